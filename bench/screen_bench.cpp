@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include "picture/fastdib.h"
+#include "picture/sample_picture.h"
+#include "screen/plane.h"
+
+namespace tavlin {
+namespace {
+
+void BM_PackPlane(benchmark::State& state) {
+  const Bitmap picture = SamplePicture();
+  for (auto _ : state) {
+    tbytelist list;
+    PackPlane(picture, list);
+    benchmark::DoNotOptimize(list.Data.data());
+  }
+}
+BENCHMARK(BM_PackPlane);
+
+void BM_UnpackPlane(benchmark::State& state) {
+  tbytelist list;
+  PackPlane(SamplePicture(), list);
+  Bitmap target(256, 192);
+  for (auto _ : state) {
+    UnpackPlane(list, target);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_UnpackPlane);
+
+void BM_FastDIBConvertDepth(benchmark::State& state) {
+  const Bitmap picture = SamplePicture();
+  for (auto _ : state) {
+    TFastDIB dib;
+    dib.LoadFromBitmap(picture);
+    dib.ConvertDepth(int(state.range(0)));
+    benchmark::DoNotOptimize(dib.Bits());
+  }
+}
+BENCHMARK(BM_FastDIBConvertDepth)->Arg(16)->Arg(24)->Arg(32);
+
+}  // namespace
+}  // namespace tavlin

@@ -1,0 +1,9 @@
+#pragma once
+#include "cli/args.h"
+
+namespace tavlin::cli {
+
+// Each returns the exit code: 0 success, 1 failed operation. Usage errors are thrown.
+int RunConvert(Args& args);
+
+}  // namespace tavlin::cli

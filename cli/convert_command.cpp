@@ -1,0 +1,127 @@
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "picture/qt/image_files.h"
+#include "cli/timings.h"
+#include "convert/convert.h"
+#include "picture/sample_picture.h"
+#include "screen/error.h"
+
+namespace tavlin::cli {
+
+namespace {
+
+constexpr const char* kConvertUsage =
+    "Usage: tavlin-cli convert [options] INPUT OUTPUT\n"
+    "       tavlin-cli convert [options] --sample OUTPUT\n"
+    "\n"
+    "Converts INPUT into a Spectrum screen file OUTPUT (the page's bytes, raw).\n"
+    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
+    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "  --as-is           INPUT is a 256x192 picture used without fitting\n"
+    "  --sample          convert the built-in sample picture instead of INPUT\n"
+    "  --preview FILE    also write the 256x192 preview as PNG\n"
+    "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
+    "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
+    "  --timings         print the time of every step on standard error\n";
+
+struct ConvertArgs {
+  std::optional<ScreenMode> mode;
+  bool asIs = false;
+  bool sample = false;
+  bool timings = false;
+  std::string preview;
+  int top = 75;
+  int threads = 0;
+  std::string input, output;
+};
+
+ConvertArgs Parse(Args& args) {
+  ConvertArgs a;
+  std::vector<std::string> positional;
+  while (!args.done()) {
+    if (args.flag("--help", "-h")) {
+      std::fputs(kConvertUsage, stdout);
+      std::exit(0);
+    }
+    if (auto v = args.value("--mode", "-m")) {
+      a.mode = ModeFromName(*v);
+      if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
+    } else if (args.flag("--as-is")) {
+      a.asIs = true;
+    } else if (args.flag("--sample")) {
+      a.sample = true;
+    } else if (args.flag("--timings")) {
+      a.timings = true;
+    } else if (auto v = args.value("--preview")) {
+      a.preview = *v;
+    } else if (auto v = args.value("--top")) {
+      a.top = ParseInt(*v, "--top", 0, 100);
+    } else if (auto v = args.value("--threads")) {
+      a.threads = ParseInt(*v, "--threads", 1, 1024);
+    } else {
+      const std::string& item = args.next();
+      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
+      positional.push_back(item);
+    }
+  }
+  const size_t wanted = a.sample ? 1 : 2;
+  if (positional.size() != wanted)
+    throw UsageError(a.sample ? "expected OUTPUT after --sample" : "expected INPUT and OUTPUT");
+  if (!a.sample) a.input = positional[0];
+  a.output = positional.back();
+  if (!a.mode) {
+    a.mode = ModeFromExtension(std::filesystem::path(a.output).extension().string());
+    if (!a.mode)
+      throw UsageError("cannot tell the mode from '" + a.output + "'; give --mode ns|mc|gs|mcx|3c");
+  }
+  return a;
+}
+
+Bitmap LoadWorkingPicture(const ConvertArgs& a) {
+  if (a.sample) return SamplePicture();
+  if (!a.asIs) throw Error("Picture loading and fitting are not available yet; use --as-is with a 256x192 picture");
+  Bitmap picture = ReadImageFile(a.input);
+  if (picture.width() != 256 || picture.height() != 192)
+    throw Error("Cannot use " + a.input + " as it is: it is " + std::to_string(picture.width()) + "x" +
+                std::to_string(picture.height()) + ", not 256x192");
+  return picture;
+}
+
+void WriteRaw(const tbytelist& list, const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(list.Data.data()), std::streamsize(list.Data.size()));
+  out.close();
+  if (!out) throw Error("Cannot write " + path + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+int RunConvert(Args& args) {
+  const ConvertArgs a = Parse(args);
+  Timings timings(a.timings);
+  const Bitmap picture = timings.step("load", [&] { return LoadWorkingPicture(a); });
+
+  std::atomic<double> top(double(static_cast<long double>(a.top) / 100));
+  ConvertOptions options;
+  options.topPriority = &top;
+  options.threads = a.threads;
+  const ConvertResult result = timings.step("convert", [&] { return Convert(*a.mode, picture, options); });
+
+  timings.step("save", [&] {
+    WriteRaw(result.list, a.output);
+    if (!a.preview.empty()) WritePng(result.preview, a.preview);
+  });
+  return 0;
+}
+
+}  // namespace tavlin::cli

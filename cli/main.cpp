@@ -1,0 +1,60 @@
+// tavlin-cli: the converter's core from the shell.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "cli/commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tavlin-cli COMMAND [options]\n"
+    "\n"
+    "Commands:\n"
+    "  convert [options] INPUT OUTPUT   convert a picture into a Spectrum screen file\n"
+    "\n"
+    "Run 'tavlin-cli COMMAND --help' for a command's options.\n"
+    "  --help       show this text\n"
+    "  --version    show the version\n";
+
+struct Command {
+  const char* name;
+  int (*run)(tavlin::cli::Args&);
+};
+
+constexpr Command kCommands[] = {
+    {"convert", tavlin::cli::RunConvert},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!std::strcmp(argv[1], "--version")) {
+    std::printf("tavlin-cli %s\n", TAVLIN_VERSION);
+    return 0;
+  }
+  for (const Command& command : kCommands) {
+    if (std::strcmp(argv[1], command.name) != 0) continue;
+    try {
+      tavlin::cli::Args args(argc, argv, 2);
+      return command.run(args);
+    } catch (const tavlin::cli::UsageError& e) {
+      std::fprintf(stderr, "tavlin-cli %s: %s\nRun 'tavlin-cli %s --help' for usage.\n", command.name, e.what(),
+                   command.name);
+      return 2;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "tavlin-cli %s: %s\n", command.name, e.what());
+      return 1;
+    }
+  }
+  std::fprintf(stderr, "tavlin-cli: unknown command '%s'\n%s", argv[1], kUsage);
+  return 2;
+}

@@ -1,0 +1,23 @@
+#include "convert/convert.h"
+
+#include <string>
+
+#include "screen/error.h"
+
+namespace tavlin {
+
+ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
+  (void)picture;
+  (void)options;
+  switch (mode) {
+    case ScreenMode::ThreeColor:
+    case ScreenMode::DoubleMultiColor:
+    case ScreenMode::MultiColor:
+    case ScreenMode::GigaScreen:
+    case ScreenMode::Normal:
+      break;
+  }
+  throw Error("The " + std::string(ModeInfo(mode).title) + " converter is not available yet");
+}
+
+}  // namespace tavlin

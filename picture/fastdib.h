@@ -1,0 +1,58 @@
+#pragma once
+// The pixel buffer in which bulk pixel work is done: rows stored bottom-up,
+// 16, 24 or 32 bits per pixel, every row starting on a 4-byte boundary.
+//
+//  24 bits: bytes blue, green, red.
+//  32 bits: bytes blue, green, red and a fourth byte that only Fill writes.
+//  16 bits: a little-endian word, blue bits 0-4, green 5-9, red 10-14, bit 15 clear.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "screen/bitmap.h"
+#include "screen/colour.h"
+
+namespace tavlin {
+
+class TFastDIB {
+ public:
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  uint16_t Depth() const { return depth_; }
+  int32_t RowBytes() const { return rowBytes_; }
+  int32_t Gap() const { return rowBytes_ - width_ * (depth_ / 8); }
+  uint8_t* Bits() { return bits_.data(); }
+  const uint8_t* Bits() const { return bits_.data(); }
+  // Row i, counted from the bottom line of the picture.
+  uint8_t* Rows(int32_t i) { return bits_.data() + size_t(i) * size_t(rowBytes_); }
+  const uint8_t* Rows(int32_t i) const { return bits_.data() + size_t(i) * size_t(rowBytes_); }
+
+  // All-zero pixels of this size and depth (16, 24 or 32). When size and depth
+  // are already these and the buffer has pixels, nothing changes.
+  void Allocate(int32_t width, int32_t height, int depth);
+  // A 24-bit copy of the bitmap; its top line becomes the top row.
+  void LoadFromBitmap(const Bitmap& bitmap);
+  // Converts the pixels to `depth`, keeping the size.
+  void ConvertDepth(int depth);
+  // Copies the buffer onto `surface` with its top-left corner at (x, y), y
+  // counted downward, clipped to the surface.
+  void DrawTo(Bitmap& surface, int32_t x, int32_t y) const;
+
+  // Row first, counted from the bottom; both must lie inside the buffer.
+  PixelColour ReadPixel(int32_t row, int32_t column) const;
+  void WritePixel(int32_t row, int32_t column, PixelColour colour);
+  // 16 bits: the low word; 24 bits: the low three bytes; 32 bits: the whole value.
+  void Fill(uint32_t value);
+
+ private:
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  uint16_t depth_ = 0;
+  int32_t rowBytes_ = 0;
+  std::vector<uint8_t> bits_;
+};
+
+// 5-bit channel widened to 8 bits by bit replication: 31 gives 255.
+constexpr uint8_t Widen5(unsigned v) { return uint8_t(v * 8 + v / 4); }
+
+}  // namespace tavlin

@@ -1,0 +1,42 @@
+#include "picture/qt/image_files.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "screen/error.h"
+
+namespace tavlin {
+
+Bitmap ReadImageFile(const std::string& path) {
+  QImageReader reader(QString::fromStdString(path));
+  QImage image = reader.read();
+  if (image.isNull())
+    throw Error("Cannot read picture " + path + ": " + reader.errorString().toStdString());
+  image = image.convertToFormat(QImage::Format_RGB888);
+  Bitmap bitmap(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* line = image.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x)
+      bitmap.setPixel(x, y, ColorRef::fromRgb(line[3 * x], line[3 * x + 1], line[3 * x + 2]));
+  }
+  return bitmap;
+}
+
+void WritePng(const Bitmap& bitmap, const std::string& path) {
+  QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    uchar* line = image.scanLine(y);
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const ColorRef c = bitmap.pixel(x, y);
+      line[3 * x] = c.red();
+      line[3 * x + 1] = c.green();
+      line[3 * x + 2] = c.blue();
+    }
+  }
+  QImageWriter writer(QString::fromStdString(path), "png");
+  if (!writer.write(image))
+    throw Error("Cannot write preview " + path + ": " + writer.errorString().toStdString());
+}
+
+}  // namespace tavlin

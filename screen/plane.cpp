@@ -1,0 +1,28 @@
+#include "screen/plane.h"
+
+#include "screen/layout.h"
+
+namespace tavlin {
+
+void PackPlane(const Bitmap& source, tbytelist& list) {
+  for (int t = 0; t < 3; ++t)
+    for (int p = 0; p < 8; ++p)
+      for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < kByteColumns; ++c) {
+          const int y = 64 * t + 8 * r + p;
+          uint8_t byte = 0;
+          for (int k = 0; k < 8; ++k)
+            if (source.pixel(8 * c + k, y) == kWhite) byte |= uint8_t(0x80 >> k);
+          list.AddByte(byte);
+        }
+}
+
+void UnpackPlane(const tbytelist& list, Bitmap& target) {
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int c = 0; c < kByteColumns; ++c) {
+      const uint8_t byte = list.GetByte(ScreenOffset(y, c));
+      for (int k = 0; k < 8; ++k) target.setPixel(8 * c + k, y, (byte & (0x80 >> k)) ? kWhite : kBlack);
+    }
+}
+
+}  // namespace tavlin

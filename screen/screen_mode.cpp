@@ -1,0 +1,52 @@
+#include "screen/screen_mode.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "screen/layout.h"
+
+namespace tavlin {
+
+namespace {
+
+constexpr std::array<ScreenModeInfo, 5> kModes = {{
+    {ScreenMode::ThreeColor, "3c", "3-Color", "", kThreeColorSize, "rgb"},
+    {ScreenMode::DoubleMultiColor, "mcx", "Double MC", "mcx", kDoubleMultiColorSize, "mcx"},
+    {ScreenMode::MultiColor, "mc", "MultiColor", "mc", kMultiColorSize, "mc"},
+    {ScreenMode::GigaScreen, "gs", "GigaScreen", "gsc", kGigaScreenSize, "gsc;img"},
+    {ScreenMode::Normal, "ns", "Normal Screen", "scr", kScreenSize, "scr"},
+}};
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+std::span<const ScreenModeInfo> AllScreenModes() { return kModes; }
+
+const ScreenModeInfo& ModeInfo(ScreenMode mode) { return kModes[static_cast<size_t>(mode)]; }
+
+std::optional<ScreenMode> ModeFromName(std::string_view name) {
+  for (const auto& m : kModes)
+    if (EqualNoCase(m.name, name)) return m.mode;
+  return std::nullopt;
+}
+
+std::optional<ScreenMode> ModeFromExtension(std::string_view extension) {
+  if (extension.starts_with('.')) extension.remove_prefix(1);
+  for (const auto& m : kModes) {
+    std::string_view list = m.extensions;
+    while (!list.empty()) {
+      const size_t end = std::min(list.find(';'), list.size());
+      if (EqualNoCase(list.substr(0, end), extension)) return m.mode;
+      list.remove_prefix(std::min(end + 1, list.size()));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace tavlin
