@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "convert/convert_gs.h"
+#include "convert/convert_mcx.h"
 #include "screen/error.h"
 
 namespace tavlin {
@@ -11,9 +13,13 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
   (void)options;
   switch (mode) {
     case ScreenMode::ThreeColor:
+      break;
     case ScreenMode::DoubleMultiColor:
+      return ConvertMCX(picture, options);
     case ScreenMode::MultiColor:
+      break;
     case ScreenMode::GigaScreen:
+      return ConvertGS(picture, options);
     case ScreenMode::Normal:
       break;
   }

@@ -1,0 +1,230 @@
+#include "convert/convert_gs.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "convert/extended.h"
+#include "convert/minimum.h"
+#include "convert/pair_levels.h"
+#include "convert/pair_search.h"
+#include "convert/planes.h"
+#include "convert/worker_team.h"
+#include "screen/layout.h"
+
+namespace tavlin {
+
+namespace {
+
+constexpr int kTargets = 9;
+constexpr int kCellPixels = 64;
+using Targets = std::array<TargetColour, kTargets>;
+using Search = FastPairSearch<kTargets, kCellPixels, 8, SquaredTerm>;
+
+// The four combinations, then the halfway colours of combinations (0, 1),
+// (1, 3), (2, 3), (0, 2) and (0, 3); (1, 2) has none.
+Targets TargetsOf(const PairLevels& l) {
+  return {Combination(l, 0), Combination(l, 1), Combination(l, 2), Combination(l, 3), Halfway(l, 0, 1),
+          Halfway(l, 1, 3),  Halfway(l, 2, 3),  Halfway(l, 0, 2),  Halfway(l, 0, 3)};
+}
+
+const TargetCatalogue<kTargets>& Catalogue() {
+  static const TargetCatalogue<kTargets> catalogue = BuildCatalogue<kTargets>(TargetsOf);
+  return catalogue;
+}
+
+const std::vector<Targets>& TableTargets() {
+  static const std::vector<Targets> targets = [] {
+    std::vector<Targets> all;
+    for (const PairEntry& entry : PairTable()) all.push_back(TargetsOf(LevelsOf(entry)));
+    return all;
+  }();
+  return targets;
+}
+
+// Distance of a target colour to a pixel in the pair search: every channel's
+// squared difference weighted, blue and green first.
+double CellDistance(TargetColour t, double b, double g, double r) {
+  const extended db = extended(t.b) - extended(b);
+  const extended dg = extended(t.g) - extended(g);
+  const extended dr = extended(t.r) - extended(r);
+  return double(extended(0.5) * (db * db) + extended(1.5) * (dg * dg) + dr * dr);
+}
+
+// Distance of combination k to a pixel in the pixel pass: half the blue level
+// is compared with the blue value.
+double PixelDistance(const PairLevels& l, int k, double b, double g, double r) {
+  const extended eb = extended(0.5) * extended(l.LevelB[size_t(k)]) - extended(b);
+  const extended eg = extended(l.LevelG[size_t(k)]) - extended(g);
+  const extended er = extended(l.LevelR[size_t(k)]) - extended(r);
+  return double(eb * eb + extended(1.5) * (eg * eg) + er * er);
+}
+
+class GigaScreenConversion {
+ public:
+  explicit GigaScreenConversion(const Bitmap& picture) {
+    planes_.load(picture);
+    RowAttr.fill(kStartAttr1);
+    RowAttr2.fill(kStartAttr2);
+  }
+
+  ConvertResult run(const ConvertOptions& options, bool fast) {
+    ConvertResult result{tbytelist{}, Bitmap(kScreenWidth, kScreenHeight)};
+    std::unique_ptr<WorkerTeam> team;
+    std::vector<std::unique_ptr<Search>> searches;
+    if (fast) {
+      team = std::make_unique<WorkerTeam>(options.threads);
+      for (int i = 0; i < team->size(); ++i) searches.push_back(std::make_unique<Search>(Catalogue()));
+    }
+    for (int r = 0; r < kCellRows; ++r) {
+      if (fast)
+        team->run(kByteColumns, [&](int worker, int c) { choosePairFast(*searches[size_t(worker)], r, c); });
+      else
+        for (int c = 0; c < kByteColumns; ++c) choosePairLiteral(r, c);
+      for (int c = 0; c < kByteColumns; ++c) {
+        ScreenBuf1[size_t(AttributeOffset(r, c))] = RowAttr[size_t(c)];
+        ScreenBuf2[size_t(AttributeOffset(r, c))] = RowAttr2[size_t(c)];
+      }
+      pixelPass(r, result.preview);
+      if (options.progress) options.progress->setPosition(8 * r);
+    }
+    result.list.Data.assign(ScreenBuf1.begin(), ScreenBuf1.end());
+    result.list.Data.insert(result.list.Data.end(), ScreenBuf2.begin(), ScreenBuf2.end());
+    if (options.progress) options.progress->setPosition(0);
+    return result;
+  }
+
+ private:
+  // The cell's plane values in the order its cost sums them: column by column,
+  // each column top to bottom.
+  Search::Pixels cellPixels(int r, int c) {
+    Search::Pixels p{};
+    for (int dx = 0; dx < 8; ++dx)
+      for (int dy = 0; dy < 8; ++dy) {
+        const int x = 8 * c + dx, y = 8 * r + dy;
+        const size_t i = size_t(8 * dx + dy);
+        p.b[i] = planes_.B(y, x);
+        p.g[i] = planes_.G(y, x);
+        p.r[i] = planes_.R(y, x);
+      }
+    return p;
+  }
+
+  // Stops once the running sum exceeds `best`: the rest can only add to it.
+  static double cellCost(const Targets& t, const Search::Pixels& p, double best) {
+    double sum = 0;
+    for (size_t i = 0; i < kCellPixels; ++i) {
+      const double b = p.b[i], g = p.g[i], r = p.r[i];
+      const double cost = Min9(CellDistance(t[0], b, g, r), CellDistance(t[1], b, g, r), CellDistance(t[2], b, g, r),
+                               CellDistance(t[3], b, g, r), CellDistance(t[4], b, g, r), CellDistance(t[5], b, g, r),
+                               CellDistance(t[6], b, g, r), CellDistance(t[7], b, g, r), CellDistance(t[8], b, g, r));
+      sum = double(extended(sum) + extended(cost));
+      if (sum > best) break;
+    }
+    return sum;
+  }
+
+  PairEntry carriedPair(int c) const { return PairFromAttributes(RowAttr[size_t(c)], RowAttr2[size_t(c)]); }
+
+  double carriedCost(int c, const Search::Pixels& pixels) const {
+    return cellCost(TargetsOf(LevelsOf(carriedPair(c))), pixels, std::numeric_limits<double>::infinity());
+  }
+
+  void choosePairLiteral(int r, int c) {
+    const Search::Pixels pixels = cellPixels(r, c);
+    PairEntry choice = carriedPair(c);
+    double best = carriedCost(c, pixels);
+    for (const PairEntry& entry : PairTable()) {
+      const double cost = cellCost(TargetsOf(LevelsOf(entry)), pixels, best);
+      if (cost < best) best = cost, choice = entry;
+    }
+    setChoice(c, choice);
+  }
+
+  void choosePairFast(Search& search, int r, int c) {
+    const Search::Pixels pixels = cellPixels(r, c);
+    const auto& targets = TableTargets();
+    const int index = search.search(pixels, carriedCost(c, pixels), [&](int i, double best) {
+      return cellCost(targets[size_t(i)], pixels, best);
+    });
+    setChoice(c, index < 0 ? carriedPair(c) : PairTable()[size_t(index)]);
+  }
+
+  void setChoice(int c, PairEntry pair) {
+    RowAttr[size_t(c)] = AttributeOf(pair.ink1, pair.paper1);
+    RowAttr2[size_t(c)] = AttributeOf(pair.ink2, pair.paper2);
+    const PairLevels levels = LevelsOf(pair);
+    RowLevelB[size_t(c)] = levels.LevelB;
+    RowLevelG[size_t(c)] = levels.LevelG;
+    RowLevelR[size_t(c)] = levels.LevelR;
+  }
+
+  void pixelPass(int r, Bitmap& preview) {
+    for (int y = 8 * r; y < 8 * r + 8; ++y) {
+      for (int c = 0; c < kByteColumns; ++c) {
+        const PairLevels levels{RowLevelB[size_t(c)], RowLevelG[size_t(c)], RowLevelR[size_t(c)]};
+        for (int x = 8 * c; x < 8 * c + 8; ++x) {
+          const double b = std::min(planes_.B(y, x), 255.0);
+          const double g = std::min(planes_.G(y, x), 255.0);
+          const double rr = std::min(planes_.R(y, x), 255.0);
+          const int k = MinIndex4(PixelDistance(levels, 0, b, g, rr), PixelDistance(levels, 1, b, g, rr),
+                                  PixelDistance(levels, 2, b, g, rr), PixelDistance(levels, 3, b, g, rr));
+          RowBits[size_t(c)] = uint8_t(2 * RowBits[size_t(c)] + Screen1Bit(k));
+          RowBits2[size_t(c)] = uint8_t(2 * RowBits2[size_t(c)] + Screen2Bit(k));
+          const TargetColour level = Combination(levels, k);
+          spread(planes_.PlaneB, x, y, extended(b) - extended(level.b));
+          spread(planes_.PlaneG, x, y, extended(g) - extended(level.g));
+          spread(planes_.PlaneR, x, y, extended(rr) - extended(level.r));
+          preview.setPixel(x, y, ColorRef::fromRgb(level.r, level.g, level.b));
+        }
+      }
+      for (int c = 0; c < kByteColumns; ++c) {
+        ScreenBuf1[size_t(ScreenOffset(y, c))] = RowBits[size_t(c)];
+        ScreenBuf2[size_t(ScreenOffset(y, c))] = RowBits2[size_t(c)];
+      }
+    }
+  }
+
+  // Inside a cell the error goes to the right and to the line below; at a
+  // cell's right or bottom edge it is spread thinly over the whole next cell's
+  // line or the next cell row's eight lines.
+  static void spread(Planes::Plane& plane, int x, int y, extended e) {
+    auto at = [&](int yy, int xx) -> double& { return plane[size_t(yy)][size_t(xx + 1)]; };
+    if ((x & 7) < 7) {
+      AddShare(at(y, x + 1), e, extended(3) / 8);
+    } else {
+      for (int i = 1; i <= 8; ++i) AddShare(at(y, x + i), e, extended(3) / 64);
+    }
+    if ((y & 7) < 7) {
+      AddShare(at(y + 1, x - 1), e, extended(1) / 8);
+      AddShare(at(y + 1, x), e, extended(3) / 8);
+      AddShare(at(y + 1, x + 1), e, extended(1) / 8);
+    } else {
+      for (int j = 1; j <= 8; ++j) {
+        AddShare(at(y + j, x - 1), e, extended(1) / 64);
+        AddShare(at(y + j, x), e, extended(3) / 64);
+        AddShare(at(y + j, x + 1), e, extended(1) / 64);
+      }
+    }
+  }
+
+  Planes planes_;
+  std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{}, RowBits{}, RowBits2{};
+  std::array<std::array<uint8_t, 4>, kByteColumns> RowLevelB{}, RowLevelG{}, RowLevelR{};
+  std::array<uint8_t, kScreenSize> ScreenBuf1{}, ScreenBuf2{};
+};
+
+ConvertResult Run(const Bitmap& picture, const ConvertOptions& options, bool fast) {
+  return std::make_unique<GigaScreenConversion>(picture)->run(options, fast);
+}
+
+}  // namespace
+
+ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options) { return Run(picture, options, true); }
+
+ConvertResult ConvertGSLiteral(const Bitmap& picture, const ConvertOptions& options) {
+  return Run(picture, options, false);
+}
+
+}  // namespace tavlin

@@ -1,0 +1,17 @@
+#pragma once
+// GigaScreen: two Normal screens shown in turn, so that each pixel shows the
+// mix of its colours on both. One attribute pair per 8x8 cell, chosen from
+// the pair table, then error diffusion over the pair's four combinations.
+#include "convert/convert_options.h"
+
+namespace tavlin {
+
+// 13824 bytes: screen 1 (6912) then screen 2 (6912). `picture` must be 256x192.
+ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options = {});
+
+// The same result, costing every table entry of every cell one by one on the
+// calling thread: the reference the fast search is held to. options.threads is
+// not used.
+ConvertResult ConvertGSLiteral(const Bitmap& picture, const ConvertOptions& options = {});
+
+}  // namespace tavlin

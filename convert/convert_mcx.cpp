@@ -1,0 +1,227 @@
+#include "convert/convert_mcx.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "convert/extended.h"
+#include "convert/minimum.h"
+#include "convert/pair_levels.h"
+#include "convert/pair_search.h"
+#include "convert/planes.h"
+#include "convert/worker_team.h"
+#include "screen/layout.h"
+
+namespace tavlin {
+
+namespace {
+
+constexpr int kTargets = 5;
+constexpr int kCellPixels = 8;
+using Targets = std::array<TargetColour, kTargets>;
+using Search = FastPairSearch<kTargets, kCellPixels, 4, AbsoluteTerm>;
+
+// The four combinations and the colour halfway between combinations 0 and 3.
+Targets TargetsOf(const PairLevels& l) {
+  return {Combination(l, 0), Combination(l, 1), Combination(l, 2), Combination(l, 3), Halfway(l, 0, 3)};
+}
+
+const TargetCatalogue<kTargets>& Catalogue() {
+  static const TargetCatalogue<kTargets> catalogue = BuildCatalogue<kTargets>(TargetsOf);
+  return catalogue;
+}
+
+const std::vector<Targets>& TableTargets() {
+  static const std::vector<Targets> targets = [] {
+    std::vector<Targets> all;
+    for (const PairEntry& entry : PairTable()) all.push_back(TargetsOf(LevelsOf(entry)));
+    return all;
+  }();
+  return targets;
+}
+
+// Distance of a target colour to a pixel in the pair search: weighted absolute
+// differences, blue and green first.
+double CellDistance(TargetColour t, double b, double g, double r) {
+  return double(extended(0.5) * std::fabs(extended(t.b) - extended(b)) +
+                extended(1.5) * std::fabs(extended(t.g) - extended(g)) + std::fabs(extended(t.r) - extended(r)));
+}
+
+// Distance of combination k to a pixel in the pixel step: half the blue level
+// is compared with the blue value.
+double PixelDistance(const PairLevels& l, int k, double b, double g, double r) {
+  return double(std::fabs(extended(0.5) * extended(l.LevelB[size_t(k)]) - extended(b)) +
+                extended(1.5) * std::fabs(extended(l.LevelG[size_t(k)]) - extended(g)) +
+                std::fabs(extended(l.LevelR[size_t(k)]) - extended(r)));
+}
+
+// On lines divisible by 7 the pair of the cell above competes at full cost.
+bool TopPriorityApplies(int y) { return y % 7 != 0; }
+
+class DoubleMultiColorConversion {
+ public:
+  explicit DoubleMultiColorConversion(const Bitmap& picture) : preview_(kScreenWidth, kScreenHeight) {
+    planes_.load(picture);
+    RowAttr.fill(kStartAttr1);
+    RowAttr2.fill(kStartAttr2);
+  }
+
+  ConvertResult run(const ConvertOptions& options, bool fast) {
+    if (fast)
+      runFast(options);
+    else
+      runLiteral(options);
+    ConvertResult result{tbytelist{}, std::move(preview_)};
+    for (const auto* block : {&ListBits1, &ListAttr1, &ListBits2, &ListAttr2})
+      result.list.Data.insert(result.list.Data.end(), block->begin(), block->end());
+    if (options.progress) options.progress->setPosition(0);
+    return result;
+  }
+
+ private:
+  void runLiteral(const ConvertOptions& options) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int c = 0; c < kByteColumns; ++c) {
+        const Search::Pixels pixels = cellPixels(y, c);
+        PairEntry choice = carriedPair(c);
+        double best = startCost(y, c, pixels, options);
+        for (const PairEntry& entry : PairTable()) {
+          const double cost = cellCost(TargetsOf(LevelsOf(entry)), pixels, best);
+          if (cost < best) best = cost, choice = entry;
+        }
+        settleCell(y, c, choice);
+      }
+      if (y % 8 == 0 && options.progress) options.progress->setPosition(y);
+    }
+  }
+
+  // A cell depends on the cells before it on its line (the error to the right)
+  // and on the three cells above it (the error below), so the lines run as a
+  // wavefront: line y may settle cell c once line y - 1 has settled cell c + 1.
+  // Every plane cell then gets its shares in the same order as line by line.
+  void runFast(const ConvertOptions& options) {
+    WorkerTeam team(options.threads);
+    std::vector<std::unique_ptr<Search>> searches;
+    for (int i = 0; i < team.size(); ++i) searches.push_back(std::make_unique<Search>(Catalogue()));
+    std::vector<std::atomic<int>> settled(kScreenHeight);
+    team.run(kScreenHeight, [&](int worker, int y) {
+      Search& search = *searches[size_t(worker)];
+      const auto& targets = TableTargets();
+      for (int c = 0; c < kByteColumns; ++c) {
+        if (y > 0) WaitUntil(settled[size_t(y - 1)], std::min(c + 2, kByteColumns));
+        const Search::Pixels pixels = cellPixels(y, c);
+        const int index = search.search(pixels, startCost(y, c, pixels, options), [&](int i, double best) {
+          return cellCost(targets[size_t(i)], pixels, best);
+        });
+        settleCell(y, c, index < 0 ? carriedPair(c) : PairTable()[size_t(index)]);
+        // Before the line's last cell is published, so that the bar only moves forward.
+        if (c == kByteColumns - 1 && y % 8 == 0 && options.progress) options.progress->setPosition(y);
+        settled[size_t(y)].store(c + 1, std::memory_order_release);
+        settled[size_t(y)].notify_all();
+      }
+    });
+  }
+
+  static void WaitUntil(std::atomic<int>& counter, int wanted) {
+    int seen = counter.load(std::memory_order_acquire);
+    for (int spin = 0; seen < wanted && spin < 2000; ++spin) seen = counter.load(std::memory_order_acquire);
+    while (seen < wanted) {
+      counter.wait(seen, std::memory_order_acquire);
+      seen = counter.load(std::memory_order_acquire);
+    }
+  }
+
+  Search::Pixels cellPixels(int y, int c) {
+    Search::Pixels p{};
+    for (int i = 0; i < kCellPixels; ++i) {
+      p.b[size_t(i)] = planes_.B(y, 8 * c + i);
+      p.g[size_t(i)] = planes_.G(y, 8 * c + i);
+      p.r[size_t(i)] = planes_.R(y, 8 * c + i);
+    }
+    return p;
+  }
+
+  // Stops once the running sum exceeds `best`: the rest can only add to it.
+  static double cellCost(const Targets& t, const Search::Pixels& p, double best) {
+    double sum = 0;
+    for (size_t i = 0; i < kCellPixels; ++i) {
+      const double b = p.b[i], g = p.g[i], r = p.r[i];
+      const double cost = Min5(CellDistance(t[0], b, g, r), CellDistance(t[1], b, g, r), CellDistance(t[2], b, g, r),
+                               CellDistance(t[3], b, g, r), CellDistance(t[4], b, g, r));
+      sum = double(extended(sum) + extended(cost));
+      if (sum > best) break;
+    }
+    return sum;
+  }
+
+  PairEntry carriedPair(int c) const { return PairFromAttributes(RowAttr[size_t(c)], RowAttr2[size_t(c)]); }
+
+  // The carried pair's cost, discounted by Top Priority (read afresh for every
+  // cell) where it applies: the cost a table entry must undercut.
+  double startCost(int y, int c, const Search::Pixels& pixels, const ConvertOptions& options) const {
+    const double cost = cellCost(TargetsOf(LevelsOf(carriedPair(c))), pixels, std::numeric_limits<double>::infinity());
+    if (!TopPriorityApplies(y)) return cost;
+    const double top = options.topPriority ? options.topPriority->load() : kDefaultTopPriority;
+    return double(extended(cost) * extended(top));
+  }
+
+  // Stores the pair and decides the cell's eight pixels with it.
+  void settleCell(int y, int c, PairEntry pair) {
+    RowAttr[size_t(c)] = AttributeOf(pair.ink1, pair.paper1);
+    RowAttr2[size_t(c)] = AttributeOf(pair.ink2, pair.paper2);
+    const PairLevels levels = LevelsOf(pair);
+    for (int x = 8 * c; x < 8 * c + 8; ++x) {
+      const double b = std::min(planes_.B(y, x), 255.0);
+      const double g = std::min(planes_.G(y, x), 255.0);
+      const double r = std::min(planes_.R(y, x), 255.0);
+      const int k = MinIndex4(PixelDistance(levels, 0, b, g, r), PixelDistance(levels, 1, b, g, r),
+                              PixelDistance(levels, 2, b, g, r), PixelDistance(levels, 3, b, g, r));
+      RowBits[size_t(c)] = uint8_t(2 * RowBits[size_t(c)] + Screen1Bit(k));
+      RowBits2[size_t(c)] = uint8_t(2 * RowBits2[size_t(c)] + Screen2Bit(k));
+      const TargetColour level = Combination(levels, k);
+      spread(planes_.PlaneB, x, y, extended(b) - extended(level.b));
+      spread(planes_.PlaneG, x, y, extended(g) - extended(level.g));
+      spread(planes_.PlaneR, x, y, extended(r) - extended(level.r));
+      preview_.setPixel(x, y, ColorRef::fromRgb(level.r, level.g, level.b));
+    }
+    // Each cell's bytes go straight to their line's place in the blocks, so
+    // the rows may be reused by the next line at once.
+    const size_t at = size_t(PlainOffset(y, c));
+    ListBits1[at] = RowBits[size_t(c)];
+    ListAttr1[at] = RowAttr[size_t(c)];
+    ListBits2[at] = RowBits2[size_t(c)];
+    ListAttr2[at] = RowAttr2[size_t(c)];
+  }
+
+  // No cell edges: the share to the right of a cell's last pixel lands on the
+  // next cell's first pixel before that cell is weighed.
+  static void spread(Planes::Plane& plane, int x, int y, extended e) {
+    auto at = [&](int yy, int xx) -> double& { return plane[size_t(yy)][size_t(xx + 1)]; };
+    AddShare(at(y, x + 1), e, extended(9) / 16);
+    AddShare(at(y + 1, x - 1), e, extended(3) / 32);
+    AddShare(at(y + 1, x), e, extended(1) / 4);
+    AddShare(at(y + 1, x + 1), e, extended(3) / 32);
+  }
+
+  Planes planes_;
+  Bitmap preview_;
+  std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{}, RowBits{}, RowBits2{};
+  std::array<uint8_t, kBitmapSize> ListBits1{}, ListAttr1{}, ListBits2{}, ListAttr2{};
+};
+
+ConvertResult Run(const Bitmap& picture, const ConvertOptions& options, bool fast) {
+  return std::make_unique<DoubleMultiColorConversion>(picture)->run(options, fast);
+}
+
+}  // namespace
+
+ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options) { return Run(picture, options, true); }
+
+ConvertResult ConvertMCXLiteral(const Bitmap& picture, const ConvertOptions& options) {
+  return Run(picture, options, false);
+}
+
+}  // namespace tavlin
