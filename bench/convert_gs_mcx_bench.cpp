@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "convert/convert_gs.h"
 #include "convert/convert_mcx.h"
@@ -37,17 +40,24 @@ void BM_Convert(benchmark::State& state) {
                  (state.range(1) == 0 ? ", every core" : ", 1 thread"));
 }
 
-// Args: picture (0 sample, 1 noise), threads (1, or 0 for every core).
-BENCHMARK(BM_Convert<ConvertGSLiteral>)->Name("ConvertGS/literal")->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Convert<ConvertGS>)
-    ->Name("ConvertGS/fast")
-    ->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Convert<ConvertMCXLiteral>)->Name("ConvertMCX/literal")->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Convert<ConvertMCX>)
-    ->Name("ConvertMCX/fast")
-    ->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})
-    ->Unit(benchmark::kMillisecond);
+// The least of several runs: the machine is shared, and only slowdowns vary.
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void Setup(benchmark::internal::Benchmark* b, bool everyCore) {
+  b->ArgNames({"picture", "threads"});
+  for (int picture : {0, 1}) {
+    b->Args({picture, 1});
+    if (everyCore) b->Args({picture, 0});
+  }
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Least)
+      ->ReportAggregatesOnly(true);
+}
+
+// picture: 0 the sample, 1 noise; threads: 1, or 0 for every core.
+BENCHMARK(BM_Convert<ConvertGSLiteral>)->Name("ConvertGS/literal")->Apply([](auto* b) { Setup(b, false); });
+BENCHMARK(BM_Convert<ConvertGS>)->Name("ConvertGS/fast")->Apply([](auto* b) { Setup(b, true); });
+BENCHMARK(BM_Convert<ConvertMCXLiteral>)->Name("ConvertMCX/literal")->Apply([](auto* b) { Setup(b, false); });
+BENCHMARK(BM_Convert<ConvertMCX>)->Name("ConvertMCX/fast")->Apply([](auto* b) { Setup(b, true); });
 
 }  // namespace
 }  // namespace tavlin

@@ -17,39 +17,54 @@ namespace tavlin {
 
 namespace {
 
-constexpr int kTargets = 9;
-constexpr int kCellPixels = 64;
-using Targets = std::array<TargetColour, kTargets>;
-using Search = FastPairSearch<kTargets, kCellPixels, 8, SquaredTerm>;
+// How a cell is costed against a pair in the pair search.
+struct GigaScreenMetric {
+  static constexpr int kTargets = 9;
+  static constexpr int kPixels = 64;
+  static constexpr int kGroup = 8;
+  using TargetList = std::array<TargetColour, kTargets>;
 
-// The four combinations, then the halfway colours of combinations (0, 1),
-// (1, 3), (2, 3), (0, 2) and (0, 3); (1, 2) has none.
-Targets TargetsOf(const PairLevels& l) {
-  return {Combination(l, 0), Combination(l, 1), Combination(l, 2), Combination(l, 3), Halfway(l, 0, 1),
-          Halfway(l, 1, 3),  Halfway(l, 2, 3),  Halfway(l, 0, 2),  Halfway(l, 0, 3)};
-}
+  // The four combinations, then the halfway colours of combinations (0, 1),
+  // (1, 3), (2, 3), (0, 2) and (0, 3); (1, 2) has none.
+  static TargetList Targets(const PairLevels& l) {
+    return {Combination(l, 0), Combination(l, 1), Combination(l, 2), Combination(l, 3), Halfway(l, 0, 1),
+            Halfway(l, 1, 3),  Halfway(l, 2, 3),  Halfway(l, 0, 2),  Halfway(l, 0, 3)};
+  }
 
-const TargetCatalogue<kTargets>& Catalogue() {
-  static const TargetCatalogue<kTargets> catalogue = BuildCatalogue<kTargets>(TargetsOf);
+  static double Term(double weight, double level, double value) {
+    const double d = level - value;
+    return weight * (d * d);
+  }
+
+  // Every channel's squared difference weighted, blue and green first.
+  static double Distance(TargetColour t, double b, double g, double r) {
+    const extended db = extended(t.b) - extended(b);
+    const extended dg = extended(t.g) - extended(g);
+    const extended dr = extended(t.r) - extended(r);
+    return double(extended(0.5) * (db * db) + extended(1.5) * (dg * dg) + dr * dr);
+  }
+
+  // Each pixel costs its distance to the nearest target; the running sum stops
+  // once it exceeds `best`, as the rest can only add to it.
+  template <class Distance>
+  static double Cost(Distance distance, double best) {
+    double sum = 0;
+    for (size_t i = 0; i < kPixels; ++i) {
+      const double cost = Min9(distance(0, i), distance(1, i), distance(2, i), distance(3, i), distance(4, i),
+                               distance(5, i), distance(6, i), distance(7, i), distance(8, i));
+      sum = double(extended(sum) + extended(cost));
+      if (sum > best) break;
+    }
+    return sum;
+  }
+};
+
+using Metric = GigaScreenMetric;
+using Search = FastPairSearch<Metric>;
+
+const TargetCatalogue<Metric>& Catalogue() {
+  static const TargetCatalogue<Metric> catalogue;
   return catalogue;
-}
-
-const std::vector<Targets>& TableTargets() {
-  static const std::vector<Targets> targets = [] {
-    std::vector<Targets> all;
-    for (const PairEntry& entry : PairTable()) all.push_back(TargetsOf(LevelsOf(entry)));
-    return all;
-  }();
-  return targets;
-}
-
-// Distance of a target colour to a pixel in the pair search: every channel's
-// squared difference weighted, blue and green first.
-double CellDistance(TargetColour t, double b, double g, double r) {
-  const extended db = extended(t.b) - extended(b);
-  const extended dg = extended(t.g) - extended(g);
-  const extended dr = extended(t.r) - extended(r);
-  return double(extended(0.5) * (db * db) + extended(1.5) * (dg * dg) + dr * dr);
 }
 
 // Distance of combination k to a pixel in the pixel pass: half the blue level
@@ -111,32 +126,21 @@ class GigaScreenConversion {
     return p;
   }
 
-  // Stops once the running sum exceeds `best`: the rest can only add to it.
-  static double cellCost(const Targets& t, const Search::Pixels& p, double best) {
-    double sum = 0;
-    for (size_t i = 0; i < kCellPixels; ++i) {
-      const double b = p.b[i], g = p.g[i], r = p.r[i];
-      const double cost = Min9(CellDistance(t[0], b, g, r), CellDistance(t[1], b, g, r), CellDistance(t[2], b, g, r),
-                               CellDistance(t[3], b, g, r), CellDistance(t[4], b, g, r), CellDistance(t[5], b, g, r),
-                               CellDistance(t[6], b, g, r), CellDistance(t[7], b, g, r), CellDistance(t[8], b, g, r));
-      sum = double(extended(sum) + extended(cost));
-      if (sum > best) break;
-    }
-    return sum;
+  // The cost of `pair`, every distance computed as it is needed.
+  static double cellCost(PairEntry pair, const Search::Pixels& p, double best) {
+    const Metric::TargetList t = Metric::Targets(LevelsOf(pair));
+    return Metric::Cost([&](int k, size_t i) { return Metric::Distance(t[size_t(k)], p.b[i], p.g[i], p.r[i]); },
+                        best);
   }
 
   PairEntry carriedPair(int c) const { return PairFromAttributes(RowAttr[size_t(c)], RowAttr2[size_t(c)]); }
 
-  double carriedCost(int c, const Search::Pixels& pixels) const {
-    return cellCost(TargetsOf(LevelsOf(carriedPair(c))), pixels, std::numeric_limits<double>::infinity());
-  }
-
   void choosePairLiteral(int r, int c) {
     const Search::Pixels pixels = cellPixels(r, c);
     PairEntry choice = carriedPair(c);
-    double best = carriedCost(c, pixels);
+    double best = cellCost(choice, pixels, std::numeric_limits<double>::infinity());
     for (const PairEntry& entry : PairTable()) {
-      const double cost = cellCost(TargetsOf(LevelsOf(entry)), pixels, best);
+      const double cost = cellCost(entry, pixels, best);
       if (cost < best) best = cost, choice = entry;
     }
     setChoice(c, choice);
@@ -144,11 +148,11 @@ class GigaScreenConversion {
 
   void choosePairFast(Search& search, int r, int c) {
     const Search::Pixels pixels = cellPixels(r, c);
-    const auto& targets = TableTargets();
-    const int index = search.search(pixels, carriedCost(c, pixels), [&](int i, double best) {
-      return cellCost(targets[size_t(i)], pixels, best);
-    });
-    setChoice(c, index < 0 ? carriedPair(c) : PairTable()[size_t(index)]);
+    search.load(pixels);
+    const PairEntry carried = carriedPair(c);
+    const int index =
+        search.choose(search.cost(PairTableIndex(carried), std::numeric_limits<double>::infinity()));
+    setChoice(c, index < 0 ? carried : PairTable()[size_t(index)]);
   }
 
   void setChoice(int c, PairEntry pair) {

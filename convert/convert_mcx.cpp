@@ -19,35 +19,48 @@ namespace tavlin {
 
 namespace {
 
-constexpr int kTargets = 5;
 constexpr int kCellPixels = 8;
-using Targets = std::array<TargetColour, kTargets>;
-using Search = FastPairSearch<kTargets, kCellPixels, 4, AbsoluteTerm>;
 
-// The four combinations and the colour halfway between combinations 0 and 3.
-Targets TargetsOf(const PairLevels& l) {
-  return {Combination(l, 0), Combination(l, 1), Combination(l, 2), Combination(l, 3), Halfway(l, 0, 3)};
-}
+// How a cell is costed against a pair in the pair search.
+struct DoubleMultiColorMetric {
+  static constexpr int kTargets = 5;
+  static constexpr int kPixels = kCellPixels;
+  static constexpr int kGroup = 4;
+  using TargetList = std::array<TargetColour, kTargets>;
 
-const TargetCatalogue<kTargets>& Catalogue() {
-  static const TargetCatalogue<kTargets> catalogue = BuildCatalogue<kTargets>(TargetsOf);
+  // The four combinations and the colour halfway between combinations 0 and 3.
+  static TargetList Targets(const PairLevels& l) {
+    return {Combination(l, 0), Combination(l, 1), Combination(l, 2), Combination(l, 3), Halfway(l, 0, 3)};
+  }
+
+  static double Term(double weight, double level, double value) { return weight * std::fabs(level - value); }
+
+  // Weighted absolute differences, blue and green first.
+  static double Distance(TargetColour t, double b, double g, double r) {
+    return double(extended(0.5) * std::fabs(extended(t.b) - extended(b)) +
+                  extended(1.5) * std::fabs(extended(t.g) - extended(g)) + std::fabs(extended(t.r) - extended(r)));
+  }
+
+  // Each pixel costs its distance to the nearest target; the running sum stops
+  // once it exceeds `best`, as the rest can only add to it.
+  template <class Distance>
+  static double Cost(Distance distance, double best) {
+    double sum = 0;
+    for (size_t i = 0; i < kPixels; ++i) {
+      const double cost = Min5(distance(0, i), distance(1, i), distance(2, i), distance(3, i), distance(4, i));
+      sum = double(extended(sum) + extended(cost));
+      if (sum > best) break;
+    }
+    return sum;
+  }
+};
+
+using Metric = DoubleMultiColorMetric;
+using Search = FastPairSearch<Metric>;
+
+const TargetCatalogue<Metric>& Catalogue() {
+  static const TargetCatalogue<Metric> catalogue;
   return catalogue;
-}
-
-const std::vector<Targets>& TableTargets() {
-  static const std::vector<Targets> targets = [] {
-    std::vector<Targets> all;
-    for (const PairEntry& entry : PairTable()) all.push_back(TargetsOf(LevelsOf(entry)));
-    return all;
-  }();
-  return targets;
-}
-
-// Distance of a target colour to a pixel in the pair search: weighted absolute
-// differences, blue and green first.
-double CellDistance(TargetColour t, double b, double g, double r) {
-  return double(extended(0.5) * std::fabs(extended(t.b) - extended(b)) +
-                extended(1.5) * std::fabs(extended(t.g) - extended(g)) + std::fabs(extended(t.r) - extended(r)));
 }
 
 // Distance of combination k to a pixel in the pixel step: half the blue level
@@ -87,9 +100,9 @@ class DoubleMultiColorConversion {
       for (int c = 0; c < kByteColumns; ++c) {
         const Search::Pixels pixels = cellPixels(y, c);
         PairEntry choice = carriedPair(c);
-        double best = startCost(y, c, pixels, options);
+        double best = startCost(y, cellCost(choice, pixels, std::numeric_limits<double>::infinity()), options);
         for (const PairEntry& entry : PairTable()) {
-          const double cost = cellCost(TargetsOf(LevelsOf(entry)), pixels, best);
+          const double cost = cellCost(entry, pixels, best);
           if (cost < best) best = cost, choice = entry;
         }
         settleCell(y, c, choice);
@@ -109,14 +122,14 @@ class DoubleMultiColorConversion {
     std::vector<std::atomic<int>> settled(kScreenHeight);
     team.run(kScreenHeight, [&](int worker, int y) {
       Search& search = *searches[size_t(worker)];
-      const auto& targets = TableTargets();
       for (int c = 0; c < kByteColumns; ++c) {
         if (y > 0) WaitUntil(settled[size_t(y - 1)], std::min(c + 2, kByteColumns));
         const Search::Pixels pixels = cellPixels(y, c);
-        const int index = search.search(pixels, startCost(y, c, pixels, options), [&](int i, double best) {
-          return cellCost(targets[size_t(i)], pixels, best);
-        });
-        settleCell(y, c, index < 0 ? carriedPair(c) : PairTable()[size_t(index)]);
+        search.load(pixels);
+        const PairEntry carried = carriedPair(c);
+        const double carriedCost = search.cost(PairTableIndex(carried), std::numeric_limits<double>::infinity());
+        const int index = search.choose(startCost(y, carriedCost, options));
+        settleCell(y, c, index < 0 ? carried : PairTable()[size_t(index)]);
         // Before the line's last cell is published, so that the bar only moves forward.
         if (c == kByteColumns - 1 && y % 8 == 0 && options.progress) options.progress->setPosition(y);
         settled[size_t(y)].store(c + 1, std::memory_order_release);
@@ -144,28 +157,21 @@ class DoubleMultiColorConversion {
     return p;
   }
 
-  // Stops once the running sum exceeds `best`: the rest can only add to it.
-  static double cellCost(const Targets& t, const Search::Pixels& p, double best) {
-    double sum = 0;
-    for (size_t i = 0; i < kCellPixels; ++i) {
-      const double b = p.b[i], g = p.g[i], r = p.r[i];
-      const double cost = Min5(CellDistance(t[0], b, g, r), CellDistance(t[1], b, g, r), CellDistance(t[2], b, g, r),
-                               CellDistance(t[3], b, g, r), CellDistance(t[4], b, g, r));
-      sum = double(extended(sum) + extended(cost));
-      if (sum > best) break;
-    }
-    return sum;
+  // The cost of `pair`, every distance computed as it is needed.
+  static double cellCost(PairEntry pair, const Search::Pixels& p, double best) {
+    const Metric::TargetList t = Metric::Targets(LevelsOf(pair));
+    return Metric::Cost([&](int k, size_t i) { return Metric::Distance(t[size_t(k)], p.b[i], p.g[i], p.r[i]); },
+                        best);
   }
 
   PairEntry carriedPair(int c) const { return PairFromAttributes(RowAttr[size_t(c)], RowAttr2[size_t(c)]); }
 
-  // The carried pair's cost, discounted by Top Priority (read afresh for every
-  // cell) where it applies: the cost a table entry must undercut.
-  double startCost(int y, int c, const Search::Pixels& pixels, const ConvertOptions& options) const {
-    const double cost = cellCost(TargetsOf(LevelsOf(carriedPair(c))), pixels, std::numeric_limits<double>::infinity());
-    if (!TopPriorityApplies(y)) return cost;
+  // The cost a table entry must undercut: the carried pair's, discounted by
+  // Top Priority (read afresh for every cell) where it applies.
+  static double startCost(int y, double carriedCost, const ConvertOptions& options) {
+    if (!TopPriorityApplies(y)) return carriedCost;
     const double top = options.topPriority ? options.topPriority->load() : kDefaultTopPriority;
-    return double(extended(cost) * extended(top));
+    return double(extended(carriedCost) * extended(top));
   }
 
   // Stores the pair and decides the cell's eight pixels with it.

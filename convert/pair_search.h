@@ -1,26 +1,37 @@
 #pragma once
 // The fast pair search of the two-screen converters. It picks exactly the
-// entry that costing every table entry one by one would pick, with far less
-// work:
+// entry that costing every table entry one by one picks, with far less work:
 //
 // - An entry whose set of target colours equals an earlier entry's costs
 //   exactly the same in every cell; it can never be strictly cheaper, so it is
 //   left out (TargetCatalogue).
-// - Every entry is first costed approximately in plain double arithmetic from
-//   each pixel's distance to each distinct target colour, computed once per
-//   cell and looked up. The approximate cost A and the exact cost C of an entry
-//   (extended intermediates, rounded at every store, summed in the cell's
-//   order) are sums of the same non-negative terms, each within a few units of
-//   rounding of the other, so |C - A| <= kSlack * A holds with a wide margin.
-//   An entry can only be chosen if it can beat the carried cost and can be the
-//   cheapest of all; entries whose bound shows that they cannot are dropped,
-//   early when their partial sum already shows it.
-// - The few that remain are costed exactly by the converter, in table order,
-//   under the converter's own rule: replace only when strictly cheaper.
+// - Every entry is first costed approximately, in float vectors, from each
+//   pixel's distance to each distinct target colour, computed once per cell
+//   and looked up. The approximate cost A and the exact cost C of an entry are
+//   sums of the same non-negative terms, each within a few units of float
+//   rounding of the other, so |C - A| <= kSlack * A with a wide margin. An
+//   entry can only be chosen if it can be strictly cheaper than the carried
+//   cost and than every entry before it, and no dearer than any entry after
+//   it; entries whose bound shows otherwise are dropped, most of them after a
+//   few pixels.
+// - The few that remain are costed exactly, by the converter's own rule and
+//   from exact distances computed once per cell, in table order: an entry
+//   replaces the choice only when strictly cheaper.
+//
+// A Metric describes the converter:
+//   kTargets, kPixels, kGroup   targets per pair, pixels per cell, pixels
+//                               summed between two checks of the bound
+//   Targets(levels)             the pair's target colours
+//   Term(weight, level, value)  one channel of the approximate distance
+//   Distance(target, b, g, r)   the exact distance of a target to a pixel
+//   Cost(distance, best)        the exact cell cost, distance(k, i) being
+//                               that of target k to pixel i, which may stop
+//                               once it exceeds best
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <vector>
@@ -30,163 +41,222 @@
 
 namespace tavlin {
 
-// The distinct target colours of a converter that costs each pixel against K
-// targets per pair, and the table entries that bring a new set of targets.
-template <int K>
+// The distinct target colours of a converter and the table entries that
+// bring a new set of them.
+template <class Metric>
 struct TargetCatalogue {
+  static constexpr int K = Metric::kTargets;
+  using Colours = std::array<uint16_t, K>;  // into `colours`
   struct Candidate {
-    int index;                          // into PairTable()
-    std::array<uint16_t, K> colours;    // into `colours`
+    int index;  // into PairTable()
+    Colours colours;
   };
+
+  TargetCatalogue() {
+    std::map<uint32_t, uint16_t> ids;
+    std::map<std::vector<uint16_t>, int> sets;
+    for (const PairEntry& entry : PairTable()) {
+      const auto targets = Metric::Targets(LevelsOf(entry));
+      Colours entryColours{};
+      for (size_t k = 0; k < size_t(K); ++k) {
+        const TargetColour t = targets[k];
+        const auto [it, added] = ids.try_emplace(uint32_t(t.b) << 16 | uint32_t(t.g) << 8 | t.r,
+                                                 uint16_t(colours.size()));
+        if (added) colours.push_back(t);
+        entryColours[k] = it->second;
+      }
+      std::vector<uint16_t> set(entryColours.begin(), entryColours.end());
+      std::sort(set.begin(), set.end());
+      set.erase(std::unique(set.begin(), set.end()), set.end());
+      const int index = int(entryTargets.size());
+      if (sets.try_emplace(set, index).second) candidates.push_back({index, entryColours});
+      entryTargets.push_back(entryColours);
+    }
+    for (const TargetColour& t : colours) {
+      const std::array<uint8_t, 3> levels = {t.b, t.g, t.r};
+      std::array<uint8_t, 3> place{};
+      for (size_t ch = 0; ch < 3; ++ch) {
+        auto& values = channelValues[ch];
+        const auto it = std::find(values.begin(), values.end(), levels[ch]);
+        place[ch] = uint8_t(it - values.begin());
+        if (it == values.end()) values.push_back(levels[ch]);
+      }
+      channelIndex.push_back(place);
+    }
+  }
+
   std::vector<TargetColour> colours;
+  std::vector<Colours> entryTargets;                  // per table entry
+  std::vector<Candidate> candidates;                  // table order
   std::array<std::vector<uint8_t>, 3> channelValues;  // distinct blue, green, red levels
   std::vector<std::array<uint8_t, 3>> channelIndex;   // per colour: its place in channelValues
-  std::vector<Candidate> candidates;                  // table order
 };
 
-template <int K, class TargetsOf>
-TargetCatalogue<K> BuildCatalogue(TargetsOf targetsOf) {
-  TargetCatalogue<K> catalogue;
-  std::map<uint32_t, uint16_t> colourIds;
-  auto colourId = [&](TargetColour t) {
-    const uint32_t key = uint32_t(t.b) << 16 | uint32_t(t.g) << 8 | t.r;
-    auto [it, added] = colourIds.try_emplace(key, uint16_t(catalogue.colours.size()));
-    if (added) catalogue.colours.push_back(t);
-    return it->second;
-  };
-  std::map<std::vector<uint16_t>, int> sets;
-  const auto& table = PairTable();
-  for (int index = 0; index < kPairTableSize; ++index) {
-    const std::array<TargetColour, K> targets = targetsOf(LevelsOf(table[size_t(index)]));
-    typename TargetCatalogue<K>::Candidate candidate{index, {}};
-    for (int k = 0; k < K; ++k) candidate.colours[size_t(k)] = colourId(targets[size_t(k)]);
-    std::vector<uint16_t> set(candidate.colours.begin(), candidate.colours.end());
-    std::sort(set.begin(), set.end());
-    set.erase(std::unique(set.begin(), set.end()), set.end());
-    if (sets.try_emplace(set, index).second) catalogue.candidates.push_back(candidate);
-  }
-  for (const TargetColour& t : catalogue.colours) {
-    const std::array<uint8_t, 3> levels = {t.b, t.g, t.r};
-    std::array<uint8_t, 3> place{};
-    for (size_t ch = 0; ch < 3; ++ch) {
-      auto& values = catalogue.channelValues[ch];
-      auto it = std::find(values.begin(), values.end(), levels[ch]);
-      place[ch] = uint8_t(it - values.begin());
-      if (it == values.end()) values.push_back(levels[ch]);
-    }
-    catalogue.channelIndex.push_back(place);
-  }
-  return catalogue;
-}
-
-// The weighted per-channel terms of the two cell distances.
-struct SquaredTerm {
-  static double term(double weight, double level, double value) {
-    const double d = level - value;
-    return weight * (d * d);
-  }
-};
-struct AbsoluteTerm {
-  static double term(double weight, double level, double value) { return weight * std::fabs(level - value); }
-};
-
-// One search workspace per thread. N pixels per cell, summed in groups of G
-// between the checks that drop an entry early.
-template <int K, int N, int G, class Term>
+// One workspace per thread: load() a cell, then cost() and choose().
+template <class Metric>
 class FastPairSearch {
-  static_assert(N % G == 0);
+  static constexpr int K = Metric::kTargets;
+  static constexpr int N = Metric::kPixels;
+  static constexpr int G = Metric::kGroup;
+  static constexpr int kLanes = 4;
+  static constexpr int kGroups = N / G;
+  static_assert(G % kLanes == 0 && N % G == 0);
 
  public:
   struct Pixels {
     std::array<double, N> b, g, r;  // in the order the cell cost sums them
   };
 
-  explicit FastPairSearch(const TargetCatalogue<K>& catalogue)
-      : catalogue_(catalogue), distances_(catalogue.colours.size()) {
-    for (size_t ch = 0; ch < 3; ++ch) terms_[ch].resize(catalogue.channelValues[ch].size());
+  explicit FastPairSearch(const TargetCatalogue<Metric>& catalogue)
+      : catalogue_(catalogue),
+        colourCount_(catalogue.colours.size()),
+        distances_(colourCount_ * size_t(N)),
+        exact_(colourCount_),
+        exactStamp_(colourCount_) {
+    for (size_t ch = 0; ch < 3; ++ch) terms_[ch].resize(catalogue.channelValues[ch].size() * size_t(N));
     survivors_.reserve(catalogue.candidates.size());
   }
 
-  // The table index of the entry the one-by-one search picks, starting from
-  // `carriedCost`; -1 when the carried pair stays. exactCost(index, best) is
-  // the converter's own cost of an entry, which may stop once it exceeds best.
-  template <class ExactCost>
-  int search(const Pixels& pixels, double carriedCost, ExactCost exactCost) {
-    loadDistances(pixels);
+  void load(const Pixels& p) {
+    pixels_ = &p;
+    ++stamp_;
+    static constexpr std::array<double, 3> kWeights = {0.5, 1.5, 1.0};
+    const std::array<const std::array<double, N>*, 3> values = {&p.b, &p.g, &p.r};
+    for (size_t ch = 0; ch < 3; ++ch)
+      for (size_t v = 0; v < catalogue_.channelValues[ch].size(); ++v) {
+        const double level = catalogue_.channelValues[ch][v];
+        for (size_t i = 0; i < size_t(N); ++i)
+          terms_[ch][v * N + i] = float(Metric::Term(kWeights[ch], level, (*values[ch])[i]));
+      }
+    std::array<Floats, N / kLanes> nearest;
+    nearest.fill(Floats{} + std::numeric_limits<float>::infinity());
+    for (size_t t = 0; t < colourCount_; ++t) {
+      const auto& place = catalogue_.channelIndex[t];
+      const float* tb = &terms_[0][place[0] * size_t(N)];
+      const float* tg = &terms_[1][place[1] * size_t(N)];
+      const float* tr = &terms_[2][place[2] * size_t(N)];
+      for (size_t i = 0; i < size_t(N); i += kLanes) {
+        const Floats d = Load(tb + i) + Load(tg + i) + Load(tr + i);
+        Store(&distances_[DistanceAt(t, i)], d);
+        Floats& n = nearest[i / kLanes];
+        n = d < n ? d : n;
+      }
+    }
+    // What the groups after each group cost at the least, whatever the pair.
+    rest_[kGroups - 1] = 0;
+    for (int group = kGroups - 1; group > 0; --group) {
+      Floats total{};
+      for (int v = 0; v < G / kLanes; ++v) total += nearest[size_t(group * G / kLanes + v)];
+      rest_[size_t(group - 1)] = rest_[size_t(group)] + (total[0] + total[1] + total[2] + total[3]);
+    }
+  }
+
+  // The exact cost of table entry `index` in the loaded cell.
+  double cost(int index, double best) {
+    const auto& colours = catalogue_.entryTargets[size_t(index)];
+    std::array<const double*, K> rows;
+    for (size_t k = 0; k < size_t(K); ++k) rows[k] = exactRow(colours[k]).data();
+    return Metric::Cost([&](int k, size_t i) { return rows[size_t(k)][i]; }, best);
+  }
+
+  // The table index of the entry the one-by-one search picks in the loaded
+  // cell, starting from `carriedCost`; -1 when the carried pair stays.
+  int choose(double carriedCost) {
+    // Entries are scanned in table order, so every entry behind `cheapest`
+    // has a lower index and an entry must be strictly cheaper to matter.
+    const float carriedLimit = float(carriedCost * (1 + 2 * kSlack));
+    float limit = carriedLimit;
     double cheapest = std::numeric_limits<double>::infinity();
     survivors_.clear();
     for (const auto& candidate : catalogue_.candidates) {
-      double sum = 0;
-      bool dropped = false;
-      for (int start = 0; start < N && !dropped; start += G) {
-        sum += groupCost(candidate, start);
-        dropped = CannotWin(sum, carriedCost, cheapest);
+      Floats total{};
+      float sum = 0;
+      int group = 0;
+      for (; group < kGroups; ++group) {
+        total += groupCost(candidate.colours, group);
+        sum = total[0] + total[1] + total[2] + total[3];
+        if (sum + rest_[size_t(group)] >= limit) break;
       }
-      if (dropped) continue;
+      if (group < kGroups) continue;
       survivors_.push_back({candidate.index, sum});
-      cheapest = std::min(cheapest, sum);
+      if (sum < cheapest) {
+        cheapest = sum;
+        limit = std::min(carriedLimit, float(cheapest * (1 + 3 * kSlack)));
+      }
     }
     int choice = -1;
     double best = carriedCost;
     for (const Survivor& s : survivors_) {
-      if (CannotWin(s.cost, carriedCost, cheapest)) continue;
-      const double cost = exactCost(s.index, best);
-      if (cost < best) best = cost, choice = s.index;
+      // Now `cheapest` may stand behind the entry too, where a tie is not enough.
+      const double low = s.cost * (1 - kSlack);
+      if (low >= carriedCost || low > cheapest * (1 + kSlack)) continue;
+      const double c = cost(s.index, best);
+      if (c < best) best = c, choice = s.index;
     }
     return choice;
   }
 
  private:
-  // The bound leaves a wide margin over the rounding differences, which stay
-  // below 1e-13 of the cost for 64 pixels.
-  static constexpr double kSlack = 1e-10;
+  // Each approximate distance differs from the exact one by a few units of
+  // float rounding (6e-8 of its value), a sum of 64 of them by at most 64
+  // such units: well inside this margin.
+  static constexpr double kSlack = 1e-4;
+
+  using Floats = float __attribute__((vector_size(16)));
 
   struct Survivor {
     int index;
-    double cost;
+    float cost;
   };
 
-  // True when an entry whose approximate cost is at least `partial` cannot be
-  // strictly cheaper than the carried cost or cannot be the cheapest entry.
-  static bool CannotWin(double partial, double carriedCost, double cheapest) {
-    const double low = partial * (1 - kSlack);
-    return low >= carriedCost || low > cheapest * (1 + kSlack);
+  // Group-major, so that the first group of every colour, which every entry
+  // reads, lies together.
+  size_t DistanceAt(size_t colour, size_t pixel) const {
+    return (pixel / G * colourCount_ + colour) * G + pixel % G;
   }
 
-  void loadDistances(const Pixels& p) {
-    static constexpr std::array<double, 3> kWeights = {0.5, 1.5, 1.0};
-    const std::array<const std::array<double, N>*, 3> values = {&p.b, &p.g, &p.r};
-    for (size_t ch = 0; ch < 3; ++ch)
-      for (size_t v = 0; v < terms_[ch].size(); ++v) {
-        const double level = catalogue_.channelValues[ch][v];
-        for (int i = 0; i < N; ++i) terms_[ch][v][size_t(i)] = Term::term(kWeights[ch], level, (*values[ch])[size_t(i)]);
+  static Floats Load(const float* at) {
+    Floats v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+  }
+  static void Store(float* at, Floats v) { std::memcpy(at, &v, sizeof v); }
+
+  // Lane-wise sums of the group's pixel costs.
+  Floats groupCost(const typename TargetCatalogue<Metric>::Colours& colours, int group) const {
+    constexpr int kVectors = G / kLanes;
+    const float* base = &distances_[size_t(group) * colourCount_ * G];
+    std::array<Floats, kVectors> low;
+    for (int v = 0; v < kVectors; ++v) low[size_t(v)] = Load(base + colours[0] * size_t(G) + size_t(kLanes * v));
+    for (size_t k = 1; k < size_t(K); ++k)
+      for (int v = 0; v < kVectors; ++v) {
+        const Floats d = Load(base + colours[k] * size_t(G) + size_t(kLanes * v));
+        low[size_t(v)] = d < low[size_t(v)] ? d : low[size_t(v)];
       }
-    for (size_t t = 0; t < distances_.size(); ++t) {
-      const auto& place = catalogue_.channelIndex[t];
-      const auto& tb = terms_[0][place[0]];
-      const auto& tg = terms_[1][place[1]];
-      const auto& tr = terms_[2][place[2]];
-      auto& d = distances_[t];
-      for (int i = 0; i < N; ++i) d[size_t(i)] = (tb[size_t(i)] + tg[size_t(i)]) + tr[size_t(i)];
-    }
+    Floats total = low[0];
+    for (int v = 1; v < kVectors; ++v) total += low[size_t(v)];
+    return total;
   }
 
-  double groupCost(const typename TargetCatalogue<K>::Candidate& candidate, int start) const {
-    std::array<double, G> low;
-    const auto& first = distances_[candidate.colours[0]];
-    for (int i = 0; i < G; ++i) low[size_t(i)] = first[size_t(start + i)];
-    for (int k = 1; k < K; ++k) {
-      const auto& d = distances_[candidate.colours[size_t(k)]];
-      for (int i = 0; i < G; ++i) low[size_t(i)] = std::min(low[size_t(i)], d[size_t(start + i)]);
+  const std::array<double, N>& exactRow(uint16_t colour) {
+    auto& row = exact_[colour];
+    if (exactStamp_[colour] != stamp_) {
+      const TargetColour t = catalogue_.colours[colour];
+      for (size_t i = 0; i < size_t(N); ++i) row[i] = Metric::Distance(t, pixels_->b[i], pixels_->g[i], pixels_->r[i]);
+      exactStamp_[colour] = stamp_;
     }
-    double sum = 0;
-    for (int i = 0; i < G; ++i) sum += low[size_t(i)];
-    return sum;
+    return row;
   }
 
-  const TargetCatalogue<K>& catalogue_;
-  std::array<std::vector<std::array<double, N>>, 3> terms_;
-  std::vector<std::array<double, N>> distances_;
+  const TargetCatalogue<Metric>& catalogue_;
+  const size_t colourCount_;
+  const Pixels* pixels_ = nullptr;
+  std::array<std::vector<float>, 3> terms_;  // per channel level and pixel
+  std::vector<float> distances_;
+  std::vector<std::array<double, N>> exact_;
+  std::vector<uint32_t> exactStamp_;  // the cell each exact row was computed for
+  uint32_t stamp_ = 0;
+  std::array<float, kGroups> rest_{};
   std::vector<Survivor> survivors_;
 };
 

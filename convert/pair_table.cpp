@@ -1,6 +1,7 @@
 #include "convert/pair_table.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tavlin {
 
@@ -58,11 +59,23 @@ std::array<PairEntry, kPairTableSize> BuildPairTable() {
   return table;
 }
 
+constexpr size_t Key(PairEntry e) { return size_t(e.ink1) << 12 | size_t(e.paper1) << 8 | size_t(e.ink2) << 4 | e.paper2; }
+
 }  // namespace
 
 const std::array<PairEntry, kPairTableSize>& PairTable() {
   static const std::array<PairEntry, kPairTableSize> table = BuildPairTable();
   return table;
+}
+
+int PairTableIndex(PairEntry entry) {
+  static const std::vector<int16_t> indices = [] {
+    std::vector<int16_t> all(size_t(1) << 16, -1);
+    for (int i = 0; i < kPairTableSize; ++i) all[Key(PairTable()[size_t(i)])] = int16_t(i);
+    return all;
+  }();
+  if (entry.ink1 > 15 || entry.paper1 > 15 || entry.ink2 > 15 || entry.paper2 > 15) return -1;
+  return indices[Key(entry)];
 }
 
 }  // namespace tavlin

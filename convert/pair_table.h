@@ -21,4 +21,7 @@ inline constexpr int kPairTableHeadSize = 126;
 // bright, both bright) in ascending order.
 const std::array<PairEntry, kPairTableSize>& PairTable();
 
+// The index of `entry` in PairTable(), or -1 when it is not a member.
+int PairTableIndex(PairEntry entry);
+
 }  // namespace tavlin
