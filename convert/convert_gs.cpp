@@ -62,11 +62,6 @@ struct GigaScreenMetric {
 using Metric = GigaScreenMetric;
 using Search = FastPairSearch<Metric>;
 
-const TargetCatalogue<Metric>& Catalogue() {
-  static const TargetCatalogue<Metric> catalogue;
-  return catalogue;
-}
-
 // Distance of combination k to a pixel in the pixel pass: half the blue level
 // is compared with the blue value.
 double PixelDistance(const PairLevels& l, int k, double b, double g, double r) {
@@ -90,11 +85,11 @@ class GigaScreenConversion {
     std::vector<std::unique_ptr<Search>> searches;
     if (fast) {
       team = std::make_unique<WorkerTeam>(options.threads);
-      for (int i = 0; i < team->size(); ++i) searches.push_back(std::make_unique<Search>(Catalogue()));
+      searches.resize(size_t(team->size()));
     }
     for (int r = 0; r < kCellRows; ++r) {
       if (fast)
-        team->run(kByteColumns, [&](int worker, int c) { choosePairFast(*searches[size_t(worker)], r, c); });
+        team->run(kByteColumns, [&](int worker, int c) { choosePairFast(WorkspaceOf(searches, worker), r, c); });
       else
         for (int c = 0; c < kByteColumns; ++c) choosePairLiteral(r, c);
       for (int c = 0; c < kByteColumns; ++c) {

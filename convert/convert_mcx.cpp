@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -58,11 +59,6 @@ struct DoubleMultiColorMetric {
 using Metric = DoubleMultiColorMetric;
 using Search = FastPairSearch<Metric>;
 
-const TargetCatalogue<Metric>& Catalogue() {
-  static const TargetCatalogue<Metric> catalogue;
-  return catalogue;
-}
-
 // Distance of combination k to a pixel in the pixel step: half the blue level
 // is compared with the blue value.
 double PixelDistance(const PairLevels& l, int k, double b, double g, double r) {
@@ -117,13 +113,21 @@ class DoubleMultiColorConversion {
   // Every plane cell then gets its shares in the same order as line by line.
   void runFast(const ConvertOptions& options) {
     WorkerTeam team(options.threads);
-    std::vector<std::unique_ptr<Search>> searches;
-    for (int i = 0; i < team.size(); ++i) searches.push_back(std::make_unique<Search>(Catalogue()));
-    std::vector<std::atomic<int>> settled(kScreenHeight);
+    std::vector<std::unique_ptr<Search>> searches(size_t(team.size()));
+    // One cache line per line's count, so that lines do not slow each other.
+    struct alignas(64) Settled {
+      std::atomic<int> cells{0};
+    };
+    std::vector<Settled> settled(kScreenHeight);
     team.run(kScreenHeight, [&](int worker, int y) {
-      Search& search = *searches[size_t(worker)];
+      Search& search = WorkspaceOf(searches, worker);
       for (int c = 0; c < kByteColumns; ++c) {
-        if (y > 0) WaitUntil(settled[size_t(y - 1)], std::min(c + 2, kByteColumns));
+        if (y > 0) {
+          const std::atomic<int>& above = settled[size_t(y - 1)].cells;
+          const int wanted = std::min(c + 2, kByteColumns);
+          SpinThenWait(above, std::chrono::microseconds(200),
+                       [&] { return above.load(std::memory_order_acquire) >= wanted; });
+        }
         const Search::Pixels pixels = cellPixels(y, c);
         search.load(pixels);
         const PairEntry carried = carriedPair(c);
@@ -132,19 +136,10 @@ class DoubleMultiColorConversion {
         settleCell(y, c, index < 0 ? carried : PairTable()[size_t(index)]);
         // Before the line's last cell is published, so that the bar only moves forward.
         if (c == kByteColumns - 1 && y % 8 == 0 && options.progress) options.progress->setPosition(y);
-        settled[size_t(y)].store(c + 1, std::memory_order_release);
-        settled[size_t(y)].notify_all();
+        settled[size_t(y)].cells.store(c + 1, std::memory_order_release);
+        settled[size_t(y)].cells.notify_all();
       }
     });
-  }
-
-  static void WaitUntil(std::atomic<int>& counter, int wanted) {
-    int seen = counter.load(std::memory_order_acquire);
-    for (int spin = 0; seen < wanted && spin < 2000; ++spin) seen = counter.load(std::memory_order_acquire);
-    while (seen < wanted) {
-      counter.wait(seen, std::memory_order_acquire);
-      seen = counter.load(std::memory_order_acquire);
-    }
   }
 
   Search::Pixels cellPixels(int y, int c) {

@@ -34,6 +34,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "convert/pair_levels.h"
@@ -107,19 +108,22 @@ class FastPairSearch {
     std::array<double, N> b, g, r;  // in the order the cell cost sums them
   };
 
-  explicit FastPairSearch(const TargetCatalogue<Metric>& catalogue)
-      : catalogue_(catalogue),
-        colourCount_(catalogue.colours.size()),
+  FastPairSearch()
+      : catalogue_(Catalogue()),
+        colourCount_(catalogue_.colours.size()),
         distances_(colourCount_ * size_t(N)),
-        exact_(colourCount_),
+        exactSlot_(colourCount_),
         exactStamp_(colourCount_) {
-    for (size_t ch = 0; ch < 3; ++ch) terms_[ch].resize(catalogue.channelValues[ch].size() * size_t(N));
-    survivors_.reserve(catalogue.candidates.size());
+    for (size_t ch = 0; ch < 3; ++ch) terms_[ch].resize(catalogue_.channelValues[ch].size() * size_t(N));
+    survivors_.reserve(catalogue_.candidates.size());
+    // Room for every colour, so rows never move; only pages in use are touched.
+    exactRows_.reserve(colourCount_);
   }
 
   void load(const Pixels& p) {
     pixels_ = &p;
     ++stamp_;
+    exactUsed_ = 0;
     static constexpr std::array<double, 3> kWeights = {0.5, 1.5, 1.0};
     const std::array<const std::array<double, N>*, 3> values = {&p.b, &p.g, &p.r};
     for (size_t ch = 0; ch < 3; ++ch)
@@ -197,6 +201,11 @@ class FastPairSearch {
   }
 
  private:
+  static const TargetCatalogue<Metric>& Catalogue() {
+    static const TargetCatalogue<Metric> catalogue;
+    return catalogue;
+  }
+
   // Each approximate distance differs from the exact one by a few units of
   // float rounding (6e-8 of its value), a sum of 64 of them by at most 64
   // such units: well inside this margin.
@@ -238,13 +247,16 @@ class FastPairSearch {
     return total;
   }
 
+  // Only a few colours of a cell are ever costed exactly: their rows take
+  // slots in the order they are first needed.
   const std::array<double, N>& exactRow(uint16_t colour) {
-    auto& row = exact_[colour];
-    if (exactStamp_[colour] != stamp_) {
-      const TargetColour t = catalogue_.colours[colour];
-      for (size_t i = 0; i < size_t(N); ++i) row[i] = Metric::Distance(t, pixels_->b[i], pixels_->g[i], pixels_->r[i]);
-      exactStamp_[colour] = stamp_;
-    }
+    if (exactStamp_[colour] == stamp_) return exactRows_[exactSlot_[colour]];
+    if (exactUsed_ == exactRows_.size()) exactRows_.emplace_back();
+    auto& row = exactRows_[exactUsed_];
+    const TargetColour t = catalogue_.colours[colour];
+    for (size_t i = 0; i < size_t(N); ++i) row[i] = Metric::Distance(t, pixels_->b[i], pixels_->g[i], pixels_->r[i]);
+    exactSlot_[colour] = uint16_t(exactUsed_++);
+    exactStamp_[colour] = stamp_;
     return row;
   }
 
@@ -253,11 +265,22 @@ class FastPairSearch {
   const Pixels* pixels_ = nullptr;
   std::array<std::vector<float>, 3> terms_;  // per channel level and pixel
   std::vector<float> distances_;
-  std::vector<std::array<double, N>> exact_;
-  std::vector<uint32_t> exactStamp_;  // the cell each exact row was computed for
+  std::vector<std::array<double, N>> exactRows_;
+  size_t exactUsed_ = 0;
+  std::vector<uint16_t> exactSlot_;
+  std::vector<uint32_t> exactStamp_;  // the cell each colour's slot was filled for
   uint32_t stamp_ = 0;
   std::array<float, kGroups> rest_{};
   std::vector<Survivor> survivors_;
 };
+
+// The search workspace of one worker, made by the worker itself when it
+// first needs it, so that its memory is set up on that worker's thread.
+template <class Search>
+Search& WorkspaceOf(std::vector<std::unique_ptr<Search>>& workspaces, int worker) {
+  auto& workspace = workspaces[size_t(worker)];
+  if (!workspace) workspace = std::make_unique<Search>();
+  return *workspace;
+}
 
 }  // namespace tavlin

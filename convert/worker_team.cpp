@@ -4,6 +4,13 @@
 
 namespace tavlin {
 
+namespace {
+
+// Jobs of one conversion follow each other within a fraction of a millisecond.
+constexpr auto kBetweenJobs = std::chrono::microseconds(500);
+
+}  // namespace
+
 int ThreadCount(int threads) {
   if (threads > 0) return threads;
   return std::max(1, int(std::thread::hardware_concurrency()));
@@ -16,27 +23,21 @@ WorkerTeam::WorkerTeam(int threads) {
 }
 
 WorkerTeam::~WorkerTeam() {
-  {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  wake_.notify_all();
+  stop_ = true;
+  generation_.fetch_add(1, std::memory_order_release);
+  generation_.notify_all();
   for (std::thread& helper : helpers_) helper.join();
 }
 
 void WorkerTeam::run(int count, const std::function<void(int worker, int item)>& work) {
-  {
-    std::lock_guard lock(mutex_);
-    job_ = &work;
-    count_ = count;
-    next_.store(0, std::memory_order_relaxed);
-    busy_ = int(helpers_.size());
-    ++generation_;
-  }
-  wake_.notify_all();
+  job_ = &work;
+  count_ = count;
+  next_.store(0, std::memory_order_relaxed);
+  busy_.store(int(helpers_.size()), std::memory_order_relaxed);
+  generation_.fetch_add(1, std::memory_order_release);
+  generation_.notify_all();
   takeItems(0);
-  std::unique_lock lock(mutex_);
-  finished_.wait(lock, [this] { return busy_ == 0; });
+  SpinThenWait(busy_, kBetweenJobs, [this] { return busy_.load(std::memory_order_acquire) == 0; });
   job_ = nullptr;
 }
 
@@ -47,15 +48,11 @@ void WorkerTeam::takeItems(int worker) {
 void WorkerTeam::helperLoop(int worker) {
   unsigned seen = 0;
   for (;;) {
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
-      if (stop_) return;
-      seen = generation_;
-    }
+    SpinThenWait(generation_, kBetweenJobs, [&] { return generation_.load(std::memory_order_acquire) != seen; });
+    seen = generation_.load(std::memory_order_acquire);
+    if (stop_) return;
     takeItems(worker);
-    std::lock_guard lock(mutex_);
-    if (--busy_ == 0) finished_.notify_one();
+    if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_.notify_one();
   }
 }
 

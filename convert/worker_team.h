@@ -2,9 +2,8 @@
 // A few threads that a conversion keeps for its whole run and hands work to
 // many times, so that starting threads is paid once, not once per cell row.
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -29,18 +28,38 @@ class WorkerTeam {
   void helperLoop(int worker);
   void takeItems(int worker);
 
-  std::mutex mutex_;
-  std::condition_variable wake_, finished_;
+  // Written by run() before it moves `generation_` on.
   const std::function<void(int, int)>* job_ = nullptr;
   int count_ = 0;
-  std::atomic<int> next_{0};
-  unsigned generation_ = 0;
-  int busy_ = 0;
   bool stop_ = false;
+
+  std::atomic<unsigned> generation_{0};  // one step per job, and one to stop
+  std::atomic<int> next_{0};             // the next item to hand out
+  std::atomic<int> busy_{0};             // helpers still at the current job
   std::vector<std::thread> helpers_;
 };
 
 // How many threads a conversion asked for with `threads` (0 every core) may use.
 int ThreadCount(int threads);
+
+// Waits until `ready()` holds. Threads of one conversion wait for each other
+// often and briefly, for less time than it takes to wake a sleeping thread, so
+// this looks again and again for `spin` before it sleeps until `counter`
+// changes; whoever makes `ready()` true must change `counter` and notify it.
+template <class T, class Ready>
+void SpinThenWait(const std::atomic<T>& counter, std::chrono::microseconds spin, Ready ready) {
+  if (ready()) return;
+  const auto spinEnd = std::chrono::steady_clock::now() + spin;
+  do {
+    for (int i = 0; i < 64; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+      if (ready()) return;
+    }
+  } while (std::chrono::steady_clock::now() < spinEnd);
+  for (T seen = counter.load(std::memory_order_acquire); !ready(); seen = counter.load(std::memory_order_acquire))
+    counter.wait(seen, std::memory_order_acquire);
+}
 
 }  // namespace tavlin
