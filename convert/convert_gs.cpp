@@ -10,6 +10,7 @@
 #include "convert/pair_levels.h"
 #include "convert/pair_search.h"
 #include "convert/planes.h"
+#include "convert/screen_picture.h"
 #include "convert/worker_team.h"
 #include "screen/layout.h"
 
@@ -215,6 +216,7 @@ class GigaScreenConversion {
 };
 
 ConvertResult Run(const Bitmap& picture, const ConvertOptions& options, bool fast) {
+  RequireScreenPicture(picture, "GigaScreen");
   return std::make_unique<GigaScreenConversion>(picture)->run(options, fast);
 }
 

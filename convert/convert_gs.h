@@ -6,7 +6,8 @@
 
 namespace tavlin {
 
-// 13824 bytes: screen 1 (6912) then screen 2 (6912). `picture` must be 256x192.
+// 13824 bytes: screen 1 (6912) then screen 2 (6912). Throws tavlin::Error
+// unless `picture` is 256x192.
 ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options = {});
 
 // The same result, costing every table entry of every cell one by one on the

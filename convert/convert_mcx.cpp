@@ -13,6 +13,7 @@
 #include "convert/pair_levels.h"
 #include "convert/pair_search.h"
 #include "convert/planes.h"
+#include "convert/screen_picture.h"
 #include "convert/worker_team.h"
 #include "screen/layout.h"
 
@@ -214,6 +215,7 @@ class DoubleMultiColorConversion {
 };
 
 ConvertResult Run(const Bitmap& picture, const ConvertOptions& options, bool fast) {
+  RequireScreenPicture(picture, "Double MultiColor");
   return std::make_unique<DoubleMultiColorConversion>(picture)->run(options, fast);
 }
 

@@ -8,7 +8,7 @@
 namespace tavlin {
 
 // 24576 bytes: bitmap 1, attributes 1, bitmap 2, attributes 2, 6144 bytes
-// each in plain line order. `picture` must be 256x192.
+// each in plain line order. Throws tavlin::Error unless `picture` is 256x192.
 ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options = {});
 
 // The same result, costing every table entry of every cell one by one on the

@@ -7,7 +7,7 @@ namespace tavlin {
 namespace {
 
 // Jobs of one conversion follow each other within a fraction of a millisecond.
-constexpr auto kBetweenJobs = std::chrono::microseconds(500);
+constexpr auto kBetweenJobs = std::chrono::microseconds(200);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "convert/convert_mcx.h"
 #include "convert/progress.h"
 #include "picture/sample_picture.h"
+#include "screen/error.h"
 #include "screen/layout.h"
 #include "screen/palette.h"
 
@@ -160,6 +161,14 @@ TEST_P(TwoScreenTest, FastEqualsLiteral) {
       EXPECT_EQ(fast.list, literal.list) << threads << " threads";
       EXPECT_EQ(fast.preview, literal.preview) << threads << " threads";
     }
+  }
+}
+
+TEST_P(TwoScreenTest, RefusesAPictureOfAnotherSize) {
+  for (const Converter& convert : {GetParam().fast, GetParam().literal}) {
+    EXPECT_THROW(convert(Bitmap(255, 192), {}), Error);
+    EXPECT_THROW(convert(Bitmap(256, 200), {}), Error);
+    EXPECT_THROW(convert(Bitmap(), {}), Error);
   }
 }
 
