@@ -9,7 +9,7 @@
 //   pixel's distance to each distinct target colour, computed once per cell
 //   and looked up. The approximate cost A and the exact cost C of an entry are
 //   sums of the same non-negative terms, each within a few units of float
-//   rounding of the other, so |C - A| <= kSlack * A with a wide margin. An
+//   rounding of the other, so |C - A| <= kSlack * A + kFloor. An
 //   entry can only be chosen if it can be strictly cheaper than the carried
 //   cost and than every entry before it, and no dearer than any entry after
 //   it; entries whose bound shows otherwise are dropped, most of them after a
@@ -168,7 +168,7 @@ class FastPairSearch {
   int choose(double carriedCost) {
     // Entries are scanned in table order, so every entry behind `cheapest`
     // has a lower index and an entry must be strictly cheaper to matter.
-    const float carriedLimit = float(carriedCost * (1 + 2 * kSlack));
+    const float carriedLimit = NotBelow((carriedCost + kFloor) * (1 + 2 * kSlack));
     float limit = carriedLimit;
     double cheapest = std::numeric_limits<double>::infinity();
     survivors_.clear();
@@ -185,15 +185,15 @@ class FastPairSearch {
       survivors_.push_back({candidate.index, sum});
       if (sum < cheapest) {
         cheapest = sum;
-        limit = std::min(carriedLimit, float(cheapest * (1 + 3 * kSlack)));
+        limit = std::min(carriedLimit, NotBelow(cheapest * (1 + 3 * kSlack) + 3 * kFloor));
       }
     }
     int choice = -1;
     double best = carriedCost;
     for (const Survivor& s : survivors_) {
       // Now `cheapest` may stand behind the entry too, where a tie is not enough.
-      const double low = s.cost * (1 - kSlack);
-      if (low >= carriedCost || low > cheapest * (1 + kSlack)) continue;
+      const double low = s.cost * (1 - kSlack) - kFloor;
+      if (low >= carriedCost || low > cheapest * (1 + kSlack) + kFloor) continue;
       const double c = cost(s.index, best);
       if (c < best) best = c, choice = s.index;
     }
@@ -208,8 +208,17 @@ class FastPairSearch {
 
   // Each approximate distance differs from the exact one by a few units of
   // float rounding (6e-8 of its value), a sum of 64 of them by at most 64
-  // such units: well inside this margin.
+  // such units: well inside kSlack. Distances too small for a normal float
+  // (below 1e-38) may lose all their digits, together never more than kFloor.
   static constexpr double kSlack = 1e-4;
+  static constexpr double kFloor = 1e-42;
+
+  // The least float not below x, so that a limit never drops an entry that
+  // the bound in doubles would keep.
+  static float NotBelow(double x) {
+    const float f = float(x);
+    return double(f) < x ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+  }
 
   using Floats = float __attribute__((vector_size(16)));
 
