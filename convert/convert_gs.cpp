@@ -145,6 +145,7 @@ class GigaScreenConversion {
   void choosePairFast(Search& search, int r, int c) {
     const Search::Pixels pixels = cellPixels(r, c);
     search.load(pixels);
+    // Every carried pair is a table entry: the start pair is one, and so is every choice.
     const PairEntry carried = carriedPair(c);
     const int index =
         search.choose(search.cost(PairTableIndex(carried), std::numeric_limits<double>::infinity()));
@@ -173,9 +174,9 @@ class GigaScreenConversion {
           RowBits[size_t(c)] = uint8_t(2 * RowBits[size_t(c)] + Screen1Bit(k));
           RowBits2[size_t(c)] = uint8_t(2 * RowBits2[size_t(c)] + Screen2Bit(k));
           const TargetColour level = Combination(levels, k);
-          spread(planes_.PlaneB, x, y, extended(b) - extended(level.b));
-          spread(planes_.PlaneG, x, y, extended(g) - extended(level.g));
-          spread(planes_.PlaneR, x, y, extended(rr) - extended(level.r));
+          spread(&Planes::B, x, y, extended(b) - extended(level.b));
+          spread(&Planes::G, x, y, extended(g) - extended(level.g));
+          spread(&Planes::R, x, y, extended(rr) - extended(level.r));
           preview.setPixel(x, y, ColorRef::fromRgb(level.r, level.g, level.b));
         }
       }
@@ -189,8 +190,8 @@ class GigaScreenConversion {
   // Inside a cell the error goes to the right and to the line below; at a
   // cell's right or bottom edge it is spread thinly over the whole next cell's
   // line or the next cell row's eight lines.
-  static void spread(Planes::Plane& plane, int x, int y, extended e) {
-    auto at = [&](int yy, int xx) -> double& { return plane[size_t(yy)][size_t(xx + 1)]; };
+  void spread(double& (Planes::*channel)(int, int), int x, int y, extended e) {
+    auto at = [&](int yy, int xx) -> double& { return (planes_.*channel)(yy, xx); };
     if ((x & 7) < 7) {
       AddShare(at(y, x + 1), e, extended(3) / 8);
     } else {

@@ -131,6 +131,7 @@ class DoubleMultiColorConversion {
         }
         const Search::Pixels pixels = cellPixels(y, c);
         search.load(pixels);
+        // Every carried pair is a table entry: the start pair is one, and so is every choice.
         const PairEntry carried = carriedPair(c);
         const double carriedCost = search.cost(PairTableIndex(carried), std::numeric_limits<double>::infinity());
         const int index = search.choose(startCost(y, carriedCost, options));
@@ -184,9 +185,9 @@ class DoubleMultiColorConversion {
       RowBits[size_t(c)] = uint8_t(2 * RowBits[size_t(c)] + Screen1Bit(k));
       RowBits2[size_t(c)] = uint8_t(2 * RowBits2[size_t(c)] + Screen2Bit(k));
       const TargetColour level = Combination(levels, k);
-      spread(planes_.PlaneB, x, y, extended(b) - extended(level.b));
-      spread(planes_.PlaneG, x, y, extended(g) - extended(level.g));
-      spread(planes_.PlaneR, x, y, extended(r) - extended(level.r));
+      spread(&Planes::B, x, y, extended(b) - extended(level.b));
+      spread(&Planes::G, x, y, extended(g) - extended(level.g));
+      spread(&Planes::R, x, y, extended(r) - extended(level.r));
       preview_.setPixel(x, y, ColorRef::fromRgb(level.r, level.g, level.b));
     }
     // Each cell's bytes go straight to their line's place in the blocks, so
@@ -200,8 +201,8 @@ class DoubleMultiColorConversion {
 
   // No cell edges: the share to the right of a cell's last pixel lands on the
   // next cell's first pixel before that cell is weighed.
-  static void spread(Planes::Plane& plane, int x, int y, extended e) {
-    auto at = [&](int yy, int xx) -> double& { return plane[size_t(yy)][size_t(xx + 1)]; };
+  void spread(double& (Planes::*channel)(int, int), int x, int y, extended e) {
+    auto at = [&](int yy, int xx) -> double& { return (planes_.*channel)(yy, xx); };
     AddShare(at(y, x + 1), e, extended(9) / 16);
     AddShare(at(y + 1, x - 1), e, extended(3) / 32);
     AddShare(at(y + 1, x), e, extended(1) / 4);

@@ -46,18 +46,21 @@ int ThreadCount(int threads);
 // often and briefly, for less time than it takes to wake a sleeping thread, so
 // this looks again and again for `spin` before it sleeps until `counter`
 // changes; whoever makes `ready()` true must change `counter` and notify it.
+// After the first few microseconds it yields between looks, in case the
+// thread it waits for is waiting for a core.
 template <class T, class Ready>
 void SpinThenWait(const std::atomic<T>& counter, std::chrono::microseconds spin, Ready ready) {
   if (ready()) return;
-  const auto spinEnd = std::chrono::steady_clock::now() + spin;
-  do {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto now = start; now - start < spin; now = std::chrono::steady_clock::now()) {
     for (int i = 0; i < 64; ++i) {
 #if defined(__x86_64__) || defined(__i386__)
       __builtin_ia32_pause();
 #endif
       if (ready()) return;
     }
-  } while (std::chrono::steady_clock::now() < spinEnd);
+    if (now - start > std::chrono::microseconds(20)) std::this_thread::yield();
+  }
   for (T seen = counter.load(std::memory_order_acquire); !ready(); seen = counter.load(std::memory_order_acquire))
     counter.wait(seen, std::memory_order_acquire);
 }

@@ -5,6 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include "convert/pair_levels.h"
+
 namespace tavlin {
 namespace {
 
@@ -64,6 +66,15 @@ TEST(PairTable, HoldsEveryMemberOnceInGroupOrder) {
         EXPECT_LT(Key(table[size_t(i - 1)]), Key(table[size_t(i)])) << "index " << i;
       }
     }
+}
+
+TEST(PairTable, IndexOfAnEntry) {
+  const auto& table = PairTable();
+  for (int i = 0; i < kPairTableSize; ++i) ASSERT_EQ(PairTableIndex(table[size_t(i)]), i);
+  EXPECT_EQ(PairTableIndex(PairFromAttributes(kStartAttr1, kStartAttr2)), 685);
+  EXPECT_EQ(PairTableIndex({7, 0, 7, 0}), -1);    // ink above paper
+  EXPECT_EQ(PairTableIndex({8, 15, 0, 7}), -1);   // screen 1 bright, screen 2 not
+  EXPECT_EQ(PairTableIndex({0, 16, 0, 7}), -1);   // no such colour
 }
 
 }  // namespace
