@@ -147,8 +147,8 @@ class GigaScreenConversion {
     search.load(pixels);
     // Every carried pair is a table entry: the start pair is one, and so is every choice.
     const PairEntry carried = carriedPair(c);
-    const int index =
-        search.choose(search.cost(PairTableIndex(carried), std::numeric_limits<double>::infinity()));
+    const int carriedIndex = PairTableIndex(carried);
+    const int index = search.choose(carriedIndex, search.cost(carriedIndex, std::numeric_limits<double>::infinity()));
     setChoice(c, index < 0 ? carried : PairTable()[size_t(index)]);
   }
 

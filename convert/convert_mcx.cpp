@@ -133,8 +133,9 @@ class DoubleMultiColorConversion {
         search.load(pixels);
         // Every carried pair is a table entry: the start pair is one, and so is every choice.
         const PairEntry carried = carriedPair(c);
-        const double carriedCost = search.cost(PairTableIndex(carried), std::numeric_limits<double>::infinity());
-        const int index = search.choose(startCost(y, carriedCost, options));
+        const int carriedIndex = PairTableIndex(carried);
+        const double carriedCost = search.cost(carriedIndex, std::numeric_limits<double>::infinity());
+        const int index = search.choose(carriedIndex, startCost(y, carriedCost, options));
         settleCell(y, c, index < 0 ? carried : PairTable()[size_t(index)]);
         // Before the line's last cell is published, so that the bar only moves forward.
         if (c == kByteColumns - 1 && y % 8 == 0 && options.progress) options.progress->setPosition(y);

@@ -164,12 +164,23 @@ class FastPairSearch {
   }
 
   // The table index of the entry the one-by-one search picks in the loaded
-  // cell, starting from `carriedCost`; -1 when the carried pair stays.
-  int choose(double carriedCost) {
+  // cell, starting from the carried pair (table entry `carriedIndex`) at
+  // `carriedCost`; -1 when the carried pair stays.
+  int choose(int carriedIndex, double carriedCost) {
     // Entries are scanned in table order, so every entry behind `cheapest`
     // has a lower index and an entry must be strictly cheaper to matter.
-    const float carriedLimit = NotBelow((carriedCost + kFloor) * (1 + 2 * kSlack));
-    float limit = carriedLimit;
+    float startLimit = NotBelow((carriedCost + kFloor) * (1 + 2 * kSlack));
+    // This workspace's last choice was most often made for a neighbouring
+    // cell, and it is often nearly as good here: whatever is clearly dearer
+    // than it cannot be the cheapest, so it bounds the scan from the start.
+    if (lastChoice_ >= 0) {
+      Floats total{};
+      const auto& colours = catalogue_.entryTargets[size_t(lastChoice_)];
+      for (int group = 0; group < kGroups; ++group) total += groupCost(colours, group);
+      const double seed = total[0] + total[1] + total[2] + total[3];
+      startLimit = std::min(startLimit, NotBelow(seed * (1 + 3 * kSlack) + 3 * kFloor));
+    }
+    float limit = startLimit;
     double cheapest = std::numeric_limits<double>::infinity();
     survivors_.clear();
     for (const auto& candidate : catalogue_.candidates) {
@@ -185,7 +196,7 @@ class FastPairSearch {
       survivors_.push_back({candidate.index, sum});
       if (sum < cheapest) {
         cheapest = sum;
-        limit = std::min(carriedLimit, NotBelow(cheapest * (1 + 3 * kSlack) + 3 * kFloor));
+        limit = std::min(startLimit, NotBelow(cheapest * (1 + 3 * kSlack) + 3 * kFloor));
       }
     }
     int choice = -1;
@@ -197,6 +208,7 @@ class FastPairSearch {
       const double c = cost(s.index, best);
       if (c < best) best = c, choice = s.index;
     }
+    lastChoice_ = choice >= 0 ? choice : carriedIndex;
     return choice;
   }
 
@@ -279,6 +291,7 @@ class FastPairSearch {
   std::vector<uint16_t> exactSlot_;
   std::vector<uint32_t> exactStamp_;  // the cell each colour's slot was filled for
   uint32_t stamp_ = 0;
+  int lastChoice_ = -1;
   std::array<float, kGroups> rest_{};
   std::vector<Survivor> survivors_;
 };
