@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "convert/cell_cost.h"
 #include "convert/extended.h"
 #include "convert/minimum.h"
 #include "convert/pair_levels.h"
@@ -45,19 +46,6 @@ struct GigaScreenMetric {
     return double(extended(0.5) * (db * db) + extended(1.5) * (dg * dg) + dr * dr);
   }
 
-  // Each pixel costs its distance to the nearest target; the running sum stops
-  // once it exceeds `best`, as the rest can only add to it.
-  template <class Distance>
-  static double Cost(Distance distance, double best) {
-    double sum = 0;
-    for (size_t i = 0; i < kPixels; ++i) {
-      const double cost = Min9(distance(0, i), distance(1, i), distance(2, i), distance(3, i), distance(4, i),
-                               distance(5, i), distance(6, i), distance(7, i), distance(8, i));
-      sum = double(extended(sum) + extended(cost));
-      if (sum > best) break;
-    }
-    return sum;
-  }
 };
 
 using Metric = GigaScreenMetric;
@@ -122,11 +110,16 @@ class GigaScreenConversion {
     return p;
   }
 
-  // The cost of `pair`, every distance computed as it is needed.
+  // The cost of `pair`: each pixel costs its distance to the nearest target,
+  // every distance computed as it is needed.
   static double cellCost(PairEntry pair, const Search::Pixels& p, double best) {
     const Metric::TargetList t = Metric::Targets(LevelsOf(pair));
-    return Metric::Cost([&](int k, size_t i) { return Metric::Distance(t[size_t(k)], p.b[i], p.g[i], p.r[i]); },
-                        best);
+    return CellCost<Metric::kPixels>(
+        [&](size_t i) {
+          auto d = [&](size_t k) { return Metric::Distance(t[k], p.b[i], p.g[i], p.r[i]); };
+          return Min9(d(0), d(1), d(2), d(3), d(4), d(5), d(6), d(7), d(8));
+        },
+        best);
   }
 
   PairEntry carriedPair(int c) const { return PairFromAttributes(RowAttr[size_t(c)], RowAttr2[size_t(c)]); }
@@ -147,8 +140,7 @@ class GigaScreenConversion {
     search.load(pixels);
     // Every carried pair is a table entry: the start pair is one, and so is every choice.
     const PairEntry carried = carriedPair(c);
-    const int carriedIndex = PairTableIndex(carried);
-    const int index = search.choose(carriedIndex, search.cost(carriedIndex, std::numeric_limits<double>::infinity()));
+    const int index = search.choose(search.carriedCost(PairTableIndex(carried)));
     setChoice(c, index < 0 ? carried : PairTable()[size_t(index)]);
   }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "convert/cell_cost.h"
 #include "convert/extended.h"
 #include "convert/minimum.h"
 #include "convert/pair_levels.h"
@@ -43,18 +44,6 @@ struct DoubleMultiColorMetric {
                   extended(1.5) * std::fabs(extended(t.g) - extended(g)) + std::fabs(extended(t.r) - extended(r)));
   }
 
-  // Each pixel costs its distance to the nearest target; the running sum stops
-  // once it exceeds `best`, as the rest can only add to it.
-  template <class Distance>
-  static double Cost(Distance distance, double best) {
-    double sum = 0;
-    for (size_t i = 0; i < kPixels; ++i) {
-      const double cost = Min5(distance(0, i), distance(1, i), distance(2, i), distance(3, i), distance(4, i));
-      sum = double(extended(sum) + extended(cost));
-      if (sum > best) break;
-    }
-    return sum;
-  }
 };
 
 using Metric = DoubleMultiColorMetric;
@@ -133,9 +122,7 @@ class DoubleMultiColorConversion {
         search.load(pixels);
         // Every carried pair is a table entry: the start pair is one, and so is every choice.
         const PairEntry carried = carriedPair(c);
-        const int carriedIndex = PairTableIndex(carried);
-        const double carriedCost = search.cost(carriedIndex, std::numeric_limits<double>::infinity());
-        const int index = search.choose(carriedIndex, startCost(y, carriedCost, options));
+        const int index = search.choose(startCost(y, search.carriedCost(PairTableIndex(carried)), options));
         settleCell(y, c, index < 0 ? carried : PairTable()[size_t(index)]);
         // Before the line's last cell is published, so that the bar only moves forward.
         if (c == kByteColumns - 1 && y % 8 == 0 && options.progress) options.progress->setPosition(y);
@@ -155,11 +142,16 @@ class DoubleMultiColorConversion {
     return p;
   }
 
-  // The cost of `pair`, every distance computed as it is needed.
+  // The cost of `pair`: each pixel costs its distance to the nearest target,
+  // every distance computed as it is needed.
   static double cellCost(PairEntry pair, const Search::Pixels& p, double best) {
     const Metric::TargetList t = Metric::Targets(LevelsOf(pair));
-    return Metric::Cost([&](int k, size_t i) { return Metric::Distance(t[size_t(k)], p.b[i], p.g[i], p.r[i]); },
-                        best);
+    return CellCost<Metric::kPixels>(
+        [&](size_t i) {
+          auto d = [&](size_t k) { return Metric::Distance(t[k], p.b[i], p.g[i], p.r[i]); };
+          return Min5(d(0), d(1), d(2), d(3), d(4));
+        },
+        best);
   }
 
   PairEntry carriedPair(int c) const { return PairFromAttributes(RowAttr[size_t(c)], RowAttr2[size_t(c)]); }

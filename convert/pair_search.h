@@ -14,9 +14,9 @@
 //   cost and than every entry before it, and no dearer than any entry after
 //   it; entries whose bound shows otherwise are dropped, most of them after a
 //   few pixels.
-// - The few that remain are costed exactly, by the converter's own rule and
-//   from exact distances computed once per cell, in table order: an entry
-//   replaces the choice only when strictly cheaper.
+// - The few that remain are costed exactly, from exact distances computed
+//   once per cell, in table order: an entry replaces the choice only when
+//   strictly cheaper.
 //
 // A Metric describes the converter:
 //   kTargets, kPixels, kGroup   targets per pair, pixels per cell, pixels
@@ -24,9 +24,7 @@
 //   Targets(levels)             the pair's target colours
 //   Term(weight, level, value)  one channel of the approximate distance
 //   Distance(target, b, g, r)   the exact distance of a target to a pixel
-//   Cost(distance, best)        the exact cell cost, distance(k, i) being
-//                               that of target k to pixel i, which may stop
-//                               once it exceeds best
+// and a pixel's exact cost is its distance to the nearest target (CellCost).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -37,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+#include "convert/cell_cost.h"
 #include "convert/pair_levels.h"
 #include "convert/pair_table.h"
 
@@ -155,18 +154,19 @@ class FastPairSearch {
     }
   }
 
-  // The exact cost of table entry `index` in the loaded cell.
-  double cost(int index, double best) {
-    const auto& colours = catalogue_.entryTargets[size_t(index)];
-    std::array<const double*, K> rows;
-    for (size_t k = 0; k < size_t(K); ++k) rows[k] = exactRow(colours[k]).data();
-    return Metric::Cost([&](int k, size_t i) { return rows[size_t(k)][i]; }, best);
+  // The exact cost of the carried pair, table entry `carriedIndex`, in the
+  // loaded cell. choose() starts from it.
+  double carriedCost(int carriedIndex) {
+    carriedIndex_ = carriedIndex;
+    pixelCosts(carriedIndex, reference_);
+    referenceCost_ = CellCost<N>([&](size_t i) { return reference_[i]; }, std::numeric_limits<double>::infinity());
+    return referenceCost_;
   }
 
   // The table index of the entry the one-by-one search picks in the loaded
-  // cell, starting from the carried pair (table entry `carriedIndex`) at
-  // `carriedCost`; -1 when the carried pair stays.
-  int choose(int carriedIndex, double carriedCost) {
+  // cell when it starts from `carriedCost` (the carried pair's cost or less);
+  // -1 when the carried pair stays.
+  int choose(double carriedCost) {
     // Entries are scanned in table order, so every entry behind `cheapest`
     // has a lower index and an entry must be strictly cheaper to matter.
     float startLimit = NotBelow((carriedCost + kFloor) * (1 + 2 * kSlack));
@@ -205,10 +205,18 @@ class FastPairSearch {
       // Now `cheapest` may stand behind the entry too, where a tie is not enough.
       const double low = s.cost * (1 - kSlack) - kFloor;
       if (low >= carriedCost || low > cheapest * (1 + kSlack) + kFloor) continue;
-      const double c = cost(s.index, best);
-      if (c < best) best = c, choice = s.index;
+      pixelCosts(s.index, costs_);
+      // No pixel cheaper than with the reference, a pair of cost >= best:
+      // rounding each step keeps the sum monotone, so this one cannot be
+      // strictly cheaper. Entries that tie exactly end here.
+      if (referenceCost_ >= best && NoneBelow(costs_, reference_)) continue;
+      const double c = CellCost<N>([&](size_t i) { return costs_[i]; }, best);
+      if (c < best) {
+        best = c, choice = s.index;
+        reference_ = costs_, referenceCost_ = c;
+      }
     }
-    lastChoice_ = choice >= 0 ? choice : carriedIndex;
+    lastChoice_ = choice >= 0 ? choice : carriedIndex_;
     return choice;
   }
 
@@ -268,6 +276,24 @@ class FastPairSearch {
     return total;
   }
 
+  // Each pixel's exact cost with table entry `index`: its distance to the
+  // nearest of the entry's targets. The least of a set of doubles does not
+  // depend on the order in which they are compared.
+  void pixelCosts(int index, std::array<double, N>& costs) {
+    const auto& colours = catalogue_.entryTargets[size_t(index)];
+    costs = exactRow(colours[0]);
+    for (size_t k = 1; k < size_t(K); ++k) {
+      const auto& row = exactRow(colours[k]);
+      for (size_t i = 0; i < size_t(N); ++i) costs[i] = std::min(costs[i], row[i]);
+    }
+  }
+
+  static bool NoneBelow(const std::array<double, N>& costs, const std::array<double, N>& reference) {
+    bool none = true;
+    for (size_t i = 0; i < size_t(N); ++i) none &= !(costs[i] < reference[i]);
+    return none;
+  }
+
   // Only a few colours of a cell are ever costed exactly: their rows take
   // slots in the order they are first needed.
   const std::array<double, N>& exactRow(uint16_t colour) {
@@ -292,6 +318,9 @@ class FastPairSearch {
   std::vector<uint32_t> exactStamp_;  // the cell each colour's slot was filled for
   uint32_t stamp_ = 0;
   int lastChoice_ = -1;
+  int carriedIndex_ = -1;
+  std::array<double, N> reference_{}, costs_{};  // pixel costs of the best so far and of the entry at hand
+  double referenceCost_ = 0;
   std::array<float, kGroups> rest_{};
   std::vector<Survivor> survivors_;
 };
