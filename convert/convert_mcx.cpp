@@ -64,8 +64,8 @@ class DoubleMultiColorConversion {
  public:
   explicit DoubleMultiColorConversion(const Bitmap& picture) : preview_(kScreenWidth, kScreenHeight) {
     planes_.load(picture);
-    RowAttr.fill(kStartAttr1);
-    RowAttr2.fill(kStartAttr2);
+    start_.RowAttr.fill(kStartAttr1);
+    start_.RowAttr2.fill(kStartAttr2);
   }
 
   ConvertResult run(const ConvertOptions& options, bool fast) {
@@ -74,8 +74,9 @@ class DoubleMultiColorConversion {
     else
       runLiteral(options);
     ConvertResult result{tbytelist{}, std::move(preview_)};
-    for (const auto* block : {&ListBits1, &ListAttr1, &ListBits2, &ListAttr2})
-      result.list.Data.insert(result.list.Data.end(), block->begin(), block->end());
+    // ListBits1, ListAttr1, ListBits2, ListAttr2: each gathers one row of every line.
+    for (auto row : {&Line::RowBits, &Line::RowAttr, &Line::RowBits2, &Line::RowAttr2})
+      for (const Line& line : lines_) result.list.Data.insert(result.list.Data.end(), (line.*row).begin(), (line.*row).end());
     if (options.progress) options.progress->setPosition(0);
     return result;
   }
@@ -85,7 +86,7 @@ class DoubleMultiColorConversion {
     for (int y = 0; y < kScreenHeight; ++y) {
       for (int c = 0; c < kByteColumns; ++c) {
         const Search::Pixels pixels = cellPixels(y, c);
-        PairEntry choice = carriedPair(c);
+        PairEntry choice = carriedPair(y, c);
         double best = startCost(y, cellCost(choice, pixels, std::numeric_limits<double>::infinity()), options);
         for (const PairEntry& entry : PairTable()) {
           const double cost = cellCost(entry, pixels, best);
@@ -121,7 +122,7 @@ class DoubleMultiColorConversion {
         const Search::Pixels pixels = cellPixels(y, c);
         search.load(pixels);
         // Every carried pair is a table entry: the start pair is one, and so is every choice.
-        const PairEntry carried = carriedPair(c);
+        const PairEntry carried = carriedPair(y, c);
         const int index = search.choose(startCost(y, search.carriedCost(PairTableIndex(carried)), options));
         settleCell(y, c, index < 0 ? carried : PairTable()[size_t(index)]);
         // Before the line's last cell is published, so that the bar only moves forward.
@@ -154,7 +155,11 @@ class DoubleMultiColorConversion {
         best);
   }
 
-  PairEntry carriedPair(int c) const { return PairFromAttributes(RowAttr[size_t(c)], RowAttr2[size_t(c)]); }
+  // The pair chosen for the cell above, or the start pair on line 0.
+  PairEntry carriedPair(int y, int c) const {
+    const Line& above = y > 0 ? lines_[size_t(y - 1)] : start_;
+    return PairFromAttributes(above.RowAttr[size_t(c)], above.RowAttr2[size_t(c)]);
+  }
 
   // The cost a table entry must undercut: the carried pair's, discounted by
   // Top Priority (read afresh for every cell) where it applies.
@@ -166,8 +171,9 @@ class DoubleMultiColorConversion {
 
   // Stores the pair and decides the cell's eight pixels with it.
   void settleCell(int y, int c, PairEntry pair) {
-    RowAttr[size_t(c)] = AttributeOf(pair.ink1, pair.paper1);
-    RowAttr2[size_t(c)] = AttributeOf(pair.ink2, pair.paper2);
+    Line& line = lines_[size_t(y)];
+    line.RowAttr[size_t(c)] = AttributeOf(pair.ink1, pair.paper1);
+    line.RowAttr2[size_t(c)] = AttributeOf(pair.ink2, pair.paper2);
     const PairLevels levels = LevelsOf(pair);
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
       const double b = std::min(planes_.B(y, x), 255.0);
@@ -175,21 +181,14 @@ class DoubleMultiColorConversion {
       const double r = std::min(planes_.R(y, x), 255.0);
       const int k = MinIndex4(PixelDistance(levels, 0, b, g, r), PixelDistance(levels, 1, b, g, r),
                               PixelDistance(levels, 2, b, g, r), PixelDistance(levels, 3, b, g, r));
-      RowBits[size_t(c)] = uint8_t(2 * RowBits[size_t(c)] + Screen1Bit(k));
-      RowBits2[size_t(c)] = uint8_t(2 * RowBits2[size_t(c)] + Screen2Bit(k));
+      line.RowBits[size_t(c)] = uint8_t(2 * line.RowBits[size_t(c)] + Screen1Bit(k));
+      line.RowBits2[size_t(c)] = uint8_t(2 * line.RowBits2[size_t(c)] + Screen2Bit(k));
       const TargetColour level = Combination(levels, k);
       spread(&Planes::B, x, y, extended(b) - extended(level.b));
       spread(&Planes::G, x, y, extended(g) - extended(level.g));
       spread(&Planes::R, x, y, extended(r) - extended(level.r));
       preview_.setPixel(x, y, ColorRef::fromRgb(level.r, level.g, level.b));
     }
-    // Each cell's bytes go straight to their line's place in the blocks, so
-    // the rows may be reused by the next line at once.
-    const size_t at = size_t(PlainOffset(y, c));
-    ListBits1[at] = RowBits[size_t(c)];
-    ListAttr1[at] = RowAttr[size_t(c)];
-    ListBits2[at] = RowBits2[size_t(c)];
-    ListAttr2[at] = RowAttr2[size_t(c)];
   }
 
   // No cell edges: the share to the right of a cell's last pixel lands on the
@@ -204,8 +203,13 @@ class DoubleMultiColorConversion {
 
   Planes planes_;
   Bitmap preview_;
-  std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{}, RowBits{}, RowBits2{};
-  std::array<uint8_t, kBitmapSize> ListBits1{}, ListAttr1{}, ListBits2{}, ListAttr2{};
+  // The attribute and bitmap rows of one line. Each line keeps its own, on
+  // cache lines of its own, as neighbouring lines are settled at once.
+  struct alignas(64) Line {
+    std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{}, RowBits{}, RowBits2{};
+  };
+  Line start_;
+  std::array<Line, kScreenHeight> lines_{};
 };
 
 ConvertResult Run(const Bitmap& picture, const ConvertOptions& options, bool fast) {

@@ -152,6 +152,9 @@ class FastPairSearch {
       for (int v = 0; v < G / kLanes; ++v) total += nearest[size_t(group * G / kLanes + v)];
       rest_[size_t(group - 1)] = rest_[size_t(group)] + (total[0] + total[1] + total[2] + total[3]);
     }
+    Floats first{};
+    for (int v = 0; v < G / kLanes; ++v) first += nearest[size_t(v)];
+    nearestTotal_ = rest_[0] + (first[0] + first[1] + first[2] + first[3]);
   }
 
   // The exact cost of the carried pair, table entry `carriedIndex`, in the
@@ -167,6 +170,10 @@ class FastPairSearch {
   // cell when it starts from `carriedCost` (the carried pair's cost or less);
   // -1 when the carried pair stays.
   int choose(double carriedCost) {
+    if (referenceCost_ >= carriedCost && referenceUnbeatable()) {
+      lastChoice_ = carriedIndex_;
+      return -1;
+    }
     // Entries are scanned in table order, so every entry behind `cheapest`
     // has a lower index and an entry must be strictly cheaper to matter.
     float startLimit = NotBelow((carriedCost + kFloor) * (1 + 2 * kSlack));
@@ -214,6 +221,7 @@ class FastPairSearch {
       if (c < best) {
         best = c, choice = s.index;
         reference_ = costs_, referenceCost_ = c;
+        if (&s != &survivors_.back() && referenceUnbeatable()) break;
       }
     }
     lastChoice_ = choice >= 0 ? choice : carriedIndex_;
@@ -288,6 +296,32 @@ class FastPairSearch {
     }
   }
 
+  // True when no colour at all comes closer to any pixel than the reference
+  // pair does, so that no entry has a cheaper pixel and none can be strictly
+  // cheaper: common where the picture is flat. A colour is surely no closer
+  // where its approximate distance reaches the threshold, so a pixel passes
+  // when only the reference's own nearest colour lies below it. Cheaply
+  // passed over when the nearest colours of all pixels together are clearly
+  // closer than the reference.
+  bool referenceUnbeatable() const {
+    if (nearestTotal_ < referenceCost_ * 0.999) return false;
+    using Ints = int32_t __attribute__((vector_size(16)));
+    std::array<float, N> limits;
+    for (size_t i = 0; i < size_t(N); ++i) limits[i] = NotBelow((reference_[i] + kFloor) * (1 + 2 * kSlack));
+    std::array<Floats, N / kLanes> threshold;
+    for (size_t v = 0; v < size_t(N / kLanes); ++v) threshold[v] = Load(&limits[v * kLanes]);
+    std::array<Ints, N / kLanes> below{};
+    for (size_t t = 0; t < colourCount_; ++t) {
+      Ints crowded{};
+      for (size_t v = 0; v < size_t(N / kLanes); ++v) {
+        below[v] -= Load(&distances_[DistanceAt(t, v * kLanes)]) < threshold[v];
+        crowded |= below[v] > 1;
+      }
+      if (crowded[0] | crowded[1] | crowded[2] | crowded[3]) return false;
+    }
+    return true;
+  }
+
   static bool NoneBelow(const std::array<double, N>& costs, const std::array<double, N>& reference) {
     bool none = true;
     for (size_t i = 0; i < size_t(N); ++i) none &= !(costs[i] < reference[i]);
@@ -321,6 +355,7 @@ class FastPairSearch {
   int carriedIndex_ = -1;
   std::array<double, N> reference_{}, costs_{};  // pixel costs of the best so far and of the entry at hand
   double referenceCost_ = 0;
+  float nearestTotal_ = 0;  // the approximate distances of all pixels to their nearest colours
   std::array<float, kGroups> rest_{};
   std::vector<Survivor> survivors_;
 };

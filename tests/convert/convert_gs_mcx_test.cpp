@@ -36,6 +36,16 @@ Bitmap Noise(uint32_t seed) {
   return picture;
 }
 
+// Blocks of four flat colours: whole cells where many entries tie exactly.
+Bitmap FlatBlocks() {
+  const ColorRef colours[] = {ColorRef::fromRgb(100, 150, 200), kBlack, ColorRef::fromRgb(200, 64, 0),
+                              ColorRef::fromRgb(64, 64, 64)};
+  Bitmap picture(256, 192);
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 256; ++x) picture.setPixel(x, y, colours[(x / 64 + y / 48) % 4]);
+  return picture;
+}
+
 // Where a converter's bytes lie: bitmap and attributes of each screen, and
 // how a pixel and its attribute are found in them.
 struct Layout {
@@ -149,10 +159,11 @@ TEST_P(TwoScreenTest, ProgressAfterEveryEighthLine) {
   }
 }
 
-// The fast search must pick exactly what costing every entry one by one picks.
+// The fast search must pick exactly what costing every entry one by one picks:
+// on a real picture, on noise, and where entries tie.
 TEST_P(TwoScreenTest, FastEqualsLiteral) {
   const Mode& mode = GetParam();
-  for (const Bitmap& picture : {SamplePicture(), Noise(1)}) {
+  for (const Bitmap& picture : {SamplePicture(), Noise(1), FlatBlocks()}) {
     const ConvertResult literal = mode.literal(picture, {});
     for (int threads : {1, 0}) {
       ConvertOptions options;
