@@ -9,6 +9,8 @@ namespace tavlin {
 
 // 24576 bytes: bitmap 1, attributes 1, bitmap 2, attributes 2, 6144 bytes
 // each in plain line order. Throws tavlin::Error unless `picture` is 256x192.
+// options.progress may be called on any of the conversion's threads, one call
+// at a time and in order.
 ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options = {});
 
 // The same result, costing every table entry of every cell one by one on the
