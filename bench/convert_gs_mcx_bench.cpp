@@ -49,7 +49,10 @@ void Setup(benchmark::internal::Benchmark* b, bool everyCore) {
     b->Args({picture, 1});
     if (everyCore) b->Args({picture, 0});
   }
-  b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Least)
+  b->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Repetitions(5)
+      ->ComputeStatistics("min", Least)
       ->ReportAggregatesOnly(true);
 }
 

@@ -45,7 +45,6 @@ struct GigaScreenMetric {
     const extended dr = extended(t.r) - extended(r);
     return double(extended(0.5) * (db * db) + extended(1.5) * (dg * dg) + dr * dr);
   }
-
 };
 
 using Metric = GigaScreenMetric;

@@ -43,7 +43,6 @@ struct DoubleMultiColorMetric {
     return double(extended(0.5) * std::fabs(extended(t.b) - extended(b)) +
                   extended(1.5) * std::fabs(extended(t.g) - extended(g)) + std::fabs(extended(t.r) - extended(r)));
   }
-
 };
 
 using Metric = DoubleMultiColorMetric;
@@ -76,7 +75,8 @@ class DoubleMultiColorConversion {
     ConvertResult result{tbytelist{}, std::move(preview_)};
     // ListBits1, ListAttr1, ListBits2, ListAttr2: each gathers one row of every line.
     for (auto row : {&Line::RowBits, &Line::RowAttr, &Line::RowBits2, &Line::RowAttr2})
-      for (const Line& line : lines_) result.list.Data.insert(result.list.Data.end(), (line.*row).begin(), (line.*row).end());
+      for (const Line& line : lines_)
+        result.list.Data.insert(result.list.Data.end(), (line.*row).begin(), (line.*row).end());
     if (options.progress) options.progress->setPosition(0);
     return result;
   }

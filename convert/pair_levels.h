@@ -47,8 +47,7 @@ constexpr TargetColour Halfway(const PairLevels& levels, int a, int b) {
 
 // The pair carried in a column's two attribute bytes (bit 7 never set).
 constexpr PairEntry PairFromAttributes(uint8_t attr1, uint8_t attr2) {
-  return {uint8_t(InkIndex(attr1)), uint8_t(PaperIndex(attr1)), uint8_t(InkIndex(attr2)),
-          uint8_t(PaperIndex(attr2))};
+  return {uint8_t(InkIndex(attr1)), uint8_t(PaperIndex(attr1)), uint8_t(InkIndex(attr2)), uint8_t(PaperIndex(attr2))};
 }
 
 // Ink and paper share one brightness, so the paper's bright bit lands in bit 6.

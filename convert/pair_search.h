@@ -60,8 +60,8 @@ struct TargetCatalogue {
       Colours entryColours{};
       for (size_t k = 0; k < size_t(K); ++k) {
         const TargetColour t = targets[k];
-        const auto [it, added] = ids.try_emplace(uint32_t(t.b) << 16 | uint32_t(t.g) << 8 | t.r,
-                                                 uint16_t(colours.size()));
+        const auto [it, added] =
+            ids.try_emplace(uint32_t(t.b) << 16 | uint32_t(t.g) << 8 | t.r, uint16_t(colours.size()));
         if (added) colours.push_back(t);
         entryColours[k] = it->second;
       }
@@ -92,7 +92,7 @@ struct TargetCatalogue {
   std::vector<std::array<uint8_t, 3>> channelIndex;   // per colour: its place in channelValues
 };
 
-// One workspace per thread: load() a cell, then cost() and choose().
+// One workspace per thread. For each cell: load(), carriedCost(), choose().
 template <class Metric>
 class FastPairSearch {
   static constexpr int K = Metric::kTargets;
@@ -257,9 +257,7 @@ class FastPairSearch {
 
   // Group-major, so that the first group of every colour, which every entry
   // reads, lies together.
-  size_t DistanceAt(size_t colour, size_t pixel) const {
-    return (pixel / G * colourCount_ + colour) * G + pixel % G;
-  }
+  size_t DistanceAt(size_t colour, size_t pixel) const { return (pixel / G * colourCount_ + colour) * G + pixel % G; }
 
   static Floats Load(const float* at) {
     Floats v;

@@ -59,7 +59,9 @@ std::array<PairEntry, kPairTableSize> BuildPairTable() {
   return table;
 }
 
-constexpr size_t Key(PairEntry e) { return size_t(e.ink1) << 12 | size_t(e.paper1) << 8 | size_t(e.ink2) << 4 | e.paper2; }
+constexpr size_t Key(PairEntry e) {
+  return size_t(e.ink1) << 12 | size_t(e.paper1) << 8 | size_t(e.ink2) << 4 | e.paper2;
+}
 
 }  // namespace
 

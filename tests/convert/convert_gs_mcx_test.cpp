@@ -54,7 +54,11 @@ struct Layout {
   std::function<int(int y, int c)> attrOffset;
 };
 
-const Layout kGigaScreen{0, kBitmapSize, kScreenSize, kScreenSize + kBitmapSize, ScreenOffset,
+const Layout kGigaScreen{0,
+                         kBitmapSize,
+                         kScreenSize,
+                         kScreenSize + kBitmapSize,
+                         ScreenOffset,
                          [](int y, int c) { return 32 * (y / 8) + c; }};
 const Layout kDoubleMultiColor{0, kBitmapSize, 2 * kBitmapSize, 3 * kBitmapSize, PlainOffset, PlainOffset};
 

@@ -26,9 +26,9 @@ TEST(PairTable, EntriesAtTheFixedIndices) {
   const auto& table = PairTable();
   ASSERT_EQ(table.size(), 1708u);
   const std::pair<int, PairEntry> expected[] = {
-      {0, {4, 7, 4, 6}},      {1, {8, 15, 8, 15}},   {3, {0, 7, 0, 6}},      {33, {14, 15, 14, 15}},
-      {78, {9, 15, 10, 13}},  {125, {1, 6, 1, 5}},   {126, {0, 1, 0, 2}},    {248, {0, 6, 0, 7}},
-      {512, {5, 7, 6, 7}},    {513, {0, 1, 8, 9}},   {1296, {6, 7, 14, 15}}, {1297, {8, 9, 8, 9}},
+      {0, {4, 7, 4, 6}},        {1, {8, 15, 8, 15}}, {3, {0, 7, 0, 6}},      {33, {14, 15, 14, 15}},
+      {78, {9, 15, 10, 13}},    {125, {1, 6, 1, 5}}, {126, {0, 1, 0, 2}},    {248, {0, 6, 0, 7}},
+      {512, {5, 7, 6, 7}},      {513, {0, 1, 8, 9}}, {1296, {6, 7, 14, 15}}, {1297, {8, 9, 8, 9}},
       {1707, {13, 15, 14, 15}},
   };
   for (const auto& [index, entry] : expected) EXPECT_EQ(Key(table[size_t(index)]), Key(entry)) << "index " << index;
@@ -72,9 +72,9 @@ TEST(PairTable, IndexOfAnEntry) {
   const auto& table = PairTable();
   for (int i = 0; i < kPairTableSize; ++i) ASSERT_EQ(PairTableIndex(table[size_t(i)]), i);
   EXPECT_EQ(PairTableIndex(PairFromAttributes(kStartAttr1, kStartAttr2)), 685);
-  EXPECT_EQ(PairTableIndex({7, 0, 7, 0}), -1);    // ink above paper
-  EXPECT_EQ(PairTableIndex({8, 15, 0, 7}), -1);   // screen 1 bright, screen 2 not
-  EXPECT_EQ(PairTableIndex({0, 16, 0, 7}), -1);   // no such colour
+  EXPECT_EQ(PairTableIndex({7, 0, 7, 0}), -1);   // ink above paper
+  EXPECT_EQ(PairTableIndex({8, 15, 0, 7}), -1);  // screen 1 bright, screen 2 not
+  EXPECT_EQ(PairTableIndex({0, 16, 0, 7}), -1);  // no such colour
 }
 
 }  // namespace
