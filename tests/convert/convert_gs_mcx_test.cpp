@@ -197,6 +197,13 @@ TEST_P(TwoScreenTest, DispatchedByMode) {
 INSTANTIATE_TEST_SUITE_P(Converters, TwoScreenTest, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whether column c of line y has another pair than the line above, on either screen.
+bool PairChanged(const tbytelist& list, int y, int c) {
+  for (int attributes : {kBitmapSize, 3 * kBitmapSize})
+    if (list.GetByte(attributes + PlainOffset(y, c)) != list.GetByte(attributes + PlainOffset(y - 1, c))) return true;
+  return false;
+}
+
 ConvertResult ConvertMCXAt(const Bitmap& picture, double top) {
   std::atomic<double> factor(top);
   ConvertOptions options;
@@ -211,16 +218,39 @@ TEST(ConvertMCX, TopPriorityZeroKeepsPairsBetweenSevenths) {
   int changesOnSevenths = 0;
   for (int y = 1; y < 192; ++y)
     for (int c = 0; c < 32; ++c) {
-      const bool changed = result.list.GetByte(kBitmapSize + PlainOffset(y, c)) !=
-                               result.list.GetByte(kBitmapSize + PlainOffset(y - 1, c)) ||
-                           result.list.GetByte(3 * kBitmapSize + PlainOffset(y, c)) !=
-                               result.list.GetByte(3 * kBitmapSize + PlainOffset(y - 1, c));
+      const bool changed = PairChanged(result.list, y, c);
       if (y % 7 != 0)
         ASSERT_FALSE(changed) << "line " << y << ", column " << c;
       else
         changesOnSevenths += changed;
     }
   EXPECT_GT(changesOnSevenths, 0);
+}
+
+// The factor is read for every cell: lowered to 0 while line 96 is reported,
+// it holds every pair from line 97 on, except on lines divisible by 7.
+TEST(ConvertMCX, TopPriorityIsReadForEveryCell) {
+  std::atomic<double> top(0.75);
+  struct Lower : ConvertProgress {
+    explicit Lower(std::atomic<double>& f) : factor(f) {}
+    void setPosition(int position) override {
+      if (position == 96) factor = 0.0;
+    }
+    std::atomic<double>& factor;
+  } lower(top);
+  ConvertOptions options;
+  options.topPriority = &top;
+  options.progress = &lower;
+  options.threads = 1;
+  const ConvertResult result = ConvertMCX(SamplePicture(), options);
+  int changesBefore = 0;
+  for (int y = 1; y <= 96; ++y)
+    for (int c = 0; c < 32; ++c) changesBefore += y % 7 != 0 && PairChanged(result.list, y, c);
+  EXPECT_GT(changesBefore, 0);
+  for (int y = 97; y < 192; ++y) {
+    if (y % 7 == 0) continue;
+    for (int c = 0; c < 32; ++c) ASSERT_FALSE(PairChanged(result.list, y, c)) << "line " << y << ", column " << c;
+  }
 }
 
 // At 1 the carried pair only wins ties, so more pairs change than at the default.
