@@ -110,8 +110,12 @@ class DoubleMultiColorConversion {
       std::atomic<int> cells{0};
     };
     std::vector<Settled> settled(kScreenHeight);
+    // After a failure (a progress report may throw) the lines under way run
+    // to their end without work, so that none waits for ever; the team then
+    // passes the failure on.
+    std::atomic<bool> failed{false};
     team.run(kScreenHeight, [&](int worker, int y) {
-      Search& search = WorkspaceOf(searches, worker);
+      std::atomic<int>& done = settled[size_t(y)].cells;
       for (int c = 0; c < kByteColumns; ++c) {
         if (y > 0) {
           const std::atomic<int>& above = settled[size_t(y - 1)].cells;
@@ -119,18 +123,31 @@ class DoubleMultiColorConversion {
           SpinThenWait(above, std::chrono::microseconds(200),
                        [&] { return above.load(std::memory_order_acquire) >= wanted; });
         }
-        const Search::Pixels pixels = cellPixels(y, c);
-        search.load(pixels);
-        // Every carried pair is a table entry: the start pair is one, and so is every choice.
-        const PairEntry carried = carriedPair(y, c);
-        const int index = search.choose(startCost(y, search.carriedCost(PairTableIndex(carried)), options));
-        settleCell(y, c, index < 0 ? carried : PairTable()[size_t(index)]);
-        // Before the line's last cell is published, so that the bar only moves forward.
-        if (c == kByteColumns - 1 && y % 8 == 0 && options.progress) options.progress->setPosition(y);
-        settled[size_t(y)].cells.store(c + 1, std::memory_order_release);
-        settled[size_t(y)].cells.notify_all();
+        if (!failed.load(std::memory_order_relaxed)) {
+          try {
+            settleCellFast(WorkspaceOf(searches, worker), y, c, options);
+          } catch (...) {
+            failed.store(true);
+            done.store(kByteColumns, std::memory_order_release);
+            done.notify_all();
+            throw;
+          }
+        }
+        done.store(c + 1, std::memory_order_release);
+        done.notify_all();
       }
     });
+  }
+
+  void settleCellFast(Search& search, int y, int c, const ConvertOptions& options) {
+    const Search::Pixels pixels = cellPixels(y, c);
+    search.load(pixels);
+    // Every carried pair is a table entry: the start pair is one, and so is every choice.
+    const PairEntry carried = carriedPair(y, c);
+    const int index = search.choose(startCost(y, search.carriedCost(PairTableIndex(carried)), options));
+    settleCell(y, c, index < 0 ? carried : PairTable()[size_t(index)]);
+    // Before the line's last cell is published, so that the bar only moves forward.
+    if (c == kByteColumns - 1 && y % 8 == 0 && options.progress) options.progress->setPosition(y);
   }
 
   Search::Pixels cellPixels(int y, int c) {

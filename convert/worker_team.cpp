@@ -1,6 +1,7 @@
 #include "convert/worker_team.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tavlin {
 
@@ -19,10 +20,17 @@ int ThreadCount(int threads) {
 WorkerTeam::WorkerTeam(int threads) {
   const int helpers = ThreadCount(threads) - 1;
   helpers_.reserve(size_t(helpers));
-  for (int worker = 1; worker <= helpers; ++worker) helpers_.emplace_back([this, worker] { helperLoop(worker); });
+  try {
+    for (int worker = 1; worker <= helpers; ++worker) helpers_.emplace_back([this, worker] { helperLoop(worker); });
+  } catch (...) {
+    stopHelpers();
+    throw;
+  }
 }
 
-WorkerTeam::~WorkerTeam() {
+WorkerTeam::~WorkerTeam() { stopHelpers(); }
+
+void WorkerTeam::stopHelpers() {
   stop_ = true;
   generation_.fetch_add(1, std::memory_order_release);
   generation_.notify_all();
@@ -39,10 +47,19 @@ void WorkerTeam::run(int count, const std::function<void(int worker, int item)>&
   takeItems(0);
   SpinThenWait(busy_, kBetweenJobs, [this] { return busy_.load(std::memory_order_acquire) == 0; });
   job_ = nullptr;
+  if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 
 void WorkerTeam::takeItems(int worker) {
-  for (int item = next_.fetch_add(1); item < count_; item = next_.fetch_add(1)) (*job_)(worker, item);
+  for (int item = next_.fetch_add(1); item < count_; item = next_.fetch_add(1)) {
+    try {
+      (*job_)(worker, item);
+    } catch (...) {
+      next_.store(count_);
+      std::lock_guard lock(errorMutex_);
+      if (!error_) error_ = std::current_exception();
+    }
+  }
 }
 
 void WorkerTeam::helperLoop(int worker) {

@@ -3,7 +3,9 @@
 // many times, so that starting threads is paid once, not once per cell row.
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -22,11 +24,14 @@ class WorkerTeam {
   // Calls work(worker, item) for every item 0..count-1 and returns when all
   // are done. The calling thread is worker 0. Items are handed out in
   // ascending order, so an item may wait for a lower one without deadlock.
+  // When an item throws, no further items are handed out, and run() throws
+  // the first exception once the items under way are done.
   void run(int count, const std::function<void(int worker, int item)>& work);
 
  private:
   void helperLoop(int worker);
   void takeItems(int worker);
+  void stopHelpers();
 
   // Written by run() before it moves `generation_` on.
   const std::function<void(int, int)>* job_ = nullptr;
@@ -37,6 +42,9 @@ class WorkerTeam {
   std::atomic<int> next_{0};             // the next item to hand out
   std::atomic<int> busy_{0};             // helpers still at the current job
   std::vector<std::thread> helpers_;
+
+  std::mutex errorMutex_;
+  std::exception_ptr error_;
 };
 
 // How many threads a conversion asked for with `threads` (0 every core) may use.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "convert/convert.h"
@@ -160,6 +161,22 @@ TEST_P(TwoScreenTest, ProgressAfterEveryEighthLine) {
     options.threads = threads;
     GetParam().fast(SamplePicture(), options);
     EXPECT_EQ(progress.positions, expected) << threads << " threads";
+  }
+}
+
+// A progress report that throws ends the conversion with that exception, on
+// one thread or many, and nothing waits for ever.
+TEST_P(TwoScreenTest, AFailingProgressReportEndsTheConversion) {
+  struct Failing : ConvertProgress {
+    void setPosition(int position) override {
+      if (position == 64) throw std::runtime_error("stopped at 64");
+    }
+  } failing;
+  for (int threads : {1, 0}) {
+    ConvertOptions options;
+    options.progress = &failing;
+    options.threads = threads;
+    EXPECT_THROW(GetParam().fast(Noise(5), options), std::runtime_error) << threads << " threads";
   }
 }
 
