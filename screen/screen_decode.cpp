@@ -63,7 +63,9 @@ void DecodeThreeColor(const tbytelist& bytes, Bitmap& out) {
     plane.Data.assign(first, first + kBitmapSize);
     UnpackPlane(plane, planes[size_t(p)]);
   }
-  const auto on = [&](int p, int x, int y) { return planes[size_t(p)].pixel(x, y) != kBlack ? uint8_t(255) : uint8_t(0); };
+  const auto on = [&](int p, int x, int y) {
+    return planes[size_t(p)].pixel(x, y) != kBlack ? uint8_t(255) : uint8_t(0);
+  };
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) out.setPixel(x, y, ColorRef::fromRgb(on(0, x, y), on(1, x, y), on(2, x, y)));
 }
