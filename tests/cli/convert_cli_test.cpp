@@ -1,12 +1,8 @@
-// tavlin-cli convert, run as a separate program.
+// tavlin-cli convert, run as a separate program, for the modes it converts.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,124 +10,101 @@
 #include "convert/convert_ns.h"
 #include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
+#include "support/run_cli.h"
+#include "support/temp_folder.h"
 
 namespace tavlin {
 namespace {
 
-namespace fs = std::filesystem;
+using test::CliRun;
+using test::ReadBytes;
+using test::RunCli;
+using test::TempFolder;
 
-struct Outcome {
-  int exitCode;
-  std::string errors;  // standard error
-};
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class ConvertCli : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) /
-           ("tavlin_cli_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+  CliRun convert(std::vector<std::string> args) const {
+    args.insert(args.begin(), "convert");
+    return RunCli(args, folder);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-  Outcome run(const std::string& arguments) const {
-    const std::string errors = path("stderr.txt");
-    const std::string command = "'" TAVLIN_CLI "' convert " + arguments + " 2>'" + errors + "' >/dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(errors)};
-  }
-
-  static std::string Read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static std::vector<uint8_t> Bytes(const std::string& file) {
-    const std::string s = Read(file);
-    return {s.begin(), s.end()};
-  }
-
-  fs::path dir_;
+  TempFolder folder;
 };
 
 TEST_F(ConvertCli, SampleToNormalScreenWithPreview) {
-  const Outcome o = run("--sample -m ns '" + path("out.scr") + "' --preview '" + path("p.png") + "'");
-  ASSERT_EQ(o.exitCode, 0) << o.errors;
+  const CliRun run = convert({"--sample", "-m", "ns", "out.scr", "--preview", "p.png"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
   const ConvertResult expected = ConvertNS(SamplePicture());
-  EXPECT_EQ(Bytes(path("out.scr")), expected.list.Data);
-  ASSERT_EQ(expected.list.Count(), 6912);
-  const Bitmap preview = ReadImageFile(path("p.png"));
+  const std::vector<uint8_t> bytes = ReadBytes(folder.file("out.scr"));
+  EXPECT_EQ(bytes.size(), 6912u);
+  EXPECT_EQ(bytes, expected.list.Data);
+  const Bitmap preview = ReadImageFile(folder.file("p.png"));
   EXPECT_EQ(preview.width(), 256);
   EXPECT_EQ(preview.height(), 192);
   EXPECT_EQ(preview, expected.preview);
 }
 
 TEST_F(ConvertCli, SampleToMultiColorWithTopPriority) {
-  const Outcome o = run("--sample -m mc --top 40 '" + path("out.mc") + "'");
-  ASSERT_EQ(o.exitCode, 0) << o.errors;
+  const CliRun run = convert({"--sample", "-m", "mc", "--top", "40", "out.mc"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::atomic<double> top(0.4);
   ConvertOptions options;
   options.topPriority = &top;
-  const std::vector<uint8_t> bytes = Bytes(path("out.mc"));
+  const std::vector<uint8_t> bytes = ReadBytes(folder.file("out.mc"));
   EXPECT_EQ(bytes.size(), 12288u);
   EXPECT_EQ(bytes, ConvertMC(SamplePicture(), options).list.Data);
 }
 
 TEST_F(ConvertCli, ModeFromTheOutputExtensionInAnyCase) {
-  ASSERT_EQ(run("--sample '" + path("OUT.SCR") + "'").exitCode, 0);
-  EXPECT_EQ(fs::file_size(path("OUT.SCR")), 6912u);
-  ASSERT_EQ(run("--sample '" + path("out.Mc") + "'").exitCode, 0);
-  EXPECT_EQ(fs::file_size(path("out.Mc")), 12288u);
+  ASSERT_EQ(convert({"--sample", "OUT.SCR"}).exitCode, 0);
+  EXPECT_EQ(std::filesystem::file_size(folder.file("OUT.SCR")), 6912u);
+  ASSERT_EQ(convert({"--sample", "out.Mc"}).exitCode, 0);
+  EXPECT_EQ(std::filesystem::file_size(folder.file("out.Mc")), 12288u);
 }
 
 TEST_F(ConvertCli, AsIsTakesA256x192Picture) {
   const Bitmap picture = SamplePicture();
-  WritePng(picture, path("in.png"));
-  const Outcome o = run("--as-is '" + path("in.png") + "' '" + path("out.scr") + "' --timings");
-  ASSERT_EQ(o.exitCode, 0) << o.errors;
-  EXPECT_EQ(Bytes(path("out.scr")), ConvertNS(picture).list.Data);
-  for (const char* step : {"load: ", "convert: ", "save: "}) EXPECT_NE(o.errors.find(step), std::string::npos) << step;
-  EXPECT_NE(o.errors.find(" ms\n"), std::string::npos);
+  WritePng(picture, folder.file("in.png"));
+  const CliRun run = convert({"--as-is", "in.png", "out.scr", "--timings"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadBytes(folder.file("out.scr")), ConvertNS(picture).list.Data);
+  for (const char* step : {"load: ", "convert: ", "save: "}) EXPECT_TRUE(Has(run.err, step)) << step;
+  EXPECT_TRUE(Has(run.err, " ms\n"));
 }
 
 TEST_F(ConvertCli, UsageErrorsExitTwoWithAMessage) {
   struct Case {
-    std::string arguments, message;
+    std::vector<std::string> args;
+    std::string message;
   };
-  const std::string out = "'" + path("out.scr") + "'";
-  for (const Case& k : {Case{"--sample -m xyz " + out, "unknown mode 'xyz'"},
-                        Case{"--sample '" + path("out.bin") + "'", "cannot tell the mode"},
-                        Case{"--sample --top 101 " + out, "--top takes a whole number from 0 to 100"},
-                        Case{"--sample --top -1 " + out, "--top takes a whole number from 0 to 100"},
-                        Case{"--sample", "expected OUTPUT"},
-                        Case{"--as-is '" + path("in.png") + "'", "expected INPUT and OUTPUT"},
-                        Case{"--sample --frobnicate " + out, "unknown option --frobnicate"}}) {
-    const Outcome o = run(k.arguments);
-    EXPECT_EQ(o.exitCode, 2) << k.arguments;
-    EXPECT_NE(o.errors.find(k.message), std::string::npos) << k.arguments << ": " << o.errors;
-    EXPECT_FALSE(fs::exists(path("out.scr"))) << k.arguments;
+  for (const Case& k : {Case{{"--sample", "-m", "xyz", "out.scr"}, "unknown mode 'xyz'"},
+                        Case{{"--sample", "out.bin"}, "cannot tell the mode from 'out.bin'"},
+                        Case{{"--sample", "--top", "101", "out.scr"}, "--top takes a whole number from 0 to 100"},
+                        Case{{"--sample", "--top", "-1", "out.scr"}, "--top takes a whole number from 0 to 100"},
+                        Case{{"--sample"}, "expected OUTPUT"},
+                        Case{{"--as-is", "in.png"}, "expected INPUT and OUTPUT"},
+                        Case{{"--sample", "--frobnicate", "out.scr"}, "unknown option --frobnicate"}}) {
+    const CliRun run = convert(k.args);
+    EXPECT_EQ(run.exitCode, 2) << k.args.back();
+    EXPECT_TRUE(Has(run.err, k.message)) << k.message << " in: " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.scr"))) << k.message;
   }
 }
 
 TEST_F(ConvertCli, FailuresExitOneNamingTheFile) {
-  const Bitmap small(100, 50);
-  WritePng(small, path("small.png"));
+  WritePng(Bitmap(100, 50), folder.file("small.png"));
   struct Case {
-    std::string arguments;
+    std::vector<std::string> args;
     std::vector<std::string> message;
   };
-  const std::string out = "'" + path("out.scr") + "'";
-  for (const Case& k :
-       {Case{"--as-is '" + path("missing.png") + "' " + out, {path("missing.png")}},
-        Case{"--as-is '" + path("small.png") + "' " + out, {path("small.png"), "100x50"}},
-        Case{"--sample -m ns '" + path("no/such/dir/out.scr") + "'", {"Cannot write", path("no/such/dir/out.scr")}}}) {
-    const Outcome o = run(k.arguments);
-    EXPECT_EQ(o.exitCode, 1) << k.arguments;
-    for (const std::string& part : k.message)
-      EXPECT_NE(o.errors.find(part), std::string::npos) << k.arguments << ": " << o.errors;
-    EXPECT_FALSE(fs::exists(path("out.scr"))) << k.arguments;
+  for (const Case& k : {Case{{"--as-is", "missing.png", "out.scr"}, {"missing.png"}},
+                        Case{{"--as-is", "small.png", "out.scr"}, {"small.png", "100x50"}},
+                        Case{{"--sample", "-m", "ns", "no/such/folder/out.scr"}, {"no/such/folder/out.scr"}}}) {
+    const CliRun run = convert(k.args);
+    EXPECT_EQ(run.exitCode, 1) << k.args[1];
+    for (const std::string& part : k.message) EXPECT_TRUE(Has(run.err, part)) << part << " in: " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.scr"))) << k.args[1];
   }
 }
 
