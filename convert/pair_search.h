@@ -11,7 +11,8 @@
 
 namespace tavlin {
 
-// A cell's pixel values in the order its costs are summed.
+// A cell's pixel values in the order its costs are summed: 8 (MultiColor)
+// or 64 (Normal Screen).
 struct CellPixels {
   int count = 0;
   std::array<double, 64> b{}, g{}, r{};
