@@ -15,7 +15,9 @@ namespace tavlin {
 // or 64 (Normal Screen).
 struct CellPixels {
   int count = 0;
-  std::array<double, 64> b{}, g{}, r{};
+  // Only the first `count` entries are set; the cell is rebuilt for every
+  // search, so the rest is left uninitialised rather than cleared each time.
+  std::array<double, 64> b, g, r;
 
   void add(double pb, double pg, double pr) {
     b[count] = pb;
