@@ -41,7 +41,7 @@ void DecideLine(ConversionState& s, Bitmap& preview, int y) {
         SpreadBelow(s, y, x, p.error);
       else
         SpreadBelowCellRow(s, y, x, p.error);
-      preview.setPixel(x, y, ColorRef::fromRgb(s.RowLevelR[c][p.index], s.RowLevelG[c][p.index], s.RowLevelB[c][p.index]));
+      preview.setPixel(x, y, p.colour);
     }
   }
   for (int c = 0; c < kByteColumns; ++c) s.ScreenBuf1[ScreenOffset(y, c)] = s.RowBits[c];

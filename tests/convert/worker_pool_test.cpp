@@ -20,7 +20,8 @@ TEST(WorkerPool, RunsEveryTaskOnceInEveryBatch) {
       if (thread < 0 || thread >= pool.size()) ++badThread;
       ++runs[size_t(i)];
     });
-    for (int i = 0; i < 32; ++i) ASSERT_EQ(runs[size_t(i)], i < batch % 33 ? 1 : 0) << "batch " << batch << " task " << i;
+    for (int i = 0; i < 32; ++i)
+      ASSERT_EQ(runs[size_t(i)], i < batch % 33 ? 1 : 0) << "batch " << batch << " task " << i;
     ASSERT_EQ(badThread, 0);
     // Now and then long enough apart for the workers to fall asleep.
     if (batch % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
