@@ -59,7 +59,7 @@ ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options, Pa
   ConversionState& s = *state;
   // The 32 searches of a cell row only read the planes, so they may run side
   // by side, each thread with its own pair under test.
-  WorkerPool pool(options.threads == 0 ? kMostSearchThreads : std::min(options.threads, kMostSearchThreads),
+  WorkerPool pool(options.threads <= 0 ? kMostSearchThreads : std::min(options.threads, kMostSearchThreads),
                   kByteColumns);
   std::vector<PairLevels> levels(size_t(pool.size()));
 
