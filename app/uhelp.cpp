@@ -107,7 +107,7 @@ TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(QStringLiteral("Help!"), QSiz
   int bottom = 0, right = 0;
   for (const Item& item : items) {
     QLabel* label = MakeLabel(item.name, text, QPoint(8, 0), QString::fromUtf8(item.text), item.bold);
-    label->move(8, qMax(item.y, bottom + 1));
+    label->move(8, qMax(item.y, bottom + 4));
     bottom = label->geometry().bottom() + 1;
     right = qMax(right, label->geometry().right() + 1);
     *item.label = label;
