@@ -5,5 +5,6 @@ namespace tavlin::cli {
 
 // Each returns the exit code: 0 success, 1 failed operation. Usage errors are thrown.
 int RunConvert(Args& args);
+int RunDecode(Args& args);
 
 }  // namespace tavlin::cli

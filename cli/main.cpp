@@ -12,6 +12,7 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  convert [options] INPUT OUTPUT   convert a picture into a Spectrum screen file\n"
+    "  decode [options] SCREENFILE PREVIEW.png  write the preview of a screen file\n"
     "\n"
     "Run 'tavlin-cli COMMAND --help' for a command's options.\n"
     "  --help       show this text\n"
@@ -24,6 +25,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"convert", tavlin::cli::RunConvert},
+    {"decode", tavlin::cli::RunDecode},
 };
 
 }  // namespace
