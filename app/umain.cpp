@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
-#include <exception>
 
 #include "app/artwork.h"
 #include "app/bitmap_button.h"
@@ -23,6 +22,8 @@
 #include "app/rx_slider.h"
 #include "app/text_progress_bar.h"
 #include "picture/sample_picture.h"
+#include "screen/error.h"
+#include "screen/screen_file.h"
 
 namespace tavlin {
 
@@ -397,14 +398,32 @@ void TfrmMain::savePage(ScreenMode mode) {
   if (conversionRunning() || !page(mode).holdsScreen) return;
   const auto choice = dialogs_.saveFile(this, PageSaveDialog(mode));
   if (!choice) return;
-  showError(QStringLiteral("Saving screen files is not available yet"));
+  try {
+    SaveScreenFile(choice->path.toStdString(), *page(mode).list, choice->filterIndex == kHobetaFilterIndex);
+  } catch (const Error& e) {
+    showError(QString::fromStdString(e.what()));
+  }
 }
 
 void TfrmMain::loadPage(ScreenMode mode) {
   if (conversionRunning()) return;
   const auto choice = dialogs_.openFile(this, PageOpenDialog(mode));
   if (!choice) return;
-  showError(QStringLiteral("Loading screen files is not available yet"));
+  const std::string path = choice->path.toStdString();
+  LoadedScreen loaded;
+  try {
+    loaded = LoadScreenFile(path, mode);
+  } catch (const Error& e) {
+    showError(QString::fromStdString(e.what()));
+    return;
+  }
+  const std::string shortMessage = loaded.shortMessage(path);
+  Page& pg = page(mode);
+  *pg.list = std::move(loaded.list);
+  pg.image->setPicture(loaded.preview);
+  pg.holdsScreen = true;
+  updateButtons();
+  if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
 }
 
 void TfrmMain::updateButtons() {

@@ -11,6 +11,7 @@ packages=(
   libjpeg62-turbo-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()
