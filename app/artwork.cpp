@@ -81,18 +81,18 @@ void DrawThreeColor(QPainter& p, QRectF s) {
   p.restore();
 }
 
-// Lines of one pixel, each run of eight pixels with its own ink and paper.
-void DrawMultiColorLines(QPainter& p, QRectF s, int seed) {
+// Runs of eight pixels on one line, each with its own ink and paper: the
+// colours step along diagonals.
+void DrawMultiColorLines(QPainter& p, QRectF s, int shift) {
   const std::array<QColor, 7> inks = {kBlue, kRed, kMagenta, kGreen, kCyan, kYellow, kWhite};
   const int rows = int(s.height() / 2), columns = 4;
   const qreal w = s.width() / columns;
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < columns; ++x) {
-      const QColor ink = inks[size_t((x * 3 + y + seed) % 7)];
-      const QColor paper = inks[size_t((x + y * 2 + seed + 3) % 7)].darker(200);
+      const int k = y / 2 + x * 2 + shift;
       const QRectF cell(s.left() + x * w, s.top() + y * 2, w, 2);
-      p.fillRect(cell, paper);
-      p.fillRect(QRectF(cell.left(), cell.top(), w * (0.3 + 0.1 * ((x + y + seed) % 5)), 2), ink);
+      p.fillRect(cell, inks[size_t((k + 1) % 7)].darker(230));
+      p.fillRect(QRectF(cell.left(), cell.top(), w * (0.25 + 0.125 * (y % 5)), 2), inks[size_t(k % 7)]);
     }
 }
 
@@ -101,7 +101,7 @@ void DrawDoubleMultiColor(QPainter& p, QRectF s) {
   const QRectF front(s.left() + 6, s.top() + 5, s.width() - 6, s.height() - 5);
   DrawMultiColorLines(p, back, 0);
   p.fillRect(back, QColor(0, 0, 0, 90));
-  DrawMultiColorLines(p, front, 2);
+  DrawMultiColorLines(p, front, 3);
   p.setPen(kBlack);
   p.drawRect(front.adjusted(0, 0, -1, -1));
 }
@@ -230,12 +230,12 @@ void DrawModeButton(QPainter& p, QRect r, ScreenMode mode, ButtonState state) {
   switch (mode) {
     case ScreenMode::ThreeColor: DrawThreeColor(p, screen); break;
     case ScreenMode::DoubleMultiColor: DrawDoubleMultiColor(p, screen); break;
-    case ScreenMode::MultiColor: DrawMultiColorLines(p, screen, 1); break;
+    case ScreenMode::MultiColor: DrawMultiColorLines(p, screen, 0); break;
     case ScreenMode::GigaScreen: DrawGigaScreen(p, screen); break;
     case ScreenMode::Normal: DrawNormal(p, screen); break;
   }
   QFont font = WindowFont();
-  font.setPointSizeF(6.5);
+  font.setPointSizeF(6);
   p.setFont(font);
   p.setPen(state == ButtonState::Normal ? kText : colours::kBorder);
   p.drawText(QRect(tile.left(), int(screen.bottom()) + 1, tile.width(), tile.bottom() - int(screen.bottom()) - 1)

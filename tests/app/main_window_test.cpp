@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/bitmap_button.h"
+#include "app/caption_strip.h"
 #include "app/flat_button.h"
 #include "app/flat_combo_box.h"
 #include "app/picture_box.h"
@@ -271,6 +272,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.List3C.Count(), 0);
     QVERIFY(f.img3color->picture() == Black());
     QVERIFY(dialogs.messages.empty());
+  }
+
+  void draggingTheCaptionStripMovesTheWindow() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QPoint start = f.pos();
+    QTest::mousePress(f.frmCaption, Qt::LeftButton, {}, QPoint(200, 10));
+    QTest::mouseMove(f.frmCaption, QPoint(230, 5));
+    QTest::mouseRelease(f.frmCaption, Qt::LeftButton, {}, QPoint(230, 5));
+    QTRY_COMPARE(f.pos(), start + QPoint(30, -5));
+  }
+
+  // Closing and destroying the window while its conversion runs waits for it.
+  void closingWhileConvertingWaits() {
+    FakeDialogs dialogs;
+    auto f = std::make_unique<TfrmMain>(dialogs);
+    f->show();
+    f->fbConvertMCClick();
+    f->sldMCTopPriority->setValue(10);
+    QVERIFY(f->close());
+    f.reset();
   }
 
   void cancelledDialogsChangeNothing() {
