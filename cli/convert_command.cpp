@@ -1,10 +1,7 @@
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +14,8 @@
 #include "picture/fit.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
+#include "screen/hobeta.h"
+#include "screen/screen_file.h"
 
 namespace tavlin::cli {
 
@@ -26,9 +25,13 @@ constexpr const char* kConvertUsage =
     "Usage: tavlin-cli convert [options] INPUT OUTPUT\n"
     "       tavlin-cli convert [options] --sample OUTPUT\n"
     "\n"
-    "Converts INPUT into a Spectrum screen file OUTPUT (the page's bytes, raw).\n"
+    "Converts INPUT into a Spectrum screen file OUTPUT: the page's bytes, raw or\n"
+    "after a Hobeta header built from OUTPUT's file name.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "  --hobeta          write the Hobeta header before the bytes\n"
+    "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
+    "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
     "  --as-is           INPUT is a 256x192 picture used without fitting\n"
     "  --sample          convert the built-in sample picture instead of INPUT\n"
     "  --preview FILE    also write the 256x192 preview as PNG\n"
@@ -38,6 +41,7 @@ constexpr const char* kConvertUsage =
 
 struct ConvertArgs {
   std::optional<ScreenMode> mode;
+  std::optional<bool> hobeta;  // --hobeta or --raw; else OUTPUT's extension decides
   bool asIs = false;
   bool sample = false;
   bool timings = false;
@@ -46,6 +50,11 @@ struct ConvertArgs {
   int threads = 0;
   std::string input, output;
 };
+
+void ChooseFileType(ConvertArgs& a, bool hobeta) {
+  if (a.hobeta && *a.hobeta != hobeta) throw UsageError("--hobeta and --raw exclude each other");
+  a.hobeta = hobeta;
+}
 
 ConvertArgs Parse(Args& args) {
   ConvertArgs a;
@@ -58,6 +67,10 @@ ConvertArgs Parse(Args& args) {
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
       if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
+    } else if (args.flag("--hobeta")) {
+      ChooseFileType(a, true);
+    } else if (args.flag("--raw")) {
+      ChooseFileType(a, false);
     } else if (args.flag("--as-is")) {
       a.asIs = true;
     } else if (args.flag("--sample")) {
@@ -81,6 +94,7 @@ ConvertArgs Parse(Args& args) {
     throw UsageError(a.sample ? "expected OUTPUT after --sample" : "expected INPUT and OUTPUT");
   if (!a.sample) a.input = positional[0];
   a.output = positional.back();
+  if (!a.hobeta) a.hobeta = IsHobetaName(a.output);
   if (!a.mode) {
     a.mode = ModeFromExtension(std::filesystem::path(a.output).extension().string());
     if (!a.mode)
@@ -99,13 +113,6 @@ Bitmap LoadWorkingPicture(const ConvertArgs& a) {
   return picture;
 }
 
-void WriteRaw(const tbytelist& list, const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(list.Data.data()), std::streamsize(list.Data.size()));
-  out.close();
-  if (!out) throw Error("Cannot write " + path + ": " + std::strerror(errno));
-}
-
 }  // namespace
 
 int RunConvert(Args& args) {
@@ -120,7 +127,7 @@ int RunConvert(Args& args) {
   const ConvertResult result = timings.step("convert", [&] { return Convert(*a.mode, picture, options); });
 
   timings.step("save", [&] {
-    WriteRaw(result.list, a.output);
+    SaveScreenFile(a.output, result.list, *a.hobeta);
     if (!a.preview.empty()) WritePng(result.preview, a.preview);
   });
   return 0;
