@@ -8,8 +8,10 @@
 
 #include "cli/commands.h"
 #include "picture/qt/image_files.h"
+#include "picture/qt/picture_loader.h"
 #include "cli/timings.h"
 #include "convert/convert.h"
+#include "picture/fit.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/hobeta.h"
@@ -103,7 +105,7 @@ ConvertArgs Parse(Args& args) {
 
 Bitmap LoadWorkingPicture(const ConvertArgs& a) {
   if (a.sample) return SamplePicture();
-  if (!a.asIs) throw Error("Picture loading and fitting are not available yet; use --as-is with a 256x192 picture");
+  if (!a.asIs) return FitPicture(LoadPicture(a.input), 24);  // 24 and 32 bits give the same pixels
   Bitmap picture = ReadImageFile(a.input);
   if (picture.width() != 256 || picture.height() != 192)
     throw Error("Cannot use " + a.input + " as it is: it is " + std::to_string(picture.width()) + "x" +
