@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/adjust_options.h"
 #include "cli/commands.h"
 #include "picture/qt/image_files.h"
+#include "picture/qt/picture_loader.h"
 #include "cli/timings.h"
 #include "convert/convert.h"
+#include "picture/fit.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/hobeta.h"
@@ -47,6 +50,7 @@ struct ConvertArgs {
   int top = 75;
   int threads = 0;
   std::string input, output;
+  std::optional<Adjustments> adjustments;
 };
 
 void ChooseFileType(ConvertArgs& a, bool hobeta) {
@@ -60,8 +64,10 @@ ConvertArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kConvertUsage, stdout);
+      std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
+    if (TakeAdjustmentOption(args, a.adjustments)) continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
       if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
@@ -103,7 +109,7 @@ ConvertArgs Parse(Args& args) {
 
 Bitmap LoadWorkingPicture(const ConvertArgs& a) {
   if (a.sample) return SamplePicture();
-  if (!a.asIs) throw Error("Picture loading and fitting are not available yet; use --as-is with a 256x192 picture");
+  if (!a.asIs) return FitPicture(LoadPicture(a.input), 24);  // 24 and 32 bits give the same pixels
   Bitmap picture = ReadImageFile(a.input);
   if (picture.width() != 256 || picture.height() != 192)
     throw Error("Cannot use " + a.input + " as it is: it is " + std::to_string(picture.width()) + "x" +
@@ -116,7 +122,8 @@ Bitmap LoadWorkingPicture(const ConvertArgs& a) {
 int RunConvert(Args& args) {
   const ConvertArgs a = Parse(args);
   Timings timings(a.timings);
-  const Bitmap picture = timings.step("load", [&] { return LoadWorkingPicture(a); });
+  const Bitmap loaded = timings.step("load", [&] { return LoadWorkingPicture(a); });
+  const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, a.adjustments, 32); });
 
   std::atomic<double> top(double(static_cast<long double>(a.top) / 100));
   ConvertOptions options;
