@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the small WMF and EMF test pictures of tests/data/pictures/.
+"""Writes the small WMF and EMF test pictures of tests/data/pictures/ and the
+seed corpora of their fuzz targets, tests/data/fuzz/wmf_qt/ and emf_qt/.
 
-Each file draws the same three filled shapes with no outline on white:
-a red rectangle, a blue ellipse and a green triangle. The expected pixels are
-in tests/picture/metafile_test.cpp; run this again after changing either.
+The shapes files draw the same three filled shapes with no outline on white:
+a red rectangle, a blue ellipse and a green triangle. The text files write a
+word in black. The expected pixels are in tests/picture/metafile_test.cpp; run
+this again from the top folder after changing either.
 """
 import pathlib
 import struct
@@ -50,8 +52,24 @@ def wmf_records(scale):
     return records
 
 
-def wmf(scale, placeable_inch=None):
-    records = wmf_records(scale)
+def wmf_text_records():
+    face = b"Arial\0"
+    font = struct.pack("<hhhhhBBBBBBBB", -24, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0) + face
+    font += b"\0" * (len(font) % 2)
+    text = b"Tavlin"
+    return [
+        wmf_record(0x0103, 8),
+        wmf_record(0x020B, 0, 0),
+        wmf_record(0x020C, HEIGHT, WIDTH),
+        struct.pack("<IH", 3 + len(font) // 2, 0x02FB) + font,  # CREATEFONTINDIRECT -> object 0
+        wmf_record(0x012D, 0),
+        struct.pack("<IHH", 3 + 1 + len(text) // 2 + 2, 0x0521, len(text)) + text + struct.pack("<hh", 20, 8),  # TEXTOUT
+        wmf_record(0x0000),
+    ]
+
+
+def wmf(scale, placeable_inch=None, records=None):
+    records = records or wmf_records(scale)
     body = b"".join(records)
     largest = max(len(r) for r in records) // 2
     header = struct.pack("<HHHIHIH", 1, 9, 0x0300, (18 + len(body)) // 2, 2, largest, 0)
@@ -68,14 +86,30 @@ def emf_record(kind, payload):
     return struct.pack("<II", kind, 8 + len(payload)) + payload
 
 
-def emf():
+def emf_text_records():
+    face = "Arial".encode("utf-16-le").ljust(64, b"\0")
+    logfont = struct.pack("<iiiiiBBBBBBBB", -24, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0) + face
+    text = "Tavlin".encode("utf-16-le")
+    text += b"\0" * (-len(text) % 4)
+    count = 6
+    emrtext = struct.pack("<iiIII4iI", 8, 20, count, 76, 0, 0, 0, -1, -1, 76 + len(text))
+    exttext = struct.pack("<4iIff", 0, 0, -1, -1, 1, 0.0, 0.0) + emrtext + text + struct.pack(f"<{count}I", *[12] * count)
+    return [
+        emf_record(82, struct.pack("<I", 1) + logfont),  # EXTCREATEFONTINDIRECTW
+        emf_record(37, struct.pack("<I", 1)),  # SELECTOBJECT
+        emf_record(84, exttext),  # EXTTEXTOUTW
+        emf_record(14, struct.pack("<III", 0, 16, 20)),
+    ]
+
+
+def emf(records=None):
     brush = lambda colour: emf_record(39, struct.pack("<IIII", 1, 0, colour, 0))  # CREATEBRUSHINDIRECT
     select = lambda handle: emf_record(37, struct.pack("<I", handle))
     delete = emf_record(40, struct.pack("<I", 1))
     box = lambda r: struct.pack("<iiii", *r)
     xs = [p[0] for p in TRIANGLE]
     ys = [p[1] for p in TRIANGLE]
-    records = [
+    records = records or [
         select(0x80000008),  # stock NULL_PEN
         brush(RED), select(1), emf_record(43, box(RECT)), delete,  # RECTANGLE
         brush(BLUE), select(1), emf_record(42, box(ELLIPSE)), delete,  # ELLIPSE
@@ -103,11 +137,21 @@ def emf():
 
 
 def main():
-    out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "tests/data/pictures")
-    out.mkdir(parents=True, exist_ok=True)
-    (out / "shapes.wmf").write_bytes(wmf(15, placeable_inch=1440))
-    (out / "shapes_plain.wmf").write_bytes(wmf(1))
-    (out / "shapes.emf").write_bytes(emf())
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
+    files = {
+        "shapes.wmf": wmf(15, placeable_inch=1440),
+        "shapes_plain.wmf": wmf(1),
+        "text.wmf": wmf(1, records=wmf_text_records()),
+        "shapes.emf": emf(),
+        "text.emf": emf(records=emf_text_records()),
+    }
+    pictures = root / "tests/data/pictures"
+    pictures.mkdir(parents=True, exist_ok=True)
+    for name, data in files.items():
+        (pictures / name).write_bytes(data)
+        seeds = root / "tests/data/fuzz" / (name.split(".")[1] + "_qt")
+        seeds.mkdir(parents=True, exist_ok=True)
+        (seeds / name).write_bytes(data)
 
 
 if __name__ == "__main__":

@@ -120,6 +120,28 @@ TEST(Metafile, FixturesRenderAtTheirOwnSizeOnWhite) {
   }
 }
 
+TEST(Metafile, TextIsDrawn) {
+  // The word "Tavlin" in black, 24 pixels high, its top-left corner at (8, 20): whatever
+  // font stands in for Arial, its dark pixels are many and all near that place.
+  for (const Case& c : {Case{"text.wmf", RenderWmf}, Case{"text.emf", RenderEmf}}) {
+    SCOPED_TRACE(c.file);
+    const std::string path = Fixture(c.file);
+    const Bitmap picture = c.render(ReadBytes(path), path);
+    ASSERT_EQ(picture.width(), 96);
+    ASSERT_EQ(picture.height(), 64);
+    int dark = 0, stray = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 96; ++x) {
+        const ColorRef p = picture.pixel(x, y);
+        if (p.red() > 96 || p.green() > 96 || p.blue() > 96) continue;
+        ++dark;
+        if (x < 4 || x > 90 || y < 16 || y > 52) ++stray;
+      }
+    EXPECT_GT(dark, 100);
+    EXPECT_EQ(stray, 0);
+  }
+}
+
 TEST(Metafile, PlaceableUnitsPerInchSetTheSize) {
   // The fixture's bounds are 1440 x 960 units; at 2880 units per inch they make half an
   // inch of picture at 96 pixels per inch, drawn at half scale.
