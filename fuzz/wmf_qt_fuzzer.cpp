@@ -6,9 +6,12 @@
 #include "picture/qt/wmf_reader.h"
 #include "screen/error.h"
 
-// Caches that fontconfig keeps for the whole run are not leaks of ours, nor are the
-// few bytes libemf2svg loses on every conversion.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libemf2svg.so\n"; }
+// Not leaks of ours: the caches fontconfig keeps for the whole run, the few bytes
+// libemf2svg loses on every conversion, and the font objects that cairo loses when a
+// file asks for a font millions of pixels high.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libemf2svg.so\nleak:libcairo.so\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
