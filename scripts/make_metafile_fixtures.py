@@ -4,7 +4,7 @@ seed corpora of their fuzz targets, tests/data/fuzz/wmf_qt/ and emf_qt/.
 
 The shapes files draw the same three filled shapes with no outline on white:
 a red rectangle, a blue ellipse and a green triangle. The text files write a
-word in black. The expected pixels are in tests/picture/metafile_test.cpp; run
+word in black (text_glyphs.emf as glyph numbers, which read as other letters). The expected pixels are in tests/picture/metafile_test.cpp; run
 this again from the top folder after changing either.
 """
 import pathlib
@@ -86,13 +86,13 @@ def emf_record(kind, payload):
     return struct.pack("<II", kind, 8 + len(payload)) + payload
 
 
-def emf_text_records():
+def emf_text_records(options=0):
     face = "Arial".encode("utf-16-le").ljust(64, b"\0")
     logfont = struct.pack("<iiiiiBBBBBBBB", -24, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0) + face
     text = "Tavlin".encode("utf-16-le")
     text += b"\0" * (-len(text) % 4)
     count = 6
-    emrtext = struct.pack("<iiIII4iI", 8, 20, count, 76, 0, 0, 0, -1, -1, 76 + len(text))
+    emrtext = struct.pack("<iiIII4iI", 8, 20, count, 76, options, 0, 0, -1, -1, 76 + len(text))
     exttext = struct.pack("<4iIff", 0, 0, -1, -1, 1, 0.0, 0.0) + emrtext + text + struct.pack(f"<{count}I", *[12] * count)
     return [
         emf_record(82, struct.pack("<I", 1) + logfont),  # EXTCREATEFONTINDIRECTW
@@ -144,6 +144,8 @@ def main():
         "text.wmf": wmf(1, records=wmf_text_records()),
         "shapes.emf": emf(),
         "text.emf": emf(records=emf_text_records()),
+        # ETO_GLYPH_INDEX: the characters are glyph numbers of the font.
+        "text_glyphs.emf": emf(records=emf_text_records(options=0x10)),
     }
     pictures = root / "tests/data/pictures"
     pictures.mkdir(parents=True, exist_ok=True)

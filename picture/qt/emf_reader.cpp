@@ -19,6 +19,17 @@ struct FreeText {
 };
 
 }  // namespace
+}  // namespace tavlin
+
+// libemf2svg calls FcFini after looking up the font of text written as glyph indices.
+// FcFini tears fontconfig down for the whole process and aborts on an assertion while
+// anyone else still holds its caches, as librsvg and Qt do once they have drawn text: the
+// second such file would end the program. Defined here, in the program, this no-op
+// takes the place of fontconfig's own for every caller; fontconfig then simply lives
+// until the process ends, which is all FcFini is meant for.
+extern "C" void FcFini() {}
+
+namespace tavlin {
 
 Bitmap RenderEmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   const EmfLayout layout = ReadEmfLayout(bytes, path);

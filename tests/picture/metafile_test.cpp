@@ -122,8 +122,12 @@ TEST(Metafile, FixturesRenderAtTheirOwnSizeOnWhite) {
 
 TEST(Metafile, TextIsDrawn) {
   // The word "Tavlin" in black, 24 pixels high, its top-left corner at (8, 20): whatever
-  // font stands in for Arial, its dark pixels are many and all near that place.
-  for (const Case& c : {Case{"text.wmf", RenderWmf}, Case{"text.emf", RenderEmf}}) {
+  // font stands in for Arial, its dark pixels are many and none lie left of it or far
+  // above or below it (glyph numbers read as other, wider letters with accents). Glyph
+  // numbers once made the converter tear fontconfig down, which aborted the process once
+  // text had been drawn before: hence text first and the glyph file twice.
+  for (const Case& c : {Case{"text.wmf", RenderWmf}, Case{"text.emf", RenderEmf},
+                        Case{"text_glyphs.emf", RenderEmf}, Case{"text_glyphs.emf", RenderEmf}}) {
     SCOPED_TRACE(c.file);
     const std::string path = Fixture(c.file);
     const Bitmap picture = c.render(ReadBytes(path), path);
@@ -135,7 +139,7 @@ TEST(Metafile, TextIsDrawn) {
         const ColorRef p = picture.pixel(x, y);
         if (p.red() > 96 || p.green() > 96 || p.blue() > 96) continue;
         ++dark;
-        if (x < 4 || x > 90 || y < 16 || y > 52) ++stray;
+        if (x < 4 || y < 8 || y > 56) ++stray;
       }
     EXPECT_GT(dark, 100);
     EXPECT_EQ(stray, 0);
