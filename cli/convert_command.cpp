@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/adjust_options.h"
 #include "cli/commands.h"
 #include "picture/qt/image_files.h"
 #include "picture/qt/picture_loader.h"
@@ -49,6 +50,7 @@ struct ConvertArgs {
   int top = 75;
   int threads = 0;
   std::string input, output;
+  std::optional<Adjustments> adjustments;
 };
 
 void ChooseFileType(ConvertArgs& a, bool hobeta) {
@@ -62,8 +64,10 @@ ConvertArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kConvertUsage, stdout);
+      std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
+    if (TakeAdjustmentOption(args, a.adjustments)) continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
       if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
@@ -118,7 +122,8 @@ Bitmap LoadWorkingPicture(const ConvertArgs& a) {
 int RunConvert(Args& args) {
   const ConvertArgs a = Parse(args);
   Timings timings(a.timings);
-  const Bitmap picture = timings.step("load", [&] { return LoadWorkingPicture(a); });
+  const Bitmap loaded = timings.step("load", [&] { return LoadWorkingPicture(a); });
+  const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, a.adjustments, 32); });
 
   std::atomic<double> top(double(static_cast<long double>(a.top) / 100));
   ConvertOptions options;
