@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "convert/convert_3c.h"
 #include "screen/error.h"
 
 namespace tavlin {
@@ -11,6 +12,7 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
   (void)options;
   switch (mode) {
     case ScreenMode::ThreeColor:
+      return Convert3C(picture, options);
     case ScreenMode::DoubleMultiColor:
     case ScreenMode::MultiColor:
     case ScreenMode::GigaScreen:
