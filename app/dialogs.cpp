@@ -19,8 +19,7 @@ std::vector<FileFilter> ParseFilterText(const QString& text) {
 namespace {
 
 // Qt reads a filter's globs from the parentheses that end its text and wants
-// them separated by blanks, so the description's own list is rewritten. The
-// program reads extensions in any letter case, so the dialog lists both.
+// them separated by blanks, so the description's own list is rewritten.
 QString QtFilterName(const FileFilter& filter) {
   QString name = filter.description.trimmed();
   if (name.endsWith(u')')) {
@@ -28,10 +27,7 @@ QString QtFilterName(const FileFilter& filter) {
     if (open >= 0) name.truncate(open);
   }
   if (!name.endsWith(u' ')) name += u' ';
-  QStringList globs;
-  for (const QString& pattern : filter.patterns) globs << pattern.toLower() << pattern.toUpper();
-  globs.removeDuplicates();
-  return name + u'(' + globs.join(u' ') + u')';
+  return name + u'(' + filter.patterns.join(u' ') + u')';
 }
 
 std::optional<FileChoice> Run(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
