@@ -1,5 +1,7 @@
 #include "app/page_dialogs.h"
 
+#include "picture/qt/picture_loader.h"
+
 namespace tavlin {
 
 namespace {
@@ -27,7 +29,27 @@ FileDialogRequest PageDialog(ScreenMode mode, const QString& title) {
   return {title, ParseFilterText(FilterText(mode)), extensions.section(u';', 0, 0)};
 }
 
+FileFilter Filter(const QString& description, const QStringList& patterns) {
+  return {description + QStringLiteral(" (") + patterns.join(u';') + u')', patterns};
+}
+
 }  // namespace
+
+FileDialogRequest PictureOpenDialog() {
+  // One entry for every format together first, then one per registration.
+  std::vector<FileFilter> filters(1);
+  QStringList all;
+  for (const PictureFormat& format : PictureFormats()) {
+    QStringList patterns;
+    for (const std::string& extension : format.extensions) patterns << QStringLiteral("*.") + QString::fromStdString(extension);
+    all << patterns;
+    filters.push_back(Filter(QString::fromStdString(format.description), patterns));
+  }
+  filters[0] = Filter(QStringLiteral("All"), all);
+  FileDialogRequest request{{}, std::move(filters), {}};
+  request.picturePreview = true;
+  return request;
+}
 
 FileDialogRequest PageSaveDialog(ScreenMode mode) {
   return PageDialog(mode, QStringLiteral("Saving Converted Picture to Disk"));

@@ -1,10 +1,12 @@
 #pragma once
-// The save and open dialogs of each page: title, filters, default extension.
+// The window's file dialogs: the picture-open dialog with a filter for every
+// registered picture format, and each page's save and open dialogs.
 #include "app/dialogs.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
 
+FileDialogRequest PictureOpenDialog();
 FileDialogRequest PageSaveDialog(ScreenMode mode);
 FileDialogRequest PageOpenDialog(ScreenMode mode);
 

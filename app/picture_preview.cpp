@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "app/bitmap_image.h"
-#include "picture/qt/image_files.h"
+#include "picture/qt/picture_loader.h"
 #include "screen/error.h"
 
 namespace tavlin {
@@ -23,7 +23,7 @@ void PicturePreview::showFile(const QString& path) {
   clear();
   if (!QFileInfo(path).isFile()) return;
   try {
-    const QImage image = ToQImage(ReadImageFile(path.toStdString()));
+    const QImage image = ToQImage(LoadPicture(path.toStdString()));
     setPixmap(QPixmap::fromImage(image.scaled(kSide - 4, kSide - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   } catch (const Error&) {
     setText(tr("No preview"));

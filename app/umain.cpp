@@ -21,6 +21,9 @@
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
 #include "app/text_progress_bar.h"
+#include "picture/adjust_chain.h"
+#include "picture/fit.h"
+#include "picture/qt/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
@@ -328,7 +331,19 @@ void TfrmMain::fcb3CChange() {
 
 void TfrmMain::imgOriginalClick() {
   if (conversionRunning()) return;
-  showError(QStringLiteral("Loading pictures is not available yet"));
+  const auto choice = dialogs_.openFile(this, PictureOpenDialog());
+  if (!choice) return;
+  Bitmap fitted;
+  try {
+    fitted = FitPicture(LoadPicture(choice->path.toStdString()), ScreenDepth);
+  } catch (const Error& e) {
+    showError(QString::fromStdString(e.what()));
+    return;
+  }
+  // The sliders' values apply only from their next change on.
+  SourcePicture = fitted;
+  WorkingPicture = fitted;
+  imgOriginal->setPicture(WorkingPicture);
 }
 
 void TfrmMain::sldSaturationChange() {
@@ -337,7 +352,18 @@ void TfrmMain::sldSaturationChange() {
       {lblContrastG, sldContrastG},         {lblContrastB, sldContrastB},   {lblBrightR, sldBrightR},
       {lblBrightG, sldBrightG},             {lblBrightB, sldBrightB}};
   for (const auto& [label, slider] : counts) label->setText(QString::number(slider->value()));
-  showError(QStringLiteral("Colour adjustments are not available yet"));
+  Adjustments values;
+  values.contrastR = sldContrastR->value();
+  values.contrastG = sldContrastG->value();
+  values.contrastB = sldContrastB->value();
+  values.brightR = sldBrightR->value();
+  values.brightG = sldBrightG->value();
+  values.brightB = sldBrightB->value();
+  values.saturation = sldSaturation->value();
+  values.addition = sldAddition->value();
+  // A running conversion keeps the copy it started from.
+  WorkingPicture = AdjustPicture(SourcePicture, values, ScreenDepth);
+  imgOriginal->setPicture(WorkingPicture);
 }
 
 void TfrmMain::sldMCTopPriorityChange() {

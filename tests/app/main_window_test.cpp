@@ -6,6 +6,7 @@
 
 #include "app/bitmap_button.h"
 #include "app/caption_strip.h"
+#include "app/conversion_worker.h"
 #include "app/flat_button.h"
 #include "app/flat_combo_box.h"
 #include "app/picture_box.h"
@@ -243,6 +244,35 @@ class MainWindowTest : public QObject {
     WaitForConversion(f);
     QTRY_VERIFY(f.fbConvertNS->isEnabled());
     QVERIFY(f.imgOriginal->isEnabled() && f.fbLoad3C->isEnabled());
+  }
+
+  // The bar shows each position the converter reports, with its suffix, and
+  // returns to 0 at the end.
+  void progressBarFollowsTheConverter() {
+    struct Recorder : ConvertProgress {
+      std::vector<int> positions;
+      void setPosition(int p) override { positions.push_back(p); }
+    } core;
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    ConvertOptions options;
+    options.progress = &core;
+    Convert(ScreenMode::Normal, f.WorkingPicture, options);
+    std::vector<int> shown;
+    QStringList texts;
+    auto* worker = f.findChild<ConversionWorker*>();
+    QVERIFY(worker);
+    connect(worker, &ConversionWorker::progressPosition, this, [&](int p) {
+      shown.push_back(p);
+      texts << f.pgBar->text();
+    });
+    f.fbConvertNSClick();
+    WaitForConversion(f);
+    QCOMPARE(shown, core.positions);
+    QVERIFY(!shown.empty());
+    for (size_t i = 0; i < shown.size(); ++i)
+      QCOMPARE(texts[qsizetype(i)], QString::number(shown[i]) + QStringLiteral(" of 192 lines"));
+    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
   }
 
   void topPrioritySliders() {
