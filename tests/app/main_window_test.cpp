@@ -104,7 +104,9 @@ class MainWindowTest : public QObject {
         {"fbConvert3C", {1, 18, 59, 15}},    {"fbLoad3C", {63, 18, 59, 15}},       {"fbSave3C", {63, 2, 59, 15}},
         {"fbSaveMCX", {63, 2, 59, 15}},      {"fbSaveMC", {63, 2, 59, 15}},        {"fbSaveGS", {125, 18, 59, 15}},
         {"fbSaveNS", {125, 18, 59, 15}},     {"FlatButton1", {63, 18, 59, 15}},    {"FlatButton4", {63, 18, 59, 15}},
-        {"fcb3C", {138, 8, 103, 19}},
+        {"fcb3C", {138, 8, 103, 19}},        {"FlatButton2", {63, 18, 59, 15}},    {"FlatButton3", {63, 18, 59, 15}},
+        {"fbConvertGS", {1, 18, 59, 15}},    {"sldMCTopPriority", {128, 6, 121, 25}},
+        {"sldMCXTopPriority", {128, 6, 121, 25}},
     };
     for (const auto& [name, geometry] : places) QTest::newRow(name) << QString::fromLatin1(name) << geometry;
   }
