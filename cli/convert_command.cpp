@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/adjust_options.h"
+#include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "picture/qt/image_files.h"
 #include "picture/qt/picture_loader.h"
@@ -37,6 +38,8 @@ constexpr const char* kConvertUsage =
     "  --sample          convert the built-in sample picture instead of INPUT\n"
     "  --preview FILE    also write the 256x192 preview as PNG\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
+    "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n"
+    "  --depth 16|24|32  display depth: bits per pixel of the pixel buffers (default 32)\n"
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
     "  --timings         print the time of every step on standard error\n";
 
@@ -51,6 +54,8 @@ struct ConvertArgs {
   int threads = 0;
   std::string input, output;
   std::optional<Adjustments> adjustments;
+  DitherMode dither = DitherMode::Stucki;
+  int depth = 32;
 };
 
 void ChooseFileType(ConvertArgs& a, bool hobeta) {
@@ -85,6 +90,10 @@ ConvertArgs Parse(Args& args) {
       a.preview = *v;
     } else if (auto v = args.value("--top")) {
       a.top = ParseInt(*v, "--top", 0, 100);
+    } else if (auto v = args.value("--dither")) {
+      a.dither = ParseDitherMode(*v);
+    } else if (auto v = args.value("--depth")) {
+      a.depth = ParseDepth(*v);
     } else if (auto v = args.value("--threads")) {
       a.threads = ParseInt(*v, "--threads", 1, 1024);
     } else {
@@ -123,12 +132,14 @@ int RunConvert(Args& args) {
   const ConvertArgs a = Parse(args);
   Timings timings(a.timings);
   const Bitmap loaded = timings.step("load", [&] { return LoadWorkingPicture(a); });
-  const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, a.adjustments, 32); });
+  const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, a.adjustments, a.depth); });
 
   std::atomic<double> top(double(static_cast<long double>(a.top) / 100));
   ConvertOptions options;
   options.topPriority = &top;
   options.threads = a.threads;
+  options.ditherMode = a.dither;
+  options.screenDepth = a.depth;
   const ConvertResult result = timings.step("convert", [&] { return Convert(*a.mode, picture, options); });
 
   timings.step("save", [&] {

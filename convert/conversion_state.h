@@ -3,6 +3,7 @@
 // conversion owns its own, so two conversions never share anything.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "convert/pair_cost.h"
 #include "convert/planes.h"
@@ -20,5 +21,9 @@ struct ConversionState : Planes, PairLevels {
   std::array<uint8_t, kByteColumns> RowBits{};
   std::array<uint8_t, kMultiColorSize> ScreenBuf1{}, ScreenBuf2{};
 };
+
+// A fresh state with the picture in its planes and every column's start
+// attribute at 120. Throws tavlin::Error unless the picture is 256x192.
+std::unique_ptr<ConversionState> StartConversion(const Bitmap& picture);
 
 }  // namespace tavlin

@@ -41,10 +41,8 @@ ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options) {
 
 ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   ConvertResult result{{}, Bitmap(kScreenWidth, kScreenHeight)};
-  const auto state = std::make_unique<ConversionState>();
+  const std::unique_ptr<ConversionState> state = StartConversion(picture);
   ConversionState& s = *state;
-  s.load(picture);
-  s.RowAttr.fill(kStartAttr);
 
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int c = 0; c < kByteColumns; ++c) ConvertCell(s, result.preview, y, c, TopPriority(options), method);

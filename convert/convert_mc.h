@@ -6,8 +6,8 @@
 
 namespace tavlin {
 
-// `picture` must be 256x192. Reads the Top Priority factor afresh for every
-// cell. Reports 0, 1, ..., 191 after each line, then 0.
+// Throws tavlin::Error unless `picture` is 256x192. Reads the Top Priority
+// factor afresh for every cell. Reports 0, 1, ..., 191 after each line, then 0.
 ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options = {});
 
 // The same with a chosen pair search; every method gives the same bytes.

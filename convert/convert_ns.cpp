@@ -48,10 +48,8 @@ ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options) {
 
 ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   ConvertResult result{{}, Bitmap(kScreenWidth, kScreenHeight)};
-  const auto state = std::make_unique<ConversionState>();
+  const std::unique_ptr<ConversionState> state = StartConversion(picture);
   ConversionState& s = *state;
-  s.load(picture);
-  s.RowAttr.fill(kStartAttr);
 
   for (int row = 0; row < kCellRows; ++row) {
     const int y0 = 8 * row;

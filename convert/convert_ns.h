@@ -5,7 +5,8 @@
 
 namespace tavlin {
 
-// `picture` must be 256x192. Reports 0, 8, ..., 184 after each cell row, then 0.
+// Throws tavlin::Error unless `picture` is 256x192. Reports 0, 8, ..., 184
+// after each cell row, then 0.
 ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options = {});
 
 // The same with a chosen pair search; every method gives the same bytes.

@@ -11,10 +11,13 @@
 
 namespace tavlin {
 
-// A cell's pixel values in the order its costs are summed.
+// A cell's pixel values in the order its costs are summed: 8 (MultiColor)
+// or 64 (Normal Screen).
 struct CellPixels {
   int count = 0;
-  std::array<double, 64> b{}, g{}, r{};
+  // Only the first `count` entries are set; the cell is rebuilt for every
+  // search, so the rest is left uninitialised rather than cleared each time.
+  std::array<double, 64> b, g, r;
 
   void add(double pb, double pg, double pr) {
     b[count] = pb;

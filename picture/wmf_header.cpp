@@ -68,6 +68,9 @@ WmfLayout ReadWmfLayout(std::span<const uint8_t> bytes, const std::string& path)
     const int left = f.s16(6), top = f.s16(8), right = f.s16(10), bottom = f.s16(12);
     const uint16_t inch = f.u16(14);
     if (inch == 0) f.fail("its placeable header gives 0 units per inch");
+    // The bounds become a window extent, which a record holds in 16 bits.
+    if (std::abs(right - left) > INT16_MAX || std::abs(bottom - top) > INT16_MAX)
+      f.fail("its placeable bounds span more than 32767 units");
     layout.windowLeft = left;
     layout.windowTop = top;
     layout.windowWidth = right - left;

@@ -1,27 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "cli_test_run.h"
 
 namespace tavlin {
 namespace {
 
-struct CliRun {
-  int exitCode;
-  std::string output;  // standard output and standard error
-};
-
-CliRun RunCli(const std::string& arguments) {
-  const std::string command = std::string(TAVLIN_CLI) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, "cannot run " + command};
-  std::string output;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using testing_cli::CliRun;
+using testing_cli::RunCli;
 
 TEST(AdjustmentOptions, OutOfRangeOrMalformedValuesAreUsageErrors) {
   struct Case {

@@ -8,6 +8,7 @@
 #include "convert_test_util.h"
 #include "picture/sample_picture.h"
 #include "pictures.h"
+#include "screen/error.h"
 #include "screen/layout.h"
 
 namespace tavlin {
@@ -144,6 +145,15 @@ TEST(ConvertMC, NoAttributeSetsFlashAndInkNeverEqualsPaper) {
       ASSERT_LT(a, 128) << "byte " << i;
       ASSERT_NE(InkIndex(a), PaperIndex(a)) << "byte " << i;
     }
+  }
+}
+
+TEST(ConvertMC, RefusesAPictureOfAnotherSize) {
+  try {
+    ConvertMC(Bitmap(320, 200));
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("320x200"), std::string::npos) << e.what();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "convert_test_util.h"
 #include "picture/sample_picture.h"
 #include "pictures.h"
+#include "screen/error.h"
 #include "screen/layout.h"
 
 namespace tavlin {
@@ -85,6 +86,11 @@ TEST(ConvertNS, NoAttributeSetsFlashAndInkNeverEqualsPaper) {
       ASSERT_NE(InkIndex(a), PaperIndex(a)) << "byte " << i;
     }
   }
+}
+
+TEST(ConvertNS, RefusesAPictureOfAnotherSize) {
+  for (const Bitmap& picture : {Bitmap(100, 50), Bitmap(256, 191), Bitmap()})
+    EXPECT_THROW(ConvertNS(picture), Error) << picture.width() << "x" << picture.height();
 }
 
 TEST(ConvertNS, ReportsEachCellRowThenZero) {

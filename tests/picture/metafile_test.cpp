@@ -203,6 +203,8 @@ const BadFile kBadFiles[] = {
     {"wmf with a bad header", "shapes_plain.wmf", [](auto& b) { Put16(b, 2, 7); }, "not a Windows metafile"},
     {"wmf of 0 units per inch", "shapes.wmf", [](auto& b) { Put16(b, 14, 0); }, "0 units per inch"},
     {"wmf with empty bounds", "shapes.wmf", [](auto& b) { Put16(b, 10, 0); }, "picture frame is empty"},
+    {"wmf with bounds beyond 16 bits", "shapes.wmf", [](auto& b) { Put16(b, 6, uint16_t(-32000)); },
+     "span more than 32767 units"},
     {"plain wmf without window extent", "shapes_plain.wmf", [](auto& b) { Put16(b, 40, 0x0201); },
      "sets no window extent"},
     {"wmf too wide", "shapes.wmf", [](auto& b) { Put16(b, 14, 4); }, "more than 32767 on a side"},
