@@ -104,7 +104,9 @@ class MainWindowTest : public QObject {
         {"fbConvert3C", {1, 18, 59, 15}},    {"fbLoad3C", {63, 18, 59, 15}},       {"fbSave3C", {63, 2, 59, 15}},
         {"fbSaveMCX", {63, 2, 59, 15}},      {"fbSaveMC", {63, 2, 59, 15}},        {"fbSaveGS", {125, 18, 59, 15}},
         {"fbSaveNS", {125, 18, 59, 15}},     {"FlatButton1", {63, 18, 59, 15}},    {"FlatButton4", {63, 18, 59, 15}},
-        {"fcb3C", {138, 8, 103, 19}},
+        {"fcb3C", {138, 8, 103, 19}},        {"FlatButton2", {63, 18, 59, 15}},    {"FlatButton3", {63, 18, 59, 15}},
+        {"fbConvertGS", {1, 18, 59, 15}},    {"sldMCTopPriority", {128, 6, 121, 25}},
+        {"sldMCXTopPriority", {128, 6, 121, 25}},
     };
     for (const auto& [name, geometry] : places) QTest::newRow(name) << QString::fromLatin1(name) << geometry;
   }
@@ -273,6 +275,47 @@ class MainWindowTest : public QObject {
     for (size_t i = 0; i < shown.size(); ++i)
       QCOMPARE(texts[qsizetype(i)], QString::number(shown[i]) + QStringLiteral(" of 192 lines"));
     QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+  }
+
+  void optionsReachTheConverter_data() {
+    QTest::addColumn<ScreenMode>("mode");
+    QTest::newRow("mc top priority 40") << ScreenMode::MultiColor;
+    QTest::newRow("mcx top priority 40") << ScreenMode::DoubleMultiColor;
+    QTest::newRow("3c nearest") << ScreenMode::ThreeColor;
+  }
+
+  // The Top Priority sliders and the dither combo change what the next
+  // conversion makes, exactly as the core makes it with those options.
+  void optionsReachTheConverter() {
+    QFETCH(ScreenMode, mode);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const std::atomic<double> factor{0.4};
+    ConvertOptions options;
+    options.screenDepth = f.ScreenDepth;
+    options.topPriority = &factor;
+    options.ditherMode = DitherMode::Nearest;
+    std::optional<ConvertResult> expected;
+    try {
+      expected = Convert(mode, f.WorkingPicture, options);
+    } catch (const Error&) {
+    }
+    f.sldMCTopPriority->setValue(40);
+    f.sldMCXTopPriority->setValue(40);
+    f.fcb3C->setCurrentIndex(0);
+    const PageParts p = Parts(f, mode);
+    p.convert->click();
+    WaitForConversion(f);
+    QTRY_VERIFY(p.convert->isEnabled());
+    if (expected) {
+      QVERIFY(*p.list == expected->list);
+      QVERIFY(p.image->picture() == expected->preview);
+      const ConvertResult standard = Convert(mode, f.WorkingPicture, ConvertOptions{});
+      QVERIFY(!(standard.list == expected->list));
+    } else {
+      QCOMPARE(dialogs.messages.size(), size_t(1));
+      QCOMPARE(p.list->Count(), 0);
+    }
   }
 
   void topPrioritySliders() {
