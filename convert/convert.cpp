@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "convert/convert_3c.h"
 #include "convert/convert_mc.h"
 #include "convert/convert_ns.h"
 #include "screen/error.h"
@@ -11,6 +12,7 @@ namespace tavlin {
 ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
   switch (mode) {
     case ScreenMode::ThreeColor:
+      return Convert3C(picture, options);
     case ScreenMode::DoubleMultiColor:
       break;
     case ScreenMode::MultiColor:

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "convert/convert.h"
+#include "convert/pictures.h"
+#include "picture/fit.h"
+#include "picture/qt/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/layout.h"
@@ -30,11 +34,17 @@ Bitmap ColourField() {
   return picture;
 }
 
+// The sample, a made-up colour field, noise, and a small picture file fitted to the screen.
+std::vector<Bitmap> Pictures() {
+  return {SamplePicture(), ColourField(), NoisePicture(),
+          FitPicture(LoadPicture(TAVLIN_TEST_DATA "/pictures/bmp-24.bmp"), 32)};
+}
+
 class DecodeRoundTrip : public ::testing::TestWithParam<ScreenMode> {};
 
 TEST_P(DecodeRoundTrip, DecodingTheConvertersBytesGivesItsPreview) {
   const ScreenMode mode = GetParam();
-  for (const Bitmap& picture : {SamplePicture(), ColourField()}) {
+  for (const Bitmap& picture : Pictures()) {
     ConvertResult result;
     try {
       result = Convert(mode, picture);
