@@ -2,25 +2,28 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 namespace tavlin {
 
 namespace {
 
+// Awake, a waiting thread yields rather than spins, so that on a busy machine
+// it does not keep from the processor the thread it waits for.
 constexpr auto kAwake = std::chrono::microseconds(200);
-
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
 
 }  // namespace
 
 WorkerPool::WorkerPool(int threads, int tasks) {
   if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
   threads = std::clamp(threads, 1, std::max(1, tasks));
-  for (int t = 1; t < threads; ++t) workers_.emplace_back([this, t] { work(t); });
+  for (int t = 1; t < threads; ++t) {
+    try {
+      workers_.emplace_back([this, t] { work(t); });
+    } catch (const std::system_error&) {
+      break;  // the system has no more threads to give: make do with fewer
+    }
+  }
 }
 
 WorkerPool::~WorkerPool() {
@@ -36,8 +39,8 @@ template <typename Ready>
 void WorkerPool::await(std::condition_variable& cv, Ready ready) {
   const auto until = std::chrono::steady_clock::now() + kAwake;
   for (int spin = 1; !ready(); ++spin) {
-    Pause();
-    if (spin % 64 == 0 && std::chrono::steady_clock::now() > until) {
+    std::this_thread::yield();
+    if (spin % 16 == 0 && std::chrono::steady_clock::now() > until) {
       std::unique_lock lock(mutex_);
       cv.wait(lock, ready);
       return;
