@@ -3,21 +3,24 @@
 #include <string>
 
 #include "convert/convert_3c.h"
+#include "convert/convert_mc.h"
+#include "convert/convert_ns.h"
 #include "screen/error.h"
 
 namespace tavlin {
 
 ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
-  (void)picture;
-  (void)options;
   switch (mode) {
     case ScreenMode::ThreeColor:
       return Convert3C(picture, options);
     case ScreenMode::DoubleMultiColor:
-    case ScreenMode::MultiColor:
-    case ScreenMode::GigaScreen:
-    case ScreenMode::Normal:
       break;
+    case ScreenMode::MultiColor:
+      return ConvertMC(picture, options);
+    case ScreenMode::GigaScreen:
+      break;
+    case ScreenMode::Normal:
+      return ConvertNS(picture, options);
   }
   throw Error("The " + std::string(ModeInfo(mode).title) + " converter is not available yet");
 }
