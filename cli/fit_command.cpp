@@ -33,7 +33,8 @@ FitArgs Parse(Args& args) {
     }
     if (auto v = args.value("--depth")) {
       a.depth = ParseInt(*v, "--depth", 16, 32);
-      if (a.depth != 16 && a.depth != 24 && a.depth != 32) throw UsageError("--depth takes 16, 24 or 32, not '" + *v + "'");
+      if (a.depth != 16 && a.depth != 24 && a.depth != 32)
+        throw UsageError("--depth takes 16, 24 or 32, not '" + *v + "'");
     } else {
       const std::string& item = args.next();
       if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
