@@ -212,6 +212,26 @@ TEST_F(PictureLoaderFiles, BrokenFilesAreRefusedWithTheirReason) {
   }
 }
 
+TEST_F(PictureLoaderFiles, FoldersAndMissingFilesAreRefused) {
+  for (const char* name : {"folder.bmp", "folder.jpg"}) {
+    std::filesystem::create_directory(dir_ / name);
+    try {
+      LoadPicture((dir_ / name).string());
+      ADD_FAILURE() << name << " loaded";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find("it is a folder"), std::string::npos) << e.what();
+    }
+  }
+  for (const char* name : {"missing.tga", "missing.png"}) {
+    try {
+      LoadPicture((dir_ / name).string());
+      ADD_FAILURE() << name << " loaded";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find("cannot open the file"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(PictureLoaderFiles, OversizePicturesAreRefused) {
   // Each fixture with its width field set to 40000.
   struct Case {
