@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "convert/convert_mc.h"
 #include "convert/convert_ns.h"
 #include "picture/sample_picture.h"
@@ -28,12 +31,19 @@ void BM_ConvertMC_Sample(benchmark::State& s) { Run(s, MC, SamplePicture(), Pair
 void BM_ConvertMC_Noise(benchmark::State& s) { Run(s, MC, NoisePicture(), PairSearch::Filtered); }
 void BM_ConvertMC_Sample_Literal(benchmark::State& s) { Run(s, MC, SamplePicture(), PairSearch::Literal); }
 
-BENCHMARK(BM_ConvertNS_Sample)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertNS_Noise)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertNS_Sample_Literal)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertMC_Sample)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertMC_Noise)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertMC_Sample_Literal)->Arg(1)->Unit(benchmark::kMillisecond);
+// The fastest of several runs as well: on a shared machine it is the figure
+// least disturbed by other work.
+double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
+#define TAVLIN_CONVERT_BENCHMARK(name) \
+  BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest)
+
+TAVLIN_CONVERT_BENCHMARK(BM_ConvertNS_Sample)->Arg(1)->Arg(2)->Arg(4)->Arg(0);
+TAVLIN_CONVERT_BENCHMARK(BM_ConvertNS_Noise)->Arg(1);
+TAVLIN_CONVERT_BENCHMARK(BM_ConvertNS_Sample_Literal)->Arg(1);
+TAVLIN_CONVERT_BENCHMARK(BM_ConvertMC_Sample)->Arg(1);
+TAVLIN_CONVERT_BENCHMARK(BM_ConvertMC_Noise)->Arg(1);
+TAVLIN_CONVERT_BENCHMARK(BM_ConvertMC_Sample_Literal)->Arg(1);
 
 }  // namespace
 }  // namespace tavlin

@@ -1,8 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/adjust_options.h"
+#include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "picture/fit.h"
 #include "picture/qt/image_files.h"
@@ -21,6 +24,7 @@ constexpr const char* kFitUsage =
 struct FitArgs {
   int depth = 24;
   std::string input, output;
+  std::optional<Adjustments> adjustments;
 };
 
 FitArgs Parse(Args& args) {
@@ -29,11 +33,12 @@ FitArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kFitUsage, stdout);
+      std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
+    if (TakeAdjustmentOption(args, a.adjustments)) continue;
     if (auto v = args.value("--depth")) {
-      a.depth = ParseInt(*v, "--depth", 16, 32);
-      if (a.depth != 16 && a.depth != 24 && a.depth != 32) throw UsageError("--depth takes 16, 24 or 32, not '" + *v + "'");
+      a.depth = ParseDepth(*v);
     } else {
       const std::string& item = args.next();
       if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
@@ -50,7 +55,8 @@ FitArgs Parse(Args& args) {
 
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
-  WritePng(FitPicture(LoadPicture(a.input), a.depth), a.output);
+  const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth);
+  WritePng(ApplyAdjustmentOptions(fitted, a.adjustments, a.depth), a.output);
   return 0;
 }
 

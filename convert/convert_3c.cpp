@@ -39,15 +39,20 @@ ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
   reading.LoadFromBitmap(picture);
   reading.ConvertDepth(options.screenDepth);
 
-  std::array<Bitmap, 3> planes{BlankPage(), BlankPage(), BlankPage()};  // red, green, blue
-  for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const PixelColour c = reading.ReadPixel(kLastLine - y, x);
-      planes[0].setPixel(x, y, ColorRef::fromRgb(c.red(), c.red(), c.red()));
-      planes[1].setPixel(x, y, ColorRef::fromRgb(c.green(), c.green(), c.green()));
-      planes[2].setPixel(x, y, ColorRef::fromRgb(c.blue(), c.blue(), c.blue()));
-    }
-  for (Bitmap& plane : planes) plane = ReduceToBlackWhite(plane, options.ditherMode);
+  Bitmap read = BlankPage();
+  reading.DrawTo(read, 0, 0);
+
+  std::array<Bitmap, 3> planes;  // red, green, blue, reduced to black and white
+  Bitmap grey = BlankPage();
+  for (int i = 0; i < 3; ++i) {
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const ColorRef c = read.pixel(x, y);
+        const uint8_t v = i == 0 ? c.red() : i == 1 ? c.green() : c.blue();
+        grey.setPixel(x, y, ColorRef::fromRgb(v, v, v));
+      }
+    planes[size_t(i)] = ReduceToBlackWhite(grey, options.ditherMode);
+  }
 
   if (options.progress) options.progress->setRange(0, kLastLine);
   for (int y = 0; y < kScreenHeight; ++y) {

@@ -29,7 +29,7 @@ void ConvertCell(ConversionState& s, Bitmap& preview, int y, int c, double topPr
     s.RowBits[c] = ShiftInBit(s.RowBits[c], p.index);
     SpreadRight(s, y, x, p.error);
     SpreadBelow(s, y, x, p.error);
-    preview.setPixel(x, y, ColorRef::fromRgb(s.LevelR[p.index], s.LevelG[p.index], s.LevelB[p.index]));
+    preview.setPixel(x, y, p.colour);
   }
 }
 

@@ -1,14 +1,21 @@
 #include "convert/convert_ns.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "convert/conversion_state.h"
 #include "convert/error_spread.h"
 #include "convert/pixel_pick.h"
+#include "convert/worker_pool.h"
 
 namespace tavlin {
 
 namespace {
+
+// A cell row's searches take a fraction of a millisecond; beyond a few
+// threads, handing them out costs more than it saves.
+constexpr int kMostSearchThreads = 4;
 
 // The pair of column c in the cell row starting at line y0, from the cell
 // above's choice; pixels summed column by column, top to bottom.
@@ -34,7 +41,7 @@ void DecideLine(ConversionState& s, Bitmap& preview, int y) {
         SpreadBelow(s, y, x, p.error);
       else
         SpreadBelowCellRow(s, y, x, p.error);
-      preview.setPixel(x, y, ColorRef::fromRgb(s.RowLevelR[c][p.index], s.RowLevelG[c][p.index], s.RowLevelB[c][p.index]));
+      preview.setPixel(x, y, p.colour);
     }
   }
   for (int c = 0; c < kByteColumns; ++c) s.ScreenBuf1[ScreenOffset(y, c)] = s.RowBits[c];
@@ -50,11 +57,16 @@ ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options, Pa
   ConvertResult result{{}, Bitmap(kScreenWidth, kScreenHeight)};
   const std::unique_ptr<ConversionState> state = StartConversion(picture);
   ConversionState& s = *state;
+  // The 32 searches of a cell row only read the planes, so they may run side
+  // by side, each thread with its own pair under test.
+  WorkerPool pool(options.threads <= 0 ? kMostSearchThreads : std::min(options.threads, kMostSearchThreads),
+                  kByteColumns);
+  std::vector<PairLevels> levels(size_t(pool.size()));
 
   for (int row = 0; row < kCellRows; ++row) {
     const int y0 = 8 * row;
     // All 32 pairs of a row are fixed before any of its pixels.
-    for (int c = 0; c < kByteColumns; ++c) ChooseCellPair(s, s, y0, c, method);
+    pool.forEach(kByteColumns, [&](int thread, int c) { ChooseCellPair(s, levels[size_t(thread)], y0, c, method); });
     for (int c = 0; c < kByteColumns; ++c) s.ScreenBuf1[AttributeOffset(row, c)] = s.RowAttr[c];
     for (int y = y0; y < y0 + 8; ++y) DecideLine(s, result.preview, y);
     if (options.progress) options.progress->setPosition(y0);

@@ -6,7 +6,8 @@
 namespace tavlin {
 
 // Throws tavlin::Error unless `picture` is 256x192. Reports 0, 8, ..., 184
-// after each cell row, then 0.
+// after each cell row, then 0. The 32 pair searches of a cell row run on up
+// to options.threads threads (at most 4).
 ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options = {});
 
 // The same with a chosen pair search; every method gives the same bytes.

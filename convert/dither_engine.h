@@ -17,6 +17,24 @@
 
 namespace tavlin {
 
+// trunc(n / divisor), the quotient truncated toward zero, by one multiplication
+// in place of a division in the innermost loop. Exact for |n| < 2^32 / divisor,
+// far beyond what an accumulator holds (about 255 times the divisor at most).
+class TruncatingDivider {
+ public:
+  // divisor 1..4096.
+  explicit TruncatingDivider(int32_t divisor);
+  int32_t Divisor() const { return divisor_; }
+  int32_t operator()(int32_t n) const {
+    const int32_t q = int32_t((uint64_t(n < 0 ? -int64_t(n) : n) * reciprocal_) >> 32);
+    return n < 0 ? -q : q;
+  }
+
+ private:
+  int32_t divisor_;
+  uint64_t reciprocal_;  // 2^32 / divisor, rounded up
+};
+
 // The plain mapper: every pixel straight through the lookup.
 class TDitherEngine {
  public:
@@ -42,6 +60,13 @@ class TDitherEngine {
   Accumulator NewAccumulator() const { return Accumulator(size_t(std::max(width_, 0) + 2 * kMargin), 0); }
   static int32_t& At(Accumulator& row, int32_t column) { return row[size_t(column + kMargin)]; }
 
+  // The diffusing engines keep every channel's errors apart. While every pixel
+  // so far was grey and was mapped to a grey, the three channels carry the
+  // same values and errors (the 3-Color converter feeds nothing else), so
+  // only the first is worked on; the first pixel that breaks this copies the
+  // first channel's state into the other two, and all three go on from there.
+  static bool IsGrey(const LookupColour& c) { return c.red == c.green && c.green == c.blue; }
+
  private:
   int32_t width_;
   int32_t direction_ = 1;
@@ -59,30 +84,15 @@ class TFloydSteinbergDitherer : public TDitherEngine {
   void NextRow() override;
 
  private:
-  static constexpr int32_t kDivisor = 16;
+  size_t Channels() const { return shared_ ? 1 : 3; }
+  void Unshare();
 
+  const TruncatingDivider divide_{16};
   // Per channel (red, green, blue): what the row above passed on to this row,
   // what this row passes on to the next, and 7 times the previous pixel's error.
   std::array<Accumulator, 3> above_, below_;
   std::array<int32_t, 3> carry_{};
-};
-
-// trunc(n / divisor), the quotient truncated toward zero, by one multiplication
-// in place of a division in the innermost loop. Exact for |n| < 2^32 / divisor,
-// far beyond what an accumulator holds (at most 255 times its divisor).
-class TruncatingDivider {
- public:
-  // divisor 1..4096.
-  explicit TruncatingDivider(int32_t divisor);
-  int32_t Divisor() const { return divisor_; }
-  int32_t operator()(int32_t n) const {
-    const int32_t q = int32_t((uint64_t(n < 0 ? -int64_t(n) : n) * reciprocal_) >> 32);
-    return n < 0 ? -q : q;
-  }
-
- private:
-  int32_t divisor_;
-  uint64_t reciprocal_;  // 2^32 / divisor, rounded up
+  bool shared_ = true;
 };
 
 // The base of diffusion over five columns and three rows: the current row
@@ -101,9 +111,13 @@ class T5by3Ditherer : public TDitherEngine {
                            int32_t error) = 0;
 
  private:
+  size_t Channels() const { return shared_ ? 1 : 3; }
+  void Unshare();
+
   TruncatingDivider divide_;
   // Per channel (red, green, blue).
   std::array<Accumulator, 3> current_, next_, afterNext_;
+  bool shared_ = true;
 };
 
 // Weights, in the row's direction, over a divisor of 42:

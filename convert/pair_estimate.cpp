@@ -105,27 +105,39 @@ template <int N>
   }
 }
 
-// Built twice, and picked at load time by what the processor offers.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define TAVLIN_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define TAVLIN_VECTOR_CLONES
-#endif
+using EstimateFunction = void (*)(const CellPixels&, std::array<double, kCandidates>&);
 
-TAVLIN_VECTOR_CLONES void Estimate64(const CellPixels& cell, std::array<double, kCandidates>& estimate) {
-  Estimate<64>(cell, estimate);
+template <int N>
+void Plain(const CellPixels& cell, std::array<double, kCandidates>& estimate) {
+  Estimate<N>(cell, estimate);
 }
-TAVLIN_VECTOR_CLONES void Estimate8(const CellPixels& cell, std::array<double, kCandidates>& estimate) {
-  Estimate<8>(cell, estimate);
+
+// Built a second time for AVX2 where the compiler can, and picked on the
+// first call by what the processor offers. (A plain function pointer rather
+// than an ifunc, which sanitizers cannot run.)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+template <int N>
+__attribute__((target("avx2"))) void Avx2(const CellPixels& cell, std::array<double, kCandidates>& estimate) {
+  Estimate<N>(cell, estimate);
 }
+
+template <int N>
+EstimateFunction Best() {
+  return __builtin_cpu_supports("avx2") ? Avx2<N> : Plain<N>;
+}
+#else
+template <int N>
+EstimateFunction Best() {
+  return Plain<N>;
+}
+#endif
 
 }  // namespace
 
 void EstimateCosts(const CellPixels& cell, std::array<double, kCandidates>& estimate) {
-  if (cell.count == 64)
-    Estimate64(cell, estimate);
-  else
-    Estimate8(cell, estimate);
+  static const EstimateFunction estimate64 = Best<64>();
+  static const EstimateFunction estimate8 = Best<8>();
+  (cell.count == 64 ? estimate64 : estimate8)(cell, estimate);
 }
 
 }  // namespace tavlin

@@ -42,7 +42,8 @@ double CellCost(const CellPixels& cell, const PairLevels& levels, double stopAt)
 
 // The attribute of the chosen pair. `headStart`: the start pair's cost is
 // multiplied by it before the candidates compete (MultiColor's Top Priority).
-// `levels` is the scratch for the pair under test.
+// `levels` is the scratch for the pair under test and ends holding the
+// chosen pair's levels.
 uint8_t ChoosePair(const CellPixels& cell, uint8_t startAttr, std::optional<double> headStart, PairSearch method,
                    PairLevels& levels);
 

@@ -8,6 +8,7 @@
 
 #include "convert/extended.h"
 #include "convert/minimum.h"
+#include "screen/colour.h"
 
 namespace tavlin {
 
@@ -20,6 +21,7 @@ struct PixelError {
 struct PixelPick {
   int index;  // 0 ink, 1 paper
   PixelError error;
+  ColorRef colour;  // the picked levels, as the preview shows them
 };
 
 // `levelB/G/R` hold index 0 ink and index 1 paper. Plane values above 255 count
@@ -38,7 +40,9 @@ inline PixelPick PickPixel(double b, double g, double r, const std::array<uint8_
   const double ink = distance(0);
   const double paper = distance(1);
   const int k = MinIndex2(ink, paper);
-  return {k, {extended(b) - extended(levelB[k]), extended(g) - extended(levelG[k]), extended(r) - extended(levelR[k])}};
+  return {k,
+          {extended(b) - extended(levelB[k]), extended(g) - extended(levelG[k]), extended(r) - extended(levelR[k])},
+          ColorRef::fromRgb(levelR[k], levelG[k], levelB[k])};
 }
 
 // The pixel's bit enters its column's byte from the right: 1 for ink, 0 for paper.

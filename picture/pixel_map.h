@@ -6,9 +6,11 @@
 //
 // At 24 and 32 bits the three colour bytes are mapped in place; the fourth
 // byte at 32 bits is left alone. At 16 bits every possible pixel word is
-// mapped once into a 65536-word table and each pixel word is replaced by its
-// entry; before each map the channels are widened from 5 to 8 bits by bit
-// replication and after it they are cut back to value div 8.
+// mapped once into a table and each pixel word is replaced by its entry;
+// before each map the channels are widened from 5 to 8 bits by bit
+// replication and after it they are cut back to value div 8. Bit 15 holds no
+// channel and comes out clear, so the table needs only the 32768 words
+// without it.
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +25,8 @@ void MapPixels(TFastDIB& buffer, const Maps&... maps) {
   const int32_t gap = buffer.Gap();
   uint8_t* p = buffer.Bits();
   if (buffer.Depth() == 16) {
-    std::vector<uint16_t> words(65536);
-    for (unsigned w = 0; w < 65536; ++w) {
+    std::vector<uint16_t> words(32768);
+    for (unsigned w = 0; w < 32768; ++w) {
       unsigned b5 = w & 31, g5 = (w >> 5) & 31, r5 = (w >> 10) & 31;
       const auto step = [&](const auto& map) {
         uint8_t b = Widen5(b5), g = Widen5(g5), r = Widen5(r5);
@@ -36,7 +38,7 @@ void MapPixels(TFastDIB& buffer, const Maps&... maps) {
     }
     for (int32_t row = 0; row < buffer.Height(); ++row, p += gap)
       for (int32_t x = 0; x < width; ++x, p += 2) {
-        const uint16_t w = words[unsigned(p[0]) | unsigned(p[1]) << 8];
+        const uint16_t w = words[(unsigned(p[0]) | unsigned(p[1]) << 8) & 0x7FFF];
         p[0] = uint8_t(w);
         p[1] = uint8_t(w >> 8);
       }

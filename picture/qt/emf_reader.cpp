@@ -40,9 +40,8 @@ Bitmap RenderEmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   for (int i = 0; i < 4; ++i) emf[kBytesField + i] = char(uint8_t(layout.end >> (8 * i)));
 
   // EMF+ records are left out: Windows' own metafile player draws the EMF records.
-  char nameSpace[] = "svg";
+  // No element prefix: with one, the converter closes clip paths without it.
   generatorOptions options{};
-  options.nameSpace = nameSpace;
   options.svgDelimiter = true;
   options.emfplus = false;
   char* text = nullptr;
@@ -51,11 +50,18 @@ Bitmap RenderEmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   std::unique_ptr<char, FreeText> owned(text);
   if (!converted || !text) throw Error(what + ": the metafile is corrupt");
 
+  // Bitmaps stretch to their rectangle, as on Windows, rather than keep their proportions
+  // as SVG images do unless told otherwise.
+  std::string svg(text, length);
+  const std::string image = "<image ", stretched = "<image preserveAspectRatio=\"none\" ";
+  for (size_t at = svg.find(image); at != std::string::npos; at = svg.find(image, at + stretched.size()))
+    svg.replace(at, image.size(), stretched);
+
   // The converter's user space is reference-device pixels shifted so that the bounds'
   // top-left corner is the origin; the frame is the part the picture shows.
   const SvgArea area{layout.frameLeft - layout.boundsLeft, layout.frameTop - layout.boundsTop, layout.frameWidth,
                      layout.frameHeight};
-  return RenderSvg(std::string(text, length), area, layout.size.width, layout.size.height, what);
+  return RenderSvg(svg, area, layout.size.width, layout.size.height, what);
 }
 
 }  // namespace tavlin

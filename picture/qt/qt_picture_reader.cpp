@@ -26,6 +26,7 @@ QImage ReadOne(QImageReader& reader) {
   if (size.isValid()) CheckPictureSize(size.width(), size.height());
   QImage image = reader.read();
   if (image.isNull()) throw Error(reader.errorString().toStdString());
+  CheckPictureSize(image.width(), image.height());  // for readers that cannot tell the size beforehand
   return image;
 }
 

@@ -1,12 +1,13 @@
 #include "picture/qt/wmf_reader.h"
 
 #include <libwmf/api.h>
-#include <libwmf/svg.h>
+#include <libwmf/gd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
 
-#include "picture/qt/svg_raster.h"
 #include "picture/wmf_header.h"
 #include "screen/error.h"
 
@@ -19,7 +20,12 @@ constexpr uint16_t kSetWindowOrg = 0x020B;
 constexpr uint16_t kSetWindowExt = 0x020C;
 constexpr uint16_t kSetViewportOrg = 0x020D;
 constexpr uint16_t kSetViewportExt = 0x020E;
+constexpr uint16_t kEllipse = 0x0418;
+constexpr uint16_t kPolygon = 0x0324;
 constexpr size_t kHeaderSize = 18;
+constexpr int kEllipsePoints = 72;
+
+uint16_t Get16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(uint8_t(v));
@@ -34,6 +40,23 @@ void PutRecord(std::vector<uint8_t>& out, uint16_t function, std::initializer_li
   for (int p : params) Put16(out, uint16_t(p));
 }
 
+// The library's raster device fills an ellipse as a chord from 0 to 360 degrees, which
+// covers nothing; a polygon through points of the ellipse fills and outlines it.
+void PutEllipseAsPolygon(std::vector<uint8_t>& out, int left, int top, int right, int bottom) {
+  const uint32_t words = 3 + 1 + 2 * kEllipsePoints;
+  Put16(out, uint16_t(words));
+  Put16(out, uint16_t(words >> 16));
+  Put16(out, kPolygon);
+  Put16(out, kEllipsePoints);
+  const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0, rx = (right - left) / 2.0,
+               ry = (bottom - top) / 2.0;
+  for (int i = 0; i < kEllipsePoints; ++i) {
+    const double a = 2 * std::numbers::pi * i / kEllipsePoints;
+    Put16(out, uint16_t(int16_t(std::lround(std::clamp(cx + rx * std::cos(a), -32768.0, 32767.0)))));
+    Put16(out, uint16_t(int16_t(std::lround(std::clamp(cy + ry * std::sin(a), -32768.0, 32767.0)))));
+  }
+}
+
 // The plain metafile the library plays: the file's header and records, led by records
 // that map the picture's window onto the bitmap, as Windows does when it draws a
 // placeable metafile into a rectangle. The file's own window records then replace that
@@ -46,9 +69,19 @@ std::vector<uint8_t> Prepare(const std::vector<uint8_t>& bytes, const WmfLayout&
   PutRecord(out, kSetWindowExt, {layout.windowHeight, layout.windowWidth});
   PutRecord(out, kSetViewportOrg, {0, 0});
   PutRecord(out, kSetViewportExt, {layout.size.height, layout.size.width});
-  out.insert(out.end(), bytes.begin() + ptrdiff_t(layout.headerAt + kHeaderSize),
-             bytes.begin() + ptrdiff_t(layout.end));
-  const uint32_t words = uint32_t(out.size() / 2), largest = std::max<uint32_t>(layout.largestRecord, 5);
+  // ReadWmfLayout has checked the chain: every record lies inside the bytes.
+  for (size_t at = layout.headerAt + kHeaderSize; at < layout.end;) {
+    const size_t size = 2 * (size_t(Get16(bytes, at)) | size_t(Get16(bytes, at + 2)) << 16);
+    if (Get16(bytes, at + 4) == kEllipse && size >= 14) {
+      const auto param = [&](int i) { return int(int16_t(Get16(bytes, at + 6 + 2 * size_t(i)))); };
+      PutEllipseAsPolygon(out, param(3), param(2), param(1), param(0));  // stored bottom, right, top, left
+    } else {
+      out.insert(out.end(), bytes.begin() + ptrdiff_t(at), bytes.begin() + ptrdiff_t(at + size));
+    }
+    at += size;
+  }
+  const uint32_t words = uint32_t(out.size() / 2);
+  const uint32_t largest = std::max<uint32_t>(layout.largestRecord, 4 + 2 * kEllipsePoints);
   for (int i = 0; i < 4; ++i) {
     out[6 + i] = uint8_t(words >> (8 * i));
     out[12 + i] = uint8_t(largest >> (8 * i));
@@ -63,31 +96,11 @@ struct Api {
   }
 };
 
-// Plays the metafile into SVG whose user units are the bitmap's pixels.
-std::string PlayToSvg(std::vector<uint8_t>& metafile, const WmfLayout& layout, const std::string& what) {
-  wmfAPI_Options options{};
-  options.function = wmf_svg_function;
-  Api api;
-  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-  if (wmf_api_create(&api.api, flags, &options) != wmf_E_None)
-    throw Error(what + ": the metafile library cannot start");
-  wmf_svg_t* device = WMF_SVG_GetData(api.api);
-  device->out = wmf_stream_create(api.api, nullptr);
-  device->flags |= WMF_SVG_INLINE_IMAGES;  // never write image files beside it
-  device->width = unsigned(layout.size.width);
-  device->height = unsigned(layout.size.height);
-  device->bbox.TL = {0, 0};
-  device->bbox.BR = {float(layout.size.width), float(layout.size.height)};
-
-  wmfD_Rect scanned;
-  if (wmf_mem_open(api.api, metafile.data(), long(metafile.size())) != wmf_E_None ||
-      wmf_scan(api.api, 0, &scanned) != wmf_E_None || wmf_play(api.api, 0, &scanned) != wmf_E_None)
-    throw Error(what + ": the metafile is corrupt");
-  char* text = nullptr;
-  unsigned long length = 0;
-  wmf_stream_destroy(api.api, device->out, &text, &length);
-  if (!text) throw Error(what + ": the metafile library gave no drawing");
-  return std::string(text, length);  // the library frees its buffer with the API
+// gd's true-colour pixel: alpha (0 opaque to 127 clear) in bits 24-30, then red, green, blue.
+ColorRef OnWhite(int pixel) {
+  const int clear = (pixel >> 24) & 0x7F;
+  const auto mix = [clear](int c) { return uint8_t((c * (127 - clear) + 255 * clear + 63) / 127); };
+  return ColorRef::fromRgb(mix((pixel >> 16) & 0xFF), mix((pixel >> 8) & 0xFF), mix(pixel & 0xFF));
 }
 
 }  // namespace
@@ -96,9 +109,33 @@ Bitmap RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   const WmfLayout layout = ReadWmfLayout(bytes, path);
   const std::string what = "Cannot read metafile " + path;
   std::vector<uint8_t> metafile = Prepare(bytes, layout);
-  const std::string svg = PlayToSvg(metafile, layout, what);
-  const SvgArea area{0, 0, double(layout.size.width), double(layout.size.height)};
-  return RenderSvg(svg, area, layout.size.width, layout.size.height, what);
+
+  wmfAPI_Options options{};
+  options.function = wmf_gd_function;
+  Api api;
+  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  if (wmf_api_create(&api.api, flags, &options) != wmf_E_None)
+    throw Error(what + ": the metafile library cannot start");
+  wmf_gd_t* device = WMF_GD_GetData(api.api);
+  device->type = wmf_gd_image;
+  device->width = unsigned(layout.size.width);
+  device->height = unsigned(layout.size.height);
+  // The mapping records above put the picture on 0..width x 0..height device units.
+  device->bbox.TL = {0, 0};
+  device->bbox.BR = {float(layout.size.width), float(layout.size.height)};
+
+  wmfD_Rect scanned;
+  if (wmf_mem_open(api.api, metafile.data(), long(metafile.size())) != wmf_E_None ||
+      wmf_scan(api.api, 0, &scanned) != wmf_E_None || wmf_play(api.api, 0, &scanned) != wmf_E_None)
+    throw Error(what + ": the metafile is corrupt");
+  const int* pixels = device->gd_image ? wmf_gd_image_pixels(device->gd_image) : nullptr;
+  if (!pixels) throw Error(what + ": the metafile library drew nothing");
+
+  Bitmap bitmap(layout.size.width, layout.size.height);
+  for (int y = 0; y < layout.size.height; ++y)
+    for (int x = 0; x < layout.size.width; ++x)
+      bitmap.setPixel(x, y, OnWhite(pixels[size_t(y) * size_t(layout.size.width) + size_t(x)]));
+  return bitmap;
 }
 
 }  // namespace tavlin

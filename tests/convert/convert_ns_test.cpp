@@ -66,6 +66,20 @@ TEST(ConvertNS, FilteredSearchGivesTheLiteralBytes) {
   }
 }
 
+TEST(ConvertNS, AnyNumberOfThreadsGivesTheSameBytes) {
+  for (const Bitmap& picture : {SamplePicture(), NoisePicture()}) {
+    ConvertOptions options;
+    options.threads = 1;
+    const ConvertResult single = ConvertNS(picture, options);
+    for (const int threads : {2, 3, 0}) {
+      options.threads = threads;
+      const ConvertResult several = ConvertNS(picture, options);
+      EXPECT_EQ(several.list, single.list) << threads << " threads";
+      EXPECT_EQ(several.preview, single.preview) << threads << " threads";
+    }
+  }
+}
+
 TEST(ConvertNS, SameBytesAndPreviewEveryTimeAndEveryPixelSet) {
   const Bitmap picture = SamplePicture();
   const ConvertResult first = ConvertNS(picture);

@@ -103,6 +103,12 @@ TEST(ChannelTables, SixteenBitsWidenLookUpAndCutBack) {
   const unsigned word = dib.Bits()[0] | dib.Bits()[1] << 8;
   EXPECT_EQ(word, 9u << 10 | 31u << 5 | 0u);
   EXPECT_EQ(dib.ReadPixel(0, 1), PixelColour::fromRgb(8, 8, 8));
+
+  // Bit 15 holds no channel; it comes out clear.
+  dib.Fill(0xFC00);
+  ApplyAddition(dib, 0, 0, 0);
+  EXPECT_EQ(dib.Bits()[1], 0x7C);
+  EXPECT_EQ(dib.Bits()[0], 0x00);
 }
 
 TEST(Saturation, MovesChannelsAroundTheGrey) {

@@ -1,5 +1,6 @@
-// Metafile readers: the fixtures of tests/data/pictures/ (scripts/make_metafile_fixtures.py)
-// draw a red rectangle, a blue circle and a green triangle on a 96 x 64 picture.
+// Metafile readers: the shapes fixtures of tests/data/pictures/ (scripts/make_metafile_fixtures.py)
+// draw a red rectangle, a blue circle and a green triangle on a 96 x 64 picture, in colours
+// that have no SVG name and with the background mode transparent.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -80,8 +81,8 @@ void ExpectShapes(const Bitmap& picture, double scale) {
     for (int x = 0; x < picture.width(); ++x) {
       const double px = (x + 0.5) / scale, py = (y + 0.5) / scale;
       const double inside[] = {InsideRectangle(px, py), InsideCircle(px, py), InsideTriangle(px, py)};
-      const ColorRef colours[] = {ColorRef::fromRgb(255, 0, 0), ColorRef::fromRgb(0, 0, 255),
-                                  ColorRef::fromRgb(0, 255, 0)};
+      const ColorRef colours[] = {ColorRef::fromRgb(201, 42, 17), ColorRef::fromRgb(30, 60, 220),
+                                  ColorRef::fromRgb(40, 190, 90)};
       ColorRef expected = kWhite;
       bool nearEdge = false;
       for (int s = 0; s < 3; ++s) {
@@ -117,6 +118,30 @@ TEST(Metafile, FixturesRenderAtTheirOwnSizeOnWhite) {
     SCOPED_TRACE(c.file);
     const std::string path = Fixture(c.file);
     ExpectShapes(c.render(ReadBytes(path), path), 1);
+  }
+}
+
+TEST(Metafile, BitmapsAreDrawn) {
+  // An orange 2 x 2 bitmap stretched over (24, 16)-(72, 48); its edges may be smoothed.
+  for (const Case& c : {Case{"bitmap.wmf", RenderWmf}, Case{"bitmap.emf", RenderEmf}}) {
+    SCOPED_TRACE(c.file);
+    const std::string path = Fixture(c.file);
+    const Bitmap picture = c.render(ReadBytes(path), path);
+    ASSERT_EQ(picture.width(), 96);
+    ASSERT_EQ(picture.height(), 64);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 96; ++x) {
+        const bool inside = x >= 26 && x < 70 && y >= 18 && y < 46;
+        const bool outside = x < 22 || x >= 74 || y < 14 || y >= 50;
+        const ColorRef p = picture.pixel(x, y);
+        if (inside) {
+          ASSERT_TRUE(std::abs(p.red() - 250) <= 8 && std::abs(p.green() - 170) <= 8 && std::abs(p.blue() - 20) <= 8)
+              << "(" << x << ", " << y << ") is " << std::hex << p.value;
+        }
+        if (outside) {
+          ASSERT_EQ(p, kWhite) << "(" << x << ", " << y << ")";
+        }
+      }
   }
 }
 

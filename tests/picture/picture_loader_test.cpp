@@ -208,22 +208,32 @@ TEST_F(PictureLoaderFiles, BrokenFilesAreRefusedWithTheirReason) {
   }
 }
 
-TEST_F(PictureLoaderFiles, OversizePicturesAreRefusedBeforeDecoding) {
-  auto withSize = [](std::string bytes, size_t at, uint16_t width, bool bigEndian) {
-    bytes[at] = char(bigEndian ? width >> 8 : width & 255);
-    bytes[at + 1] = char(bigEndian ? width & 255 : width >> 8);
-    return bytes;
+TEST_F(PictureLoaderFiles, OversizePicturesAreRefused) {
+  // Each fixture with its width field set to 40000.
+  struct Case {
+    const char* fixture;
+    const char* name;
+    size_t widthAt;
+    bool bigEndian;
   };
-  std::ifstream sgi(PictureFile("sgi-rgb.rgb"), std::ios::binary), tga(PictureFile("tga-24.tga"), std::ios::binary);
-  const std::string sgiBytes((std::istreambuf_iterator<char>(sgi)), std::istreambuf_iterator<char>());
-  const std::string tgaBytes((std::istreambuf_iterator<char>(tga)), std::istreambuf_iterator<char>());
-  for (const std::string& path : {Write("wide.rgb", withSize(sgiBytes, 6, 40000, true)),
-                                  Write("wide.tga", withSize(tgaBytes, 12, 40000, false))}) {
+  const Case cases[] = {
+      {"sgi-rgb.rgb", "wide.rgb", 6, true},  {"tga-24.tga", "wide.tga", 12, false},
+      {"bmp-24.bmp", "wide.bmp", 18, false}, {"cel.cel", "wide.cel", 2, false},
+      {"gif.gif", "wide.gif", 6, false},     {"jpeg-baseline.jpg", "wide.jpg", 0, true},
+  };
+  for (const Case& c : cases) {
+    std::ifstream in(PictureFile(c.fixture), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A JPEG's width follows the height in its frame header.
+    const size_t at = c.widthAt ? c.widthAt : bytes.find("\xFF\xC0") + 7;
+    bytes[at] = char(c.bigEndian ? 40000 >> 8 : 40000 & 255);
+    bytes[at + 1] = char(c.bigEndian ? 40000 & 255 : 40000 >> 8);
     try {
-      LoadPicture(path);
-      ADD_FAILURE() << path << " loaded";
+      LoadPicture(Write(c.name, bytes));
+      ADD_FAILURE() << c.name << " loaded";
     } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("wider or higher than 32767"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("wider or higher than 32767 pixels cannot be loaded"), std::string::npos)
+          << e.what();
     }
   }
 }
