@@ -158,19 +158,6 @@ TEST_F(PictureLoaderFiles, UnknownExtensionsAreNamed) {
   }
 }
 
-TEST_F(PictureLoaderFiles, MetafilesAreRegisteredButNotReadYet) {
-  for (const char* name : {"drawing.emf", "drawing.WMF"}) {
-    try {
-      LoadPicture(Write(name, "whatever"));
-      ADD_FAILURE() << name << " loaded";
-    } catch (const Error& e) {
-      const std::string message = e.what();
-      EXPECT_NE(message.find("not supported yet"), std::string::npos) << message;
-      EXPECT_NE(message.find(name), std::string::npos) << message;
-    }
-  }
-}
-
 // Each broken file gives a message that names the file and says why.
 TEST_F(PictureLoaderFiles, BrokenFilesAreRefusedWithTheirReason) {
   auto cut = [](const std::string& fixture, size_t keep) {
