@@ -55,7 +55,30 @@ constexpr std::array<Shape, kCandidates> MakeShapes() {
 }
 constexpr std::array<Shape, kCandidates> kShapes = MakeShapes();
 
-// Vectors pass by reference only: their ABI differs between the clones.
+// The estimate must weigh exactly the five levels the exact cost weighs.
+constexpr bool ShapesMatchPairLevels() {
+  for (int j = 0; j < kCandidates; ++j) {
+    const Pair p = kCandidatePairs[j];
+    PairLevels levels;
+    levels.set(p.ink, p.paper);
+    const std::array<double, kSlots> slot = SlotLevels(p.ink >= 8 ? 127 : 64);
+    const Shape& s = kShapes[j];
+    const std::array<const std::array<uint8_t, 4>*, 3> channel = {&levels.LevelB, &levels.LevelG, &levels.LevelR};
+    const std::array<uint8_t, 3> mixes = {s.ink, s.paper, s.half};
+    for (int c = 0; c < 3; ++c) {
+      const std::array<uint8_t, 4>& l = *channel[c];
+      const int place = c == 0 ? 9 : c == 1 ? 3 : 1;
+      for (int k = 0; k < 3; ++k)
+        if (slot[2 * (mixes[k] / place % 3)] != l[k]) return false;
+      if (slot[s.inkQuarter[c]] != (l[0] + l[2]) / 2 || slot[s.paperQuarter[c]] != (l[1] + l[2]) / 2) return false;
+    }
+  }
+  return true;
+}
+static_assert(ShapesMatchPairLevels());
+
+// Vectors pass by reference only: their ABI differs between the AVX2 build
+// and the plain one.
 inline void Load(Vec4& v, const double* p) { std::memcpy(&v, p, sizeof v); }
 
 // weight * |level - x|

@@ -117,12 +117,19 @@ TEST(ConvertMC, ReadsTheFactorAfreshForEveryCell) {
   options.progress = &drop;
   const ConvertResult changed = ConvertMC(picture, options);
   const ConvertResult even = ConvertAt(picture, 1.0);
-  EXPECT_TRUE(std::equal(changed.list.Data.begin(), changed.list.Data.begin() + 101 * 32, even.list.Data.begin()));
-  for (int y = 102; y < 192; ++y)
+  for (int y = 0; y <= 100; ++y)
+    for (int c = 0; c < kByteColumns; ++c) {
+      ASSERT_EQ(Bits(changed, y, c), Bits(even, y, c)) << "line " << y << " column " << c;
+      ASSERT_EQ(Attr(changed, y, c), Attr(even, y, c)) << "line " << y << " column " << c;
+    }
+  int kept = 0;
+  for (int y = 101; y < 192; ++y)
     for (int c = 0; c < kByteColumns; ++c)
       if (y % 7 != 0) {
         ASSERT_EQ(Attr(changed, y, c), Attr(changed, y - 1, c)) << "line " << y << " column " << c;
+        kept += Attr(even, y, c) == Attr(even, y - 1, c);
       }
+  EXPECT_LT(kept, 78 * 32);  // at factor 1 the attributes would have changed
 }
 
 TEST(ConvertMC, SameBytesAndPreviewEveryTimeAndEveryPixelSet) {
