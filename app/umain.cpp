@@ -401,6 +401,8 @@ void TfrmMain::convertPage(ScreenMode mode) {
   if (mode == ScreenMode::DoubleMultiColor) options.topPriority = &MCXTopPriority;
   options.ditherMode = DitherMode(DitherMode3C);
   options.screenDepth = ScreenDepth;
+  // Converters that set no range of their own report lines of 0..192.
+  pgBar->setRange(0, kPictureHeight);
   worker_->start(mode, WorkingPicture, options);
   updateButtons();
 }

@@ -31,10 +31,10 @@ ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
   result.preview = BlankPage();
 
   // The picture is read through a buffer of the display's depth, which at 16
-  // bits cuts every channel to 5 bits. Grey pictures, reduced planes and the
-  // eight-colour preview need no buffer of their own: every value they hold
-  // is 0, 255 or a channel read from this buffer, which a 24-bit buffer or a
-  // display of any depth would give back unchanged.
+  // bits cuts every channel to 5 bits. The grey pictures, the reduced planes
+  // and the preview hold only 0, 255 or channels read from that buffer, values
+  // that any further buffer would pass on unchanged, so they are made as
+  // bitmaps directly.
   TFastDIB reading;
   reading.LoadFromBitmap(picture);
   reading.ConvertDepth(options.screenDepth);

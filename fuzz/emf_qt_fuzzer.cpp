@@ -1,8 +1,10 @@
-// Hostile EMF files: a clear tavlin::Error or a picture, never a crash or a hang.
+// Reads the input as an enhanced metafile: any input either gives a picture within the size
+// limits or a tavlin::Error; anything else is a fault.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
 
+#include "picture/picture_size.h"
 #include "picture/qt/emf_reader.h"
 #include "screen/error.h"
 
@@ -15,7 +17,9 @@ extern "C" const char* __lsan_default_suppressions() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
-    tavlin::RenderEmf(std::vector<uint8_t>(data, data + size), "fuzz.emf");
+    const tavlin::Bitmap picture = tavlin::RenderEmf({data, size});
+    if (picture.empty() || picture.width() > tavlin::kMaxPictureSide || picture.height() > tavlin::kMaxPictureSide)
+      std::abort();
   } catch (const tavlin::Error&) {
   }
   return 0;

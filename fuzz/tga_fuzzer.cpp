@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "picture/tga_reader.h"
 #include "picture/picture_size.h"
+#include "picture/tga_reader.h"
 #include "screen/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

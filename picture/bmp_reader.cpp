@@ -75,7 +75,8 @@ Layout ReadLayout(const ByteReader& file) {
   const bool bppFits = bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
   if (!bppFits) throw Error("unsupported bitmap of " + std::to_string(bpp) + " bits a pixel");
   switch (l.compression) {
-    case kRgb: break;
+    case kRgb:
+      break;
     case kRle8:
       if (bpp != 8) throw Error("RLE8 compression in a bitmap of " + std::to_string(bpp) + " bits a pixel");
       break;
@@ -86,7 +87,8 @@ Layout ReadLayout(const ByteReader& file) {
     case kAlphaBitFields:
       if (bpp != 16 && bpp != 32) throw Error("bit fields in a bitmap of " + std::to_string(bpp) + " bits a pixel");
       break;
-    default: throw Error("unsupported bitmap compression " + std::to_string(l.compression));
+    default:
+      throw Error("unsupported bitmap compression " + std::to_string(l.compression));
   }
   if (l.topDown && (l.compression == kRle8 || l.compression == kRle4))
     throw Error("a compressed bitmap cannot be stored top-down");
@@ -139,8 +141,9 @@ void ReadRows(const ByteReader& file, size_t at, const Layout& l, RgbaPicture& p
         out = l.palette[Index(row, x, bpp)];
       } else if (fields) {
         const size_t b = size_t(x) * size_t(bpp / 8);
-        const uint32_t p = bpp == 16 ? uint32_t(row[b] | row[b + 1] << 8)
-                                     : uint32_t(row[b] | row[b + 1] << 8 | row[b + 2] << 16 | uint32_t(row[b + 3]) << 24);
+        const uint32_t p = bpp == 16
+                               ? uint32_t(row[b] | row[b + 1] << 8)
+                               : uint32_t(row[b] | row[b + 1] << 8 | row[b + 2] << 16 | uint32_t(row[b + 3]) << 24);
         out = Rgba(l.red.get(p), l.green.get(p), l.blue.get(p), l.alpha.mask ? l.alpha.get(p) : 255);
       } else {  // 24 bits, or 32 bits whose fourth byte is unused
         const auto p = row.subspan(size_t(x) * size_t(bpp / 8));

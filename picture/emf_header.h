@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "picture/metafile_size.h"
 
@@ -27,8 +26,8 @@ struct EmfLayout {
 // Size rule, matching what Windows shows at 96 pixels per inch: the header's frame,
 // in hundredths of a millimetre (2540 to the inch), right minus left and bottom minus
 // top, each rounded to the nearest pixel.
-// Throws tavlin::Error naming `path` when the bytes are not an enhanced metafile, are
+// Throws tavlin::Error saying why when the bytes are not an enhanced metafile, are
 // truncated or corrupt, or give a size outside the limits.
-EmfLayout ReadEmfLayout(std::span<const uint8_t> bytes, const std::string& path);
+EmfLayout ReadEmfLayout(std::span<const uint8_t> bytes);
 
 }  // namespace tavlin

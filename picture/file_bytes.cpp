@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "screen/error.h"
@@ -9,18 +10,29 @@
 namespace tavlin {
 
 namespace {
-constexpr std::streamoff kMaxFileBytes = std::streamoff(1) << 30;
+constexpr uintmax_t kMaxFileBytes = uintmax_t(1) << 30;
+}
+
+void CheckRegularFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) throw Error("cannot open the file: " + (ec ? ec.message() : "it does not exist"));
+  if (fs::is_directory(status)) throw Error("it is a folder, not a file");
+  if (!fs::is_regular_file(status)) throw Error("it is not a regular file");
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) throw Error(std::string("cannot open the file: ") + std::strerror(errno));
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw Error("cannot tell the file's size");
+  CheckRegularFile(path);
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) throw Error("cannot tell the file's size: " + ec.message());
   if (size > kMaxFileBytes) throw Error("the file is larger than 1 GB");
+
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Error(std::string("cannot open the file: ") + std::strerror(errno));
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw Error("cannot read the file");
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) throw Error("cannot read the file");
   return bytes;
 }
 

@@ -28,8 +28,8 @@ Bitmap FitPicture(const Bitmap& decoded, int depth) {
   const int32_t w = decoded.width(), h = decoded.height();
   const std::string size = std::to_string(w) + "x" + std::to_string(h);
   if (w > kMaxPictureSide || h > kMaxPictureSide)
-    throw Error("Cannot fit a " + size + " picture: pictures wider or higher than " +
-                std::to_string(kMaxPictureSide) + " pixels cannot be fitted");
+    throw Error("Cannot fit a " + size + " picture: pictures wider or higher than " + std::to_string(kMaxPictureSide) +
+                " pixels cannot be fitted");
   if (w <= 0 || h <= 0) throw Error("Cannot fit a " + size + " picture: it has no pixels");
   const int64_t fitted = FittedHeight(w, h);
   if (fitted == 0)

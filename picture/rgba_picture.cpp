@@ -7,7 +7,8 @@
 namespace tavlin {
 
 Bitmap DrawOnWhite(const RgbaPicture& picture) {
-  const bool unsetAlpha = std::all_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) { return p >> 24 == 0; });
+  const bool unsetAlpha =
+      std::all_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) { return p >> 24 == 0; });
   Bitmap bitmap(picture.width, picture.height);
   size_t i = 0;
   for (int y = 0; y < picture.height; ++y)

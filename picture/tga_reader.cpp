@@ -30,10 +30,17 @@ Header ReadHeader(const ByteReader& file) {
   Header h;
   const uint8_t type = file.u8(2);
   switch (type & ~8) {
-    case 1: h.kind = Kind::ColourMapped; break;
-    case 2: h.kind = Kind::TrueColour; break;
-    case 3: h.kind = Kind::Grey; break;
-    default: throw Error("unsupported Targa image type " + std::to_string(type));
+    case 1:
+      h.kind = Kind::ColourMapped;
+      break;
+    case 2:
+      h.kind = Kind::TrueColour;
+      break;
+    case 3:
+      h.kind = Kind::Grey;
+      break;
+    default:
+      throw Error("unsupported Targa image type " + std::to_string(type));
   }
   h.rle = type & 8;
   h.width = file.le16(12);
@@ -64,8 +71,10 @@ uint32_t DecodeColour(std::span<const uint8_t> p, int bits, bool alpha) {
       auto widen = [](unsigned v) { return uint8_t((v * 255 + 15) / 31); };
       return Rgba(widen((w >> 10) & 31), widen((w >> 5) & 31), widen(w & 31));
     }
-    case 24: return Rgba(p[2], p[1], p[0]);
-    default: return Rgba(p[2], p[1], p[0], alpha ? p[3] : 255);
+    case 24:
+      return Rgba(p[2], p[1], p[0]);
+    default:
+      return Rgba(p[2], p[1], p[0], alpha ? p[3] : 255);
   }
 }
 
@@ -77,7 +86,8 @@ std::vector<uint32_t> ReadColourMap(const ByteReader& file, size_t at, const Hea
   const size_t bytes = size_t(bits + 7) / 8;
   const auto entries = file.bytes(at, length * bytes);
   std::vector<uint32_t> map(first + length, Rgba(0, 0, 0));
-  for (size_t i = 0; i < length; ++i) map[first + i] = DecodeColour(entries.subspan(i * bytes, bytes), bits, h.alphaBits > 0);
+  for (size_t i = 0; i < length; ++i)
+    map[first + i] = DecodeColour(entries.subspan(i * bytes, bytes), bits, h.alphaBits > 0);
   return map;
 }
 
@@ -104,9 +114,12 @@ Bitmap ReadTga(std::span<const uint8_t> bytes) {
 
   auto decode = [&](std::span<const uint8_t> p) -> uint32_t {
     switch (h.kind) {
-      case Kind::TrueColour: return DecodeColour(p, h.bitsPerPixel, h.alphaBits > 0);
-      case Kind::Grey: return Rgba(p[0], p[0], p[0], pixelBytes == 2 && h.alphaBits > 0 ? p[1] : 255);
-      case Kind::ColourMapped: break;
+      case Kind::TrueColour:
+        return DecodeColour(p, h.bitsPerPixel, h.alphaBits > 0);
+      case Kind::Grey:
+        return Rgba(p[0], p[0], p[0], pixelBytes == 2 && h.alphaBits > 0 ? p[1] : 255);
+      case Kind::ColourMapped:
+        break;
     }
     const size_t index = pixelBytes == 2 ? size_t(p[0] | p[1] << 8) : p[0];
     if (index >= map.size()) throw Error("a pixel's colour index lies outside the colour map");

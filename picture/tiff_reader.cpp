@@ -104,7 +104,8 @@ Bitmap ReadTiff(std::span<const uint8_t> bytes) {
       // Premultiplied: white shows through by 255 - alpha.
       const uint32_t clear = 255 - TIFFGetA(p);
       auto onWhite = [clear](uint32_t c) { return uint8_t(std::min<uint32_t>(255, c + clear)); };
-      picture.setPixel(int(x), int(y), ColorRef::fromRgb(onWhite(TIFFGetR(p)), onWhite(TIFFGetG(p)), onWhite(TIFFGetB(p))));
+      picture.setPixel(int(x), int(y),
+                       ColorRef::fromRgb(onWhite(TIFFGetR(p)), onWhite(TIFFGetG(p)), onWhite(TIFFGetB(p))));
     }
   return picture;
 }

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "picture/metafile_size.h"
 
@@ -30,8 +29,8 @@ struct WmfLayout {
 // - plain: one logical unit is one pixel (as under MM_TEXT on a 96 ppi screen), so the
 //   first window extent the file sets is its size; a plain metafile that sets none
 //   has no size and is refused.
-// Throws tavlin::Error naming `path` when the bytes are not a metafile, are truncated
-// or corrupt, or give a size outside the limits.
-WmfLayout ReadWmfLayout(std::span<const uint8_t> bytes, const std::string& path);
+// Throws tavlin::Error saying why when the bytes are not a metafile, are truncated or
+// corrupt, or give a size outside the limits.
+WmfLayout ReadWmfLayout(std::span<const uint8_t> bytes);
 
 }  // namespace tavlin

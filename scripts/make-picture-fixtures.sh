@@ -22,7 +22,6 @@ set -euo pipefail
 out=${1:-$(dirname "$0")/../tests/data/pictures}
 mkdir -p "$out"
 cd "$out"
-rm -f ./*.*
 im() { convert "$@"; }
 
 python3 - <<'PY'
@@ -60,7 +59,7 @@ with open("grey-holes-white.pgm", "w") as o:
     for y in range(H):
         o.write(" ".join("255" if hole(x, y) else str((x + y * W) * 5) for x in range(W)) + "\n")
 PY
-im holes.pam png32:holes.png
+im holes.pam -define png:exclude-chunks=date,time png32:holes.png
 rm holes.pam
 
 # Windows bitmaps.
@@ -124,7 +123,7 @@ im \( colours.ppm -scale 4x3 \) colours.ppm ico:ico-two-sizes.ico
 im holes.png ico:ico-alpha.ico
 
 # PNG and WebP.
-im colours.ppm png24:png.png
+im colours.ppm -define png:exclude-chunks=date,time png24:png.png
 im colours.ppm -define webp:lossless=true webp:webp.webp
 
 python3 - <<'PY'

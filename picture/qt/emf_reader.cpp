@@ -31,9 +31,8 @@ extern "C" void FcFini() {}
 
 namespace tavlin {
 
-Bitmap RenderEmf(const std::vector<uint8_t>& bytes, const std::string& path) {
-  const EmfLayout layout = ReadEmfLayout(bytes, path);
-  const std::string what = "Cannot read enhanced metafile " + path;
+Bitmap RenderEmf(std::span<const uint8_t> bytes) {
+  const EmfLayout layout = ReadEmfLayout(bytes);
 
   // Only the checked records, up to the end-of-file record, with a header that agrees.
   std::vector<char> emf(bytes.begin(), bytes.begin() + ptrdiff_t(layout.end));
@@ -48,7 +47,7 @@ Bitmap RenderEmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   size_t length = 0;
   const int converted = emf2svg(emf.data(), emf.size(), &text, &length, &options);
   std::unique_ptr<char, FreeText> owned(text);
-  if (!converted || !text) throw Error(what + ": the metafile is corrupt");
+  if (!converted || !text) throw Error("the metafile is corrupt");
 
   // Bitmaps stretch to their rectangle, as on Windows, rather than keep their proportions
   // as SVG images do unless told otherwise.
@@ -61,7 +60,7 @@ Bitmap RenderEmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   // top-left corner is the origin; the frame is the part the picture shows.
   const SvgArea area{layout.frameLeft - layout.boundsLeft, layout.frameTop - layout.boundsTop, layout.frameWidth,
                      layout.frameHeight};
-  return RenderSvg(svg, area, layout.size.width, layout.size.height, what);
+  return RenderSvg(svg, area, layout.size.width, layout.size.height);
 }
 
 }  // namespace tavlin

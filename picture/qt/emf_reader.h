@@ -1,16 +1,14 @@
 #pragma once
 // Enhanced metafiles (.emf), rendered at the size of their frame onto white.
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <span>
 
 #include "screen/bitmap.h"
 
 namespace tavlin {
 
-// The size rule is ReadEmfLayout's (picture/emf_header.h). Throws tavlin::Error
-// naming `path` when the file is not an enhanced metafile, is truncated or corrupt,
-// or is too big.
-Bitmap RenderEmf(const std::vector<uint8_t>& bytes, const std::string& path);
+// The size rule is ReadEmfLayout's (picture/emf_header.h). Throws tavlin::Error saying
+// why when the bytes are not such a file, are truncated or corrupt, or are too big.
+Bitmap RenderEmf(std::span<const uint8_t> bytes);
 
 }  // namespace tavlin

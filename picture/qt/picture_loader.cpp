@@ -7,7 +7,9 @@
 #include "picture/autodesk_reader.h"
 #include "picture/bmp_reader.h"
 #include "picture/file_bytes.h"
+#include "picture/qt/emf_reader.h"
 #include "picture/qt/qt_picture_reader.h"
+#include "picture/qt/wmf_reader.h"
 #include "picture/sgi_reader.h"
 #include "picture/tga_reader.h"
 #include "picture/tiff_reader.h"
@@ -31,9 +33,6 @@ Bitmap WithQt(const std::string& path) {
 
 constexpr char kIco[] = "ico", kGif[] = "gif", kJpeg[] = "jpeg", kPng[] = "png", kWebp[] = "webp";
 
-Bitmap EnhancedMetafile(const std::string&) { throw Error("enhanced metafiles (.emf) are not supported yet"); }
-Bitmap Metafile(const std::string&) { throw Error("Windows metafiles (.wmf) are not supported yet"); }
-
 struct Registry {
   std::vector<PictureFormat> formats;
   std::vector<Reader> readers;  // one for each of formats
@@ -41,8 +40,8 @@ struct Registry {
   Registry() {
     add({"bmp"}, "Bitmaps", FromBytes<ReadBmp>);
     add({"ico"}, "Icons", WithQt<kIco>);
-    add({"emf"}, "Enhanced Metafiles", EnhancedMetafile);
-    add({"wmf"}, "Metafiles", Metafile);
+    add({"emf"}, "Enhanced Metafiles", FromBytes<RenderEmf>);
+    add({"wmf"}, "Metafiles", FromBytes<RenderWmf>);
     add({"GIF"}, "GIF Image", WithQt<kGif>);
     add({"jpeg", "jpg"}, "JPEG Image File", WithQt<kJpeg>);
     add({"bw"}, "SGI black/white images", FromBytes<ReadSgi>);

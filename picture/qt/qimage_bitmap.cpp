@@ -12,7 +12,8 @@ Bitmap Opaque(const QImage& image) {
   for (int y = 0; y < height; ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     for (int x = 0; x < width; ++x)
-      bitmap.setPixel(x, y, ColorRef::fromRgb(uint8_t(qRed(line[x])), uint8_t(qGreen(line[x])), uint8_t(qBlue(line[x]))));
+      bitmap.setPixel(x, y,
+                      ColorRef::fromRgb(uint8_t(qRed(line[x])), uint8_t(qGreen(line[x])), uint8_t(qBlue(line[x]))));
   }
   return bitmap;
 }
@@ -30,8 +31,8 @@ Bitmap BitmapOnWhite(const QImage& image) {
     for (int x = 0; x < width; ++x) {
       const QRgb p = line[x];
       const int clear = 255 - qAlpha(p);
-      bitmap.setPixel(x, y, ColorRef::fromRgb(uint8_t(qRed(p) + clear), uint8_t(qGreen(p) + clear),
-                                              uint8_t(qBlue(p) + clear)));
+      bitmap.setPixel(
+          x, y, ColorRef::fromRgb(uint8_t(qRed(p) + clear), uint8_t(qGreen(p) + clear), uint8_t(qBlue(p) + clear)));
     }
   }
   return bitmap;

@@ -30,16 +30,16 @@ std::string TakeMessage(GError* error) {
 
 }  // namespace
 
-Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int height, const std::string& what) {
+Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int height) {
   GError* error = nullptr;
   std::unique_ptr<RsvgHandle, HandleFree> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-  if (!handle) throw Error(what + ": its drawing cannot be rendered (" + TakeMessage(error) + ")");
+  if (!handle) throw Error("its drawing cannot be rendered (" + TakeMessage(error) + ")");
   rsvg_handle_set_dpi(handle.get(), 96);
 
   std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-    throw Error(what + ": no memory for a " + std::to_string(width) + " x " + std::to_string(height) + " picture");
+    throw Error("no memory for a " + std::to_string(width) + "x" + std::to_string(height) + " picture");
   std::unique_ptr<cairo_t, CairoFree> cr(cairo_create(surface.get()));
   cairo_set_source_rgb(cr.get(), 1, 1, 1);
   cairo_paint(cr.get());
@@ -56,7 +56,7 @@ Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int hei
     cairo_translate(cr.get(), -area.x, -area.y);
     const RsvgRectangle viewport{0, 0, documentWidth, documentHeight};
     if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error))
-      throw Error(what + ": its drawing cannot be rendered (" + TakeMessage(error) + ")");
+      throw Error("its drawing cannot be rendered (" + TakeMessage(error) + ")");
   }
   cairo_surface_flush(surface.get());
 

@@ -17,7 +17,7 @@ struct SvgArea {
 
 // Draws `area` of `svg` scaled onto a white `width` x `height` bitmap (sides already
 // checked); what the document leaves transparent stays white. Throws tavlin::Error
-// beginning with `what` when the document cannot be rendered.
-Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int height, const std::string& what);
+// when the document cannot be rendered.
+Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int height);
 
 }  // namespace tavlin

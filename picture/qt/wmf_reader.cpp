@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "picture/over_white.h"
 #include "picture/wmf_header.h"
 #include "screen/error.h"
 
@@ -25,7 +26,7 @@ constexpr uint16_t kPolygon = 0x0324;
 constexpr size_t kHeaderSize = 18;
 constexpr int kEllipsePoints = 72;
 
-uint16_t Get16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint16_t Get16(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(uint8_t(v));
@@ -61,7 +62,7 @@ void PutEllipseAsPolygon(std::vector<uint8_t>& out, int left, int top, int right
 // that map the picture's window onto the bitmap, as Windows does when it draws a
 // placeable metafile into a rectangle. The file's own window records then replace that
 // window as they would on Windows.
-std::vector<uint8_t> Prepare(const std::vector<uint8_t>& bytes, const WmfLayout& layout) {
+std::vector<uint8_t> Prepare(std::span<const uint8_t> bytes, const WmfLayout& layout) {
   std::vector<uint8_t> out(bytes.begin() + ptrdiff_t(layout.headerAt),
                            bytes.begin() + ptrdiff_t(layout.headerAt + kHeaderSize));
   PutRecord(out, kSetMapMode, {kAnisotropic});
@@ -96,18 +97,17 @@ struct Api {
   }
 };
 
-// gd's true-colour pixel: alpha (0 opaque to 127 clear) in bits 24-30, then red, green, blue.
+// gd's true-colour pixel: transparency (0 opaque to 127 clear) in bits 24-30, then red,
+// green and blue.
 ColorRef OnWhite(int pixel) {
   const int clear = (pixel >> 24) & 0x7F;
-  const auto mix = [clear](int c) { return uint8_t((c * (127 - clear) + 255 * clear + 63) / 127); };
-  return ColorRef::fromRgb(mix((pixel >> 16) & 0xFF), mix((pixel >> 8) & 0xFF), mix(pixel & 0xFF));
+  return OverWhite(uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), uint8_t(255 - (clear * 255 + 63) / 127));
 }
 
 }  // namespace
 
-Bitmap RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path) {
-  const WmfLayout layout = ReadWmfLayout(bytes, path);
-  const std::string what = "Cannot read metafile " + path;
+Bitmap RenderWmf(std::span<const uint8_t> bytes) {
+  const WmfLayout layout = ReadWmfLayout(bytes);
   std::vector<uint8_t> metafile = Prepare(bytes, layout);
 
   wmfAPI_Options options{};
@@ -115,7 +115,7 @@ Bitmap RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   Api api;
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   if (wmf_api_create(&api.api, flags, &options) != wmf_E_None)
-    throw Error(what + ": the metafile library cannot start");
+    throw Error("the metafile library cannot start");
   wmf_gd_t* device = WMF_GD_GetData(api.api);
   device->type = wmf_gd_image;
   device->width = unsigned(layout.size.width);
@@ -127,9 +127,9 @@ Bitmap RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   wmfD_Rect scanned;
   if (wmf_mem_open(api.api, metafile.data(), long(metafile.size())) != wmf_E_None ||
       wmf_scan(api.api, 0, &scanned) != wmf_E_None || wmf_play(api.api, 0, &scanned) != wmf_E_None)
-    throw Error(what + ": the metafile is corrupt");
+    throw Error("the metafile is corrupt");
   const int* pixels = device->gd_image ? wmf_gd_image_pixels(device->gd_image) : nullptr;
-  if (!pixels) throw Error(what + ": the metafile library drew nothing");
+  if (!pixels) throw Error("the metafile library drew nothing");
 
   Bitmap bitmap(layout.size.width, layout.size.height);
   for (int y = 0; y < layout.size.height; ++y)

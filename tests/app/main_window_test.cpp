@@ -318,6 +318,20 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // 3-Color sets its own range; the next conversion of another mode runs on 0..192 again.
+  void progressRangePerConversion() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.fbConvert3CClick();
+    WaitForConversion(f);
+    QCOMPARE(f.pgBar->maximum(), 191);
+    f.fbConvertNSClick();
+    QCOMPARE(f.pgBar->maximum(), 192);
+    WaitForConversion(f);
+    QCOMPARE(f.pgBar->maximum(), 192);
+    QVERIFY(dialogs.messages.empty());
+  }
+
   void topPrioritySliders() {
     FakeDialogs dialogs;
     TfrmMain f(dialogs);

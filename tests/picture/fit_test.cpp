@@ -94,7 +94,8 @@ TEST(FitPicture, CentresVerticallyWithTheOddLineAtTheBottom) {
     const Bitmap fitted = FitPicture(Uniform(c.w, c.h, colour), 24);
     EXPECT_EQ(BlackBands(fitted), std::make_pair(c.top, c.bottom)) << c.w << "x" << c.h;
     for (int y = c.top; y < 192 - c.bottom; ++y)
-      for (int x = 0; x < 256; ++x) ASSERT_EQ(fitted.pixel(x, y), colour) << c.w << "x" << c.h << " at " << x << "," << y;
+      for (int x = 0; x < 256; ++x)
+        ASSERT_EQ(fitted.pixel(x, y), colour) << c.w << "x" << c.h << " at " << x << "," << y;
   }
 }
 

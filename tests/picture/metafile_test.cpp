@@ -4,43 +4,42 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "picture/emf_header.h"
 #include "picture/metafile_size.h"
 #include "picture/qt/emf_reader.h"
+#include "picture/qt/picture_loader.h"
 #include "picture/qt/wmf_reader.h"
 #include "picture/wmf_header.h"
 #include "screen/error.h"
+#include "picture_test_util.h"
+#include "support/temp_folder.h"
 
 namespace tavlin {
 namespace {
 
 using ::testing::HasSubstr;
 
-std::string Fixture(const std::string& name) { return std::string(TAVLIN_TEST_DATA) + "/pictures/" + name; }
-
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadBytes;
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
   b.at(at) = uint8_t(v);
   b.at(at + 1) = uint8_t(v >> 8);
 }
+void DropLast(std::vector<uint8_t>& b, size_t count) { b.resize(b.size() - std::min(count, b.size())); }
 void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
   Put16(b, at, uint16_t(v));
   Put16(b, at + 2, uint16_t(v >> 16));
 }
 
-using Render = std::function<Bitmap(const std::vector<uint8_t>&, const std::string&)>;
+using Render = std::function<Bitmap(std::span<const uint8_t>)>;
 
 struct Case {
   const char* file;
@@ -104,9 +103,9 @@ void ExpectShapes(const Bitmap& picture, double scale) {
   EXPECT_GT(compared, picture.width() * picture.height() / 2);
 }
 
-std::string ErrorOf(const Render& render, const std::vector<uint8_t>& bytes, const std::string& path) {
+std::string ErrorOf(const Render& render, const std::vector<uint8_t>& bytes) {
   try {
-    render(bytes, path);
+    render(bytes);
   } catch (const Error& e) {
     return e.what();
   }
@@ -116,8 +115,8 @@ std::string ErrorOf(const Render& render, const std::vector<uint8_t>& bytes, con
 TEST(Metafile, FixturesRenderAtTheirOwnSizeOnWhite) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.file);
-    const std::string path = Fixture(c.file);
-    ExpectShapes(c.render(ReadBytes(path), path), 1);
+    const std::string path = PictureFile(c.file);
+    ExpectShapes(c.render(ReadBytes(path)), 1);
   }
 }
 
@@ -125,8 +124,8 @@ TEST(Metafile, BitmapsAreDrawn) {
   // An orange 2 x 2 bitmap stretched over (24, 16)-(72, 48); its edges may be smoothed.
   for (const Case& c : {Case{"bitmap.wmf", RenderWmf}, Case{"bitmap.emf", RenderEmf}}) {
     SCOPED_TRACE(c.file);
-    const std::string path = Fixture(c.file);
-    const Bitmap picture = c.render(ReadBytes(path), path);
+    const std::string path = PictureFile(c.file);
+    const Bitmap picture = c.render(ReadBytes(path));
     ASSERT_EQ(picture.width(), 96);
     ASSERT_EQ(picture.height(), 64);
     for (int y = 0; y < 64; ++y)
@@ -154,8 +153,8 @@ TEST(Metafile, TextIsDrawn) {
   for (const Case& c : {Case{"text.wmf", RenderWmf}, Case{"text.emf", RenderEmf},
                         Case{"text_glyphs.emf", RenderEmf}, Case{"text_glyphs.emf", RenderEmf}}) {
     SCOPED_TRACE(c.file);
-    const std::string path = Fixture(c.file);
-    const Bitmap picture = c.render(ReadBytes(path), path);
+    const std::string path = PictureFile(c.file);
+    const Bitmap picture = c.render(ReadBytes(path));
     ASSERT_EQ(picture.width(), 96);
     ASSERT_EQ(picture.height(), 64);
     int dark = 0, stray = 0;
@@ -174,14 +173,14 @@ TEST(Metafile, TextIsDrawn) {
 TEST(Metafile, PlaceableUnitsPerInchSetTheSize) {
   // The fixture's bounds are 1440 x 960 units; at 2880 units per inch they make half an
   // inch of picture at 96 pixels per inch, drawn at half scale.
-  const std::string path = Fixture("shapes.wmf");
+  const std::string path = PictureFile("shapes.wmf");
   std::vector<uint8_t> bytes = ReadBytes(path);
   Put16(bytes, 14, 2880);
-  ExpectShapes(RenderWmf(bytes, path), 0.5);
+  ExpectShapes(RenderWmf(bytes), 0.5);
 
   // 1440 units at 1000 per inch are 138.24 pixels, 960 are 92.16.
   Put16(bytes, 14, 1000);
-  const WmfLayout layout = ReadWmfLayout(bytes, path);
+  const WmfLayout layout = ReadWmfLayout(bytes);
   EXPECT_EQ(layout.size.width, 138);
   EXPECT_EQ(layout.size.height, 92);
 }
@@ -189,17 +188,17 @@ TEST(Metafile, PlaceableUnitsPerInchSetTheSize) {
 TEST(Metafile, EmfFrameSetsTheSize) {
   // Doubling the frame and the reference device's millimetres shows the same drawing
   // twice as large; a frame of 2539 x 1270 hundredths of a millimetre is 95.96 x 48 pixels.
-  const std::string path = Fixture("shapes.emf");
+  const std::string path = PictureFile("shapes.emf");
   std::vector<uint8_t> bytes = ReadBytes(path);
   Put32(bytes, 32, 2 * 2540);
   Put32(bytes, 36, 2 * 1693);
   Put32(bytes, 80, 2 * 254);
   Put32(bytes, 84, 2 * 254);
-  ExpectShapes(RenderEmf(bytes, path), 2);
+  ExpectShapes(RenderEmf(bytes), 2);
 
   Put32(bytes, 32, 2539);
   Put32(bytes, 36, 1270);
-  const EmfLayout layout = ReadEmfLayout(bytes, path);
+  const EmfLayout layout = ReadEmfLayout(bytes);
   EXPECT_EQ(layout.size.width, 96);
   EXPECT_EQ(layout.size.height, 48);
 }
@@ -221,57 +220,77 @@ struct BadFile {
 const BadFile kBadFiles[] = {
     {"wmf cut in its records", "shapes.wmf", [](auto& b) { b.resize(b.size() / 2); }, "the file is truncated"},
     {"wmf cut in its header", "shapes.wmf", [](auto& b) { b.resize(12); }, "the file is truncated"},
-    {"wmf without end record", "shapes_plain.wmf", [](auto& b) { b.resize(b.size() - 6); }, "the file is truncated"},
+    {"wmf without end record", "shapes_plain.wmf", [](auto& b) { DropLast(b, 6); }, "the file is truncated"},
     {"wmf record of size 0", "shapes.wmf", [](auto& b) { Put32(b, 22 + 18, 0); }, "has an invalid size"},
     {"wmf record longer than the file", "shapes_plain.wmf", [](auto& b) { Put32(b, 18, 0x7FFFFFFF); },
      "the file is truncated"},
     {"wmf with a bad header", "shapes_plain.wmf", [](auto& b) { Put16(b, 2, 7); }, "not a Windows metafile"},
     {"wmf of 0 units per inch", "shapes.wmf", [](auto& b) { Put16(b, 14, 0); }, "0 units per inch"},
-    {"wmf with empty bounds", "shapes.wmf", [](auto& b) { Put16(b, 10, 0); }, "picture frame is empty"},
+    {"wmf with empty bounds", "shapes.wmf", [](auto& b) { Put16(b, 10, 0); }, "the picture has no pixels"},
     {"wmf with bounds beyond 16 bits", "shapes.wmf", [](auto& b) { Put16(b, 6, uint16_t(-32000)); },
      "span more than 32767 units"},
     {"plain wmf without window extent", "shapes_plain.wmf", [](auto& b) { Put16(b, 40, 0x0201); },
      "sets no window extent"},
-    {"wmf too wide", "shapes.wmf", [](auto& b) { Put16(b, 14, 4); }, "more than 32767 on a side"},
+    {"wmf too wide", "shapes.wmf", [](auto& b) { Put16(b, 14, 4); }, "wider or higher than 32767 pixels"},
     {"plain wmf too big in all", "shapes_plain.wmf",
      [](auto& b) {
        Put16(b, 42, 30000);  // window extent y, x
        Put16(b, 44, 30000);
      },
-     "pixels in all"},
+     "more than 64 megapixels"},
     {"empty file", "shapes.emf", [](auto& b) { b.clear(); }, "truncated"},
     {"emf cut in its header", "shapes.emf", [](auto& b) { b.resize(60); }, "the file is truncated"},
-    {"emf cut in its records", "shapes.emf", [](auto& b) { b.resize(b.size() - 30); }, "the file is truncated"},
+    {"emf cut in its records", "shapes.emf", [](auto& b) { DropLast(b, 30); }, "the file is truncated"},
     {"emf record of odd size", "shapes.emf", [](auto& b) { Put32(b, 108 + 4, 13); }, "has an invalid size"},
     {"emf without signature", "shapes.emf", [](auto& b) { Put32(b, 40, 0); }, "not an enhanced metafile"},
     {"emf without reference device", "shapes.emf", [](auto& b) { Put32(b, 80, 0); }, "no reference device size"},
-    {"emf with empty frame", "shapes.emf", [](auto& b) { Put32(b, 32, 0); }, "picture frame is empty"},
-    {"emf too wide", "shapes.emf", [](auto& b) { Put32(b, 32, 2540 * 400); }, "more than 32767 on a side"},
+    {"emf with empty frame", "shapes.emf", [](auto& b) { Put32(b, 32, 0); }, "the picture has no pixels"},
+    {"emf too wide", "shapes.emf", [](auto& b) { Put32(b, 32, 2540 * 400); }, "wider or higher than 32767 pixels"},
     {"emf too big in all", "shapes.emf",
      [](auto& b) {
        Put32(b, 32, 2540 * 100);
        Put32(b, 36, 2540 * 100);
      },
-     "pixels in all"},
+     "more than 64 megapixels"},
 };
 
 TEST(Metafile, BrokenFilesAreRefusedWithTheFileAndTheReason) {
   for (const BadFile& bad : kBadFiles) {
     SCOPED_TRACE(bad.name);
-    const std::string path = Fixture(bad.file);
+    const std::string path = PictureFile(bad.file);
     std::vector<uint8_t> bytes = ReadBytes(path);
     bad.spoil(bytes);
     const Render render = std::string(bad.file).ends_with(".emf") ? Render(RenderEmf) : Render(RenderWmf);
-    const std::string message = ErrorOf(render, bytes, path);
-    EXPECT_THAT(message, HasSubstr(path));
-    EXPECT_THAT(message, HasSubstr(bad.reason));
+    EXPECT_THAT(ErrorOf(render, bytes), HasSubstr(bad.reason));
   }
 }
 
 TEST(Metafile, EachReaderRefusesTheOtherKind) {
-  const std::string wmf = Fixture("shapes.wmf"), emf = Fixture("shapes.emf");
-  EXPECT_THAT(ErrorOf(RenderWmf, ReadBytes(emf), emf), HasSubstr("not a Windows metafile"));
-  EXPECT_THAT(ErrorOf(RenderEmf, ReadBytes(wmf), wmf), HasSubstr("not an enhanced metafile"));
+  const std::string wmf = PictureFile("shapes.wmf"), emf = PictureFile("shapes.emf");
+  EXPECT_THAT(ErrorOf(RenderWmf, ReadBytes(emf)), HasSubstr("not a Windows metafile"));
+  EXPECT_THAT(ErrorOf(RenderEmf, ReadBytes(wmf)), HasSubstr("not an enhanced metafile"));
+}
+
+TEST(Metafile, LoadPictureReadsBothKindsWhateverTheCase) {
+  test::TempFolder folder;
+  const struct {
+    const char* fixture;
+    const char* name;
+  } cases[] = {{"shapes.wmf", "SHAPES.WMF"}, {"shapes.emf", "shapes.Emf"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.file(c.name);
+    test::WriteBytes(path, ReadBytes(PictureFile(c.fixture)));
+    ExpectShapes(LoadPicture(path), 1);
+
+    test::WriteBytes(path, std::vector<uint8_t>(120, 7));
+    try {
+      LoadPicture(path);
+      ADD_FAILURE() << "garbage loaded";
+    } catch (const Error& e) {
+      EXPECT_THAT(e.what(), HasSubstr("Cannot load picture " + path + ": it is not a"));
+    }
+  }
 }
 
 }  // namespace

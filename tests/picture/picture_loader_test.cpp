@@ -123,8 +123,11 @@ TEST_F(PictureLoaderFiles, ExtensionsMatchWhateverTheirLetterCase) {
   for (const char* name : {"A.BMP", "b.Gif", "c.gif", "d.TGA", "e.RGB", "f.TiF"}) {
     SCOPED_TRACE(name);
     const std::string ext = std::filesystem::path(name).extension().string();
-    const char* fixture = ext == ".BMP" ? "bmp-24.bmp" : ext == ".Gif" || ext == ".gif" ? "gif.gif"
-                        : ext == ".TGA" ? "tga-24.tga" : ext == ".RGB" ? "sgi-rgb.rgb" : "tiff-none.tif";
+    const char* fixture = ext == ".BMP"                    ? "bmp-24.bmp"
+                          : ext == ".Gif" || ext == ".gif" ? "gif.gif"
+                          : ext == ".TGA"                  ? "tga-24.tga"
+                          : ext == ".RGB"                  ? "sgi-rgb.rgb"
+                                                           : "tiff-none.tif";
     EXPECT_TRUE(SamePicture(colours, LoadPicture(Copy(fixture, name))));
   }
 }
@@ -155,19 +158,6 @@ TEST_F(PictureLoaderFiles, UnknownExtensionsAreNamed) {
   }
 }
 
-TEST_F(PictureLoaderFiles, MetafilesAreRegisteredButNotReadYet) {
-  for (const char* name : {"drawing.emf", "drawing.WMF"}) {
-    try {
-      LoadPicture(Write(name, "whatever"));
-      ADD_FAILURE() << name << " loaded";
-    } catch (const Error& e) {
-      const std::string message = e.what();
-      EXPECT_NE(message.find("not supported yet"), std::string::npos) << message;
-      EXPECT_NE(message.find(name), std::string::npos) << message;
-    }
-  }
-}
-
 // Each broken file gives a message that names the file and says why.
 TEST_F(PictureLoaderFiles, BrokenFilesAreRefusedWithTheirReason) {
   auto cut = [](const std::string& fixture, size_t keep) {
@@ -182,6 +172,7 @@ TEST_F(PictureLoaderFiles, BrokenFilesAreRefusedWithTheirReason) {
       {"short.rgb", cut("sgi-rgb.rgb", 600), "truncated"},
       {"short-rle.rgb", cut("sgi-rgb-rle.rgb", 700), "truncated"},
       {"header.rgb", cut("sgi-rgb.rgb", 100), "not an SGI image"},
+      {"screen.rgb", std::string(18432, '\x55'), "not an SGI image"},  // a Spectrum 3-Color file
       {"short.cel", cut("cel.cel", 820), "truncated"},
       {"not.cel", "hello, this is not a picture at all, not even close", "not an Autodesk"},
       {"short.bmp", cut("bmp-24.bmp", 120), "truncated"},
@@ -204,6 +195,26 @@ TEST_F(PictureLoaderFiles, BrokenFilesAreRefusedWithTheirReason) {
       const std::string message = e.what();
       EXPECT_NE(message.find("Cannot load picture " + path + ": "), std::string::npos) << message;
       EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+  }
+}
+
+TEST_F(PictureLoaderFiles, FoldersAndMissingFilesAreRefused) {
+  for (const char* name : {"folder.bmp", "folder.jpg"}) {
+    std::filesystem::create_directory(dir_ / name);
+    try {
+      LoadPicture((dir_ / name).string());
+      ADD_FAILURE() << name << " loaded";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find("it is a folder"), std::string::npos) << e.what();
+    }
+  }
+  for (const char* name : {"missing.tga", "missing.png"}) {
+    try {
+      LoadPicture((dir_ / name).string());
+      ADD_FAILURE() << name << " loaded";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find("cannot open the file"), std::string::npos) << e.what();
     }
   }
 }
@@ -242,8 +253,8 @@ TEST(PictureLoader, FormatsAreListedInDialogOrder) {
   std::vector<std::string> all;
   for (const PictureFormat& f : PictureFormats())
     for (const std::string& e : f.extensions) all.push_back(e);
-  const std::vector<std::string> expected = {"bmp", "ico", "emf", "wmf", "GIF", "jpeg", "jpg", "bw", "rgb", "cel",
-                                             "pic", "tif", "tiff", "tga", "vst", "icb", "vda", "win", "png", "webp"};
+  const std::vector<std::string> expected = {"bmp", "ico", "emf",  "wmf", "GIF", "jpeg", "jpg", "bw",  "rgb", "cel",
+                                             "pic", "tif", "tiff", "tga", "vst", "icb",  "vda", "win", "png", "webp"};
   EXPECT_EQ(all, expected);
   EXPECT_EQ(PictureFormats()[7].description, "SGI true color images");
   EXPECT_EQ(PictureFormats()[10].description, "Truevision images");

@@ -20,10 +20,11 @@ inline ::testing::AssertionResult SamePicture(const Bitmap& expected, const Bitm
   for (int y = 0; y < expected.height(); ++y)
     for (int x = 0; x < expected.width(); ++x) {
       const ColorRef e = expected.pixel(x, y), a = actual.pixel(x, y);
-      const int d = std::max({std::abs(e.red() - a.red()), std::abs(e.green() - a.green()), std::abs(e.blue() - a.blue())});
+      const int d =
+          std::max({std::abs(e.red() - a.red()), std::abs(e.green() - a.green()), std::abs(e.blue() - a.blue())});
       if (d > tolerance)
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex << a.value
-                                             << ", expected " << e.value;
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is " << std::hex << a.value << ", expected " << e.value;
     }
   return ::testing::AssertionSuccess();
 }

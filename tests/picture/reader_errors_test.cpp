@@ -89,8 +89,9 @@ TEST(ReaderErrors, EveryCutOfAFileIsRefusedOrRead) {
     Reader read;
     const char* file;
   };
-  for (const Case c : {Case{ReadSgi, "sgi-rgb-16-rle.rgb"}, Case{ReadBmp, "bmp-4-rle.bmp"}, Case{ReadTga, "tga-runs-rle.tga"},
-                       Case{ReadAutodesk, "cel.cel"}, Case{ReadTiff, "tiff-lzw.tiff"}}) {
+  for (const Case c :
+       {Case{ReadSgi, "sgi-rgb-16-rle.rgb"}, Case{ReadBmp, "bmp-4-rle.bmp"}, Case{ReadTga, "tga-runs-rle.tga"},
+        Case{ReadAutodesk, "cel.cel"}, Case{ReadTiff, "tiff-lzw.tiff"}}) {
     const Bytes bytes = Fixture(c.file);
     for (size_t keep = 0; keep < bytes.size(); ++keep) {
       try {

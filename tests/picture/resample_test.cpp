@@ -44,8 +44,8 @@ TEST(ResampleInto, MatchesThePixelByPixelDefinitionAtEveryDepth) {
     int sw, sh, dw, dh;
   };
   for (int depth : {16, 24, 32})
-    for (const Size z : {Size{37, 23, 256, 159}, Size{600, 17, 256, 7}, Size{256, 192, 256, 192}, Size{5, 300, 256, 999},
-                         Size{1, 4, 256, 9}, Size{9, 1, 256, 3}}) {
+    for (const Size z : {Size{37, 23, 256, 159}, Size{600, 17, 256, 7}, Size{256, 192, 256, 192},
+                         Size{5, 300, 256, 999}, Size{1, 4, 256, 9}, Size{9, 1, 256, 3}}) {
       SCOPED_TRACE(::testing::Message() << depth << " bits, " << z.sw << "x" << z.sh << " -> " << z.dw << "x" << z.dh);
       const TFastDIB source = Random(z.sw, z.sh, depth, unsigned(z.sw * 7 + depth));
       TFastDIB dest;
@@ -80,7 +80,8 @@ TEST(ResampleInto, WideningTwoColumnsToFour) {
     for (int r = 0; r < 2; ++r)
       for (int c = 0; c < 4; ++c) {
         const uint8_t expected = uint8_t(std::array{0, 63, 127, 191}[c]);
-        EXPECT_EQ(dest.ReadPixel(r, c), PixelColour::fromRgb(expected, expected, expected)) << depth << " " << r << " " << c;
+        EXPECT_EQ(dest.ReadPixel(r, c), PixelColour::fromRgb(expected, expected, expected))
+            << depth << " " << r << " " << c;
       }
   }
   // At 16 bits 31 is first moved up to 248: 0, 62, 124 and 186, put back as 0, 7, 15, 23.
