@@ -8,27 +8,21 @@
 #include "convert/convert_gs.h"
 #include "convert/convert_mcx.h"
 #include "picture/sample_picture.h"
+#include "tests/convert/pictures.h"
 
 namespace tavlin {
 namespace {
 
-// Every pixel random: no flat area for the carried pair to win cheaply.
-Bitmap Noise() {
-  Bitmap picture(256, 192);
-  uint32_t state = 12345;
-  for (int y = 0; y < 192; ++y)
-    for (int x = 0; x < 256; ++x) {
-      state = state * 1664525u + 1013904223u;
-      picture.setPixel(x, y, ColorRef{state >> 8});
-    }
-  return picture;
-}
-
 const Bitmap& Picture(int which) {
   static const Bitmap sample = SamplePicture();
-  static const Bitmap noise = Noise();
+  static const Bitmap noise = NoisePicture();
   return which == 0 ? sample : noise;
 }
+
+ConvertResult GS(const Bitmap& p, const ConvertOptions& o) { return ConvertGS(p, o); }
+ConvertResult GSLiteral(const Bitmap& p, const ConvertOptions& o) { return ConvertGS(p, o, PairSearch::Literal); }
+ConvertResult MCX(const Bitmap& p, const ConvertOptions& o) { return ConvertMCX(p, o); }
+ConvertResult MCXLiteral(const Bitmap& p, const ConvertOptions& o) { return ConvertMCX(p, o, PairSearch::Literal); }
 
 template <ConvertResult (*Converter)(const Bitmap&, const ConvertOptions&)>
 void BM_Convert(benchmark::State& state) {
@@ -57,10 +51,10 @@ void Setup(benchmark::internal::Benchmark* b, bool everyCore) {
 }
 
 // picture: 0 the sample, 1 noise; threads: 1, or 0 for every core.
-BENCHMARK(BM_Convert<ConvertGSLiteral>)->Name("ConvertGS/literal")->Apply([](auto* b) { Setup(b, false); });
-BENCHMARK(BM_Convert<ConvertGS>)->Name("ConvertGS/fast")->Apply([](auto* b) { Setup(b, true); });
-BENCHMARK(BM_Convert<ConvertMCXLiteral>)->Name("ConvertMCX/literal")->Apply([](auto* b) { Setup(b, false); });
-BENCHMARK(BM_Convert<ConvertMCX>)->Name("ConvertMCX/fast")->Apply([](auto* b) { Setup(b, true); });
+BENCHMARK(BM_Convert<GSLiteral>)->Name("ConvertGS/literal")->Apply([](auto* b) { Setup(b, false); });
+BENCHMARK(BM_Convert<GS>)->Name("ConvertGS/fast")->Apply([](auto* b) { Setup(b, true); });
+BENCHMARK(BM_Convert<MCXLiteral>)->Name("ConvertMCX/literal")->Apply([](auto* b) { Setup(b, false); });
+BENCHMARK(BM_Convert<MCX>)->Name("ConvertMCX/fast")->Apply([](auto* b) { Setup(b, true); });
 
 }  // namespace
 }  // namespace tavlin

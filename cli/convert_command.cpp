@@ -1,20 +1,16 @@
-#include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/adjust_options.h"
+#include "cli/batch_convert.h"
+#include "cli/buffer_options.h"
 #include "cli/commands.h"
-#include "picture/qt/image_files.h"
-#include "cli/timings.h"
-#include "convert/convert.h"
-#include "picture/sample_picture.h"
-#include "screen/error.h"
+#include "cli/convert_pipeline.h"
+#include "screen/hobeta.h"
 
 namespace tavlin::cli {
 
@@ -23,105 +19,126 @@ namespace {
 constexpr const char* kConvertUsage =
     "Usage: tavlin-cli convert [options] INPUT OUTPUT\n"
     "       tavlin-cli convert [options] --sample OUTPUT\n"
+    "       tavlin-cli convert [options] -m MODE -o OUTDIR INPUT...\n"
     "\n"
-    "Converts INPUT into a Spectrum screen file OUTPUT (the page's bytes, raw).\n"
+    "Converts INPUT into a Spectrum screen file OUTPUT: the page's bytes, raw or\n"
+    "after a Hobeta header built from OUTPUT's file name. With -o, converts every\n"
+    "INPUT into OUTDIR, each named after its input with the mode's extension\n"
+    "(photo.jpg -> photo.scr, or photo.$c with --hobeta), several at once.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "  --hobeta          write the Hobeta header before the bytes\n"
+    "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
+    "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
     "  --as-is           INPUT is a 256x192 picture used without fitting\n"
     "  --sample          convert the built-in sample picture instead of INPUT\n"
     "  --preview FILE    also write the 256x192 preview as PNG\n"
+    "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
+    "  --preview-dir DIR also write each preview as PNG into DIR (with -o)\n"
+    "  --jobs N          pictures converted at once with -o (default: every core)\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
+    "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n"
+    "  --depth 16|24|32  display depth: bits per pixel of the pixel buffers (default 32)\n"
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
     "  --timings         print the time of every step on standard error\n";
 
 struct ConvertArgs {
+  ConvertSettings settings;
   std::optional<ScreenMode> mode;
-  bool asIs = false;
+  std::optional<bool> hobeta;  // --hobeta or --raw; else OUTPUT's extension decides
   bool sample = false;
-  bool timings = false;
   std::string preview;
-  int top = 75;
-  int threads = 0;
-  std::string input, output;
+  std::vector<std::string> positional;
+  BatchSettings batch;
 };
+
+void ChooseFileType(ConvertArgs& a, bool hobeta) {
+  if (a.hobeta && *a.hobeta != hobeta) throw UsageError("--hobeta and --raw exclude each other");
+  a.hobeta = hobeta;
+}
 
 ConvertArgs Parse(Args& args) {
   ConvertArgs a;
-  std::vector<std::string> positional;
+  ConvertSettings& s = a.settings;
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kConvertUsage, stdout);
+      std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
+    if (TakeAdjustmentOption(args, s.adjustments)) continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
       if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
+    } else if (args.flag("--hobeta")) {
+      ChooseFileType(a, true);
+    } else if (args.flag("--raw")) {
+      ChooseFileType(a, false);
     } else if (args.flag("--as-is")) {
-      a.asIs = true;
+      s.asIs = true;
     } else if (args.flag("--sample")) {
       a.sample = true;
     } else if (args.flag("--timings")) {
-      a.timings = true;
+      a.batch.timings = true;
     } else if (auto v = args.value("--preview")) {
       a.preview = *v;
+    } else if (auto v = args.value("--output-dir", "-o")) {
+      a.batch.outputDir = *v;
+    } else if (auto v = args.value("--preview-dir")) {
+      a.batch.previewDir = *v;
+    } else if (auto v = args.value("--jobs")) {
+      a.batch.jobs = ParseInt(*v, "--jobs", 1, 1024);
     } else if (auto v = args.value("--top")) {
-      a.top = ParseInt(*v, "--top", 0, 100);
+      s.top = ParseInt(*v, "--top", 0, 100);
+    } else if (auto v = args.value("--dither")) {
+      s.dither = ParseDitherMode(*v);
+    } else if (auto v = args.value("--depth")) {
+      s.depth = ParseDepth(*v);
     } else if (auto v = args.value("--threads")) {
-      a.threads = ParseInt(*v, "--threads", 1, 1024);
+      a.batch.threads = ParseInt(*v, "--threads", 1, 1024);
     } else {
       const std::string& item = args.next();
       if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
-      positional.push_back(item);
+      a.positional.push_back(item);
     }
-  }
-  const size_t wanted = a.sample ? 1 : 2;
-  if (positional.size() != wanted)
-    throw UsageError(a.sample ? "expected OUTPUT after --sample" : "expected INPUT and OUTPUT");
-  if (!a.sample) a.input = positional[0];
-  a.output = positional.back();
-  if (!a.mode) {
-    a.mode = ModeFromExtension(std::filesystem::path(a.output).extension().string());
-    if (!a.mode)
-      throw UsageError("cannot tell the mode from '" + a.output + "'; give --mode ns|mc|gs|mcx|3c");
   }
   return a;
 }
 
-Bitmap LoadWorkingPicture(const ConvertArgs& a) {
-  if (a.sample) return SamplePicture();
-  if (!a.asIs) throw Error("Picture loading and fitting are not available yet; use --as-is with a 256x192 picture");
-  Bitmap picture = ReadImageFile(a.input);
-  if (picture.width() != 256 || picture.height() != 192)
-    throw Error("Cannot use " + a.input + " as it is: it is " + std::to_string(picture.width()) + "x" +
-                std::to_string(picture.height()) + ", not 256x192");
-  return picture;
+int RunSingle(ConvertArgs& a) {
+  if (!a.batch.previewDir.empty() || a.batch.jobs) throw UsageError("--preview-dir and --jobs go with -o OUTDIR");
+  const size_t wanted = a.sample ? 1 : 2;
+  if (a.positional.size() > 2 && !a.sample)
+    throw UsageError("expected INPUT and OUTPUT; to convert several pictures give -o OUTDIR");
+  if (a.positional.size() != wanted)
+    throw UsageError(a.sample ? "expected OUTPUT after --sample" : "expected INPUT and OUTPUT");
+  const std::string input = a.sample ? "" : a.positional[0];
+  const std::string& output = a.positional.back();
+  a.settings.hobeta = a.hobeta ? *a.hobeta : IsHobetaName(output);
+  if (!a.mode) {
+    a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());
+    if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
+  }
+  a.settings.mode = *a.mode;
+  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
+  return 0;
 }
 
-void WriteRaw(const tbytelist& list, const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(list.Data.data()), std::streamsize(list.Data.size()));
-  out.close();
-  if (!out) throw Error("Cannot write " + path + ": " + std::strerror(errno));
+int RunFolder(ConvertArgs& a) {
+  if (a.sample || !a.preview.empty()) throw UsageError("--sample and --preview go with a single OUTPUT; with -o use --preview-dir");
+  if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c");
+  if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
+  a.settings.mode = *a.mode;
+  a.settings.hobeta = a.hobeta.value_or(false);
+  a.batch.inputs = a.positional;
+  return RunBatch(a.settings, a.batch);
 }
 
 }  // namespace
 
 int RunConvert(Args& args) {
-  const ConvertArgs a = Parse(args);
-  Timings timings(a.timings);
-  const Bitmap picture = timings.step("load", [&] { return LoadWorkingPicture(a); });
-
-  std::atomic<double> top(double(static_cast<long double>(a.top) / 100));
-  ConvertOptions options;
-  options.topPriority = &top;
-  options.threads = a.threads;
-  const ConvertResult result = timings.step("convert", [&] { return Convert(*a.mode, picture, options); });
-
-  timings.step("save", [&] {
-    WriteRaw(result.list, a.output);
-    if (!a.preview.empty()) WritePng(result.preview, a.preview);
-  });
-  return 0;
+  ConvertArgs a = Parse(args);
+  return a.batch.outputDir.empty() ? RunSingle(a) : RunFolder(a);
 }
 
 }  // namespace tavlin::cli

@@ -12,6 +12,9 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  convert [options] INPUT OUTPUT   convert a picture into a Spectrum screen file\n"
+    "  decode [options] SCREENFILE PREVIEW.png  write the preview of a screen file\n"
+    "  fit [options] INPUT OUTPUT.png   fit a picture to 256x192 and write it as PNG\n"
+    "  formats                          list the picture file extensions that can be loaded\n"
     "\n"
     "Run 'tavlin-cli COMMAND --help' for a command's options.\n"
     "  --help       show this text\n"
@@ -24,6 +27,9 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"convert", tavlin::cli::RunConvert},
+    {"decode", tavlin::cli::RunDecode},
+    {"fit", tavlin::cli::RunFit},
+    {"formats", tavlin::cli::RunFormats},
 };
 
 }  // namespace

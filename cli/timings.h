@@ -11,7 +11,7 @@ class Timings {
   explicit Timings(bool enabled) : enabled_(enabled) {}
 
   template <typename F>
-  auto step(const char* name, F&& work) {
+  auto step(const char* name, F&& work) const {
     const auto start = std::chrono::steady_clock::now();
     struct Report {
       const Timings& t;

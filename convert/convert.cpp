@@ -2,26 +2,27 @@
 
 #include <string>
 
+#include "convert/convert_3c.h"
 #include "convert/convert_gs.h"
+#include "convert/convert_mc.h"
 #include "convert/convert_mcx.h"
+#include "convert/convert_ns.h"
 #include "screen/error.h"
 
 namespace tavlin {
 
 ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
-  (void)picture;
-  (void)options;
   switch (mode) {
     case ScreenMode::ThreeColor:
-      break;
+      return Convert3C(picture, options);
     case ScreenMode::DoubleMultiColor:
       return ConvertMCX(picture, options);
     case ScreenMode::MultiColor:
-      break;
+      return ConvertMC(picture, options);
     case ScreenMode::GigaScreen:
       return ConvertGS(picture, options);
     case ScreenMode::Normal:
-      break;
+      return ConvertNS(picture, options);
   }
   throw Error("The " + std::string(ModeInfo(mode).title) + " converter is not available yet");
 }

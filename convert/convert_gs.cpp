@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "convert/cell_cost.h"
+#include "convert/error_spread.h"
 #include "convert/extended.h"
 #include "convert/minimum.h"
-#include "convert/pair_levels.h"
-#include "convert/pair_search.h"
 #include "convert/planes.h"
 #include "convert/screen_picture.h"
-#include "convert/worker_team.h"
+#include "convert/two_screen_pair.h"
+#include "convert/two_screen_search.h"
+#include "convert/worker_pool.h"
 #include "screen/layout.h"
 
 namespace tavlin {
@@ -43,7 +43,7 @@ struct GigaScreenMetric {
     const extended db = extended(t.b) - extended(b);
     const extended dg = extended(t.g) - extended(g);
     const extended dr = extended(t.r) - extended(r);
-    return double(extended(0.5) * (db * db) + extended(1.5) * (dg * dg) + dr * dr);
+    return double(kWeightB * (db * db) + kWeightG * (dg * dg) + kWeightR * (dr * dr));
   }
 };
 
@@ -53,10 +53,10 @@ using Search = FastPairSearch<Metric>;
 // Distance of combination k to a pixel in the pixel pass: half the blue level
 // is compared with the blue value.
 double PixelDistance(const PairLevels& l, int k, double b, double g, double r) {
-  const extended eb = extended(0.5) * extended(l.LevelB[size_t(k)]) - extended(b);
+  const extended eb = kWeightB * extended(l.LevelB[size_t(k)]) - extended(b);
   const extended eg = extended(l.LevelG[size_t(k)]) - extended(g);
   const extended er = extended(l.LevelR[size_t(k)]) - extended(r);
-  return double(eb * eb + extended(1.5) * (eg * eg) + er * er);
+  return double(eb * eb + kWeightG * (eg * eg) + kWeightR * (er * er));
 }
 
 class GigaScreenConversion {
@@ -69,15 +69,15 @@ class GigaScreenConversion {
 
   ConvertResult run(const ConvertOptions& options, bool fast) {
     ConvertResult result{tbytelist{}, Bitmap(kScreenWidth, kScreenHeight)};
-    std::unique_ptr<WorkerTeam> team;
+    std::unique_ptr<WorkerPool> pool;
     std::vector<std::unique_ptr<Search>> searches;
     if (fast) {
-      team = std::make_unique<WorkerTeam>(options.threads);
-      searches.resize(size_t(team->size()));
+      pool = std::make_unique<WorkerPool>(options.threads, kByteColumns);
+      for (int i = 0; i < pool->size(); ++i) searches.push_back(std::make_unique<Search>());
     }
     for (int r = 0; r < kCellRows; ++r) {
       if (fast)
-        team->run(kByteColumns, [&](int worker, int c) { choosePairFast(WorkspaceOf(searches, worker), r, c); });
+        pool->forEach(kByteColumns, [&](int thread, int c) { choosePairFast(*searches[size_t(thread)], r, c); });
       else
         for (int c = 0; c < kByteColumns; ++c) choosePairLiteral(r, c);
       for (int c = 0; c < kByteColumns; ++c) {
@@ -112,8 +112,8 @@ class GigaScreenConversion {
   // The cost of `pair`: each pixel costs its distance to the nearest target,
   // every distance computed as it is needed.
   static double cellCost(PairEntry pair, const Search::Pixels& p, double best) {
-    const Metric::TargetList t = Metric::Targets(LevelsOf(pair));
-    return CellCost<Metric::kPixels>(
+    const Metric::TargetList t = Metric::Targets(TwoScreenLevels(pair));
+    return SumPixelCosts<Metric::kPixels>(
         [&](size_t i) {
           auto d = [&](size_t k) { return Metric::Distance(t[k], p.b[i], p.g[i], p.r[i]); };
           return Min9(d(0), d(1), d(2), d(3), d(4), d(5), d(6), d(7), d(8));
@@ -144,9 +144,9 @@ class GigaScreenConversion {
   }
 
   void setChoice(int c, PairEntry pair) {
-    RowAttr[size_t(c)] = AttributeOf(pair.ink1, pair.paper1);
-    RowAttr2[size_t(c)] = AttributeOf(pair.ink2, pair.paper2);
-    const PairLevels levels = LevelsOf(pair);
+    RowAttr[size_t(c)] = AttrFromPair(pair.ink1, pair.paper1);
+    RowAttr2[size_t(c)] = AttrFromPair(pair.ink2, pair.paper2);
+    const PairLevels levels = TwoScreenLevels(pair);
     RowLevelB[size_t(c)] = levels.LevelB;
     RowLevelG[size_t(c)] = levels.LevelG;
     RowLevelR[size_t(c)] = levels.LevelR;
@@ -165,9 +165,16 @@ class GigaScreenConversion {
           RowBits[size_t(c)] = uint8_t(2 * RowBits[size_t(c)] + Screen1Bit(k));
           RowBits2[size_t(c)] = uint8_t(2 * RowBits2[size_t(c)] + Screen2Bit(k));
           const TargetColour level = Combination(levels, k);
-          spread(&Planes::B, x, y, extended(b) - extended(level.b));
-          spread(&Planes::G, x, y, extended(g) - extended(level.g));
-          spread(&Planes::R, x, y, extended(rr) - extended(level.r));
+          const PixelError e{extended(b) - extended(level.b), extended(g) - extended(level.g),
+                             extended(rr) - extended(level.r)};
+          // Inside a cell the error goes to the right and to the line below;
+          // at a cell's right or bottom edge it is spread thinly over the
+          // whole next cell's line or the next cell row's eight lines.
+          SpreadRight(planes_, y, x, e);
+          if ((y & 7) < 7)
+            SpreadBelow(planes_, y, x, e);
+          else
+            SpreadBelowCellRow(planes_, y, x, e);
           preview.setPixel(x, y, ColorRef::fromRgb(level.r, level.g, level.b));
         }
       }
@@ -178,46 +185,21 @@ class GigaScreenConversion {
     }
   }
 
-  // Inside a cell the error goes to the right and to the line below; at a
-  // cell's right or bottom edge it is spread thinly over the whole next cell's
-  // line or the next cell row's eight lines.
-  void spread(double& (Planes::*channel)(int, int), int x, int y, extended e) {
-    auto at = [&](int yy, int xx) -> double& { return (planes_.*channel)(yy, xx); };
-    if ((x & 7) < 7) {
-      AddShare(at(y, x + 1), e, extended(3) / 8);
-    } else {
-      for (int i = 1; i <= 8; ++i) AddShare(at(y, x + i), e, extended(3) / 64);
-    }
-    if ((y & 7) < 7) {
-      AddShare(at(y + 1, x - 1), e, extended(1) / 8);
-      AddShare(at(y + 1, x), e, extended(3) / 8);
-      AddShare(at(y + 1, x + 1), e, extended(1) / 8);
-    } else {
-      for (int j = 1; j <= 8; ++j) {
-        AddShare(at(y + j, x - 1), e, extended(1) / 64);
-        AddShare(at(y + j, x), e, extended(3) / 64);
-        AddShare(at(y + j, x + 1), e, extended(1) / 64);
-      }
-    }
-  }
-
   Planes planes_;
   std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{}, RowBits{}, RowBits2{};
   std::array<std::array<uint8_t, 4>, kByteColumns> RowLevelB{}, RowLevelG{}, RowLevelR{};
   std::array<uint8_t, kScreenSize> ScreenBuf1{}, ScreenBuf2{};
 };
 
-ConvertResult Run(const Bitmap& picture, const ConvertOptions& options, bool fast) {
-  RequireScreenPicture(picture, "GigaScreen");
-  return std::make_unique<GigaScreenConversion>(picture)->run(options, fast);
-}
-
 }  // namespace
 
-ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options) { return Run(picture, options, true); }
+ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
+  RequireScreenPicture(picture, "GigaScreen");
+  return std::make_unique<GigaScreenConversion>(picture)->run(options, method == PairSearch::Filtered);
+}
 
-ConvertResult ConvertGSLiteral(const Bitmap& picture, const ConvertOptions& options) {
-  return Run(picture, options, false);
+ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options) {
+  return ConvertGS(picture, options, PairSearch::Filtered);
 }
 
 }  // namespace tavlin

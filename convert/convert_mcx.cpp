@@ -4,18 +4,22 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
-#include "convert/cell_cost.h"
+#include "convert/error_spread.h"
 #include "convert/extended.h"
 #include "convert/minimum.h"
-#include "convert/pair_levels.h"
-#include "convert/pair_search.h"
+#include "convert/pair_cost.h"
 #include "convert/planes.h"
 #include "convert/screen_picture.h"
-#include "convert/worker_team.h"
+#include "convert/two_screen_pair.h"
+#include "convert/two_screen_search.h"
+#include "convert/worker_pool.h"
 #include "screen/layout.h"
 
 namespace tavlin {
@@ -39,10 +43,7 @@ struct DoubleMultiColorMetric {
   static double Term(double weight, double level, double value) { return weight * std::fabs(level - value); }
 
   // Weighted absolute differences, blue and green first.
-  static double Distance(TargetColour t, double b, double g, double r) {
-    return double(extended(0.5) * std::fabs(extended(t.b) - extended(b)) +
-                  extended(1.5) * std::fabs(extended(t.g) - extended(g)) + std::fabs(extended(t.r) - extended(r)));
-  }
+  static double Distance(TargetColour t, double b, double g, double r) { return LevelDistance(b, g, r, t.b, t.g, t.r); }
 };
 
 using Metric = DoubleMultiColorMetric;
@@ -51,9 +52,9 @@ using Search = FastPairSearch<Metric>;
 // Distance of combination k to a pixel in the pixel step: half the blue level
 // is compared with the blue value.
 double PixelDistance(const PairLevels& l, int k, double b, double g, double r) {
-  return double(std::fabs(extended(0.5) * extended(l.LevelB[size_t(k)]) - extended(b)) +
-                extended(1.5) * std::fabs(extended(l.LevelG[size_t(k)]) - extended(g)) +
-                std::fabs(extended(l.LevelR[size_t(k)]) - extended(r)));
+  return double(std::fabs(kWeightB * extended(l.LevelB[size_t(k)]) - extended(b)) +
+                kWeightG * std::fabs(extended(l.LevelG[size_t(k)]) - extended(g)) +
+                kWeightR * std::fabs(extended(l.LevelR[size_t(k)]) - extended(r)));
 }
 
 // On lines divisible by 7 the pair of the cell above competes at full cost.
@@ -103,40 +104,59 @@ class DoubleMultiColorConversion {
   // wavefront: line y may settle cell c once line y - 1 has settled cell c + 1.
   // Every plane cell then gets its shares in the same order as line by line.
   void runFast(const ConvertOptions& options) {
-    WorkerTeam team(options.threads);
-    std::vector<std::unique_ptr<Search>> searches(size_t(team.size()));
+    WorkerPool pool(options.threads, kScreenHeight);
+    std::vector<std::unique_ptr<Search>> searches;
+    for (int i = 0; i < pool.size(); ++i) searches.push_back(std::make_unique<Search>());
     // One cache line per line's count, so that lines do not slow each other.
     struct alignas(64) Settled {
       std::atomic<int> cells{0};
     };
     std::vector<Settled> settled(kScreenHeight);
-    // After a failure (a progress report may throw) the lines under way run
-    // to their end without work, so that none waits for ever; the team then
-    // passes the failure on.
+    // A progress report may throw. The lines under way then run to their end
+    // without work, so that none waits for ever, and the first failure is
+    // passed on.
     std::atomic<bool> failed{false};
-    team.run(kScreenHeight, [&](int worker, int y) {
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    pool.forEach(kScreenHeight, [&](int thread, int y) {
       std::atomic<int>& done = settled[size_t(y)].cells;
       for (int c = 0; c < kByteColumns; ++c) {
-        if (y > 0) {
-          const std::atomic<int>& above = settled[size_t(y - 1)].cells;
-          const int wanted = std::min(c + 2, kByteColumns);
-          SpinThenWait(above, std::chrono::microseconds(200),
-                       [&] { return above.load(std::memory_order_acquire) >= wanted; });
-        }
+        if (y > 0) WaitUntilAtLeast(settled[size_t(y - 1)].cells, std::min(c + 2, kByteColumns));
         if (!failed.load(std::memory_order_relaxed)) {
           try {
-            settleCellFast(WorkspaceOf(searches, worker), y, c, options);
+            settleCellFast(*searches[size_t(thread)], y, c, options);
           } catch (...) {
+            const std::lock_guard lock(failureMutex);
+            if (!failure) failure = std::current_exception();
             failed.store(true);
-            done.store(kByteColumns, std::memory_order_release);
-            done.notify_all();
-            throw;
           }
         }
         done.store(c + 1, std::memory_order_release);
         done.notify_all();
       }
     });
+    if (failure) std::rethrow_exception(failure);
+  }
+
+  // A line waits for the line above about once per cell, mostly for less time
+  // than it takes to wake a sleeping thread: it looks again for a while,
+  // yielding after the first microseconds in case the line above waits for a
+  // core, before it sleeps.
+  static void WaitUntilAtLeast(const std::atomic<int>& counter, int wanted) {
+    int seen = counter.load(std::memory_order_acquire);
+    if (seen >= wanted) return;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto now = start; now - start < std::chrono::microseconds(200); now = std::chrono::steady_clock::now()) {
+      for (int i = 0; i < 64; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        if (counter.load(std::memory_order_acquire) >= wanted) return;
+      }
+      if (now - start > std::chrono::microseconds(20)) std::this_thread::yield();
+    }
+    for (seen = counter.load(std::memory_order_acquire); seen < wanted; seen = counter.load(std::memory_order_acquire))
+      counter.wait(seen, std::memory_order_acquire);
   }
 
   void settleCellFast(Search& search, int y, int c, const ConvertOptions& options) {
@@ -163,8 +183,8 @@ class DoubleMultiColorConversion {
   // The cost of `pair`: each pixel costs its distance to the nearest target,
   // every distance computed as it is needed.
   static double cellCost(PairEntry pair, const Search::Pixels& p, double best) {
-    const Metric::TargetList t = Metric::Targets(LevelsOf(pair));
-    return CellCost<Metric::kPixels>(
+    const Metric::TargetList t = Metric::Targets(TwoScreenLevels(pair));
+    return SumPixelCosts<Metric::kPixels>(
         [&](size_t i) {
           auto d = [&](size_t k) { return Metric::Distance(t[k], p.b[i], p.g[i], p.r[i]); };
           return Min5(d(0), d(1), d(2), d(3), d(4));
@@ -189,9 +209,9 @@ class DoubleMultiColorConversion {
   // Stores the pair and decides the cell's eight pixels with it.
   void settleCell(int y, int c, PairEntry pair) {
     Line& line = lines_[size_t(y)];
-    line.RowAttr[size_t(c)] = AttributeOf(pair.ink1, pair.paper1);
-    line.RowAttr2[size_t(c)] = AttributeOf(pair.ink2, pair.paper2);
-    const PairLevels levels = LevelsOf(pair);
+    line.RowAttr[size_t(c)] = AttrFromPair(pair.ink1, pair.paper1);
+    line.RowAttr2[size_t(c)] = AttrFromPair(pair.ink2, pair.paper2);
+    const PairLevels levels = TwoScreenLevels(pair);
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
       const double b = std::min(planes_.B(y, x), 255.0);
       const double g = std::min(planes_.G(y, x), 255.0);
@@ -201,21 +221,18 @@ class DoubleMultiColorConversion {
       line.RowBits[size_t(c)] = uint8_t(2 * line.RowBits[size_t(c)] + Screen1Bit(k));
       line.RowBits2[size_t(c)] = uint8_t(2 * line.RowBits2[size_t(c)] + Screen2Bit(k));
       const TargetColour level = Combination(levels, k);
-      spread(&Planes::B, x, y, extended(b) - extended(level.b));
-      spread(&Planes::G, x, y, extended(g) - extended(level.g));
-      spread(&Planes::R, x, y, extended(r) - extended(level.r));
+      spread(x, y, {extended(b) - extended(level.b), extended(g) - extended(level.g), extended(r) - extended(level.r)});
       preview_.setPixel(x, y, ColorRef::fromRgb(level.r, level.g, level.b));
     }
   }
 
   // No cell edges: the share to the right of a cell's last pixel lands on the
   // next cell's first pixel before that cell is weighed.
-  void spread(double& (Planes::*channel)(int, int), int x, int y, extended e) {
-    auto at = [&](int yy, int xx) -> double& { return (planes_.*channel)(yy, xx); };
-    AddShare(at(y, x + 1), e, extended(9) / 16);
-    AddShare(at(y + 1, x - 1), e, extended(3) / 32);
-    AddShare(at(y + 1, x), e, extended(1) / 4);
-    AddShare(at(y + 1, x + 1), e, extended(3) / 32);
+  void spread(int x, int y, const PixelError& e) {
+    AddShares(planes_, y, x + 1, e, 9.0L / 16);
+    AddShares(planes_, y + 1, x - 1, e, 3.0L / 32);
+    AddShares(planes_, y + 1, x, e, 1.0L / 4);
+    AddShares(planes_, y + 1, x + 1, e, 3.0L / 32);
   }
 
   Planes planes_;
@@ -229,17 +246,15 @@ class DoubleMultiColorConversion {
   std::array<Line, kScreenHeight> lines_{};
 };
 
-ConvertResult Run(const Bitmap& picture, const ConvertOptions& options, bool fast) {
-  RequireScreenPicture(picture, "Double MultiColor");
-  return std::make_unique<DoubleMultiColorConversion>(picture)->run(options, fast);
-}
-
 }  // namespace
 
-ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options) { return Run(picture, options, true); }
+ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
+  RequireScreenPicture(picture, "Double MultiColor");
+  return std::make_unique<DoubleMultiColorConversion>(picture)->run(options, method == PairSearch::Filtered);
+}
 
-ConvertResult ConvertMCXLiteral(const Bitmap& picture, const ConvertOptions& options) {
-  return Run(picture, options, false);
+ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options) {
+  return ConvertMCX(picture, options, PairSearch::Filtered);
 }
 
 }  // namespace tavlin

@@ -11,8 +11,8 @@ void PackPlane(const Bitmap& source, tbytelist& list) {
         for (int c = 0; c < kByteColumns; ++c) {
           const int y = 64 * t + 8 * r + p;
           uint8_t byte = 0;
-          for (int k = 0; k < 8; ++k)
-            if (source.pixel(8 * c + k, y) == kWhite) byte |= uint8_t(0x80 >> k);
+          // Without a branch: dithered planes make the test unpredictable.
+          for (int k = 0; k < 8; ++k) byte |= uint8_t(unsigned(source.pixel(8 * c + k, y) == kWhite) << (7 - k));
           list.AddByte(byte);
         }
 }

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "picture/qt/qimage_bitmap.h"
 #include "screen/error.h"
 
 namespace tavlin {
@@ -13,14 +14,7 @@ Bitmap ReadImageFile(const std::string& path) {
   QImage image = reader.read();
   if (image.isNull())
     throw Error("Cannot read picture " + path + ": " + reader.errorString().toStdString());
-  image = image.convertToFormat(QImage::Format_RGB888);
-  Bitmap bitmap(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y) {
-    const uchar* line = image.constScanLine(y);
-    for (int x = 0; x < image.width(); ++x)
-      bitmap.setPixel(x, y, ColorRef::fromRgb(line[3 * x], line[3 * x + 1], line[3 * x + 2]));
-  }
-  return bitmap;
+  return BitmapOnWhite(image);
 }
 
 void WritePng(const Bitmap& bitmap, const std::string& path) {

@@ -1,71 +1,51 @@
+// tavlin-cli convert for GigaScreen and Double MultiColor, run as a separate program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "convert/convert_gs.h"
 #include "convert/convert_mcx.h"
 #include "picture/sample_picture.h"
+#include "support/run_cli.h"
+#include "support/temp_folder.h"
 
 namespace tavlin {
 namespace {
 
-namespace fs = std::filesystem;
+using test::CliRun;
+using test::ReadBytes;
+using test::RunCli;
+using test::TempFolder;
 
-class GsMcxCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tavlin_gs_mcx_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // The exit code of tavlin-cli convert with `arguments`.
-  int Convert(const std::string& arguments) {
-    const std::string command = std::string(TAVLIN_CLI) + " convert " + arguments + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::vector<uint8_t> Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  std::string Path(const std::string& name) { return (dir_ / name).string(); }
-
-  fs::path dir_;
-};
-
-TEST_F(GsMcxCli, GigaScreenByModeOrByExtension) {
+TEST(GsMcxCli, GigaScreenByModeOrByExtension) {
+  const TempFolder folder;
   const std::vector<uint8_t> expected = ConvertGS(SamplePicture()).list.Data;
   ASSERT_EQ(expected.size(), 13824u);
-  ASSERT_EQ(Convert("--sample -m gs " + Path("out.gsc")), 0);
-  EXPECT_EQ(Read("out.gsc"), expected);
-  ASSERT_EQ(Convert("--sample " + Path("out.img")), 0);
-  EXPECT_EQ(Read("out.img"), expected);
+  const CliRun byMode = RunCli({"convert", "--sample", "-m", "gs", "out.gsc"}, folder);
+  ASSERT_EQ(byMode.exitCode, 0) << byMode.err;
+  EXPECT_EQ(ReadBytes(folder.file("out.gsc")), expected);
+  const CliRun byExtension = RunCli({"convert", "--sample", "out.img"}, folder);
+  ASSERT_EQ(byExtension.exitCode, 0) << byExtension.err;
+  EXPECT_EQ(ReadBytes(folder.file("out.img")), expected);
 }
 
-TEST_F(GsMcxCli, DoubleMultiColorWithTopPriority) {
-  ASSERT_EQ(Convert("--sample -m mcx " + Path("out.mcx")), 0);
-  const std::vector<uint8_t> standard = Read("out.mcx");
-  EXPECT_EQ(standard.size(), 24576u);
-  EXPECT_EQ(standard, ConvertMCX(SamplePicture()).list.Data);
+TEST(GsMcxCli, DoubleMultiColorWithTopPriority) {
+  const TempFolder folder;
+  const CliRun standard = RunCli({"convert", "--sample", "-m", "mcx", "out.mcx"}, folder);
+  ASSERT_EQ(standard.exitCode, 0) << standard.err;
+  const std::vector<uint8_t> bytes = ReadBytes(folder.file("out.mcx"));
+  EXPECT_EQ(bytes.size(), 24576u);
+  EXPECT_EQ(bytes, ConvertMCX(SamplePicture()).list.Data);
 
-  ASSERT_EQ(Convert("--sample --top 40 --threads 1 " + Path("top.mcx")), 0);
-  std::atomic<double> top(0.4);
+  const CliRun top = RunCli({"convert", "--sample", "--top", "40", "--threads", "1", "top.mcx"}, folder);
+  ASSERT_EQ(top.exitCode, 0) << top.err;
+  std::atomic<double> factor(0.4);
   ConvertOptions options;
-  options.topPriority = &top;
-  EXPECT_EQ(Read("top.mcx"), ConvertMCX(SamplePicture(), options).list.Data);
-  EXPECT_NE(Read("top.mcx"), standard);
+  options.topPriority = &factor;
+  EXPECT_EQ(ReadBytes(folder.file("top.mcx")), ConvertMCX(SamplePicture(), options).list.Data);
+  EXPECT_NE(ReadBytes(folder.file("top.mcx")), bytes);
 }
 
 }  // namespace

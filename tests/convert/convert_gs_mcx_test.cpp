@@ -11,6 +11,7 @@
 #include "convert/convert_mcx.h"
 #include "convert/progress.h"
 #include "picture/sample_picture.h"
+#include "pictures.h"
 #include "screen/error.h"
 #include "screen/layout.h"
 #include "screen/palette.h"
@@ -19,23 +20,6 @@ namespace tavlin {
 namespace {
 
 using Converter = std::function<ConvertResult(const Bitmap&, const ConvertOptions&)>;
-
-Bitmap Filled(ColorRef colour) {
-  Bitmap picture(256, 192);
-  picture.fill(colour);
-  return picture;
-}
-
-// Random colours everywhere, so values far outside 0..255 arise in the diffusion.
-Bitmap Noise(uint32_t seed) {
-  Bitmap picture(256, 192);
-  for (int y = 0; y < 192; ++y)
-    for (int x = 0; x < 256; ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      picture.setPixel(x, y, ColorRef{seed >> 8});
-    }
-  return picture;
-}
 
 // Blocks of four flat colours: whole cells where many entries tie exactly.
 Bitmap FlatBlocks() {
@@ -70,9 +54,14 @@ struct Mode {
   Layout layout;
 };
 
+ConvertResult GS(const Bitmap& p, const ConvertOptions& o) { return ConvertGS(p, o); }
+ConvertResult GSLiteral(const Bitmap& p, const ConvertOptions& o) { return ConvertGS(p, o, PairSearch::Literal); }
+ConvertResult MCX(const Bitmap& p, const ConvertOptions& o) { return ConvertMCX(p, o); }
+ConvertResult MCXLiteral(const Bitmap& p, const ConvertOptions& o) { return ConvertMCX(p, o, PairSearch::Literal); }
+
 const Mode kModes[] = {
-    {"GigaScreen", ConvertGS, ConvertGSLiteral, kGigaScreenSize, kGigaScreen},
-    {"DoubleMultiColor", ConvertMCX, ConvertMCXLiteral, kDoubleMultiColorSize, kDoubleMultiColor},
+    {"GigaScreen", GS, GSLiteral, kGigaScreenSize, kGigaScreen},
+    {"DoubleMultiColor", MCX, MCXLiteral, kDoubleMultiColorSize, kDoubleMultiColor},
 };
 
 void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
@@ -93,7 +82,7 @@ class TwoScreenTest : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(TwoScreenTest, BlackKeepsTheStartPairsAndInkEverywhere) {
   const Mode& mode = GetParam();
-  const ConvertResult result = mode.fast(Filled(kBlack), {});
+  const ConvertResult result = mode.fast(UniformPicture(kBlack), {});
   ASSERT_EQ(result.list.Count(), mode.size);
   const Layout& l = mode.layout;
   for (int y = 0; y < 192; ++y)
@@ -103,7 +92,7 @@ TEST_P(TwoScreenTest, BlackKeepsTheStartPairsAndInkEverywhere) {
       ASSERT_EQ(Attr(result.list, l.attr1, l, y, c), 0x38) << y << "," << c;
       ASSERT_EQ(Attr(result.list, l.attr2, l, y, c), 0x68) << y << "," << c;
     }
-  EXPECT_EQ(result.preview, Filled(kBlack));
+  EXPECT_EQ(result.preview, UniformPicture(kBlack));
 }
 
 // Decoding both screens from the bytes gives the preview back: the blocks lie
@@ -111,7 +100,7 @@ TEST_P(TwoScreenTest, BlackKeepsTheStartPairsAndInkEverywhere) {
 TEST_P(TwoScreenTest, BytesShowThePreview) {
   const Mode& mode = GetParam();
   const Layout& l = mode.layout;
-  for (const Bitmap& picture : {SamplePicture(), Noise(7)}) {
+  for (const Bitmap& picture : {SamplePicture(), NoisePicture(7)}) {
     const ConvertResult result = mode.fast(picture, {});
     ASSERT_EQ(result.list.Count(), mode.size);
     for (int y = 0; y < 192; ++y)
@@ -134,7 +123,7 @@ TEST_P(TwoScreenTest, EqualEntriesTieAndTheLowerIndexWins) {
   const Mode& mode = GetParam();
   const ColorRef colours[] = {kBlack, ColorRef::fromRgb(64, 64, 64), ColorRef::fromRgb(64, 64, 0),
                               ColorRef::fromRgb(128, 128, 64)};
-  Bitmap picture = Filled(kBlack);
+  Bitmap picture = UniformPicture(kBlack);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) picture.setPixel(x, y, colours[(x + y) % 4]);
   for (const Converter& convert : {mode.fast, mode.literal}) {
@@ -176,7 +165,7 @@ TEST_P(TwoScreenTest, AFailingProgressReportEndsTheConversion) {
     ConvertOptions options;
     options.progress = &failing;
     options.threads = threads;
-    EXPECT_THROW(GetParam().fast(Noise(5), options), std::runtime_error) << threads << " threads";
+    EXPECT_THROW(GetParam().fast(NoisePicture(5), options), std::runtime_error) << threads << " threads";
   }
 }
 
@@ -184,7 +173,7 @@ TEST_P(TwoScreenTest, AFailingProgressReportEndsTheConversion) {
 // on a real picture, on noise, and where entries tie.
 TEST_P(TwoScreenTest, FastEqualsLiteral) {
   const Mode& mode = GetParam();
-  for (const Bitmap& picture : {SamplePicture(), Noise(1), FlatBlocks()}) {
+  for (const Bitmap& picture : {SamplePicture(), NoisePicture(1), FlatBlocks()}) {
     const ConvertResult literal = mode.literal(picture, {});
     for (int threads : {1, 0}) {
       ConvertOptions options;
@@ -207,7 +196,7 @@ TEST_P(TwoScreenTest, RefusesAPictureOfAnotherSize) {
 TEST_P(TwoScreenTest, DispatchedByMode) {
   const Mode& mode = GetParam();
   const ScreenMode screenMode = mode.size == kGigaScreenSize ? ScreenMode::GigaScreen : ScreenMode::DoubleMultiColor;
-  const Bitmap picture = Noise(3);
+  const Bitmap picture = NoisePicture(3);
   EXPECT_EQ(Convert(screenMode, picture).list, mode.fast(picture, {}).list);
 }
 

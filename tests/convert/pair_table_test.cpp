@@ -5,7 +5,7 @@
 #include <set>
 #include <tuple>
 
-#include "convert/pair_levels.h"
+#include "convert/two_screen_pair.h"
 
 namespace tavlin {
 namespace {

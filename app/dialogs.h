@@ -1,0 +1,53 @@
+#pragma once
+// The window asks the user through this interface only, so that tests can
+// answer the file dialogs and see the message boxes instead of a person.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace tavlin {
+
+struct FileFilter {
+  QString description;   // as the user sees it
+  QStringList patterns;  // "*.rgb", "*.$c"
+};
+
+struct FileDialogRequest {
+  QString title;  // empty: the toolkit's own title
+  std::vector<FileFilter> filters;
+  QString defaultSuffix;  // appended to a name typed without extension
+  bool picturePreview = false;
+};
+
+struct FileChoice {
+  QString path;
+  int filterIndex = 1;  // counted from 1, as the save handlers read it
+};
+
+// Splits a "description|pattern|description|pattern" filter text; a pattern
+// may list several globs separated by ';'.
+std::vector<FileFilter> ParseFilterText(const QString& text);
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // nullopt when the user cancels.
+  virtual std::optional<FileChoice> openFile(QWidget* parent, const FileDialogRequest& request) = 0;
+  virtual std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+  virtual void error(QWidget* parent, const QString& caption, const QString& message) = 0;
+  virtual void warning(QWidget* parent, const QString& caption, const QString& message) = 0;
+};
+
+// Qt's file dialogs (with a picture preview pane where asked) and message boxes.
+class QtDialogs : public Dialogs {
+ public:
+  std::optional<FileChoice> openFile(QWidget* parent, const FileDialogRequest& request) override;
+  std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) override;
+  void error(QWidget* parent, const QString& caption, const QString& message) override;
+  void warning(QWidget* parent, const QString& caption, const QString& message) override;
+};
+
+}  // namespace tavlin

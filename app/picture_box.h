@@ -1,0 +1,32 @@
+#pragma once
+// Shows a picture 1:1 (each pixel a sharp square on scaled screens) and
+// reports left clicks.
+#include <QImage>
+#include <QWidget>
+
+#include "screen/bitmap.h"
+
+namespace tavlin {
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent);
+
+  const Bitmap& picture() const { return picture_; }
+  // Repaints at once.
+  void setPicture(const Bitmap& picture);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Bitmap picture_;
+  QImage image_;
+};
+
+}  // namespace tavlin

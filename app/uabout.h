@@ -1,0 +1,17 @@
+#pragma once
+// The about window: the program's name, version, maker and terms of use.
+#include "app/framed_dialog.h"
+
+class QLabel;
+
+namespace tavlin {
+
+class TfrmAbout : public FramedDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmAbout(QWidget* parent = nullptr);
+
+  QLabel *Label1, *Label2, *Label3, *Label4;
+};
+
+}  // namespace tavlin

@@ -1,0 +1,119 @@
+#include "app/uhelp.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app/artwork.h"
+#include "app/labels.h"
+
+namespace tavlin {
+
+namespace {
+
+const char* const kTitle =
+    "GfxTavlin v0.01\n"
+    "-----------------------------------\n"
+    "Программу и все методы конвертации в ней придумал\n"
+    "и написал Morvel.\n"
+    "\n"
+    "О программе:";
+
+const char* const kFormats =
+    "-конвертит ПЦ'шные картинки формата:\n"
+    " - Windows Bitmap (*.bmp)\n"
+    " - JPEG (*.jpg)\n"
+    " - CompuServe GIF (*.gif)\n"
+    " - TIFF images (*.tif; *.tiff)\n"
+    "   * uncompressed\n"
+    "   * LZW compressed\n"
+    " - SGI black & white images (*.bw)\n"
+    " - SGI RGB images (*.rgb)\n"
+    " - Autodesk CEL files (*.cel)\n"
+    " - Autodesk PIC files (*.pic)\n"
+    " - Truevision images (*.tga; *.vst; *.icb; *.vda; *.win)\n"
+    "   * uncompressed\n"
+    "   * RLE compressed";
+
+const char* const kFeatures =
+    "- автоматическая подгонка картинок под размер 256x192\n"
+    "- яркость (\"bright\") исходной картинки по каждому каналу R, G, B\n"
+    "- контраст (\"contrast\") исходной картинки по каждому каналу\n"
+    "- Saturation и Addition\n"
+    "- предварительный просмотр результата (preview)\n"
+    "- сохранение и загрузка спектрумовских картинок";
+
+const char* const kViewing =
+    "Как показывать на Спектруме 3-Color, MultiColor, Double MC\n"
+    "и GigaScreen, описано в спектрумовских журналах и газетах,\n"
+    "где эти способы и были придуманы. Для каждого режима\n"
+    "есть программы-просмотрщики: они показывают сохранённые\n"
+    "файлы так, как задумано.";
+
+const char* const kTransfer =
+    "1. Запустите на ПЦ программу для работы с дисками Спектрума.\n"
+    "2. Выберите файл (*.$c, *.scr и т.п.) и запишите его\n"
+    "    на спектрумовский диск.";
+
+const char* const kTips =
+    "1. Избегайте больших белых областей: с чёрным получается\n"
+    "    лучше.\n"
+    "2. Если чёрный цвет исходной картинки после конвертации\n"
+    "    рассыпается цветными точками, поменяйте яркость\n"
+    "    (ползунки Bright, Contrast и другие).";
+
+}  // namespace
+
+TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(QStringLiteral("Help!"), QSize(413, 300), parent) {
+  setObjectName(QStringLiteral("frmHelp"));
+  setWindowTitle(QStringLiteral("frmHelp"));
+
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+  ScrollBox1->setGeometry(6, 22, 401, 272);
+  ScrollBox1->setFrameShape(QFrame::NoFrame);
+  ScrollBox1->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"
+                     "QScrollBar:vertical { width: 11px; background: %1; border: none; }"
+                     "QScrollBar:horizontal { height: 11px; background: %2; border: none; }"
+                     "QScrollBar::handle { background: %3; border: 1px solid %4; }"
+                     "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+                     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+          .arg(colours::kScrollVertical.name(), colours::kScrollHorizontal.name(), colours::kPressed.name(),
+               colours::kBorder.name()));
+  ScrollBox1->verticalScrollBar()->setTracking(true);
+  ScrollBox1->horizontalScrollBar()->setTracking(true);
+
+  auto* text = new QWidget;
+  text->setFont(font());
+  struct Item {
+    QLabel** label;
+    const char* name;
+    int y;
+    const char* text;
+    bool bold;
+  };
+  const Item items[] = {
+      {&Label4, "Label4", 4, kTitle, true},
+      {&Label1, "Label1", 94, kFormats, false},
+      {&Label2, "Label2", 236, kFeatures, false},
+      {&Label10, "Label10", 336, "Как посмотреть на Спеке:", true},
+      {&Label11, "Label11", 352, kViewing, false},
+      {&Label7, "Label7", 455, "Перегоняем на Speccy: ", true},
+      {&Label5, "Label5", 467, kTransfer, false},
+      {&Label9, "Label9", 514, "Из опыта пользования конвертером:", true},
+      {&Label8, "Label8", 527, kTips, false},
+  };
+  // Each label at its place, moved down only where the one above would overlap it.
+  int bottom = 0, right = 0;
+  for (const Item& item : items) {
+    QLabel* label = MakeLabel(item.name, text, QPoint(8, 0), QString::fromUtf8(item.text), item.bold);
+    label->move(8, qMax(item.y, bottom + 4));
+    bottom = label->geometry().bottom() + 1;
+    right = qMax(right, label->geometry().right() + 1);
+    *item.label = label;
+  }
+  text->resize(right + 8, bottom + 8);
+  ScrollBox1->setWidget(text);
+}
+
+}  // namespace tavlin

@@ -1,0 +1,20 @@
+#pragma once
+// The help window: the program's help text, in Russian, in a scroll box that
+// keeps its position from one showing to the next.
+#include "app/framed_dialog.h"
+
+class QLabel;
+class QScrollArea;
+
+namespace tavlin {
+
+class TfrmHelp : public FramedDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmHelp(QWidget* parent = nullptr);
+
+  QScrollArea* ScrollBox1;
+  QLabel *Label4, *Label1, *Label2, *Label10, *Label11, *Label7, *Label5, *Label9, *Label8;
+};
+
+}  // namespace tavlin

@@ -1,0 +1,148 @@
+#pragma once
+// The main window: the controls of the five pages, the picture box, the
+// sliders and the application state every handler shares. Each handler is a
+// thin call into the core. Controls and state are public, as the tests read
+// them the way a user would see them.
+#include <QWidget>
+#include <array>
+#include <atomic>
+
+#include "convert/convert_options.h"
+#include "screen/bitmap.h"
+#include "screen/bytelist.h"
+#include "screen/screen_mode.h"
+
+class QDialog;
+class QLabel;
+class QStackedWidget;
+
+namespace tavlin {
+
+class BitmapButton;
+class CaptionStrip;
+class ConversionWorker;
+class Dialogs;
+class FlatButton;
+class FlatComboBox;
+class PictureBox;
+class RxSlider;
+class TextProgressBar;
+
+// The application title: the taskbar entry and the caption of every message box.
+QString ApplicationTitle();
+
+class TfrmMain : public QWidget {
+  Q_OBJECT
+ public:
+  // `dialogs` answers every file dialog and shows every message; it must
+  // outlive the window.
+  explicit TfrmMain(Dialogs& dialogs, QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // The help and about windows that btnHelp and btnAbout show.
+  void setSecondaryWindows(QDialog* about, QDialog* help);
+  bool conversionRunning() const;
+
+  // Application state.
+  Bitmap SourcePicture;
+  Bitmap WorkingPicture;
+  Bitmap BlankPage;
+  tbytelist List3C, ListNS, ListGS, ListMC, ListMCX;
+  int32_t ScreenDepth = 32;
+  uint8_t DitherMode3C = 2;
+  // Read by the MultiColor and Double MultiColor converters for every cell,
+  // also while a conversion runs.
+  std::atomic<double> MCTopPriority{kDefaultTopPriority};
+  std::atomic<double> MCXTopPriority{kDefaultTopPriority};
+
+  // Controls.
+  CaptionStrip* frmCaption;
+  BitmapButton *btnAbout, *btnHelp, *btnMinimize, *btnExit;
+  QLabel *lblCaption, *lblProgressBar;
+  TextProgressBar* pgBar;
+  BitmapButton *btn3Color, *btnMCX, *btnMC, *btnGiga, *btnNormal;
+  RxSlider *sldContrastR, *sldContrastG, *sldContrastB;
+  RxSlider *sldBrightR, *sldBrightG, *sldBrightB;
+  RxSlider *sldAddition, *sldSaturation;
+  QLabel *lblContrastR, *lblContrastG, *lblContrastB;
+  QLabel *lblBrightR, *lblBrightG, *lblBrightB;
+  QLabel *lblAdditionCount, *lblSaturationCount;
+  PictureBox* imgOriginal;
+  QStackedWidget* Notebook;
+  PictureBox *img3color, *imgMCX, *imgMC, *imgGiga, *imgNormal;
+  FlatButton *fbConvert3C, *fbConvertMCX, *fbConvertMC, *fbConvertGS, *fbConvertNS;
+  FlatButton *fbSave3C, *fbSaveMCX, *fbSaveMC, *fbSaveGS, *fbSaveNS;
+  FlatButton *fbLoad3C, *FlatButton2, *FlatButton1, *FlatButton4, *FlatButton3;
+  FlatComboBox* fcb3C;
+  RxSlider *sldMCXTopPriority, *sldMCTopPriority;
+  QLabel *lblMCXTopPriorityCount, *lblMCTopPriorityCount;
+
+  // Handlers.
+  void FormCreate();
+  void FormClose();
+  void btn3ColorClick();
+  void btnMCXClick();
+  void btnMCClick();
+  void btnGigaClick();
+  void btnNormalClick();
+  void btnMinimizeClick();
+  void btnExitClick();
+  void btnHelpClick();
+  void btnAboutClick();
+  void fcb3CChange();
+  void imgOriginalClick();
+  void sldSaturationChange();
+  void sldMCTopPriorityChange();
+  void sldMCXTopPriorityChange();
+  void fbConvert3CClick();
+  void fbConvertMCXClick();
+  void fbConvertMCClick();
+  void fbConvertGSClick();
+  void fbConvertNSClick();
+  void fbSave3CClick();
+  void fbSaveNSClick();
+  void fbSaveGSClick();
+  void fbSaveMCClick();
+  void fbSaveMCXClick();
+  void fbLoad3CClick();
+  void imgNormalClick();
+  void imgGigaClick();
+  void imgMCClick();
+  void imgMCXClick();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // What one page is made of, indexed by its ScreenMode (the page index).
+  struct Page {
+    PictureBox* image = nullptr;
+    FlatButton* convert = nullptr;
+    FlatButton* save = nullptr;
+    FlatButton* load = nullptr;
+    tbytelist* list = nullptr;
+    bool holdsScreen = false;  // converted or loaded once: "Save" is offered
+  };
+
+  void createControls();
+  void createPage(ScreenMode mode, QWidget* page);
+  Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
+
+  void convertPage(ScreenMode mode);
+  void savePage(ScreenMode mode);
+  void loadPage(ScreenMode mode);
+  void conversionDone(ScreenMode mode, const ConvertResult& result);
+  void conversionFailed(ScreenMode mode, const QString& message);
+  // While a conversion runs, nothing may start another, load or save.
+  void updateButtons();
+  void showError(const QString& message);
+
+  Dialogs& dialogs_;
+  ConversionWorker* worker_;
+  QDialog* about_ = nullptr;
+  QDialog* help_ = nullptr;
+  std::array<Page, 5> pages_;
+};
+
+}  // namespace tavlin

@@ -1,0 +1,29 @@
+#pragma once
+// One picture from file to Spectrum screen: load, fit, adjust, convert, save.
+// The single-file and the folder forms of `convert` share it.
+#include <optional>
+#include <string>
+
+#include "cli/timings.h"
+#include "convert/convert_options.h"
+#include "picture/adjust_chain.h"
+#include "screen/screen_mode.h"
+
+namespace tavlin::cli {
+
+struct ConvertSettings {
+  ScreenMode mode = ScreenMode::Normal;
+  bool hobeta = false;
+  bool asIs = false;  // the input is a 256x192 picture used without fitting
+  int top = 75;
+  int depth = 32;     // bits per pixel of the pixel buffers
+  DitherMode dither = DitherMode::Stucki;
+  std::optional<Adjustments> adjustments;
+};
+
+// `input` empty: the built-in sample picture. `preview` empty: no preview.
+// Throws tavlin::Error naming the file and the reason.
+void ConvertPicture(const ConvertSettings& settings, const std::string& input, const std::string& output,
+                    const std::string& preview, int threads, const Timings& timings);
+
+}  // namespace tavlin::cli

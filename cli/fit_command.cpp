@@ -1,0 +1,63 @@
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/adjust_options.h"
+#include "cli/buffer_options.h"
+#include "cli/commands.h"
+#include "picture/fit.h"
+#include "picture/qt/image_files.h"
+#include "picture/qt/picture_loader.h"
+
+namespace tavlin::cli {
+
+namespace {
+
+constexpr const char* kFitUsage =
+    "Usage: tavlin-cli fit [options] INPUT OUTPUT.png\n"
+    "\n"
+    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG.\n"
+    "  --depth 16|24|32  bits a pixel of the buffers the picture is scaled in (default 24)\n";
+
+struct FitArgs {
+  int depth = 24;
+  std::string input, output;
+  std::optional<Adjustments> adjustments;
+};
+
+FitArgs Parse(Args& args) {
+  FitArgs a;
+  std::vector<std::string> positional;
+  while (!args.done()) {
+    if (args.flag("--help", "-h")) {
+      std::fputs(kFitUsage, stdout);
+      std::fputs(kAdjustmentHelp, stdout);
+      std::exit(0);
+    }
+    if (TakeAdjustmentOption(args, a.adjustments)) continue;
+    if (auto v = args.value("--depth")) {
+      a.depth = ParseDepth(*v);
+    } else {
+      const std::string& item = args.next();
+      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
+      positional.push_back(item);
+    }
+  }
+  if (positional.size() != 2) throw UsageError("expected INPUT and OUTPUT.png");
+  a.input = positional[0];
+  a.output = positional[1];
+  return a;
+}
+
+}  // namespace
+
+int RunFit(Args& args) {
+  const FitArgs a = Parse(args);
+  const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth);
+  WritePng(ApplyAdjustmentOptions(fitted, a.adjustments, a.depth), a.output);
+  return 0;
+}
+
+}  // namespace tavlin::cli

@@ -1,0 +1,71 @@
+#include "convert/convert_3c.h"
+
+#include <array>
+#include <string>
+
+#include "convert/two_colour_reduction.h"
+#include "picture/fastdib.h"
+#include "screen/error.h"
+#include "screen/layout.h"
+#include "screen/plane.h"
+
+namespace tavlin {
+
+namespace {
+
+constexpr int kLastLine = kScreenHeight - 1;
+
+Bitmap BlankPage() {
+  Bitmap page(kScreenWidth, kScreenHeight);
+  page.fill(kBlack);
+  return page;
+}
+
+}  // namespace
+
+ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
+  if (picture.width() != kScreenWidth || picture.height() != kScreenHeight)
+    throw Error("The 3-Color converter needs a 256x192 picture, not " + std::to_string(picture.width()) + "x" +
+                std::to_string(picture.height()));
+  ConvertResult result;
+  result.preview = BlankPage();
+
+  // The picture is read through a buffer of the display's depth, which at 16
+  // bits cuts every channel to 5 bits. The grey pictures, the reduced planes
+  // and the preview hold only 0, 255 or channels read from that buffer, values
+  // that any further buffer would pass on unchanged, so they are made as
+  // bitmaps directly.
+  TFastDIB reading;
+  reading.LoadFromBitmap(picture);
+  reading.ConvertDepth(options.screenDepth);
+
+  Bitmap read = BlankPage();
+  reading.DrawTo(read, 0, 0);
+
+  std::array<Bitmap, 3> planes;  // red, green, blue, reduced to black and white
+  Bitmap grey = BlankPage();
+  for (int i = 0; i < 3; ++i) {
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const ColorRef c = read.pixel(x, y);
+        const uint8_t v = i == 0 ? c.red() : i == 1 ? c.green() : c.blue();
+        grey.setPixel(x, y, ColorRef::fromRgb(v, v, v));
+      }
+    planes[size_t(i)] = ReduceToBlackWhite(grey, options.ditherMode);
+  }
+
+  if (options.progress) options.progress->setRange(0, kLastLine);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    if (options.progress) options.progress->setPosition(y);
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const auto on = [&](int i) { return uint8_t(planes[size_t(i)].pixel(x, y) != kBlack ? 255 : 0); };
+      result.preview.setPixel(x, y, ColorRef::fromRgb(on(0), on(1), on(2)));
+    }
+  }
+
+  for (const Bitmap& plane : planes) PackPlane(plane, result.list);
+  if (options.progress) options.progress->setPosition(0);
+  return result;
+}
+
+}  // namespace tavlin

@@ -1,0 +1,136 @@
+#pragma once
+// The pixel mappers of the two-colour reduction. A picture is scanned in a
+// serpentine: the first row left to right, the next right to left, and so on.
+// The caller feeds the pixel at Column() to DitherPixel until the column leaves
+// the row, then calls NextRow.
+//
+// The diffusing engines work in integers only: their accumulators hold errors
+// multiplied by the engine's divisor, and shares that fall outside the row are
+// dropped. Each accumulator row is allocated once and recycled row after row.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "convert/colour_lookup.h"
+
+namespace tavlin {
+
+// trunc(n / divisor), the quotient truncated toward zero, by one multiplication
+// in place of a division in the innermost loop. Exact for |n| < 2^32 / divisor,
+// far beyond what an accumulator holds (about 255 times the divisor at most).
+class TruncatingDivider {
+ public:
+  // divisor 1..4096.
+  explicit TruncatingDivider(int32_t divisor);
+  int32_t Divisor() const { return divisor_; }
+  int32_t operator()(int32_t n) const {
+    const int32_t q = int32_t((uint64_t(n < 0 ? -int64_t(n) : n) * reciprocal_) >> 32);
+    return n < 0 ? -q : q;
+  }
+
+ private:
+  int32_t divisor_;
+  uint64_t reciprocal_;  // 2^32 / divisor, rounded up
+};
+
+// The plain mapper: every pixel straight through the lookup.
+class TDitherEngine {
+ public:
+  // `lookup` is not owned and must outlive the engine.
+  TDitherEngine(int32_t width, const TColorLookup& lookup) : width_(width), lookup_(lookup) {}
+  virtual ~TDitherEngine() = default;
+
+  int32_t Width() const { return width_; }
+  int32_t Column() const { return column_; }
+  int32_t Direction() const { return direction_; }  // +1 or -1
+
+  // The palette index for the pixel at Column(), `chosen` its colour; moves
+  // the column one step in the row's direction.
+  virtual int DitherPixel(const LookupColour& colour, LookupColour& chosen);
+  // Reverses the direction and goes to the new row's first column.
+  virtual void NextRow();
+
+ protected:
+  // An accumulator row: the row's columns with two spare cells on each side,
+  // where shares that fall outside the row land and are never read.
+  using Accumulator = std::vector<int32_t>;
+  static constexpr int32_t kMargin = 2;
+  Accumulator NewAccumulator() const { return Accumulator(size_t(std::max(width_, 0) + 2 * kMargin), 0); }
+  static int32_t& At(Accumulator& row, int32_t column) { return row[size_t(column + kMargin)]; }
+
+  // The diffusing engines keep every channel's errors apart. While every pixel
+  // so far was grey and was mapped to a grey, the three channels carry the
+  // same values and errors (the 3-Color converter feeds nothing else), so
+  // only the first is worked on; the first pixel that breaks this copies the
+  // first channel's state into the other two, and all three go on from there.
+  static bool IsGrey(const LookupColour& c) { return c.red == c.green && c.green == c.blue; }
+
+ private:
+  int32_t width_;
+  int32_t direction_ = 1;
+  int32_t column_ = 0;
+  const TColorLookup& lookup_;
+};
+
+// Per channel: a pixel's error passes 7/16 to the next pixel of the row and
+// 3/16, 5/16, 1/16 to the row below (behind, straight down, ahead).
+class TFloydSteinbergDitherer : public TDitherEngine {
+ public:
+  TFloydSteinbergDitherer(int32_t width, const TColorLookup& lookup);
+
+  int DitherPixel(const LookupColour& colour, LookupColour& chosen) override;
+  void NextRow() override;
+
+ private:
+  size_t Channels() const { return shared_ ? 1 : 3; }
+  void Unshare();
+
+  const TruncatingDivider divide_{16};
+  // Per channel (red, green, blue): what the row above passed on to this row,
+  // what this row passes on to the next, and 7 times the previous pixel's error.
+  std::array<Accumulator, 3> above_, below_;
+  std::array<int32_t, 3> carry_{};
+  bool shared_ = true;
+};
+
+// The base of diffusion over five columns and three rows: the current row
+// (ahead of the pixel only) and the two rows below.
+class T5by3Ditherer : public TDitherEngine {
+ public:
+  int DitherPixel(const LookupColour& colour, LookupColour& chosen) override;
+  void NextRow() override;
+
+ protected:
+  T5by3Ditherer(int32_t width, const TColorLookup& lookup, int32_t divisor);
+
+  // Adds the shares of `error` (of the pixel at `column`) to the three rows,
+  // with columns counted in Direction().
+  virtual void SpreadError(Accumulator& current, Accumulator& next, Accumulator& afterNext, int32_t column,
+                           int32_t error) = 0;
+
+ private:
+  size_t Channels() const { return shared_ ? 1 : 3; }
+  void Unshare();
+
+  TruncatingDivider divide_;
+  // Per channel (red, green, blue).
+  std::array<Accumulator, 3> current_, next_, afterNext_;
+  bool shared_ = true;
+};
+
+// Weights, in the row's direction, over a divisor of 42:
+//   current row           .  .  *  8  4
+//   next row              2  4  8  4  2
+//   row after next        1  2  4  2  1
+class TStuckiDitherer final : public T5by3Ditherer {
+ public:
+  TStuckiDitherer(int32_t width, const TColorLookup& lookup) : T5by3Ditherer(width, lookup, 42) {}
+
+ protected:
+  void SpreadError(Accumulator& current, Accumulator& next, Accumulator& afterNext, int32_t column,
+                   int32_t error) override;
+};
+
+}  // namespace tavlin

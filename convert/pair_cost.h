@@ -1,0 +1,74 @@
+#pragma once
+// The colour cost shared by the Normal Screen and MultiColor converters: an
+// ink/paper pair shows five levels per channel (ink, paper, their half mix
+// and the two quarter mixes), and a pixel costs its weighted distance to the
+// nearest of the five.
+//
+// Every expression between two stores is evaluated in `extended` and rounded
+// once to double where it is stored; the casts spell that out so nothing is
+// computed in plain double by accident.
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "convert/extended.h"
+#include "convert/minimum.h"
+#include "screen/palette.h"
+
+namespace tavlin {
+
+// Channel weights of every attribute-based converter.
+inline constexpr extended kWeightB = 0.5L;
+inline constexpr extended kWeightG = 1.5L;
+inline constexpr extended kWeightR = 1.0L;
+
+// Attribute 120: ink 8 (bright black), paper 15 (bright white).
+inline constexpr uint8_t kStartAttr = 120;
+
+struct Pair {
+  int ink;
+  int paper;
+};
+
+// An attribute below 128 read as colour numbers 0..15 of ink and paper.
+constexpr Pair PairFromAttr(uint8_t a) { return {(a & 7) + 8 * (a >> 6), a >> 3}; }
+// Ink and paper share their brightness, so bright lands in bit 6 and flash stays clear.
+constexpr uint8_t AttrFromPair(int ink, int paper) { return uint8_t((ink & 7) + 8 * paper); }
+
+// Doubled levels of the pair under test: index 0 ink, 1 paper, 2 half mix.
+struct PairLevels {
+  std::array<uint8_t, 4> LevelB{}, LevelG{}, LevelR{};
+
+  constexpr void set(int ink, int paper) {
+    LevelB = Channel(PaletteB, ink, paper);
+    LevelG = Channel(PaletteG, ink, paper);
+    LevelR = Channel(PaletteR, ink, paper);
+  }
+
+ private:
+  static constexpr std::array<uint8_t, 4> Channel(const std::array<uint8_t, 16>& t, int ink, int paper) {
+    return {uint8_t(2 * t[ink]), uint8_t(2 * t[paper]), uint8_t(t[ink] + t[paper]), 0};
+  }
+};
+
+// 0.5*|Lb - b| + 1.5*|Lg - g| + 1.0*|Lr - r|, blue and green first, red last.
+inline double LevelDistance(double b, double g, double r, int lb, int lg, int lr) {
+  return double(kWeightB * std::fabs(extended(lb) - extended(b)) + kWeightG * std::fabs(extended(lg) - extended(g)) +
+                kWeightR * std::fabs(extended(lr) - extended(r)));
+}
+
+// The pixel's cost for the pair: its distance to the nearest of the five levels.
+inline double PairPixelCost(double b, double g, double r, const PairLevels& p) {
+  const auto& B = p.LevelB;
+  const auto& G = p.LevelG;
+  const auto& R = p.LevelR;
+  return Min5(LevelDistance(b, g, r, B[0], G[0], R[0]), LevelDistance(b, g, r, B[1], G[1], R[1]),
+              LevelDistance(b, g, r, B[2], G[2], R[2]),
+              LevelDistance(b, g, r, (B[0] + B[2]) / 2, (G[0] + G[2]) / 2, (R[0] + R[2]) / 2),
+              LevelDistance(b, g, r, (B[1] + B[2]) / 2, (G[1] + G[2]) / 2, (R[1] + R[2]) / 2));
+}
+
+// A running sum rounded to double after each added term.
+inline double AddTerm(double sum, double term) { return double(extended(sum) + extended(term)); }
+
+}  // namespace tavlin

@@ -1,0 +1,42 @@
+#include "convert/two_colour_reduction.h"
+
+#include <memory>
+
+#include "convert/dither_engine.h"
+
+namespace tavlin {
+
+namespace {
+
+std::unique_ptr<TDitherEngine> MakeEngine(DitherMode mode, int32_t width, const TColorLookup& lookup) {
+  switch (mode) {
+    case DitherMode::FloydSteinberg:
+      return std::make_unique<TFloydSteinbergDitherer>(width, lookup);
+    case DitherMode::Stucki:
+      return std::make_unique<TStuckiDitherer>(width, lookup);
+    case DitherMode::Nearest:
+      break;
+  }
+  return std::make_unique<TDitherEngine>(width, lookup);
+}
+
+}  // namespace
+
+Bitmap ReduceToBlackWhite(const Bitmap& source, DitherMode mode) {
+  const TMonochromeLookup lookup;
+  const std::unique_ptr<TDitherEngine> engine = MakeEngine(mode, source.width(), lookup);
+  constexpr ColorRef kPalette[2] = {kBlack, kWhite};
+  Bitmap result(source.width(), source.height());
+  for (int y = 0; y < source.height(); ++y) {
+    for (int32_t x = engine->Column(); x >= 0 && x < source.width(); x = engine->Column()) {
+      const ColorRef c = source.pixel(x, y);
+      LookupColour chosen;
+      const int index = engine->DitherPixel({c.red(), c.green(), c.blue()}, chosen);
+      result.setPixel(x, y, kPalette[index]);
+    }
+    engine->NextRow();
+  }
+  return result;
+}
+
+}  // namespace tavlin

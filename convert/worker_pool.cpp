@@ -1,0 +1,84 @@
+#include "convert/worker_pool.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+namespace tavlin {
+
+namespace {
+
+// Awake, a waiting thread yields rather than spins, so that on a busy machine
+// it does not keep from the processor the thread it waits for.
+constexpr auto kAwake = std::chrono::microseconds(200);
+
+}  // namespace
+
+WorkerPool::WorkerPool(int threads, int tasks) {
+  if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
+  threads = std::clamp(threads, 1, std::max(1, tasks));
+  for (int t = 1; t < threads; ++t) {
+    try {
+      workers_.emplace_back([this, t] { work(t); });
+    } catch (const std::system_error&) {
+      break;  // the system has no more threads to give: make do with fewer
+    }
+  }
+}
+
+WorkerPool::~WorkerPool() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& w : workers_) w.join();
+}
+
+template <typename Ready>
+void WorkerPool::await(std::condition_variable& cv, Ready ready) {
+  const auto until = std::chrono::steady_clock::now() + kAwake;
+  for (int spin = 1; !ready(); ++spin) {
+    std::this_thread::yield();
+    if (spin % 16 == 0 && std::chrono::steady_clock::now() > until) {
+      std::unique_lock lock(mutex_);
+      cv.wait(lock, ready);
+      return;
+    }
+  }
+}
+
+void WorkerPool::forEach(int count, const std::function<void(int, int)>& task) {
+  task_ = &task;
+  count_ = count;
+  next_ = 0;
+  busy_ = int(workers_.size());
+  {
+    // Under the lock, so that a worker going to sleep cannot miss the batch.
+    const std::lock_guard lock(mutex_);
+    ++batch_;
+  }
+  wake_.notify_all();
+  takeTasks(0);
+  await(finished_, [this] { return busy_.load() == 0; });
+}
+
+void WorkerPool::takeTasks(int thread) {
+  for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) (*task_)(thread, i);
+}
+
+void WorkerPool::work(int thread) {
+  uint64_t seen = 0;
+  for (;;) {
+    await(wake_, [&] { return stopping_.load() || batch_.load() != seen; });
+    if (stopping_) return;
+    seen = batch_;
+    takeTasks(thread);
+    if (busy_.fetch_sub(1) == 1) {
+      const std::lock_guard lock(mutex_);
+      finished_.notify_one();
+    }
+  }
+}
+
+}  // namespace tavlin

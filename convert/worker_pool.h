@@ -1,0 +1,52 @@
+#pragma once
+// A few threads that share out batches of independent tasks, for one
+// conversion. The calling thread takes part, so a pool of one thread runs
+// everything on the caller. Between batches the workers wait briefly awake,
+// since a conversion hands out its next batch within a fraction of a
+// millisecond, and then sleep.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tavlin {
+
+class WorkerPool {
+ public:
+  // `threads`: the most threads to use, the caller included; 0 every core.
+  // Never more than `tasks`, the largest batch there will be.
+  WorkerPool(int threads, int tasks);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // Threads in the pool, the caller included.
+  int size() const { return int(workers_.size()) + 1; }
+
+  // Calls task(thread, i) for every i in 0..count-1, each once, on the pool's
+  // threads (`thread` 0 is the caller, the rest 1..size()-1), and returns
+  // when all are done. `task` must not throw.
+  void forEach(int count, const std::function<void(int thread, int i)>& task);
+
+ private:
+  void work(int thread);
+  void takeTasks(int thread);
+  // Waits, first awake and then asleep on `cv`, until `ready` holds.
+  template <typename Ready>
+  void await(std::condition_variable& cv, Ready ready);
+
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::atomic<uint64_t> batch_{0};
+  std::atomic<int> busy_{0};
+  std::atomic<bool> stopping_{false};
+  const std::function<void(int, int)>* task_ = nullptr;
+  int count_ = 0;
+  std::atomic<int> next_{0};
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace tavlin

@@ -1,0 +1,66 @@
+#include "picture/qt/emf_reader.h"
+
+#include <emf2svg.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "picture/emf_header.h"
+#include "picture/qt/svg_raster.h"
+#include "screen/error.h"
+
+namespace tavlin {
+namespace {
+
+constexpr size_t kBytesField = 48;  // the header's count of bytes in the file
+
+struct FreeText {
+  void operator()(char* p) const { std::free(p); }
+};
+
+}  // namespace
+}  // namespace tavlin
+
+// libemf2svg calls FcFini after looking up the font of text written as glyph indices.
+// FcFini tears fontconfig down for the whole process and aborts on an assertion while
+// anyone else still holds its caches, as librsvg and Qt do once they have drawn text: the
+// second such file would end the program. Defined here, in the program, this no-op
+// takes the place of fontconfig's own for every caller; fontconfig then simply lives
+// until the process ends, which is all FcFini is meant for.
+extern "C" void FcFini() {}
+
+namespace tavlin {
+
+Bitmap RenderEmf(std::span<const uint8_t> bytes) {
+  const EmfLayout layout = ReadEmfLayout(bytes);
+
+  // Only the checked records, up to the end-of-file record, with a header that agrees.
+  std::vector<char> emf(bytes.begin(), bytes.begin() + ptrdiff_t(layout.end));
+  for (int i = 0; i < 4; ++i) emf[kBytesField + i] = char(uint8_t(layout.end >> (8 * i)));
+
+  // EMF+ records are left out: Windows' own metafile player draws the EMF records.
+  // No element prefix: with one, the converter closes clip paths without it.
+  generatorOptions options{};
+  options.svgDelimiter = true;
+  options.emfplus = false;
+  char* text = nullptr;
+  size_t length = 0;
+  const int converted = emf2svg(emf.data(), emf.size(), &text, &length, &options);
+  std::unique_ptr<char, FreeText> owned(text);
+  if (!converted || !text) throw Error("the metafile is corrupt");
+
+  // Bitmaps stretch to their rectangle, as on Windows, rather than keep their proportions
+  // as SVG images do unless told otherwise.
+  std::string svg(text, length);
+  const std::string image = "<image ", stretched = "<image preserveAspectRatio=\"none\" ";
+  for (size_t at = svg.find(image); at != std::string::npos; at = svg.find(image, at + stretched.size()))
+    svg.replace(at, image.size(), stretched);
+
+  // The converter's user space is reference-device pixels shifted so that the bounds'
+  // top-left corner is the origin; the frame is the part the picture shows.
+  const SvgArea area{layout.frameLeft - layout.boundsLeft, layout.frameTop - layout.boundsTop, layout.frameWidth,
+                     layout.frameHeight};
+  return RenderSvg(svg, area, layout.size.width, layout.size.height);
+}
+
+}  // namespace tavlin

@@ -1,0 +1,141 @@
+#include "picture/qt/wmf_reader.h"
+
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+#include "picture/over_white.h"
+#include "picture/wmf_header.h"
+#include "screen/error.h"
+
+namespace tavlin {
+namespace {
+
+constexpr uint16_t kSetMapMode = 0x0103;
+constexpr uint16_t kAnisotropic = 8;
+constexpr uint16_t kSetWindowOrg = 0x020B;
+constexpr uint16_t kSetWindowExt = 0x020C;
+constexpr uint16_t kSetViewportOrg = 0x020D;
+constexpr uint16_t kSetViewportExt = 0x020E;
+constexpr uint16_t kEllipse = 0x0418;
+constexpr uint16_t kPolygon = 0x0324;
+constexpr size_t kHeaderSize = 18;
+constexpr int kEllipsePoints = 72;
+
+uint16_t Get16(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(uint8_t(v));
+  out.push_back(uint8_t(v >> 8));
+}
+
+void PutRecord(std::vector<uint8_t>& out, uint16_t function, std::initializer_list<int> params) {
+  const uint32_t words = 3 + uint32_t(params.size());
+  Put16(out, uint16_t(words));
+  Put16(out, uint16_t(words >> 16));
+  Put16(out, function);
+  for (int p : params) Put16(out, uint16_t(p));
+}
+
+// The library's raster device fills an ellipse as a chord from 0 to 360 degrees, which
+// covers nothing; a polygon through points of the ellipse fills and outlines it.
+void PutEllipseAsPolygon(std::vector<uint8_t>& out, int left, int top, int right, int bottom) {
+  const uint32_t words = 3 + 1 + 2 * kEllipsePoints;
+  Put16(out, uint16_t(words));
+  Put16(out, uint16_t(words >> 16));
+  Put16(out, kPolygon);
+  Put16(out, kEllipsePoints);
+  const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0, rx = (right - left) / 2.0,
+               ry = (bottom - top) / 2.0;
+  for (int i = 0; i < kEllipsePoints; ++i) {
+    const double a = 2 * std::numbers::pi * i / kEllipsePoints;
+    Put16(out, uint16_t(int16_t(std::lround(std::clamp(cx + rx * std::cos(a), -32768.0, 32767.0)))));
+    Put16(out, uint16_t(int16_t(std::lround(std::clamp(cy + ry * std::sin(a), -32768.0, 32767.0)))));
+  }
+}
+
+// The plain metafile the library plays: the file's header and records, led by records
+// that map the picture's window onto the bitmap, as Windows does when it draws a
+// placeable metafile into a rectangle. The file's own window records then replace that
+// window as they would on Windows.
+std::vector<uint8_t> Prepare(std::span<const uint8_t> bytes, const WmfLayout& layout) {
+  std::vector<uint8_t> out(bytes.begin() + ptrdiff_t(layout.headerAt),
+                           bytes.begin() + ptrdiff_t(layout.headerAt + kHeaderSize));
+  PutRecord(out, kSetMapMode, {kAnisotropic});
+  PutRecord(out, kSetWindowOrg, {layout.windowTop, layout.windowLeft});
+  PutRecord(out, kSetWindowExt, {layout.windowHeight, layout.windowWidth});
+  PutRecord(out, kSetViewportOrg, {0, 0});
+  PutRecord(out, kSetViewportExt, {layout.size.height, layout.size.width});
+  // ReadWmfLayout has checked the chain: every record lies inside the bytes.
+  for (size_t at = layout.headerAt + kHeaderSize; at < layout.end;) {
+    const size_t size = 2 * (size_t(Get16(bytes, at)) | size_t(Get16(bytes, at + 2)) << 16);
+    if (Get16(bytes, at + 4) == kEllipse && size >= 14) {
+      const auto param = [&](int i) { return int(int16_t(Get16(bytes, at + 6 + 2 * size_t(i)))); };
+      PutEllipseAsPolygon(out, param(3), param(2), param(1), param(0));  // stored bottom, right, top, left
+    } else {
+      out.insert(out.end(), bytes.begin() + ptrdiff_t(at), bytes.begin() + ptrdiff_t(at + size));
+    }
+    at += size;
+  }
+  const uint32_t words = uint32_t(out.size() / 2);
+  const uint32_t largest = std::max<uint32_t>(layout.largestRecord, 4 + 2 * kEllipsePoints);
+  for (int i = 0; i < 4; ++i) {
+    out[6 + i] = uint8_t(words >> (8 * i));
+    out[12 + i] = uint8_t(largest >> (8 * i));
+  }
+  return out;
+}
+
+struct Api {
+  wmfAPI* api = nullptr;
+  ~Api() {
+    if (api) wmf_api_destroy(api);
+  }
+};
+
+// gd's true-colour pixel: transparency (0 opaque to 127 clear) in bits 24-30, then red,
+// green and blue.
+ColorRef OnWhite(int pixel) {
+  const int clear = (pixel >> 24) & 0x7F;
+  return OverWhite(uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), uint8_t(255 - (clear * 255 + 63) / 127));
+}
+
+}  // namespace
+
+Bitmap RenderWmf(std::span<const uint8_t> bytes) {
+  const WmfLayout layout = ReadWmfLayout(bytes);
+  std::vector<uint8_t> metafile = Prepare(bytes, layout);
+
+  wmfAPI_Options options{};
+  options.function = wmf_gd_function;
+  Api api;
+  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  if (wmf_api_create(&api.api, flags, &options) != wmf_E_None)
+    throw Error("the metafile library cannot start");
+  wmf_gd_t* device = WMF_GD_GetData(api.api);
+  device->type = wmf_gd_image;
+  device->width = unsigned(layout.size.width);
+  device->height = unsigned(layout.size.height);
+  // The mapping records above put the picture on 0..width x 0..height device units.
+  device->bbox.TL = {0, 0};
+  device->bbox.BR = {float(layout.size.width), float(layout.size.height)};
+
+  wmfD_Rect scanned;
+  if (wmf_mem_open(api.api, metafile.data(), long(metafile.size())) != wmf_E_None ||
+      wmf_scan(api.api, 0, &scanned) != wmf_E_None || wmf_play(api.api, 0, &scanned) != wmf_E_None)
+    throw Error("the metafile is corrupt");
+  const int* pixels = device->gd_image ? wmf_gd_image_pixels(device->gd_image) : nullptr;
+  if (!pixels) throw Error("the metafile library drew nothing");
+
+  Bitmap bitmap(layout.size.width, layout.size.height);
+  for (int y = 0; y < layout.size.height; ++y)
+    for (int x = 0; x < layout.size.width; ++x)
+      bitmap.setPixel(x, y, OnWhite(pixels[size_t(y) * size_t(layout.size.width) + size_t(x)]));
+  return bitmap;
+}
+
+}  // namespace tavlin

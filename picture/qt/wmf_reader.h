@@ -1,0 +1,14 @@
+#pragma once
+// Windows metafiles (.wmf), placeable or plain, rendered at their own size onto white.
+#include <cstdint>
+#include <span>
+
+#include "screen/bitmap.h"
+
+namespace tavlin {
+
+// The size rule is ReadWmfLayout's (picture/wmf_header.h). Throws tavlin::Error saying
+// why when the bytes are not such a file, are truncated or corrupt, or are too big.
+Bitmap RenderWmf(std::span<const uint8_t> bytes);
+
+}  // namespace tavlin

@@ -1,0 +1,19 @@
+#pragma once
+// Bilinear resampling of one pixel buffer into another in 16.16 fixed point.
+#include <cstdint>
+
+#include "picture/fastdib.h"
+
+namespace tavlin {
+
+// Fills `destination`, whose size and depth (the source's: 16, 24 or 32) are
+// set beforehand, with the bilinear resampling of `source`. The bottom-left
+// source pixel lands on the bottom-left destination pixel.
+void ResampleInto(const TFastDIB& source, TFastDIB& destination);
+
+// The same for rows firstRow .. firstRow + destination.Height() - 1 (counted
+// from the bottom) of a destination destination.Width() x fullHeight, so a
+// caller that keeps only a band of a very tall result need not hold the rest.
+void ResampleRowsInto(const TFastDIB& source, TFastDIB& destination, int32_t fullHeight, int32_t firstRow);
+
+}  // namespace tavlin

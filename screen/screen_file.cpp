@@ -1,0 +1,51 @@
+#include "screen/screen_file.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "screen/file_io.h"
+#include "screen/hobeta.h"
+#include "screen/screen_decode.h"
+
+namespace tavlin {
+
+void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta) {
+  tbytelist file;
+  if (hobeta) BuildHobetaHeader(path, list.Count(), file);
+  file.Data.insert(file.Data.end(), list.Data.begin(), list.Data.end());
+  ReplaceFileAtomically(path, file.Data);
+}
+
+std::string LoadedScreen::shortMessage(const std::string& path) const {
+  if (!shortFile()) return {};
+  // Only a 3-Color list stops where the file did; the others are filled up with zeros.
+  const bool planes = list.Count() < bytesNeeded;
+  return path + " holds " + std::to_string(bytesRead) + " bytes of screen; this mode needs " +
+         std::to_string(bytesNeeded) + ". " +
+         (planes ? "Planes the file does not complete stay black." : "The missing bytes read as zero.");
+}
+
+LoadedScreen LoadScreenBytes(const uint8_t* data, size_t size, ScreenMode mode, bool hobeta) {
+  const int32_t needed = ModeInfo(mode).rawSize;
+  const size_t skip = hobeta ? std::min(size, size_t(kHobetaHeaderSize)) : 0;
+  const size_t take = std::min(size - skip, size_t(needed));
+
+  LoadedScreen loaded;
+  loaded.hobeta = hobeta;
+  loaded.bytesRead = int32_t(take);
+  loaded.bytesNeeded = needed;
+  if (take > 0) loaded.list.Data.assign(data + skip, data + skip + take);
+  // 3-Color keeps only what was read; the other pages always hold a whole screen.
+  if (mode != ScreenMode::ThreeColor) loaded.list.Data.resize(size_t(needed), 0);
+  loaded.preview = DecodeScreen(mode, loaded.list);
+  return loaded;
+}
+
+LoadedScreen LoadScreenFile(const std::string& path, ScreenMode mode) {
+  const bool hobeta = IsHobetaName(path);
+  const size_t limit = size_t(ModeInfo(mode).rawSize) + (hobeta ? kHobetaHeaderSize : 0);
+  const std::vector<uint8_t> bytes = ReadFileHead(path, limit);
+  return LoadScreenBytes(bytes.data(), bytes.size(), mode, hobeta);
+}
+
+}  // namespace tavlin

@@ -1,0 +1,43 @@
+#pragma once
+// A page's screen as a file: raw, or behind a Hobeta header; loading one back
+// with its preview.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "screen/bitmap.h"
+#include "screen/bytelist.h"
+#include "screen/screen_mode.h"
+
+namespace tavlin {
+
+// Writes `list`, after a Hobeta header built from the path's file name when
+// `hobeta` is set (the caller's choice of file type decides, not the extension).
+// An existing file is replaced only by a complete new one. Throws tavlin::Error
+// naming the file and the system's reason.
+void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta);
+
+struct LoadedScreen {
+  // Normal, GigaScreen, MultiColor, Double MultiColor: the mode's whole size,
+  // bytes the file did not hold being zero. 3-Color: the bytes read.
+  tbytelist list;
+  Bitmap preview;     // 256x192
+  bool hobeta = false;
+  int32_t bytesRead = 0;    // screen bytes the file held, after any header, up to bytesNeeded
+  int32_t bytesNeeded = 0;  // the mode's size
+
+  bool shortFile() const { return bytesRead < bytesNeeded; }
+  // What to tell the user after a short load of `path`; empty when the file was complete.
+  std::string shortMessage(const std::string& path) const;
+};
+
+// Reads `data` as a screen file of `mode`: a Hobeta header, when there is one, is
+// skipped unexamined; only the mode's size is taken after it.
+LoadedScreen LoadScreenBytes(const uint8_t* data, size_t size, ScreenMode mode, bool hobeta);
+
+// A file whose extension starts with '$' is Hobeta; the mode comes from the
+// caller's page, not from the extension. Throws tavlin::Error naming the file
+// when it cannot be opened or read.
+LoadedScreen LoadScreenFile(const std::string& path, ScreenMode mode);
+
+}  // namespace tavlin

@@ -1,0 +1,48 @@
+#pragma once
+// Answers the window's dialogs from a queue and records every request and
+// message, in place of a user.
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "app/dialogs.h"
+
+namespace tavlin {
+
+class FakeDialogs : public Dialogs {
+ public:
+  struct Message {
+    bool error;
+    QString caption, text;
+  };
+
+  // Answers in order; with the queue empty a dialog counts as cancelled.
+  std::deque<std::optional<FileChoice>> answers;
+  std::vector<FileDialogRequest> opened, saved;
+  std::vector<Message> messages;
+
+  std::optional<FileChoice> openFile(QWidget*, const FileDialogRequest& request) override {
+    opened.push_back(request);
+    return next();
+  }
+  std::optional<FileChoice> saveFile(QWidget*, const FileDialogRequest& request) override {
+    saved.push_back(request);
+    return next();
+  }
+  void error(QWidget*, const QString& caption, const QString& message) override {
+    messages.push_back({true, caption, message});
+  }
+  void warning(QWidget*, const QString& caption, const QString& message) override {
+    messages.push_back({false, caption, message});
+  }
+
+ private:
+  std::optional<FileChoice> next() {
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace tavlin

@@ -1,0 +1,402 @@
+// The main window: its start state, its layout, page switching, conversions
+// on the worker thread, the combo box and the Top Priority sliders.
+#include <QLabel>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "app/bitmap_button.h"
+#include "app/caption_strip.h"
+#include "app/conversion_worker.h"
+#include "app/flat_button.h"
+#include "app/flat_combo_box.h"
+#include "app/picture_box.h"
+#include "app/rx_slider.h"
+#include "app/text_progress_bar.h"
+#include "app/umain.h"
+#include "convert/convert.h"
+#include "fake_dialogs.h"
+#include "picture/sample_picture.h"
+#include "screen/error.h"
+
+Q_DECLARE_METATYPE(tavlin::ScreenMode)
+
+namespace tavlin {
+
+namespace {
+
+Bitmap Black() {
+  Bitmap b(256, 192);
+  b.fill(kBlack);
+  return b;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct PageParts {
+    QAbstractButton* button;
+    PictureBox* image;
+    FlatButton *convert, *save, *load;
+    tbytelist* list;
+  };
+  static PageParts Parts(TfrmMain& f, ScreenMode mode) {
+    switch (mode) {
+      case ScreenMode::ThreeColor:
+        return {f.btn3Color, f.img3color, f.fbConvert3C, f.fbSave3C, f.fbLoad3C, &f.List3C};
+      case ScreenMode::DoubleMultiColor:
+        return {f.btnMCX, f.imgMCX, f.fbConvertMCX, f.fbSaveMCX, f.FlatButton2, &f.ListMCX};
+      case ScreenMode::MultiColor: return {f.btnMC, f.imgMC, f.fbConvertMC, f.fbSaveMC, f.FlatButton1, &f.ListMC};
+      case ScreenMode::GigaScreen: return {f.btnGiga, f.imgGiga, f.fbConvertGS, f.fbSaveGS, f.FlatButton4, &f.ListGS};
+      case ScreenMode::Normal: return {f.btnNormal, f.imgNormal, f.fbConvertNS, f.fbSaveNS, f.FlatButton3, &f.ListNS};
+    }
+    return {};
+  }
+  static void WaitForConversion(TfrmMain& f) { QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000); }
+
+ private slots:
+  void startState() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    QCOMPARE(f.Notebook->currentIndex(), 0);
+    QCOMPARE(f.Notebook->count(), 5);
+    for (const ScreenModeInfo& info : AllScreenModes()) {
+      const PageParts p = Parts(f, info.mode);
+      QVERIFY(p.image->picture() == Black());
+      QVERIFY(!p.save->isEnabled());
+      QVERIFY(p.convert->isEnabled() && p.load->isEnabled());
+      QCOMPARE(p.list->Count(), 0);
+    }
+    QVERIFY(f.BlankPage == Black());
+    QVERIFY(f.imgOriginal->picture() == SamplePicture());
+    QVERIFY(f.SourcePicture == SamplePicture());
+    QVERIFY(f.WorkingPicture == SamplePicture());
+    for (QLabel* zero : {f.lblContrastR, f.lblContrastG, f.lblContrastB, f.lblBrightR, f.lblBrightG, f.lblBrightB,
+                         f.lblAdditionCount})
+      QCOMPARE(zero->text(), QStringLiteral("0"));
+    QCOMPARE(f.lblSaturationCount->text(), QStringLiteral("255"));
+    QCOMPARE(f.lblMCTopPriorityCount->text(), QStringLiteral("75"));
+    QCOMPARE(f.lblMCXTopPriorityCount->text(), QStringLiteral("75"));
+    QCOMPARE(f.MCTopPriority.load(), 0.75);
+    QCOMPARE(f.MCXTopPriority.load(), 0.75);
+    QCOMPARE(f.DitherMode3C, uint8_t(2));
+    QCOMPARE(f.fcb3C->currentText(), QStringLiteral("Stucki"));
+    QCOMPARE(f.pgBar->maximum(), 192);
+    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+    QVERIFY(f.ScreenDepth == 16 || f.ScreenDepth == 24 || f.ScreenDepth == 32);
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  void layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    const std::pair<const char*, QRect> places[] = {
+        {"frmCaption", {0, 0, 608, 21}},     {"btnAbout", {546, 4, 13, 13}},       {"btnHelp", {561, 4, 13, 13}},
+        {"btnMinimize", {576, 4, 13, 13}},   {"btnExit", {591, 4, 13, 13}},        {"pgBar", {380, 3, 103, 15}},
+        {"btn3Color", {18, 28, 52, 53}},     {"btnMCX", {18, 80, 52, 53}},         {"btnMC", {18, 132, 52, 53}},
+        {"btnGiga", {18, 184, 52, 53}},      {"btnNormal", {16, 236, 55, 53}},     {"sldContrastR", {84, 26, 121, 21}},
+        {"sldContrastG", {84, 50, 121, 21}}, {"sldContrastB", {84, 74, 121, 21}},  {"sldBrightR", {208, 26, 121, 21}},
+        {"sldBrightG", {208, 50, 121, 21}},  {"sldBrightB", {208, 74, 121, 21}},   {"sldAddition", {346, 28, 121, 25}},
+        {"sldSaturation", {472, 28, 121, 25}}, {"imgOriginal", {79, 96, 256, 192}}, {"Notebook", {337, 61, 257, 227}},
+        {"img3color", {1, 35, 256, 192}},    {"imgMCX", {1, 35, 256, 192}},        {"imgNormal", {1, 35, 256, 192}},
+        {"fbConvert3C", {1, 18, 59, 15}},    {"fbLoad3C", {63, 18, 59, 15}},       {"fbSave3C", {63, 2, 59, 15}},
+        {"fbSaveMCX", {63, 2, 59, 15}},      {"fbSaveMC", {63, 2, 59, 15}},        {"fbSaveGS", {125, 18, 59, 15}},
+        {"fbSaveNS", {125, 18, 59, 15}},     {"FlatButton1", {63, 18, 59, 15}},    {"FlatButton4", {63, 18, 59, 15}},
+        {"fcb3C", {138, 8, 103, 19}},        {"FlatButton2", {63, 18, 59, 15}},    {"FlatButton3", {63, 18, 59, 15}},
+        {"fbConvertGS", {1, 18, 59, 15}},    {"sldMCTopPriority", {128, 6, 121, 25}},
+        {"sldMCXTopPriority", {128, 6, 121, 25}},
+    };
+    for (const auto& [name, geometry] : places) QTest::newRow(name) << QString::fromLatin1(name) << geometry;
+  }
+
+  void layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const auto* control = f.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+  }
+
+  void windowAndTexts() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    QCOMPARE(f.size(), QSize(608, 300));
+    QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
+    QCOMPARE(f.imgOriginal->toolTip(), QStringLiteral("Left click: load picture"));
+    QCOMPARE(f.imgOriginal->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(f.btnGiga->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(f.fbConvert3C->text(), QStringLiteral("Convert"));
+    QCOMPARE(f.fbSaveGS->text(), QStringLiteral("Save"));
+    QCOMPARE(f.FlatButton3->text(), QStringLiteral("Load"));
+    QCOMPARE(f.sldContrastG->captionLabel()->text(), QStringLiteral("Contrast     G"));
+    QCOMPARE(f.sldBrightB->captionLabel()->text(), QStringLiteral("Bright          B"));
+    QCOMPARE(f.sldMCTopPriority->captionLabel()->text(), QStringLiteral("Top Priority"));
+    QCOMPARE(f.sldContrastR->minimum(), -128);
+    QCOMPARE(f.sldBrightB->maximum(), 128);
+    QCOMPARE(f.sldSaturation->minimum(), -255);
+    QCOMPARE(f.sldAddition->maximum(), 255);
+    QCOMPARE(f.sldMCXTopPriority->minimum(), 0);
+    QCOMPARE(f.sldMCXTopPriority->maximum(), 100);
+    QCOMPARE(f.lblCaption->text(), QStringLiteral("GfxTavlin v0.01 by Morvel"));
+    QVERIFY(f.lblCaption->isHidden() && f.lblProgressBar->isHidden());
+    const QStringList items = {QStringLiteral("Nearest"), QStringLiteral("Floyd Steinberg"), QStringLiteral("Stucki")};
+    for (int i = 0; i < 3; ++i) QCOMPARE(f.fcb3C->itemText(i), items[i]);
+    const char* titles[] = {"3-Color", "Double MC", "MultiColor", "GigaScreen", "Normal Screen"};
+    for (int i = 0; i < 5; ++i) {
+      const auto labels = f.Notebook->widget(i)->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+      QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) {
+        return l->text() == QString::fromLatin1(titles[i]) && l->pos() == QPoint(2, 2) && l->font().bold();
+      }));
+    }
+  }
+
+  void modeButtonsShowPagesThatKeepTheirState() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    // A marker screen on the GigaScreen page, as a conversion would leave it.
+    Bitmap marker = Black();
+    marker.setPixel(10, 20, ColorRef::fromRgb(1, 2, 3));
+    f.imgGiga->setPicture(marker);
+    f.fbSaveGS->setEnabled(true);
+    for (ScreenMode mode : {ScreenMode::Normal, ScreenMode::MultiColor, ScreenMode::ThreeColor, ScreenMode::GigaScreen,
+                            ScreenMode::DoubleMultiColor, ScreenMode::Normal, ScreenMode::ThreeColor}) {
+      QTest::mouseClick(Parts(f, mode).button, Qt::LeftButton);
+      QCOMPARE(f.Notebook->currentIndex(), int(mode));
+      QVERIFY(f.Notebook->currentWidget()->isAncestorOf(Parts(f, mode).image));
+    }
+    QVERIFY(f.imgGiga->picture() == marker);
+    QVERIFY(f.fbSaveGS->isEnabled());
+    QVERIFY(!f.fbSaveNS->isEnabled());
+  }
+
+  void convertPaintsTheCorePreview_data() {
+    QTest::addColumn<ScreenMode>("mode");
+    for (const ScreenModeInfo& info : AllScreenModes())
+      QTest::newRow(std::string(info.name).c_str()) << info.mode;
+  }
+
+  // Every page's "Convert" shows what the core makes of the working picture;
+  // a mode the core cannot convert yet shows the core's error and changes nothing.
+  void convertPaintsTheCorePreview() {
+    QFETCH(ScreenMode, mode);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const PageParts p = Parts(f, mode);
+    std::optional<ConvertResult> expected;
+    QString failure;
+    try {
+      ConvertOptions options;
+      options.screenDepth = f.ScreenDepth;
+      expected = Convert(mode, f.WorkingPicture, options);
+    } catch (const Error& e) {
+      failure = QString::fromStdString(e.what());
+    }
+    QTest::mouseClick(p.button, Qt::LeftButton);
+    QTest::mouseClick(p.convert, Qt::LeftButton);
+    WaitForConversion(f);
+    QTRY_VERIFY(p.convert->isEnabled());
+    if (expected) {
+      QVERIFY(dialogs.messages.empty());
+      QVERIFY(p.image->picture() == expected->preview);
+      QVERIFY(*p.list == expected->list);
+      QCOMPARE(p.list->Count(), ModeInfo(mode).rawSize);
+      QVERIFY(p.save->isEnabled());
+    } else {
+      QCOMPARE(dialogs.messages.size(), size_t(1));
+      QVERIFY(dialogs.messages[0].error);
+      QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
+      QCOMPARE(dialogs.messages[0].text, failure);
+      QVERIFY(p.image->picture() == Black());
+      QCOMPARE(p.list->Count(), 0);
+      QVERIFY(!p.save->isEnabled());
+    }
+    QCOMPARE(f.pgBar->position(), 0);
+  }
+
+  void buttonsDisabledWhileConverting() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.fbSaveMC->setEnabled(true);
+    f.fbConvertNSClick();
+    // The result comes back through the event loop, so the conversion counts
+    // as running until events are processed.
+    QVERIFY(f.conversionRunning());
+    QVERIFY(!f.imgOriginal->isEnabled());
+    for (const ScreenModeInfo& info : AllScreenModes()) {
+      const PageParts p = Parts(f, info.mode);
+      QVERIFY(!p.convert->isEnabled());
+      QVERIFY(!p.load->isEnabled());
+      QVERIFY(!p.save->isEnabled());
+      QVERIFY(!p.image->isEnabled());
+    }
+    for (RxSlider* s : {f.sldContrastR, f.sldBrightG, f.sldAddition, f.sldSaturation, f.sldMCTopPriority})
+      QVERIFY(s->isEnabled());
+    // Handlers called directly while busy start nothing either.
+    f.fbConvertGSClick();
+    f.imgGigaClick();
+    f.fbSaveMCClick();
+    f.imgOriginalClick();
+    QVERIFY(dialogs.opened.empty() && dialogs.saved.empty());
+    WaitForConversion(f);
+    QTRY_VERIFY(f.fbConvertNS->isEnabled());
+    QVERIFY(f.imgOriginal->isEnabled() && f.fbLoad3C->isEnabled());
+  }
+
+  // The bar shows each position the converter reports, with its suffix, and
+  // returns to 0 at the end.
+  void progressBarFollowsTheConverter() {
+    struct Recorder : ConvertProgress {
+      std::vector<int> positions;
+      void setPosition(int p) override { positions.push_back(p); }
+    } core;
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    ConvertOptions options;
+    options.progress = &core;
+    Convert(ScreenMode::Normal, f.WorkingPicture, options);
+    std::vector<int> shown;
+    QStringList texts;
+    auto* worker = f.findChild<ConversionWorker*>();
+    QVERIFY(worker);
+    connect(worker, &ConversionWorker::progressPosition, this, [&](int p) {
+      shown.push_back(p);
+      texts << f.pgBar->text();
+    });
+    f.fbConvertNSClick();
+    WaitForConversion(f);
+    QCOMPARE(shown, core.positions);
+    QVERIFY(!shown.empty());
+    for (size_t i = 0; i < shown.size(); ++i)
+      QCOMPARE(texts[qsizetype(i)], QString::number(shown[i]) + QStringLiteral(" of 192 lines"));
+    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+  }
+
+  void optionsReachTheConverter_data() {
+    QTest::addColumn<ScreenMode>("mode");
+    QTest::newRow("mc top priority 40") << ScreenMode::MultiColor;
+    QTest::newRow("mcx top priority 40") << ScreenMode::DoubleMultiColor;
+    QTest::newRow("3c nearest") << ScreenMode::ThreeColor;
+  }
+
+  // The Top Priority sliders and the dither combo change what the next
+  // conversion makes, exactly as the core makes it with those options.
+  void optionsReachTheConverter() {
+    QFETCH(ScreenMode, mode);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const std::atomic<double> factor{0.4};
+    ConvertOptions options;
+    options.screenDepth = f.ScreenDepth;
+    options.topPriority = &factor;
+    options.ditherMode = DitherMode::Nearest;
+    std::optional<ConvertResult> expected;
+    try {
+      expected = Convert(mode, f.WorkingPicture, options);
+    } catch (const Error&) {
+    }
+    f.sldMCTopPriority->setValue(40);
+    f.sldMCXTopPriority->setValue(40);
+    f.fcb3C->setCurrentIndex(0);
+    const PageParts p = Parts(f, mode);
+    p.convert->click();
+    WaitForConversion(f);
+    QTRY_VERIFY(p.convert->isEnabled());
+    if (expected) {
+      QVERIFY(*p.list == expected->list);
+      QVERIFY(p.image->picture() == expected->preview);
+      const ConvertResult standard = Convert(mode, f.WorkingPicture, ConvertOptions{});
+      QVERIFY(!(standard.list == expected->list));
+    } else {
+      QCOMPARE(dialogs.messages.size(), size_t(1));
+      QCOMPARE(p.list->Count(), 0);
+    }
+  }
+
+  // 3-Color sets its own range; the next conversion of another mode runs on 0..192 again.
+  void progressRangePerConversion() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.fbConvert3CClick();
+    WaitForConversion(f);
+    QCOMPARE(f.pgBar->maximum(), 191);
+    f.fbConvertNSClick();
+    QCOMPARE(f.pgBar->maximum(), 192);
+    WaitForConversion(f);
+    QCOMPARE(f.pgBar->maximum(), 192);
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  void topPrioritySliders() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.sldMCTopPriority->setValue(40);
+    QCOMPARE(f.lblMCTopPriorityCount->text(), QStringLiteral("40"));
+    QCOMPARE(f.MCTopPriority.load(), 0.4);
+    QCOMPARE(f.MCXTopPriority.load(), 0.75);
+    f.sldMCXTopPriority->setValue(3);
+    QCOMPARE(f.lblMCXTopPriorityCount->text(), QStringLiteral("3"));
+    QCOMPARE(f.MCXTopPriority.load(), 0.03);
+    f.sldMCXTopPriority->setValue(100);
+    QCOMPARE(f.MCXTopPriority.load(), 1.0);
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  void comboSetsTheDitherModeWithoutConverting() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    for (const auto& [item, mode] : {std::pair{1, 1}, {0, 0}, {2, 2}, {-1, 0}}) {
+      f.fcb3C->setCurrentIndex(item);
+      QCOMPARE(f.DitherMode3C, uint8_t(mode));
+      QVERIFY(!f.conversionRunning());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(f.List3C.Count(), 0);
+    QVERIFY(f.img3color->picture() == Black());
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  void draggingTheCaptionStripMovesTheWindow() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QPoint start = f.pos();
+    QTest::mousePress(f.frmCaption, Qt::LeftButton, {}, QPoint(200, 10));
+    QTest::mouseMove(f.frmCaption, QPoint(230, 5));
+    QTest::mouseRelease(f.frmCaption, Qt::LeftButton, {}, QPoint(230, 5));
+    QTRY_COMPARE(f.pos(), start + QPoint(30, -5));
+  }
+
+  // Closing and destroying the window while its conversion runs waits for it.
+  void closingWhileConvertingWaits() {
+    FakeDialogs dialogs;
+    auto f = std::make_unique<TfrmMain>(dialogs);
+    f->show();
+    f->fbConvertMCClick();
+    f->sldMCTopPriority->setValue(10);
+    QVERIFY(f->close());
+    f.reset();
+  }
+
+  void cancelledDialogsChangeNothing() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.imgGigaClick();
+    f.fbLoad3CClick();
+    QCOMPARE(dialogs.opened.size(), size_t(2));
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(f.imgGiga->picture() == Black() && f.img3color->picture() == Black());
+    QVERIFY(!f.fbSaveGS->isEnabled() && !f.fbSave3C->isEnabled());
+  }
+};
+
+}  // namespace tavlin
+
+QTEST_MAIN(tavlin::MainWindowTest)
+#include "main_window_test.moc"

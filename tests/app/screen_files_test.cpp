@@ -1,0 +1,227 @@
+// Saving and loading a page's screen through the dialog seam: the page
+// dialogs, the bytes written raw and as Hobeta, previews of loaded files,
+// short files and failures.
+#include <QtTest>
+#include <random>
+
+#include "app/flat_button.h"
+#include "app/picture_box.h"
+#include "app/umain.h"
+#include "fake_dialogs.h"
+#include "screen/error.h"
+#include "screen/screen_file.h"
+#include "support/temp_folder.h"
+
+Q_DECLARE_METATYPE(tavlin::ScreenMode)
+
+namespace tavlin {
+
+namespace {
+
+struct Page {
+  PictureBox* image;
+  FlatButton* save;
+  tbytelist* list;
+  void (TfrmMain::*load)();
+  void (TfrmMain::*saveClick)();
+};
+
+Page PageOf(TfrmMain& f, ScreenMode mode) {
+  switch (mode) {
+    case ScreenMode::ThreeColor:
+      return {f.img3color, f.fbSave3C, &f.List3C, &TfrmMain::fbLoad3CClick, &TfrmMain::fbSave3CClick};
+    case ScreenMode::DoubleMultiColor:
+      return {f.imgMCX, f.fbSaveMCX, &f.ListMCX, &TfrmMain::imgMCXClick, &TfrmMain::fbSaveMCXClick};
+    case ScreenMode::MultiColor:
+      return {f.imgMC, f.fbSaveMC, &f.ListMC, &TfrmMain::imgMCClick, &TfrmMain::fbSaveMCClick};
+    case ScreenMode::GigaScreen:
+      return {f.imgGiga, f.fbSaveGS, &f.ListGS, &TfrmMain::imgGigaClick, &TfrmMain::fbSaveGSClick};
+    case ScreenMode::Normal:
+      return {f.imgNormal, f.fbSaveNS, &f.ListNS, &TfrmMain::imgNormalClick, &TfrmMain::fbSaveNSClick};
+  }
+  return {};
+}
+
+std::vector<uint8_t> Noise(size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<uint8_t> bytes(size);
+  for (uint8_t& b : bytes) b = uint8_t(random());
+  return bytes;
+}
+
+FileChoice Choose(const std::string& path, int filter = 1) { return {QString::fromStdString(path), filter}; }
+
+}  // namespace
+
+class ScreenFilesTest : public QObject {
+  Q_OBJECT
+
+  static void AddModes() {
+    QTest::addColumn<ScreenMode>("mode");
+    for (const ScreenModeInfo& info : AllScreenModes()) QTest::newRow(std::string(info.name).c_str()) << info.mode;
+  }
+
+ private slots:
+  void pageDialogs_data() {
+    QTest::addColumn<ScreenMode>("mode");
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QStringList>("patterns");
+    QTest::addColumn<QString>("hobeta");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("3c") << ScreenMode::ThreeColor << "Standard 3-Color RGB  (*.rgb)" << QStringList{"*.rgb"}
+                        << "Standard 3-Color RGB in hobeta (*.$c)"
+                        << "rgb";
+    QTest::newRow("ns") << ScreenMode::Normal << "Standard Spectrum Screen (*.scr)" << QStringList{"*.scr"}
+                        << "Standard Spectrum Screen in hobeta (*.$c)"
+                        << "scr";
+    QTest::newRow("gs") << ScreenMode::GigaScreen << "GigaScreen (*.gsc;*.img)" << QStringList{"*.gsc", "*.img"}
+                        << "GigaScreen in hobeta (*.$c)"
+                        << "gsc";
+    QTest::newRow("mc") << ScreenMode::MultiColor << "MultiColor (*.mc)" << QStringList{"*.mc"}
+                        << "MultiColor in hobeta (*.$c)"
+                        << "mc";
+    QTest::newRow("mcx") << ScreenMode::DoubleMultiColor << "Double MultiColor (*.mcx)" << QStringList{"*.mcx"}
+                         << "Double MultiColor in hobeta (*.$c)"
+                         << "mcx";
+  }
+
+  // Each page's open and save dialogs: titles, the raw and Hobeta filters, the default extension.
+  void pageDialogs() {
+    QFETCH(ScreenMode, mode);
+    QFETCH(QString, raw);
+    QFETCH(QStringList, patterns);
+    QFETCH(QString, hobeta);
+    QFETCH(QString, suffix);
+    test::TempFolder folder;
+    const std::string file = folder.file("screen");
+    test::WriteBytes(file, Noise(size_t(ModeInfo(mode).rawSize), 1));
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const Page p = PageOf(f, mode);
+    dialogs.answers = {Choose(file)};
+    (f.*p.load)();
+    (f.*p.saveClick)();
+    QCOMPARE(dialogs.opened.size(), size_t(1));
+    QCOMPARE(dialogs.saved.size(), size_t(1));
+    QCOMPARE(dialogs.opened[0].title, QStringLiteral("Opening Converted Picture from Disk"));
+    QCOMPARE(dialogs.saved[0].title, QStringLiteral("Saving Converted Picture to Disk"));
+    for (const FileDialogRequest& r : {dialogs.opened[0], dialogs.saved[0]}) {
+      QCOMPARE(r.filters.size(), size_t(2));
+      QCOMPARE(r.filters[0].description, raw);
+      QCOMPARE(r.filters[0].patterns, patterns);
+      QCOMPARE(r.filters[1].description, hobeta);
+      QCOMPARE(r.filters[1].patterns, QStringList{"*.$c"});
+      QCOMPARE(r.defaultSuffix, suffix);
+    }
+  }
+
+  void loadThenSaveRawAndHobeta_data() { AddModes(); }
+
+  // A loaded file shows the core's preview and enables "Save"; saving writes
+  // the core's bytes, raw under filter 1 and with a Hobeta header under filter 2
+  // whatever the extension typed.
+  void loadThenSaveRawAndHobeta() {
+    QFETCH(ScreenMode, mode);
+    test::TempFolder folder;
+    const std::string raw = folder.file("in.raw"), hobeta = folder.file("pic.$c"), odd = folder.file("x.scr");
+    const std::vector<uint8_t> bytes = Noise(size_t(ModeInfo(mode).rawSize), unsigned(mode) + 7);
+    test::WriteBytes(raw, bytes);
+    const LoadedScreen expected = LoadScreenFile(raw, mode);
+
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const Page p = PageOf(f, mode);
+    dialogs.answers = {Choose(raw), Choose(raw, 1), Choose(hobeta, 2), Choose(odd, 2)};
+    (f.*p.load)();
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(p.image->picture() == expected.preview);
+    QVERIFY(*p.list == expected.list);
+    QVERIFY(p.save->isEnabled());
+
+    const std::string out = folder.file("out.raw");
+    dialogs.answers.front() = Choose(out, 1);
+    (f.*p.saveClick)();
+    (f.*p.saveClick)();
+    (f.*p.saveClick)();
+    QVERIFY(dialogs.messages.empty());
+    QCOMPARE(test::ReadBytes(out), bytes);
+    test::TempFolder reference;
+    SaveScreenFile(reference.file("pic.$c"), expected.list, true);
+    SaveScreenFile(reference.file("x.scr"), expected.list, true);
+    QCOMPARE(test::ReadBytes(hobeta), test::ReadBytes(reference.file("pic.$c")));
+    QCOMPARE(test::ReadBytes(odd), test::ReadBytes(reference.file("x.scr")));
+    QCOMPARE(test::ReadBytes(hobeta).size(), bytes.size() + 17);
+    QVERIFY(*p.list == expected.list);
+
+    // The Hobeta file loads back to the same screen.
+    dialogs.answers = {Choose(hobeta)};
+    (f.*p.load)();
+    QVERIFY(*p.list == expected.list);
+    QVERIFY(p.image->picture() == expected.preview);
+  }
+
+  void shortFileLoadsWithAWarning() {
+    test::TempFolder folder;
+    const std::string file = folder.file("short.gsc");
+    test::WriteBytes(file, Noise(100, 3));
+    const LoadedScreen expected = LoadScreenFile(file, ScreenMode::GigaScreen);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    dialogs.answers = {Choose(file)};
+    f.FlatButton4->click();
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QVERIFY(!dialogs.messages[0].error);
+    QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
+    QCOMPARE(dialogs.messages[0].text, QString::fromStdString(expected.shortMessage(file)));
+    QVERIFY(f.imgGiga->picture() == expected.preview);
+    QVERIFY(f.ListGS == expected.list);
+    QVERIFY(f.fbSaveGS->isEnabled());
+  }
+
+  // A file that cannot be read or written shows the core's message and changes nothing.
+  void failuresShowTheReasonAndChangeNothing() {
+    test::TempFolder folder;
+    const std::string good = folder.file("good.scr"), missing = folder.file("missing.scr");
+    test::WriteBytes(good, Noise(6912, 5));
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    dialogs.answers = {Choose(good)};
+    f.imgNormalClick();
+    const tbytelist list = f.ListNS;
+    const Bitmap preview = f.imgNormal->picture();
+
+    QString reason;
+    try {
+      LoadScreenFile(missing, ScreenMode::Normal);
+    } catch (const Error& e) {
+      reason = QString::fromStdString(e.what());
+    }
+    QVERIFY(reason.contains(QString::fromStdString(missing)));
+    dialogs.answers = {Choose(missing)};
+    f.imgNormalClick();
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QVERIFY(dialogs.messages[0].error);
+    QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
+    QCOMPARE(dialogs.messages[0].text, reason);
+    QVERIFY(f.ListNS == list);
+    QVERIFY(f.imgNormal->picture() == preview);
+
+    // A load that fails on a page with no screen yet leaves "Save" disabled.
+    dialogs.answers = {Choose(missing)};
+    f.imgMCClick();
+    QVERIFY(!f.fbSaveMC->isEnabled());
+
+    const std::string unwritable = folder.file("no-such-folder/out.scr");
+    dialogs.answers = {Choose(unwritable)};
+    f.fbSaveNSClick();
+    QCOMPARE(dialogs.messages.size(), size_t(3));
+    QVERIFY(dialogs.messages[2].error);
+    QVERIFY(dialogs.messages[2].text.contains(QString::fromStdString(unwritable)));
+    QVERIFY(f.ListNS == list);
+  }
+};
+
+}  // namespace tavlin
+
+QTEST_MAIN(tavlin::ScreenFilesTest)
+#include "screen_files_test.moc"

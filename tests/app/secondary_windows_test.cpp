@@ -1,0 +1,119 @@
+// The help and about windows: frameless, modal, closed by their exit button
+// (which only hides them), help keeping its scroll position.
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/bitmap_button.h"
+#include "app/caption_strip.h"
+#include "app/uabout.h"
+#include "app/uhelp.h"
+#include "app/umain.h"
+#include "fake_dialogs.h"
+
+namespace tavlin {
+
+class SecondaryWindowsTest : public QObject {
+  Q_OBJECT
+
+  // Clicks `button` once the modal window that is about to open shows.
+  static void ClickWhenShown(QDialog* window, QAbstractButton* button, bool* sawModal) {
+    QTimer::singleShot(0, window, [=] {
+      *sawModal = window->isVisible() && QApplication::activeModalWidget() == window;
+      QTest::mouseClick(button, Qt::LeftButton);
+    });
+  }
+
+ private slots:
+  void layoutAndTexts() {
+    TfrmAbout about;
+    QCOMPARE(about.size(), QSize(413, 236));
+    QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(about.btnExit->geometry(), QRect(396, 4, 13, 13));
+    QCOMPARE(about.frmCaption->geometry(), QRect(0, 0, 413, 21));
+    QCOMPARE(about.Label2->text(), QStringLiteral("GfxTavlin"));
+    QCOMPARE(about.Label3->text(), QStringLiteral("Version 0.01"));
+    QVERIFY(about.Label2->font().bold() && about.Label3->font().bold());
+    QCOMPARE(about.Label2->pos(), QPoint(14, 28));
+    QCOMPARE(about.Label4->pos(), QPoint(14, 74));
+    QCOMPARE(about.Label1->geometry(), QRect(12, 110, 373, 91));
+    QCOMPARE(about.Label1->text().count(u'\n'), 6);
+
+    TfrmHelp help;
+    QCOMPARE(help.size(), QSize(413, 300));
+    QCOMPARE(help.windowTitle(), QStringLiteral("frmHelp"));
+    QCOMPARE(help.btnExit->geometry(), QRect(396, 4, 13, 13));
+    QCOMPARE(help.ScrollBox1->geometry(), QRect(6, 22, 401, 272));
+    QVERIFY(help.Label4->text().startsWith(QStringLiteral("GfxTavlin v0.01\n") + QString(35, u'-') + u'\n'));
+    QVERIFY(help.Label4->text().endsWith(QStringLiteral("\nО программе:")));
+    const QStringList formats = help.Label1->text().split(u'\n');
+    QCOMPARE(formats.size(), 14);
+    QCOMPARE(formats.first(), QStringLiteral("-конвертит ПЦ'шные картинки формата:"));
+    QCOMPARE(formats[11], QStringLiteral(" - Truevision images (*.tga; *.vst; *.icb; *.vda; *.win)"));
+    for (const QString& line : help.Label2->text().split(u'\n')) QVERIFY(line.startsWith(QStringLiteral("- ")));
+    QCOMPARE(help.Label10->text(), QStringLiteral("Как посмотреть на Спеке:"));
+    QCOMPARE(help.Label7->text(), QStringLiteral("Перегоняем на Speccy: "));
+    QCOMPARE(help.Label9->text(), QStringLiteral("Из опыта пользования конвертером:"));
+    // Down the scroll box in order, none covering the next.
+    const QLabel* order[] = {help.Label4,  help.Label1, help.Label2, help.Label10, help.Label11,
+                             help.Label7,  help.Label5, help.Label9, help.Label8};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+      QCOMPARE(order[i]->x(), 8);
+      QVERIFY(order[i]->geometry().bottom() < order[i + 1]->y());
+    }
+    QCOMPARE(help.Label4->y(), 4);
+    QVERIFY(help.Label8->y() >= 527);
+  }
+
+  void mainWindowShowsThemModallyAndTheyOnlyHide() {
+    FakeDialogs dialogs;
+    TfrmMain main(dialogs);
+    TfrmAbout about(&main);
+    TfrmHelp help(&main);
+    main.setSecondaryWindows(&about, &help);
+    main.show();
+    QVERIFY(about.isHidden() && help.isHidden());
+
+    bool modal = false;
+    ClickWhenShown(&about, about.btnExit, &modal);
+    main.btnAboutClick();
+    QVERIFY(modal);
+    QVERIFY(about.isHidden());
+
+    modal = false;
+    ClickWhenShown(&help, help.btnExit, &modal);
+    QTest::mouseClick(main.btnHelp, Qt::LeftButton);
+    QVERIFY(modal);
+    QVERIFY(help.isHidden());
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  void helpKeepsItsScrollPosition() {
+    TfrmHelp help;
+    QScrollBar* bar = help.ScrollBox1->verticalScrollBar();
+    bool modal = false;
+    QTimer::singleShot(0, &help, [&] {
+      bar->setValue(bar->maximum());
+      QTest::mouseClick(help.btnExit, Qt::LeftButton);
+    });
+    help.exec();
+    QVERIFY(bar->maximum() > 0);
+    const int end = bar->maximum();
+    int seen = -1;
+    QTimer::singleShot(0, &help, [&] {
+      seen = bar->value();
+      modal = help.isVisible();
+      QTest::mouseClick(help.btnExit, Qt::LeftButton);
+    });
+    help.exec();
+    QVERIFY(modal);
+    QCOMPARE(seen, end);
+  }
+};
+
+}  // namespace tavlin
+
+QTEST_MAIN(tavlin::SecondaryWindowsTest)
+#include "secondary_windows_test.moc"

@@ -1,0 +1,210 @@
+// The source and working pictures: the eight adjustment sliders, loading a
+// picture through the dialog seam, and a conversion that keeps its own copy.
+#include <QLabel>
+#include <QtTest>
+
+#include "app/flat_button.h"
+#include "app/picture_box.h"
+#include "app/rx_slider.h"
+#include "app/umain.h"
+#include "convert/convert.h"
+#include "fake_dialogs.h"
+#include "picture/adjust_chain.h"
+#include "picture/fit.h"
+#include "picture/qt/image_files.h"
+#include "picture/qt/picture_loader.h"
+#include "picture/sample_picture.h"
+#include "screen/error.h"
+#include "support/temp_folder.h"
+
+namespace tavlin {
+
+namespace {
+
+// A picture with something in every channel, so that every adjustment shows.
+Bitmap Gradient(int width, int height) {
+  Bitmap b(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      b.setPixel(x, y, ColorRef::fromRgb(uint8_t(x * 255 / width), uint8_t(y * 255 / height), uint8_t((x + y) % 256)));
+  return b;
+}
+
+}  // namespace
+
+class WorkingPictureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void slidersRecomputeFromTheSource_data() {
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("value");
+    QTest::newRow("contrast R") << "sldContrastR" << 64;
+    QTest::newRow("contrast G") << "sldContrastG" << -128;
+    QTest::newRow("contrast B") << "sldContrastB" << 1;
+    QTest::newRow("bright R") << "sldBrightR" << 10;
+    QTest::newRow("bright G") << "sldBrightG" << -10;
+    QTest::newRow("bright B") << "sldBrightB" << 128;
+    QTest::newRow("saturation") << "sldSaturation" << -255;
+    QTest::newRow("addition") << "sldAddition" << 100;
+  }
+
+  // Every slider sets its count label and makes the working picture the core's
+  // adjustment of the unchanged source with all eight values.
+  void slidersRecomputeFromTheSource() {
+    QFETCH(QString, slider);
+    QFETCH(int, value);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.sldBrightB->setValue(-3);  // a second value that must apply as well
+    auto* s = f.findChild<RxSlider*>(slider);
+    QVERIFY(s);
+    s->setValue(value);
+    QCOMPARE(s->countLabel()->text(), QString::number(value));
+    Adjustments expected;
+    expected.contrastR = f.sldContrastR->value();
+    expected.contrastG = f.sldContrastG->value();
+    expected.contrastB = f.sldContrastB->value();
+    expected.brightR = f.sldBrightR->value();
+    expected.brightG = f.sldBrightG->value();
+    expected.brightB = f.sldBrightB->value();
+    expected.saturation = f.sldSaturation->value();
+    expected.addition = f.sldAddition->value();
+    QVERIFY(f.SourcePicture == SamplePicture());
+    QVERIFY(f.WorkingPicture == AdjustPicture(SamplePicture(), expected, f.ScreenDepth));
+    QVERIFY(!(f.WorkingPicture == SamplePicture()));
+    QVERIFY(f.imgOriginal->picture() == f.WorkingPicture);
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  void movingBackRestoresTheWorkingPicture() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.sldAddition->setValue(20);
+    const Bitmap before = f.WorkingPicture;
+    f.sldBrightR->setValue(10);
+    QVERIFY(!(f.WorkingPicture == before));
+    f.sldBrightR->setValue(0);
+    QCOMPARE(f.lblBrightR->text(), QStringLiteral("0"));
+    QVERIFY(f.WorkingPicture == before);
+  }
+
+  void pictureDialogListsTheRegisteredFormats() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.imgOriginalClick();
+    QCOMPARE(dialogs.opened.size(), size_t(1));
+    const FileDialogRequest& r = dialogs.opened[0];
+    QVERIFY(r.picturePreview);
+    const auto formats = PictureFormats();
+    QCOMPARE(r.filters.size(), formats.size() + 1);
+    QStringList all;
+    for (size_t i = 0; i < formats.size(); ++i) {
+      QVERIFY(r.filters[i + 1].description.startsWith(QString::fromStdString(formats[i].description)));
+      QCOMPARE(r.filters[i + 1].patterns.size(), qsizetype(formats[i].extensions.size()));
+      for (const std::string& e : formats[i].extensions) {
+        QVERIFY(r.filters[i + 1].patterns.contains(QStringLiteral("*.") + QString::fromStdString(e)));
+        all << QStringLiteral("*.") + QString::fromStdString(e);
+      }
+    }
+    QCOMPARE(r.filters[0].patterns, all);
+    // Cancelled: nothing changes.
+    QVERIFY(f.WorkingPicture == SamplePicture());
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  // A loaded picture becomes source and working picture, fitted by the core and
+  // not adjusted by the sliders; the pages keep their previews.
+  void loadingAPictureReplacesSourceAndWorking() {
+    test::TempFolder folder;
+    const std::string file = folder.file("photo.PNG");
+    WritePng(Gradient(320, 200), file);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.sldContrastR->setValue(50);
+    Bitmap marker(256, 192);
+    f.imgGiga->setPicture(marker);
+    dialogs.answers = {FileChoice{QString::fromStdString(file), 1}};
+    QTest::mouseClick(f.imgOriginal, Qt::LeftButton);
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(file), f.ScreenDepth));
+    QVERIFY(f.WorkingPicture == f.SourcePicture);
+    QVERIFY(f.imgOriginal->picture() == f.SourcePicture);
+    QVERIFY(f.imgGiga->picture() == marker);
+    // The next slider change adjusts the new picture with all values.
+    f.sldContrastR->setValue(51);
+    Adjustments values;
+    values.contrastR = 51;
+    QVERIFY(f.WorkingPicture == AdjustPicture(f.SourcePicture, values, f.ScreenDepth));
+  }
+
+  void badPicturesShowTheErrorAndChangeNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("unknown extension") << "picture.xyz" << QByteArray("anything");
+    QTest::newRow("undecodable") << "broken.bmp" << QByteArray("BM this is not a bitmap");
+    QTest::newRow("missing") << "missing.png" << QByteArray();
+    QTest::newRow("too wide to fit") << "line.png" << QByteArray("line");
+  }
+
+  void badPicturesShowTheErrorAndChangeNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    test::TempFolder folder;
+    const std::string file = folder.file(name.toStdString());
+    if (content == "line")
+      WritePng(Gradient(1024, 1), file);
+    else if (!content.isEmpty())
+      test::WriteBytes(file, std::vector<uint8_t>(content.begin(), content.end()));
+    QString reason;
+    try {
+      FitPicture(LoadPicture(file), 32);
+    } catch (const Error& e) {
+      reason = QString::fromStdString(e.what());
+    }
+    QVERIFY(!reason.isEmpty());
+
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.sldSaturation->setValue(0);
+    const Bitmap working = f.WorkingPicture;
+    dialogs.answers = {FileChoice{QString::fromStdString(file), 1}};
+    f.imgOriginalClick();
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QVERIFY(dialogs.messages[0].error);
+    QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
+    QCOMPARE(dialogs.messages[0].text, reason);
+    QVERIFY(f.SourcePicture == SamplePicture());
+    QVERIFY(f.WorkingPicture == working);
+    QVERIFY(f.imgOriginal->picture() == working);
+  }
+
+  // Moving a slider during a conversion replaces the working picture at once;
+  // the conversion goes on with the picture it started from.
+  void aRunningConversionKeepsItsPicture() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const Bitmap start = f.WorkingPicture;
+    std::optional<ConvertResult> expected;
+    try {
+      expected = Convert(ScreenMode::Normal, start);
+    } catch (const Error&) {
+    }
+    f.fbConvertNSClick();
+    f.sldBrightG->setValue(100);
+    QVERIFY(!(f.WorkingPicture == start));
+    QVERIFY(f.imgOriginal->picture() == f.WorkingPicture);
+    QTRY_VERIFY_WITH_TIMEOUT(f.fbConvertNS->isEnabled(), 60000);
+    if (expected) {
+      QVERIFY(f.imgNormal->picture() == expected->preview);
+      QVERIFY(f.ListNS == expected->list);
+    } else {
+      QCOMPARE(dialogs.messages.size(), size_t(1));
+    }
+  }
+};
+
+}  // namespace tavlin
+
+QTEST_MAIN(tavlin::WorkingPictureTest)
+#include "working_picture_test.moc"

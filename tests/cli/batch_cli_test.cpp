@@ -1,0 +1,110 @@
+// tavlin-cli convert -o OUTDIR INPUT...: many pictures at once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "screen/screen_mode.h"
+#include "support/run_cli.h"
+#include "support/temp_folder.h"
+
+namespace tavlin {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CliRun;
+using test::ReadBytes;
+using test::RunCli;
+using test::TempFolder;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class BatchCli : public testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path data = fs::path(TAVLIN_TEST_DATA) / "pictures";
+    for (const char* name : {"png.png", "jpeg-baseline.jpg", "bmp-24.bmp"}) {
+      fs::copy_file(data / name, folder.path() / name);
+      inputs.push_back(name);
+    }
+    test::WriteBytes(folder.file("broken.png"), {0x89, 'P', 'N', 'G', 1, 2, 3});
+  }
+  TempFolder folder;
+  std::vector<std::string> inputs;
+};
+
+TEST_F(BatchCli, EveryModeMatchesSingleConversionsAndReportsTheBrokenPicture) {
+  for (const ScreenModeInfo& mode : AllScreenModes()) {
+    SCOPED_TRACE(std::string(mode.name));
+    const std::string out = "out-" + std::string(mode.name);
+    std::vector<std::string> args = {"convert", "-m", std::string(mode.name), "-o", out, "--jobs", "2",
+                                     "--preview-dir", out + "-previews", "broken.png"};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    const CliRun run = RunCli(args, folder);
+    if (Has(run.err, "not available yet")) continue;  // a converter still being built
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(Has(run.err, "broken.png")) << run.err;
+    EXPECT_TRUE(Has(run.err, "3 of 4 pictures converted, 1 failed")) << run.err;
+    EXPECT_FALSE(fs::exists(folder.path() / out / ("broken." + std::string(mode.extensions.substr(0, mode.extensions.find(';'))))));
+
+    for (const std::string& input : inputs) {
+      const std::string stem = fs::path(input).stem().string();
+      const std::string name = stem + "." + std::string(mode.extensions.substr(0, mode.extensions.find(';')));
+      const CliRun single = RunCli({"convert", "-m", std::string(mode.name), input, "single-" + name,
+                                    "--preview", "single-" + stem + ".png"}, folder);
+      ASSERT_EQ(single.exitCode, 0) << single.err;
+      const std::vector<uint8_t> batchBytes = ReadBytes(folder.file(out + "/" + name));
+      EXPECT_EQ(batchBytes.size(), size_t(mode.rawSize)) << input;
+      EXPECT_EQ(batchBytes, ReadBytes(folder.file("single-" + name))) << input;
+      EXPECT_EQ(ReadBytes(folder.file(out + "-previews/" + stem + ".png")),
+                ReadBytes(folder.file("single-" + stem + ".png"))) << input;
+    }
+  }
+}
+
+TEST_F(BatchCli, HobetaOutputsAreNamedDollarC) {
+  const CliRun run = RunCli({"convert", "-m", "ns", "--hobeta", "-o", "out", "png.png"}, folder);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<uint8_t> bytes = ReadBytes(folder.file("out/png.$c"));
+  ASSERT_EQ(bytes.size(), 6929u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 9), std::string("png     C"));
+}
+
+TEST_F(BatchCli, InputsThatWouldShareAnOutputAreRefusedBeforeConverting) {
+  fs::copy_file(folder.path() / "png.png", folder.path() / "bmp-24.png");
+  const CliRun run = RunCli({"convert", "-m", "ns", "-o", "out", "png.png", "bmp-24.bmp", "bmp-24.png"}, folder);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(Has(run.err, "bmp-24.bmp")) << run.err;
+  EXPECT_TRUE(Has(run.err, "bmp-24.png")) << run.err;
+  EXPECT_FALSE(fs::exists(folder.path() / "out"));
+}
+
+TEST_F(BatchCli, UsageErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"convert", "-o", "out", "png.png"}, "give --mode"},
+      {{"convert", "-m", "ns", "-o", "out"}, "at least one INPUT"},
+      {{"convert", "-m", "ns", "-o", "out", "--preview", "p.png", "png.png"}, "--preview-dir"},
+      {{"convert", "-m", "ns", "png.png", "bmp-24.bmp", "x.scr"}, "-o OUTDIR"},
+      {{"convert", "-m", "ns", "--jobs", "0", "-o", "out", "png.png"}, "--jobs"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args, folder);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
+  }
+}
+
+TEST_F(BatchCli, AnOutputFolderThatIsAFileIsAFailureNamingIt) {
+  test::WriteBytes(folder.file("taken"), {1});
+  const CliRun run = RunCli({"convert", "-m", "ns", "-o", "taken", "png.png"}, folder);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(Has(run.err, "taken")) << run.err;
+}
+
+}  // namespace
+}  // namespace tavlin

@@ -1,0 +1,112 @@
+// tavlin-cli convert, run as a separate program, for the modes it converts.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "convert/convert_mc.h"
+#include "convert/convert_ns.h"
+#include "picture/qt/image_files.h"
+#include "picture/sample_picture.h"
+#include "support/run_cli.h"
+#include "support/temp_folder.h"
+
+namespace tavlin {
+namespace {
+
+using test::CliRun;
+using test::ReadBytes;
+using test::RunCli;
+using test::TempFolder;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class ConvertCli : public testing::Test {
+ protected:
+  CliRun convert(std::vector<std::string> args) const {
+    args.insert(args.begin(), "convert");
+    return RunCli(args, folder);
+  }
+  TempFolder folder;
+};
+
+TEST_F(ConvertCli, SampleToNormalScreenWithPreview) {
+  const CliRun run = convert({"--sample", "-m", "ns", "out.scr", "--preview", "p.png"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const ConvertResult expected = ConvertNS(SamplePicture());
+  const std::vector<uint8_t> bytes = ReadBytes(folder.file("out.scr"));
+  EXPECT_EQ(bytes.size(), 6912u);
+  EXPECT_EQ(bytes, expected.list.Data);
+  const Bitmap preview = ReadImageFile(folder.file("p.png"));
+  EXPECT_EQ(preview.width(), 256);
+  EXPECT_EQ(preview.height(), 192);
+  EXPECT_EQ(preview, expected.preview);
+}
+
+TEST_F(ConvertCli, SampleToMultiColorWithTopPriority) {
+  const CliRun run = convert({"--sample", "-m", "mc", "--top", "40", "out.mc"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::atomic<double> top(0.4);
+  ConvertOptions options;
+  options.topPriority = &top;
+  const std::vector<uint8_t> bytes = ReadBytes(folder.file("out.mc"));
+  EXPECT_EQ(bytes.size(), 12288u);
+  EXPECT_EQ(bytes, ConvertMC(SamplePicture(), options).list.Data);
+}
+
+TEST_F(ConvertCli, ModeFromTheOutputExtensionInAnyCase) {
+  ASSERT_EQ(convert({"--sample", "OUT.SCR"}).exitCode, 0);
+  EXPECT_EQ(std::filesystem::file_size(folder.file("OUT.SCR")), 6912u);
+  ASSERT_EQ(convert({"--sample", "out.Mc"}).exitCode, 0);
+  EXPECT_EQ(std::filesystem::file_size(folder.file("out.Mc")), 12288u);
+}
+
+TEST_F(ConvertCli, AsIsTakesA256x192Picture) {
+  const Bitmap picture = SamplePicture();
+  WritePng(picture, folder.file("in.png"));
+  const CliRun run = convert({"--as-is", "in.png", "out.scr", "--timings"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadBytes(folder.file("out.scr")), ConvertNS(picture).list.Data);
+  for (const char* step : {"load: ", "convert: ", "save: "}) EXPECT_TRUE(Has(run.err, step)) << step;
+  EXPECT_TRUE(Has(run.err, " ms\n"));
+}
+
+TEST_F(ConvertCli, UsageErrorsExitTwoWithAMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  for (const Case& k : {Case{{"--sample", "-m", "xyz", "out.scr"}, "unknown mode 'xyz'"},
+                        Case{{"--sample", "out.bin"}, "cannot tell the mode from 'out.bin'"},
+                        Case{{"--sample", "--top", "101", "out.scr"}, "--top takes a whole number from 0 to 100"},
+                        Case{{"--sample", "--top", "-1", "out.scr"}, "--top takes a whole number from 0 to 100"},
+                        Case{{"--sample"}, "expected OUTPUT"},
+                        Case{{"--as-is", "in.png"}, "expected INPUT and OUTPUT"},
+                        Case{{"--sample", "--frobnicate", "out.scr"}, "unknown option --frobnicate"}}) {
+    const CliRun run = convert(k.args);
+    EXPECT_EQ(run.exitCode, 2) << k.args.back();
+    EXPECT_TRUE(Has(run.err, k.message)) << k.message << " in: " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.scr"))) << k.message;
+  }
+}
+
+TEST_F(ConvertCli, FailuresExitOneNamingTheFile) {
+  WritePng(Bitmap(100, 50), folder.file("small.png"));
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> message;
+  };
+  for (const Case& k : {Case{{"--as-is", "missing.png", "out.scr"}, {"missing.png"}},
+                        Case{{"--as-is", "small.png", "out.scr"}, {"small.png", "100x50"}},
+                        Case{{"--sample", "-m", "ns", "no/such/folder/out.scr"}, {"no/such/folder/out.scr"}}}) {
+    const CliRun run = convert(k.args);
+    EXPECT_EQ(run.exitCode, 1) << k.args[1];
+    for (const std::string& part : k.message) EXPECT_TRUE(Has(run.err, part)) << part << " in: " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.scr"))) << k.args[1];
+  }
+}
+
+}  // namespace
+}  // namespace tavlin

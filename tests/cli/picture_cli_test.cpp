@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "picture/fit.h"
+#include "picture/qt/image_files.h"
+#include "picture/qt/picture_loader.h"
+#include "picture/sample_picture.h"
+#include "support/run_cli.h"
+#include "support/temp_folder.h"
+
+namespace tavlin {
+namespace {
+
+using test::CliRun;
+using test::RunCli;
+using test::TempFolder;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class CliPictureTest : public ::testing::Test {
+ protected:
+  // A 640x480 photo-like JPEG: the sample picture enlarged smoothly.
+  void SetUp() override {
+    const Bitmap sample = SamplePicture();
+    QImage image(sample.width(), sample.height(), QImage::Format_RGB32);
+    for (int y = 0; y < sample.height(); ++y)
+      for (int x = 0; x < sample.width(); ++x) {
+        const ColorRef c = sample.pixel(x, y);
+        image.setPixel(x, y, qRgb(c.red(), c.green(), c.blue()));
+      }
+    ASSERT_TRUE(image.scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .save(QString::fromStdString(folder.file("photo.jpg")), "jpeg", 90));
+  }
+  TempFolder folder;
+};
+
+TEST_F(CliPictureTest, FitWritesTheFittedPicture) {
+  for (int depth : {16, 24, 32}) {
+    const CliRun run = RunCli({"fit", "--depth", std::to_string(depth), "photo.jpg", "fitted.png"}, folder);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadImageFile(folder.file("fitted.png")), FitPicture(LoadPicture(folder.file("photo.jpg")), depth))
+        << depth;
+  }
+  const CliRun plain = RunCli({"fit", "photo.jpg", "plain.png"}, folder);
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(ReadImageFile(folder.file("plain.png")), ReadImageFile(folder.file("fitted.png")));
+}
+
+TEST_F(CliPictureTest, FitReportsUsageAndLoadErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"fit", "--depth", "8", "photo.jpg", "out.png"}, 2, "--depth"},
+      {{"fit", "--depth", "20", "photo.jpg", "out.png"}, 2, "16, 24 or 32"},
+      {{"fit", "photo.jpg"}, 2, "expected INPUT and OUTPUT.png"},
+      {{"fit", "photo.xyz", "out.png"}, 1, "Unknown picture file extension (.xyz)"},
+      {{"fit", "missing.jpg", "out.png"}, 1, "Cannot load picture missing.jpg"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args, folder);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back() << ": " << run.err;
+    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
+  }
+}
+
+TEST_F(CliPictureTest, ConvertLoadsAndFitsItsInput) {
+  // The load step must succeed; the conversion after it may not be there yet.
+  const CliRun run = RunCli({"convert", "--timings", "photo.jpg", "photo.scr"}, folder);
+  EXPECT_TRUE(Has(run.err, "load: ")) << run.err;
+  EXPECT_FALSE(Has(run.err, "Cannot load")) << run.err;
+  if (run.exitCode == 0)
+    EXPECT_EQ(test::ReadBytes(folder.file("photo.scr")).size(), 6912u);
+  else
+    EXPECT_TRUE(Has(run.err, "not available yet")) << run.err;
+
+  const CliRun broken = RunCli({"convert", "photo.gif", "photo.scr"}, folder);
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_TRUE(Has(broken.err, "Cannot load picture photo.gif")) << broken.err;
+}
+
+TEST_F(CliPictureTest, FormatsListsEveryExtensionAndDescription) {
+  const CliRun run = RunCli({"formats"}, folder);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const PictureFormat& format : PictureFormats()) {
+    EXPECT_TRUE(Has(run.out, format.description)) << format.description;
+    for (const std::string& e : format.extensions) EXPECT_TRUE(Has(run.out, e)) << e;
+  }
+  EXPECT_EQ(RunCli({"formats", "extra"}, folder).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace tavlin

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "picture/qt/image_files.h"
+#include "screen/hobeta.h"
+#include "screen/screen_decode.h"
+#include "screen/screen_mode.h"
+#include "support/run_cli.h"
+#include "support/temp_folder.h"
+
+namespace tavlin {
+namespace {
+
+using test::CliRun;
+using test::ReadBytes;
+using test::RunCli;
+using test::TempFolder;
+using test::WriteBytes;
+
+std::vector<uint8_t> Pattern(int size) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  for (int i = 0; i < size; ++i) bytes[size_t(i)] = uint8_t((i * 29 + i / 97) ^ (i >> 4));
+  return bytes;
+}
+
+std::string DefaultExtension(const ScreenModeInfo& mode) {
+  return std::string(mode.extensions.substr(0, mode.extensions.find(';')));
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class CliScreenFileTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+};
+
+TEST_F(CliScreenFileTest, DecodeWritesThePreviewOfEveryModesFile) {
+  for (const ScreenModeInfo& mode : AllScreenModes()) {
+    tbytelist list;
+    list.Data = Pattern(mode.rawSize);
+    const std::string raw = "screen." + DefaultExtension(mode), png = std::string(mode.name) + ".png";
+    WriteBytes(folder.file(raw), list.Data);
+    const CliRun run = RunCli({"decode", raw, png}, folder);
+    ASSERT_EQ(run.exitCode, 0) << mode.name << ": " << run.err;
+    EXPECT_EQ(ReadImageFile(folder.file(png)), DecodeScreen(mode.mode, list)) << mode.name;
+    EXPECT_TRUE(Has(run.out, std::string(mode.title))) << run.out;
+    EXPECT_TRUE(Has(run.out, "raw")) << run.out;
+    EXPECT_TRUE(Has(run.out, std::to_string(mode.rawSize))) << run.out;
+    EXPECT_TRUE(Has(run.out, "complete")) << run.out;
+
+    tbytelist file;
+    BuildHobetaHeader("screen.$c", list.Count(), file);
+    file.Data.insert(file.Data.end(), list.Data.begin(), list.Data.end());
+    WriteBytes(folder.file("screen.$c"), file.Data);
+    const CliRun hobeta = RunCli({"decode", "-m", std::string(mode.name), "screen.$c", "h.png"}, folder);
+    ASSERT_EQ(hobeta.exitCode, 0) << mode.name << ": " << hobeta.err;
+    EXPECT_EQ(ReadImageFile(folder.file("h.png")), DecodeScreen(mode.mode, list)) << mode.name;
+    EXPECT_TRUE(Has(hobeta.out, "Hobeta")) << hobeta.out;
+  }
+}
+
+TEST_F(CliScreenFileTest, DecodeOfAShortFileSucceedsAndSaysShort) {
+  WriteBytes(folder.file("part.mc"), Pattern(1000));
+  const CliRun run = RunCli({"decode", "part.mc", "part.png"}, folder);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "1000 of 12288")) << run.out;
+  EXPECT_TRUE(Has(run.out, "short")) << run.out;
+  EXPECT_TRUE(Has(run.err, "part.mc")) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.file("part.png")));
+}
+
+TEST_F(CliScreenFileTest, DecodeFailuresAndUsageErrors) {
+  WriteBytes(folder.file("pic.$c"), Pattern(6929));
+  const CliRun noMode = RunCli({"decode", "pic.$c", "out.png"}, folder);
+  EXPECT_EQ(noMode.exitCode, 2);
+  EXPECT_TRUE(Has(noMode.err, "--mode")) << noMode.err;
+
+  const CliRun missing = RunCli({"decode", "missing.scr", "out.png"}, folder);
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(Has(missing.err, "missing.scr")) << missing.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.file("out.png")));
+
+  EXPECT_EQ(RunCli({"decode", "pic.$c"}, folder).exitCode, 2);
+}
+
+TEST_F(CliScreenFileTest, ConvertHobetaOptionsAreChecked) {
+  const CliRun noMode = RunCli({"convert", "--sample", "PIC.$C"}, folder);
+  EXPECT_EQ(noMode.exitCode, 2);
+  EXPECT_TRUE(Has(noMode.err, "--mode")) << noMode.err;
+  EXPECT_EQ(RunCli({"convert", "--sample", "--raw", "PIC.$C"}, folder).exitCode, 2);
+  EXPECT_EQ(RunCli({"convert", "--sample", "--hobeta", "--raw", "-m", "ns", "PIC.$C"}, folder).exitCode, 2);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("PIC.$C")));
+}
+
+// The converter's bytes as a file: raw, or after the header the extension or the option asks for.
+TEST_F(CliScreenFileTest, ConvertWritesRawOrHobeta) {
+  const CliRun hobeta = RunCli({"convert", "--sample", "-m", "ns", "--hobeta", "PIC.$C"}, folder);
+  if (hobeta.exitCode == 1 && Has(hobeta.err, "not available yet")) GTEST_SKIP() << hobeta.err;
+  ASSERT_EQ(hobeta.exitCode, 0) << hobeta.err;
+  const std::vector<uint8_t> file = ReadBytes(folder.file("PIC.$C"));
+  ASSERT_EQ(file.size(), 6929u);
+  EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 17),
+            (std::vector<uint8_t>{0x50, 0x49, 0x43, 0x20, 0x20, 0x20, 0x20, 0x20, 0x43, 0xFF, 0xB7, 0x00, 0x1B, 0x00,
+                                  0x1B, 0x14, 0xAF}));
+
+  ASSERT_EQ(RunCli({"convert", "--sample", "-m", "ns", "--raw", "raw.$c"}, folder).exitCode, 0);
+  ASSERT_EQ(RunCli({"convert", "--sample", "-m", "ns", "auto.$c"}, folder).exitCode, 0);
+  ASSERT_EQ(RunCli({"convert", "--sample", "--hobeta", "x.scr"}, folder).exitCode, 0);
+  EXPECT_EQ(ReadBytes(folder.file("raw.$c")), std::vector<uint8_t>(file.begin() + 17, file.end()));
+  EXPECT_EQ(ReadBytes(folder.file("auto.$c")).size(), 6929u);
+  const std::vector<uint8_t> scr = ReadBytes(folder.file("x.scr"));
+  ASSERT_EQ(scr.size(), 6929u);
+  EXPECT_EQ(scr[8], 'R');
+}
+
+}  // namespace
+}  // namespace tavlin

@@ -1,0 +1,281 @@
+#include "screen/screen_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "screen/error.h"
+#include "screen/hobeta.h"
+#include "screen/layout.h"
+#include "screen/screen_decode.h"
+#include "support/temp_folder.h"
+
+namespace tavlin {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+std::vector<uint8_t> Pattern(int size, int seed = 1) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  for (int i = 0; i < size; ++i) bytes[size_t(i)] = uint8_t((i * 131 + seed * 17 + i / 251) ^ (i >> 5));
+  return bytes;
+}
+
+tbytelist List(const std::vector<uint8_t>& bytes) {
+  tbytelist list;
+  list.Data = bytes;
+  return list;
+}
+
+std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<uint8_t> HeaderFor(const std::string& name, int32_t length) {
+  tbytelist header;
+  BuildHobetaHeader(name, length, header);
+  return header.Data;
+}
+
+// The message of the tavlin::Error that `work` throws, or "" when it throws none.
+template <typename F>
+std::string ErrorOf(F&& work) {
+  try {
+    work();
+  } catch (const Error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+class ScreenFileTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+};
+
+TEST_F(ScreenFileTest, HobetaSaveWritesHeaderThenListAndLoadsBack) {
+  const std::string path = folder.file("PIC.$C");
+  const tbytelist list = List(Pattern(kScreenSize));
+  SaveScreenFile(path, list, true);
+  const std::vector<uint8_t> file = ReadBytes(path);
+  ASSERT_EQ(file.size(), 6929u);
+  EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 17),
+            (std::vector<uint8_t>{0x50, 0x49, 0x43, 0x20, 0x20, 0x20, 0x20, 0x20, 0x43, 0xFF, 0xB7, 0x00, 0x1B, 0x00,
+                                  0x1B, 0x14, 0xAF}));
+  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 17, file.end()), list.Data);
+
+  const LoadedScreen loaded = LoadScreenFile(path, ScreenMode::Normal);
+  EXPECT_TRUE(loaded.hobeta);
+  EXPECT_EQ(loaded.list, list);
+  EXPECT_FALSE(loaded.shortFile());
+  EXPECT_EQ(loaded.preview, DecodeScreen(ScreenMode::Normal, list));
+}
+
+TEST_F(ScreenFileTest, RawSaveLoadSaveIsByteIdentical) {
+  for (const ScreenModeInfo& mode : AllScreenModes()) {
+    const std::string first = folder.file("a." + std::string(mode.name)), second = folder.file("b.scr");
+    const std::vector<uint8_t> bytes = Pattern(mode.rawSize, mode.rawSize);
+    SaveScreenFile(first, List(bytes), false);
+    const LoadedScreen loaded = LoadScreenFile(first, mode.mode);
+    EXPECT_FALSE(loaded.hobeta);
+    EXPECT_EQ(loaded.bytesRead, mode.rawSize);
+    SaveScreenFile(second, loaded.list, false);
+    EXPECT_EQ(ReadBytes(first), bytes) << mode.name;
+    EXPECT_EQ(ReadBytes(second), bytes) << mode.name;
+  }
+}
+
+TEST_F(ScreenFileTest, TheCallersChoiceDecidesNotTheExtension) {
+  const tbytelist list = List(Pattern(kThreeColorSize));
+  SaveScreenFile(folder.file("x.rgb"), list, true);
+  const std::vector<uint8_t> wrapped = ReadBytes(folder.file("x.rgb"));
+  ASSERT_EQ(wrapped.size(), 18449u);
+  EXPECT_EQ(wrapped[8], 'B');
+  EXPECT_EQ(std::vector<uint8_t>(wrapped.begin() + 17, wrapped.end()), list.Data);
+
+  SaveScreenFile(folder.file("x.$c"), list, false);
+  EXPECT_EQ(ReadBytes(folder.file("x.$c")), list.Data);
+}
+
+TEST_F(ScreenFileTest, ThreeColorRawAndHobetaTwinsLoadAlike) {
+  const tbytelist list = List(Pattern(kThreeColorSize, 5));
+  SaveScreenFile(folder.file("twin.rgb"), list, false);
+  SaveScreenFile(folder.file("twin.$c"), list, true);
+  const LoadedScreen raw = LoadScreenFile(folder.file("twin.rgb"), ScreenMode::ThreeColor);
+  const LoadedScreen hobeta = LoadScreenFile(folder.file("twin.$c"), ScreenMode::ThreeColor);
+  EXPECT_FALSE(raw.hobeta);
+  EXPECT_TRUE(hobeta.hobeta);
+  EXPECT_EQ(raw.list, list);
+  EXPECT_EQ(hobeta.list, list);
+  EXPECT_EQ(hobeta.preview, raw.preview);
+  EXPECT_EQ(raw.preview, DecodeScreen(ScreenMode::ThreeColor, list));
+}
+
+TEST_F(ScreenFileTest, TheModeComesFromTheCallerAndOnlyItsSizeIsRead) {
+  const std::vector<uint8_t> giga = Pattern(kGigaScreenSize);
+  WriteBytes(folder.file("two.gsc"), giga);
+  const LoadedScreen loaded = LoadScreenFile(folder.file("two.gsc"), ScreenMode::MultiColor);
+  EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(giga.begin(), giga.begin() + kMultiColorSize));
+  EXPECT_EQ(loaded.bytesRead, kMultiColorSize);
+  EXPECT_FALSE(loaded.shortFile());
+
+  WriteBytes(folder.file("two.img"), giga);
+  EXPECT_EQ(LoadScreenFile(folder.file("two.img"), ScreenMode::GigaScreen).preview,
+            DecodeScreen(ScreenMode::GigaScreen, List(giga)));
+
+  const std::vector<uint8_t> screen = Pattern(kScreenSize);
+  WriteBytes(folder.file("long.$c"), Concat(HeaderFor("long.$c", 9000), Concat(screen, Pattern(2000))));
+  EXPECT_EQ(LoadScreenFile(folder.file("long.$c"), ScreenMode::Normal).list.Data, screen);
+}
+
+TEST_F(ScreenFileTest, ReadingStopsAtTheModesSize) {
+  const LoadedScreen loaded = LoadScreenFile("/dev/zero", ScreenMode::DoubleMultiColor);
+  EXPECT_EQ(loaded.bytesRead, kDoubleMultiColorSize);
+  EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(kDoubleMultiColorSize, 0));
+}
+
+TEST_F(ScreenFileTest, HobetaHeaderIsSkippedUnexamined) {
+  const std::vector<uint8_t> screen = Pattern(kScreenSize, 3);
+  std::vector<uint8_t> header = HeaderFor("other.$x", 1);
+  header[15] ^= 0xFF;  // wrong checksum, length and type
+  WriteBytes(folder.file("bad.$C"), Concat(header, screen));
+  const LoadedScreen loaded = LoadScreenFile(folder.file("bad.$C"), ScreenMode::Normal);
+  EXPECT_EQ(loaded.list.Data, screen);
+  EXPECT_FALSE(loaded.shortFile());
+}
+
+TEST_F(ScreenFileTest, ShortFileLoadsWhatItHasWithZerosAfter) {
+  const std::string path = folder.file("short.scr");
+  WriteBytes(folder.file("full.scr"), std::vector<uint8_t>(kScreenSize, 0xFF));
+  ASSERT_EQ(LoadScreenFile(folder.file("full.scr"), ScreenMode::Normal).list.GetByte(kScreenSize - 1), 0xFF);
+
+  const std::vector<uint8_t> part = Pattern(100);
+  WriteBytes(path, part);
+  const LoadedScreen loaded = LoadScreenFile(path, ScreenMode::Normal);
+  std::vector<uint8_t> expected = part;
+  expected.resize(kScreenSize, 0);
+  EXPECT_EQ(loaded.list.Data, expected);
+  EXPECT_EQ(loaded.bytesRead, 100);
+  EXPECT_EQ(loaded.bytesNeeded, kScreenSize);
+  EXPECT_TRUE(loaded.shortFile());
+  EXPECT_EQ(loaded.preview, DecodeScreen(ScreenMode::Normal, List(expected)));
+  const std::string message = loaded.shortMessage(path);
+  EXPECT_NE(message.find(path), std::string::npos) << message;
+  EXPECT_NE(message.find("100"), std::string::npos) << message;
+  EXPECT_NE(message.find("6912"), std::string::npos) << message;
+  EXPECT_EQ(LoadScreenFile(folder.file("full.scr"), ScreenMode::Normal).shortMessage("full.scr"), "");
+}
+
+TEST_F(ScreenFileTest, ShortThreeColorFileKeepsTheBytesReadAndCompletedPlanes) {
+  const std::vector<uint8_t> bytes = Concat(std::vector<uint8_t>(kBitmapSize, 0xFF), std::vector<uint8_t>(10, 0xFF));
+  WriteBytes(folder.file("part.$c"), Concat(HeaderFor("part.$c", kThreeColorSize), bytes));
+  const LoadedScreen loaded = LoadScreenFile(folder.file("part.$c"), ScreenMode::ThreeColor);
+  EXPECT_EQ(loaded.list.Data, bytes);
+  EXPECT_EQ(loaded.bytesRead, kBitmapSize + 10);
+  EXPECT_EQ(loaded.bytesNeeded, kThreeColorSize);
+  EXPECT_EQ(loaded.preview.pixel(17, 100), ColorRef::fromRgb(255, 0, 0));
+  EXPECT_NE(loaded.shortMessage("part.$c").find("6154"), std::string::npos);
+}
+
+TEST_F(ScreenFileTest, HeaderOnlyOrEmptyFilesLoadNothing) {
+  WriteBytes(folder.file("empty.$c"), HeaderFor("empty.$c", 0));
+  WriteBytes(folder.file("cut.$c"), std::vector<uint8_t>(9, 0x41));
+  WriteBytes(folder.file("empty.rgb"), {});
+  for (const char* name : {"empty.$c", "cut.$c", "empty.rgb"}) {
+    const LoadedScreen loaded = LoadScreenFile(folder.file(name), ScreenMode::ThreeColor);
+    EXPECT_EQ(loaded.list.Count(), 0) << name;
+    EXPECT_EQ(loaded.bytesRead, 0) << name;
+    EXPECT_TRUE(loaded.shortFile()) << name;
+  }
+  EXPECT_EQ(LoadScreenFile(folder.file("cut.$c"), ScreenMode::GigaScreen).list.Data,
+            std::vector<uint8_t>(kGigaScreenSize, 0));
+}
+
+TEST_F(ScreenFileTest, LoadFailuresNameTheFile) {
+  const std::string missing = folder.file("missing.scr");
+  const std::string message = ErrorOf([&] { LoadScreenFile(missing, ScreenMode::Normal); });
+  EXPECT_NE(message.find(missing), std::string::npos) << message;
+  EXPECT_NE(message.find("No such file"), std::string::npos) << message;
+
+  const std::string dir = folder.file("folder.scr");
+  std::filesystem::create_directory(dir);
+  const std::string unreadable = ErrorOf([&] { LoadScreenFile(dir, ScreenMode::Normal); });
+  EXPECT_NE(unreadable.find(dir), std::string::npos) << unreadable;
+}
+
+TEST_F(ScreenFileTest, SaveIntoAMissingOrImpossibleFolderNamesTheFile) {
+  WriteBytes(folder.file("plain"), {1});
+  for (const std::string& path : {folder.file("plain/x.scr"), folder.file("none/x.scr")}) {
+    const std::string message = ErrorOf([&] { SaveScreenFile(path, List(Pattern(kScreenSize)), false); });
+    EXPECT_NE(message.find("Cannot save " + path + ": "), std::string::npos) << message;
+    EXPECT_GT(message.size(), ("Cannot save " + path + ": ").size()) << "no reason given";
+  }
+}
+
+// Writing past the file size limit fails for root too, so the save fails midway.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_;
+};
+
+TEST_F(ScreenFileTest, FailedSaveLeavesTheExistingFileAsItWas) {
+  const std::string path = folder.file("keep.scr");
+  const std::vector<uint8_t> old = Pattern(3000, 9);
+  WriteBytes(path, old);
+  std::string message;
+  {
+    const FileSizeLimit limit(1024);
+    message = ErrorOf([&] { SaveScreenFile(path, List(Pattern(kScreenSize)), true); });
+  }
+  EXPECT_NE(message.find("Cannot save " + path), std::string::npos) << message;
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a temporary file was left";
+}
+
+TEST_F(ScreenFileTest, SaveKeepsPermissionsAndLinks) {
+  const std::string real = folder.file("real.scr"), link = folder.file("link.scr");
+  WriteBytes(real, {1, 2, 3});
+  ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+  std::filesystem::create_symlink(real, link);
+  const tbytelist list = List(Pattern(kScreenSize));
+  SaveScreenFile(link, list, false);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(real), list.Data);
+  struct stat st {};
+  ASSERT_EQ(stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(LoadScreenBytes, HeaderFlagSkipsSeventeenBytes) {
+  const std::vector<uint8_t> bytes = Pattern(kHobetaHeaderSize + 40);
+  const LoadedScreen hobeta = LoadScreenBytes(bytes.data(), bytes.size(), ScreenMode::ThreeColor, true);
+  const LoadedScreen raw = LoadScreenBytes(bytes.data(), bytes.size(), ScreenMode::ThreeColor, false);
+  EXPECT_EQ(hobeta.list.Data, std::vector<uint8_t>(bytes.begin() + kHobetaHeaderSize, bytes.end()));
+  EXPECT_EQ(raw.list.Data, bytes);
+  EXPECT_EQ(LoadScreenBytes(nullptr, 0, ScreenMode::Normal, true).list.Data, std::vector<uint8_t>(kScreenSize, 0));
+}
+
+}  // namespace
+}  // namespace tavlin

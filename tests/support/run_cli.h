@@ -1,0 +1,41 @@
+#pragma once
+// Runs tavlin-cli with the given arguments and collects its exit code and output.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace tavlin::test {
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+inline std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Standard output and error go to files in `folder`, which is also the working folder.
+inline CliRun RunCli(const std::vector<std::string>& args, const TempFolder& folder) {
+  std::string command = "cd " + ShellQuoted(folder.path().string()) + " && " + ShellQuoted(TAVLIN_CLI);
+  for (const std::string& a : args) command += " " + ShellQuoted(a);
+  const std::string out = folder.file(".cli-out"), err = folder.file(".cli-err");
+  command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);
+  const int status = std::system(command.c_str());
+  CliRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::vector<uint8_t> o = ReadBytes(out), e = ReadBytes(err);
+  run.out.assign(o.begin(), o.end());
+  run.err.assign(e.begin(), e.end());
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
+}  // namespace tavlin::test
