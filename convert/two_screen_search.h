@@ -16,7 +16,9 @@
 //   few pixels.
 // - The few that remain are costed exactly, from exact distances computed
 //   once per cell, in table order: an entry replaces the choice only when
-//   strictly cheaper.
+//   strictly cheaper. One that no pixel prefers to the best so far is passed
+//   over, and where no colour at all comes closer to any pixel than the best
+//   so far (flat areas) the search ends there.
 //
 // A Metric describes the converter:
 //   kTargets, kPixels, kGroup   targets per pair, pixels per cell, pixels
