@@ -12,7 +12,10 @@
 namespace tavlin {
 namespace {
 
-constexpr size_t kBytesField = 48;  // the header's count of bytes in the file
+// Fields of the header record.
+constexpr size_t kBytesField = 48;  // bytes in the file
+constexpr size_t kDescriptionLengthField = 60;
+constexpr size_t kDescriptionOffsetField = 64;
 
 struct FreeText {
   void operator()(char* p) const { std::free(p); }
@@ -35,8 +38,14 @@ Bitmap RenderEmf(std::span<const uint8_t> bytes) {
   const EmfLayout layout = ReadEmfLayout(bytes);
 
   // Only the checked records, up to the end-of-file record, with a header that agrees.
+  // The converter reads the header's description wherever its offset points, so the
+  // description, which draws nothing, is left out.
   std::vector<char> emf(bytes.begin(), bytes.begin() + ptrdiff_t(layout.end));
-  for (int i = 0; i < 4; ++i) emf[kBytesField + i] = char(uint8_t(layout.end >> (8 * i)));
+  for (int i = 0; i < 4; ++i) {
+    emf[kBytesField + i] = char(uint8_t(layout.end >> (8 * i)));
+    emf[kDescriptionLengthField + i] = 0;
+    emf[kDescriptionOffsetField + i] = 0;
+  }
 
   // EMF+ records are left out: Windows' own metafile player draws the EMF records.
   // No element prefix: with one, the converter closes clip paths without it.
