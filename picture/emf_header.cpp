@@ -1,5 +1,7 @@
 #include "picture/emf_header.h"
 
+#include <string>
+
 #include "picture/byte_reader.h"
 #include "screen/error.h"
 
