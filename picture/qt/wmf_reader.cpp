@@ -23,6 +23,7 @@ constexpr uint16_t kSetViewportOrg = 0x020D;
 constexpr uint16_t kSetViewportExt = 0x020E;
 constexpr uint16_t kEllipse = 0x0418;
 constexpr uint16_t kPolygon = 0x0324;
+constexpr uint16_t kCreateFontIndirect = 0x02FB;
 constexpr size_t kHeaderSize = 18;
 constexpr int kEllipsePoints = 72;
 
@@ -73,11 +74,18 @@ std::vector<uint8_t> Prepare(std::span<const uint8_t> bytes, const WmfLayout& la
   // ReadWmfLayout has checked the chain: every record lies inside the bytes.
   for (size_t at = layout.headerAt + kHeaderSize; at < layout.end;) {
     const size_t size = 2 * (size_t(Get16(bytes, at)) | size_t(Get16(bytes, at + 2)) << 16);
-    if (Get16(bytes, at + 4) == kEllipse && size >= 14) {
+    const uint16_t function = Get16(bytes, at + 4);
+    if (function == kEllipse && size >= 14) {
       const auto param = [&](int i) { return int(int16_t(Get16(bytes, at + 6 + 2 * size_t(i)))); };
       PutEllipseAsPolygon(out, param(3), param(2), param(1), param(0));  // stored bottom, right, top, left
     } else {
       out.insert(out.end(), bytes.begin() + ptrdiff_t(at), bytes.begin() + ptrdiff_t(at + size));
+      // The library crashes on some fonts far wider than high; every font keeps the
+      // proportions of its face instead (width 0), as most files ask anyway.
+      if (function == kCreateFontIndirect && size >= 10) {
+        out[out.size() - size + 8] = 0;
+        out[out.size() - size + 9] = 0;
+      }
     }
     at += size;
   }
