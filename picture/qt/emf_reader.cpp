@@ -2,8 +2,11 @@
 
 #include <emf2svg.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "picture/emf_header.h"
 #include "picture/qt/svg_raster.h"

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #include "picture/over_white.h"
 #include "picture/wmf_header.h"
