@@ -1,5 +1,8 @@
 #include "picture/qt/wmf_reader.h"
 
+// Qt before libwmf: libwmf's type macros (U8, U16) break Qt's headers read after them.
+#include <QByteArray>
+#include <QImage>
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
@@ -10,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "picture/over_white.h"
+#include "picture/qt/qimage_bitmap.h"
 #include "picture/wmf_header.h"
 #include "screen/error.h"
 
@@ -107,11 +110,11 @@ struct Api {
   }
 };
 
-// gd's true-colour pixel: transparency (0 opaque to 127 clear) in bits 24-30, then red,
-// green and blue.
-ColorRef OnWhite(int pixel) {
-  const int clear = (pixel >> 24) & 0x7F;
-  return OverWhite(uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), uint8_t(255 - (clear * 255 + 63) / 127));
+// The raster device hands its picture over as PNG. Taking its image instead would leave
+// the image to the caller, and the library does not export the call that frees it.
+int AppendPng(void* context, char* buffer, int length) {
+  static_cast<QByteArray*>(context)->append(buffer, length);
+  return length;
 }
 
 }  // namespace
@@ -122,12 +125,16 @@ Bitmap RenderWmf(std::span<const uint8_t> bytes) {
 
   wmfAPI_Options options{};
   options.function = wmf_gd_function;
+  QByteArray png;  // outlives the library's API, which may still write to it
   Api api;
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   if (wmf_api_create(&api.api, flags, &options) != wmf_E_None)
     throw Error("the metafile library cannot start");
   wmf_gd_t* device = WMF_GD_GetData(api.api);
-  device->type = wmf_gd_image;
+  device->type = wmf_gd_png;
+  device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+  device->sink.context = &png;
+  device->sink.function = AppendPng;
   device->width = unsigned(layout.size.width);
   device->height = unsigned(layout.size.height);
   // The mapping records above put the picture on 0..width x 0..height device units.
@@ -138,14 +145,10 @@ Bitmap RenderWmf(std::span<const uint8_t> bytes) {
   if (wmf_mem_open(api.api, metafile.data(), long(metafile.size())) != wmf_E_None ||
       wmf_scan(api.api, 0, &scanned) != wmf_E_None || wmf_play(api.api, 0, &scanned) != wmf_E_None)
     throw Error("the metafile is corrupt");
-  const int* pixels = device->gd_image ? wmf_gd_image_pixels(device->gd_image) : nullptr;
-  if (!pixels) throw Error("the metafile library drew nothing");
-
-  Bitmap bitmap(layout.size.width, layout.size.height);
-  for (int y = 0; y < layout.size.height; ++y)
-    for (int x = 0; x < layout.size.width; ++x)
-      bitmap.setPixel(x, y, OnWhite(pixels[size_t(y) * size_t(layout.size.width) + size_t(x)]));
-  return bitmap;
+  const QImage image = QImage::fromData(png, "PNG");
+  if (image.width() != layout.size.width || image.height() != layout.size.height)
+    throw Error("the metafile library drew nothing");
+  return BitmapOnWhite(image);
 }
 
 }  // namespace tavlin
