@@ -2,6 +2,7 @@
 
 #include <emf2svg.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "picture/emf_header.h"
+#include "picture/qt/emf_svg_fixes.h"
 #include "picture/qt/svg_raster.h"
 #include "screen/error.h"
 
@@ -61,17 +63,12 @@ Bitmap RenderEmf(std::span<const uint8_t> bytes) {
   std::unique_ptr<char, FreeText> owned(text);
   if (!converted || !text) throw Error("the metafile is corrupt");
 
-  // Bitmaps stretch to their rectangle, as on Windows, rather than keep their proportions
-  // as SVG images do unless told otherwise.
-  std::string svg(text, length);
-  const std::string image = "<image ", stretched = "<image preserveAspectRatio=\"none\" ";
-  for (size_t at = svg.find(image); at != std::string::npos; at = svg.find(image, at + stretched.size()))
-    svg.replace(at, image.size(), stretched);
-
   // The converter's user space is reference-device pixels shifted so that the bounds'
   // top-left corner is the origin; the frame is the part the picture shows.
   const SvgArea area{layout.frameLeft - layout.boundsLeft, layout.frameTop - layout.boundsTop, layout.frameWidth,
                      layout.frameHeight};
+  std::string svg(text, length);
+  FixEmfSvg(svg, std::max(layout.size.width / area.width, layout.size.height / area.height));
   return RenderSvg(svg, area, layout.size.width, layout.size.height);
 }
 
