@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <numbers>
 #include <span>
@@ -64,6 +65,22 @@ void PutEllipseAsPolygon(std::vector<uint8_t>& out, int left, int top, int right
   }
 }
 
+// `record` is a font record, copied. The library crashes on some fonts far wider than
+// high, so every font keeps the proportions of its face (width 0), as most files ask
+// anyway. A font taller than the picture's window draws a sliver of one glyph at
+// enormous cost; it is drawn as tall as the window.
+void LimitFont(uint8_t* record, const WmfLayout& layout) {
+  const int limit = std::max(std::abs(layout.windowWidth), std::abs(layout.windowHeight));
+  const int height = int16_t(record[6] | record[7] << 8);
+  if (std::abs(height) > limit) {
+    const auto held = uint16_t(int16_t(height < 0 ? -limit : limit));
+    record[6] = uint8_t(held);
+    record[7] = uint8_t(held >> 8);
+  }
+  record[8] = 0;
+  record[9] = 0;
+}
+
 // The plain metafile the library plays: the file's header and records, led by records
 // that map the picture's window onto the bitmap, as Windows does when it draws a
 // placeable metafile into a rectangle. The file's own window records then replace that
@@ -85,12 +102,7 @@ std::vector<uint8_t> Prepare(std::span<const uint8_t> bytes, const WmfLayout& la
       PutEllipseAsPolygon(out, param(3), param(2), param(1), param(0));  // stored bottom, right, top, left
     } else {
       out.insert(out.end(), bytes.begin() + ptrdiff_t(at), bytes.begin() + ptrdiff_t(at + size));
-      // The library crashes on some fonts far wider than high; every font keeps the
-      // proportions of its face instead (width 0), as most files ask anyway.
-      if (function == kCreateFontIndirect && size >= 10) {
-        out[out.size() - size + 8] = 0;
-        out[out.size() - size + 9] = 0;
-      }
+      if (function == kCreateFontIndirect && size >= 10) LimitFont(out.data() + out.size() - size, layout);
     }
     at += size;
   }
