@@ -3,7 +3,9 @@
 #include <string>
 
 #include "convert/convert_3c.h"
+#include "convert/convert_gs.h"
 #include "convert/convert_mc.h"
+#include "convert/convert_mcx.h"
 #include "convert/convert_ns.h"
 #include "screen/error.h"
 
@@ -14,11 +16,11 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
     case ScreenMode::ThreeColor:
       return Convert3C(picture, options);
     case ScreenMode::DoubleMultiColor:
-      break;
+      return ConvertMCX(picture, options);
     case ScreenMode::MultiColor:
       return ConvertMC(picture, options);
     case ScreenMode::GigaScreen:
-      break;
+      return ConvertGS(picture, options);
     case ScreenMode::Normal:
       return ConvertNS(picture, options);
   }
