@@ -1,13 +1,12 @@
 #include "convert/convert.h"
 
-#include <string>
+#include <stdexcept>
 
 #include "convert/convert_3c.h"
 #include "convert/convert_gs.h"
 #include "convert/convert_mc.h"
 #include "convert/convert_mcx.h"
 #include "convert/convert_ns.h"
-#include "screen/error.h"
 
 namespace tavlin {
 
@@ -24,7 +23,7 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
     case ScreenMode::Normal:
       return ConvertNS(picture, options);
   }
-  throw Error("The " + std::string(ModeInfo(mode).title) + " converter is not available yet");
+  throw std::invalid_argument("Convert: unknown screen mode");
 }
 
 }  // namespace tavlin

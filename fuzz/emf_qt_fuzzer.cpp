@@ -9,7 +9,7 @@
 #include "screen/error.h"
 
 // Not leaks of ours: the caches fontconfig keeps for the whole run, the few bytes
-// libemf2svg loses on every conversion, and the font objects that cairo loses when a
+// libemf2svg loses on some conversions, and the font objects that cairo loses when a
 // file asks for a font millions of pixels high.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\nleak:libemf2svg.so\nleak:libcairo.so\n";

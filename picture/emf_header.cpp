@@ -1,5 +1,7 @@
 #include "picture/emf_header.h"
 
+#include <string>
+
 #include "picture/byte_reader.h"
 #include "screen/error.h"
 
@@ -11,6 +13,8 @@ constexpr uint32_t kEofRecord = 14;
 constexpr uint32_t kSignature = 0x464D4520;  // " EMF"
 constexpr size_t kMinHeaderSize = 88;
 constexpr int64_t kFrameUnitsPerInch = 2540;
+constexpr double kMinPixelsPerMillimetre = 0.1;
+constexpr double kMaxPixelsPerMillimetre = 1000;
 
 int32_t S32(const ByteReader& f, size_t at) { return int32_t(f.le32(at)); }
 
@@ -43,6 +47,15 @@ EmfLayout ReadEmfLayout(std::span<const uint8_t> bytes) {
   const int32_t millimetresWidth = S32(f, 80), millimetresHeight = S32(f, 84);
   if (deviceWidth <= 0 || deviceHeight <= 0 || millimetresWidth <= 0 || millimetresHeight <= 0)
     throw Error("its header gives no reference device size");
+  // Screens have 3 to 6 pixels a millimetre and printers up to about 100; far outside
+  // that the scale between the drawing and the bitmap becomes absurd.
+  const auto plausible = [](double pixelsPerMillimetre) {
+    return pixelsPerMillimetre >= kMinPixelsPerMillimetre && pixelsPerMillimetre <= kMaxPixelsPerMillimetre;
+  };
+  if (!plausible(double(deviceWidth) / millimetresWidth) || !plausible(double(deviceHeight) / millimetresHeight))
+    throw Error("its reference device of " + std::to_string(deviceWidth) + "x" + std::to_string(deviceHeight) +
+                " pixels on " + std::to_string(millimetresWidth) + "x" + std::to_string(millimetresHeight) +
+                " mm is implausible");
 
   const int64_t frameWidth = int64_t(frameRight) - frameLeft, frameHeight = int64_t(frameBottom) - frameTop;
   layout.size = CheckedMetafileSize(frameWidth > 0 ? PixelsAt96(frameWidth, kFrameUnitsPerInch) : 0,

@@ -1,8 +1,10 @@
 #include "picture/wmf_header.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "picture/byte_reader.h"
 #include "screen/error.h"

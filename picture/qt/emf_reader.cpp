@@ -2,17 +2,25 @@
 
 #include <emf2svg.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "picture/emf_header.h"
+#include "picture/qt/emf_svg_fixes.h"
 #include "picture/qt/svg_raster.h"
 #include "screen/error.h"
 
 namespace tavlin {
 namespace {
 
-constexpr size_t kBytesField = 48;  // the header's count of bytes in the file
+// Fields of the header record.
+constexpr size_t kBytesField = 48;  // bytes in the file
+constexpr size_t kDescriptionLengthField = 60;
+constexpr size_t kDescriptionOffsetField = 64;
 
 struct FreeText {
   void operator()(char* p) const { std::free(p); }
@@ -35,8 +43,14 @@ Bitmap RenderEmf(std::span<const uint8_t> bytes) {
   const EmfLayout layout = ReadEmfLayout(bytes);
 
   // Only the checked records, up to the end-of-file record, with a header that agrees.
+  // The converter reads the header's description wherever its offset points, so the
+  // description, which draws nothing, is left out.
   std::vector<char> emf(bytes.begin(), bytes.begin() + ptrdiff_t(layout.end));
-  for (int i = 0; i < 4; ++i) emf[kBytesField + i] = char(uint8_t(layout.end >> (8 * i)));
+  for (int i = 0; i < 4; ++i) {
+    emf[kBytesField + i] = char(uint8_t(layout.end >> (8 * i)));
+    emf[kDescriptionLengthField + i] = 0;
+    emf[kDescriptionOffsetField + i] = 0;
+  }
 
   // EMF+ records are left out: Windows' own metafile player draws the EMF records.
   // No element prefix: with one, the converter closes clip paths without it.
@@ -49,17 +63,12 @@ Bitmap RenderEmf(std::span<const uint8_t> bytes) {
   std::unique_ptr<char, FreeText> owned(text);
   if (!converted || !text) throw Error("the metafile is corrupt");
 
-  // Bitmaps stretch to their rectangle, as on Windows, rather than keep their proportions
-  // as SVG images do unless told otherwise.
-  std::string svg(text, length);
-  const std::string image = "<image ", stretched = "<image preserveAspectRatio=\"none\" ";
-  for (size_t at = svg.find(image); at != std::string::npos; at = svg.find(image, at + stretched.size()))
-    svg.replace(at, image.size(), stretched);
-
   // The converter's user space is reference-device pixels shifted so that the bounds'
   // top-left corner is the origin; the frame is the part the picture shows.
   const SvgArea area{layout.frameLeft - layout.boundsLeft, layout.frameTop - layout.boundsTop, layout.frameWidth,
                      layout.frameHeight};
+  std::string svg(text, length);
+  FixEmfSvg(svg, std::max(layout.size.width / area.width, layout.size.height / area.height));
   return RenderSvg(svg, area, layout.size.width, layout.size.height);
 }
 

@@ -1,14 +1,20 @@
 #include "picture/qt/wmf_reader.h"
 
+// Qt before libwmf: libwmf's type macros (U8, U16) break Qt's headers read after them.
+#include <QByteArray>
+#include <QImage>
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <numbers>
+#include <span>
+#include <vector>
 
-#include "picture/over_white.h"
+#include "picture/qt/qimage_bitmap.h"
 #include "picture/wmf_header.h"
 #include "screen/error.h"
 
@@ -23,6 +29,7 @@ constexpr uint16_t kSetViewportOrg = 0x020D;
 constexpr uint16_t kSetViewportExt = 0x020E;
 constexpr uint16_t kEllipse = 0x0418;
 constexpr uint16_t kPolygon = 0x0324;
+constexpr uint16_t kCreateFontIndirect = 0x02FB;
 constexpr size_t kHeaderSize = 18;
 constexpr int kEllipsePoints = 72;
 
@@ -58,6 +65,22 @@ void PutEllipseAsPolygon(std::vector<uint8_t>& out, int left, int top, int right
   }
 }
 
+// `record` is a font record, copied. The library crashes on some fonts far wider than
+// high, so every font keeps the proportions of its face (width 0), as most files ask
+// anyway. A font taller than the picture's window draws a sliver of one glyph at
+// enormous cost; it is drawn as tall as the window.
+void LimitFont(uint8_t* record, const WmfLayout& layout) {
+  const int limit = std::max(std::abs(layout.windowWidth), std::abs(layout.windowHeight));
+  const int height = int16_t(record[6] | record[7] << 8);
+  if (std::abs(height) > limit) {
+    const auto held = uint16_t(int16_t(height < 0 ? -limit : limit));
+    record[6] = uint8_t(held);
+    record[7] = uint8_t(held >> 8);
+  }
+  record[8] = 0;
+  record[9] = 0;
+}
+
 // The plain metafile the library plays: the file's header and records, led by records
 // that map the picture's window onto the bitmap, as Windows does when it draws a
 // placeable metafile into a rectangle. The file's own window records then replace that
@@ -73,11 +96,13 @@ std::vector<uint8_t> Prepare(std::span<const uint8_t> bytes, const WmfLayout& la
   // ReadWmfLayout has checked the chain: every record lies inside the bytes.
   for (size_t at = layout.headerAt + kHeaderSize; at < layout.end;) {
     const size_t size = 2 * (size_t(Get16(bytes, at)) | size_t(Get16(bytes, at + 2)) << 16);
-    if (Get16(bytes, at + 4) == kEllipse && size >= 14) {
+    const uint16_t function = Get16(bytes, at + 4);
+    if (function == kEllipse && size >= 14) {
       const auto param = [&](int i) { return int(int16_t(Get16(bytes, at + 6 + 2 * size_t(i)))); };
       PutEllipseAsPolygon(out, param(3), param(2), param(1), param(0));  // stored bottom, right, top, left
     } else {
       out.insert(out.end(), bytes.begin() + ptrdiff_t(at), bytes.begin() + ptrdiff_t(at + size));
+      if (function == kCreateFontIndirect && size >= 10) LimitFont(out.data() + out.size() - size, layout);
     }
     at += size;
   }
@@ -97,11 +122,11 @@ struct Api {
   }
 };
 
-// gd's true-colour pixel: transparency (0 opaque to 127 clear) in bits 24-30, then red,
-// green and blue.
-ColorRef OnWhite(int pixel) {
-  const int clear = (pixel >> 24) & 0x7F;
-  return OverWhite(uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), uint8_t(255 - (clear * 255 + 63) / 127));
+// The raster device hands its picture over as PNG. Taking its image instead would leave
+// the image to the caller, and the library does not export the call that frees it.
+int AppendPng(void* context, char* buffer, int length) {
+  static_cast<QByteArray*>(context)->append(buffer, length);
+  return length;
 }
 
 }  // namespace
@@ -112,12 +137,16 @@ Bitmap RenderWmf(std::span<const uint8_t> bytes) {
 
   wmfAPI_Options options{};
   options.function = wmf_gd_function;
+  QByteArray png;  // outlives the library's API, which may still write to it
   Api api;
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   if (wmf_api_create(&api.api, flags, &options) != wmf_E_None)
     throw Error("the metafile library cannot start");
   wmf_gd_t* device = WMF_GD_GetData(api.api);
-  device->type = wmf_gd_image;
+  device->type = wmf_gd_png;
+  device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+  device->sink.context = &png;
+  device->sink.function = AppendPng;
   device->width = unsigned(layout.size.width);
   device->height = unsigned(layout.size.height);
   // The mapping records above put the picture on 0..width x 0..height device units.
@@ -128,14 +157,10 @@ Bitmap RenderWmf(std::span<const uint8_t> bytes) {
   if (wmf_mem_open(api.api, metafile.data(), long(metafile.size())) != wmf_E_None ||
       wmf_scan(api.api, 0, &scanned) != wmf_E_None || wmf_play(api.api, 0, &scanned) != wmf_E_None)
     throw Error("the metafile is corrupt");
-  const int* pixels = device->gd_image ? wmf_gd_image_pixels(device->gd_image) : nullptr;
-  if (!pixels) throw Error("the metafile library drew nothing");
-
-  Bitmap bitmap(layout.size.width, layout.size.height);
-  for (int y = 0; y < layout.size.height; ++y)
-    for (int x = 0; x < layout.size.width; ++x)
-      bitmap.setPixel(x, y, OnWhite(pixels[size_t(y) * size_t(layout.size.width) + size_t(x)]));
-  return bitmap;
+  const QImage image = QImage::fromData(png, "PNG");
+  if (image.width() != layout.size.width || image.height() != layout.size.height)
+    throw Error("the metafile library drew nothing");
+  return BitmapOnWhite(image);
 }
 
 }  // namespace tavlin

@@ -332,6 +332,23 @@ class MainWindowTest : public QObject {
     QVERIFY(dialogs.messages.empty());
   }
 
+  // The slider follows the mouse along its ruler, and its change reaches the handler.
+  void slidersFollowTheMouse() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    RxSlider* s = f.sldMCTopPriority;
+    const int y = s->height() - 5;
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 1, y));
+    QCOMPARE(s->value(), 100);
+    QCOMPARE(f.lblMCTopPriorityCount->text(), QStringLiteral("100"));
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(0, y));
+    QCOMPARE(s->value(), 0);
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, y));
+    QVERIFY(qAbs(s->value() - 50) <= 1);
+    QCOMPARE(f.MCTopPriority.load(), double((long double)s->value() / 100));
+  }
+
   void topPrioritySliders() {
     FakeDialogs dialogs;
     TfrmMain f(dialogs);

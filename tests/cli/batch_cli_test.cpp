@@ -42,7 +42,6 @@ TEST_F(BatchCli, EveryModeMatchesSingleConversionsAndReportsTheBrokenPicture) {
                                      "--preview-dir", out + "-previews", "broken.png"};
     args.insert(args.end(), inputs.begin(), inputs.end());
     const CliRun run = RunCli(args, folder);
-    if (Has(run.err, "not available yet")) continue;  // a converter still being built
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_TRUE(Has(run.err, "broken.png")) << run.err;
     EXPECT_TRUE(Has(run.err, "3 of 4 pictures converted, 1 failed")) << run.err;

@@ -69,14 +69,10 @@ TEST_F(CliPictureTest, FitReportsUsageAndLoadErrors) {
 }
 
 TEST_F(CliPictureTest, ConvertLoadsAndFitsItsInput) {
-  // The load step must succeed; the conversion after it may not be there yet.
   const CliRun run = RunCli({"convert", "--timings", "photo.jpg", "photo.scr"}, folder);
-  EXPECT_TRUE(Has(run.err, "load: ")) << run.err;
-  EXPECT_FALSE(Has(run.err, "Cannot load")) << run.err;
-  if (run.exitCode == 0)
-    EXPECT_EQ(test::ReadBytes(folder.file("photo.scr")).size(), 6912u);
-  else
-    EXPECT_TRUE(Has(run.err, "not available yet")) << run.err;
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* step : {"load: ", "fit: ", "convert: ", "save: "}) EXPECT_TRUE(Has(run.err, step)) << run.err;
+  EXPECT_EQ(test::ReadBytes(folder.file("photo.scr")).size(), 6912u);
 
   const CliRun broken = RunCli({"convert", "photo.gif", "photo.scr"}, folder);
   EXPECT_EQ(broken.exitCode, 1);

@@ -45,13 +45,7 @@ class DecodeRoundTrip : public ::testing::TestWithParam<ScreenMode> {};
 TEST_P(DecodeRoundTrip, DecodingTheConvertersBytesGivesItsPreview) {
   const ScreenMode mode = GetParam();
   for (const Bitmap& picture : Pictures()) {
-    ConvertResult result;
-    try {
-      result = Convert(mode, picture);
-    } catch (const Error& e) {
-      if (std::string(e.what()).find("not available yet") != std::string::npos) GTEST_SKIP() << e.what();
-      throw;
-    }
+    const ConvertResult result = Convert(mode, picture);
     ASSERT_EQ(result.list.Count(), ModeInfo(mode).rawSize);
     EXPECT_EQ(DecodeScreen(mode, result.list), result.preview);
   }

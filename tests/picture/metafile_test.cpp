@@ -15,6 +15,7 @@
 #include "picture/emf_header.h"
 #include "picture/metafile_size.h"
 #include "picture/qt/emf_reader.h"
+#include "picture/qt/emf_svg_fixes.h"
 #include "picture/qt/picture_loader.h"
 #include "picture/qt/wmf_reader.h"
 #include "picture/wmf_header.h"
@@ -170,6 +171,24 @@ TEST(Metafile, TextIsDrawn) {
   }
 }
 
+TEST(Metafile, HugeTextIsHeldToADrawableSize) {
+  // librsvg aborts the process on text a few million pixels high.
+  const std::string path = PictureFile("text.emf");
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  Put32(bytes, 108 + 12, uint32_t(-2000000000));  // the font's height
+  EXPECT_EQ(RenderEmf(bytes).width(), 96);
+
+  // Sizes are held to kMaxTextPixels in bitmap pixels, through the groups' transforms
+  // (a matrix counts as enlarging by the root of the sum of its squares, 1414 here).
+  std::string svg =
+      "<svg><g transform=\"matrix(1000 0 0 1000 0 0)\"><text font-size=\"5000\">a</text></g>"
+      "<text font-size=\"5000\">b</text><text font-size=\"9e9\">c</text></svg>";
+  FixEmfSvg(svg, 2);
+  EXPECT_EQ(svg,
+            "<svg><g transform=\"matrix(1000 0 0 1000 0 0)\"><text font-size=\"35.3553\">a</text></g>"
+            "<text font-size=\"5000\">b</text><text font-size=\"50000\">c</text></svg>");
+}
+
 TEST(Metafile, PlaceableUnitsPerInchSetTheSize) {
   // The fixture's bounds are 1440 x 960 units; at 2880 units per inch they make half an
   // inch of picture at 96 pixels per inch, drawn at half scale.
@@ -245,6 +264,8 @@ const BadFile kBadFiles[] = {
     {"emf without signature", "shapes.emf", [](auto& b) { Put32(b, 40, 0); }, "not an enhanced metafile"},
     {"emf without reference device", "shapes.emf", [](auto& b) { Put32(b, 80, 0); }, "no reference device size"},
     {"emf with empty frame", "shapes.emf", [](auto& b) { Put32(b, 32, 0); }, "the picture has no pixels"},
+    {"emf of a device with huge pixels", "shapes.emf", [](auto& b) { Put32(b, 84, 1296450814); },
+     "reference device of 960x960 pixels on 254x1296450814 mm is implausible"},
     {"emf too wide", "shapes.emf", [](auto& b) { Put32(b, 32, 2540 * 400); }, "wider or higher than 32767 pixels"},
     {"emf too big in all", "shapes.emf",
      [](auto& b) {
