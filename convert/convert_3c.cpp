@@ -1,3 +1,4 @@
+#include "convert/screen_picture.h"
 #include "convert/convert_3c.h"
 
 #include <array>
@@ -24,9 +25,7 @@ Bitmap BlankPage() {
 }  // namespace
 
 ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
-  if (picture.width() != kScreenWidth || picture.height() != kScreenHeight)
-    throw Error("The 3-Color converter needs a 256x192 picture, not " + std::to_string(picture.width()) + "x" +
-                std::to_string(picture.height()));
+  RequireScreenPicture(picture, "3-Color");
   ConvertResult result;
   result.preview = BlankPage();
 

@@ -1,3 +1,4 @@
+#include "convert/screen_picture.h"
 #include "convert/convert_mc.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options) {
 }
 
 ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
+  RequireScreenPicture(picture, "MultiColor");
   ConvertResult result{{}, Bitmap(kScreenWidth, kScreenHeight)};
   const std::unique_ptr<ConversionState> state = StartConversion(picture);
   ConversionState& s = *state;

@@ -1,3 +1,4 @@
+#include "convert/screen_picture.h"
 #include "convert/convert_ns.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options) {
 }
 
 ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
+  RequireScreenPicture(picture, "Normal Screen");
   ConvertResult result{{}, Bitmap(kScreenWidth, kScreenHeight)};
   const std::unique_ptr<ConversionState> state = StartConversion(picture);
   ConversionState& s = *state;
