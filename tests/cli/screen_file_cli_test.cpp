@@ -98,7 +98,6 @@ TEST_F(CliScreenFileTest, ConvertHobetaOptionsAreChecked) {
 // The converter's bytes as a file: raw, or after the header the extension or the option asks for.
 TEST_F(CliScreenFileTest, ConvertWritesRawOrHobeta) {
   const CliRun hobeta = RunCli({"convert", "--sample", "-m", "ns", "--hobeta", "PIC.$C"}, folder);
-  if (hobeta.exitCode == 1 && Has(hobeta.err, "not available yet")) GTEST_SKIP() << hobeta.err;
   ASSERT_EQ(hobeta.exitCode, 0) << hobeta.err;
   const std::vector<uint8_t> file = ReadBytes(folder.file("PIC.$C"));
   ASSERT_EQ(file.size(), 6929u);

@@ -10,7 +10,6 @@
 #include "picture/fit.h"
 #include "picture/qt/picture_loader.h"
 #include "picture/sample_picture.h"
-#include "screen/error.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
 
@@ -45,13 +44,7 @@ class DecodeRoundTrip : public ::testing::TestWithParam<ScreenMode> {};
 TEST_P(DecodeRoundTrip, DecodingTheConvertersBytesGivesItsPreview) {
   const ScreenMode mode = GetParam();
   for (const Bitmap& picture : Pictures()) {
-    ConvertResult result;
-    try {
-      result = Convert(mode, picture);
-    } catch (const Error& e) {
-      if (std::string(e.what()).find("not available yet") != std::string::npos) GTEST_SKIP() << e.what();
-      throw;
-    }
+    const ConvertResult result = Convert(mode, picture);
     ASSERT_EQ(result.list.Count(), ModeInfo(mode).rawSize);
     EXPECT_EQ(DecodeScreen(mode, result.list), result.preview);
   }
