@@ -10,7 +10,6 @@
 #include "picture/fit.h"
 #include "picture/qt/picture_loader.h"
 #include "picture/sample_picture.h"
-#include "screen/error.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
 
