@@ -289,7 +289,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormClose() {
-  // The running conversion finishes first; its result is no longer shown.
+  // A running conversion ends before the window does.
   worker_->wait();
 }
 

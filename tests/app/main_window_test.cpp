@@ -16,7 +16,6 @@
 #include "convert/convert.h"
 #include "fake_dialogs.h"
 #include "picture/sample_picture.h"
-#include "screen/error.h"
 
 Q_DECLARE_METATYPE(tavlin::ScreenMode)
 
@@ -181,42 +180,29 @@ class MainWindowTest : public QObject {
       QTest::newRow(std::string(info.name).c_str()) << info.mode;
   }
 
-  // Every page's "Convert" shows what the core makes of the working picture;
-  // a mode the core cannot convert yet shows the core's error and changes nothing.
+  // Every page's "Convert" shows what the core makes of the working picture
+  // and enables "Save".
   void convertPaintsTheCorePreview() {
     QFETCH(ScreenMode, mode);
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
     const PageParts p = Parts(f, mode);
-    std::optional<ConvertResult> expected;
-    QString failure;
-    try {
-      ConvertOptions options;
-      options.screenDepth = f.ScreenDepth;
-      expected = Convert(mode, f.WorkingPicture, options);
-    } catch (const Error& e) {
-      failure = QString::fromStdString(e.what());
-    }
+    ConvertOptions options;
+    options.screenDepth = f.ScreenDepth;
+    const ConvertResult expected = Convert(mode, f.WorkingPicture, options);
     QTest::mouseClick(p.button, Qt::LeftButton);
     QTest::mouseClick(p.convert, Qt::LeftButton);
     WaitForConversion(f);
     QTRY_VERIFY(p.convert->isEnabled());
-    if (expected) {
-      QVERIFY(dialogs.messages.empty());
-      QVERIFY(p.image->picture() == expected->preview);
-      QVERIFY(*p.list == expected->list);
-      QCOMPARE(p.list->Count(), ModeInfo(mode).rawSize);
-      QVERIFY(p.save->isEnabled());
-    } else {
-      QCOMPARE(dialogs.messages.size(), size_t(1));
-      QVERIFY(dialogs.messages[0].error);
-      QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
-      QCOMPARE(dialogs.messages[0].text, failure);
-      QVERIFY(p.image->picture() == Black());
-      QCOMPARE(p.list->Count(), 0);
-      QVERIFY(!p.save->isEnabled());
-    }
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(p.image->picture() == expected.preview);
+    QVERIFY(*p.list == expected.list);
+    QCOMPARE(p.list->Count(), ModeInfo(mode).rawSize);
+    QVERIFY(p.save->isEnabled());
     QCOMPARE(f.pgBar->position(), 0);
+    // The other pages are untouched.
+    for (const ScreenModeInfo& other : AllScreenModes())
+      if (other.mode != mode) QVERIFY(Parts(f, other.mode).image->picture() == Black());
   }
 
   void buttonsDisabledWhileConverting() {
@@ -295,11 +281,7 @@ class MainWindowTest : public QObject {
     options.screenDepth = f.ScreenDepth;
     options.topPriority = &factor;
     options.ditherMode = DitherMode::Nearest;
-    std::optional<ConvertResult> expected;
-    try {
-      expected = Convert(mode, f.WorkingPicture, options);
-    } catch (const Error&) {
-    }
+    const ConvertResult expected = Convert(mode, f.WorkingPicture, options);
     f.sldMCTopPriority->setValue(40);
     f.sldMCXTopPriority->setValue(40);
     f.fcb3C->setCurrentIndex(0);
@@ -307,15 +289,11 @@ class MainWindowTest : public QObject {
     p.convert->click();
     WaitForConversion(f);
     QTRY_VERIFY(p.convert->isEnabled());
-    if (expected) {
-      QVERIFY(*p.list == expected->list);
-      QVERIFY(p.image->picture() == expected->preview);
-      const ConvertResult standard = Convert(mode, f.WorkingPicture, ConvertOptions{});
-      QVERIFY(!(standard.list == expected->list));
-    } else {
-      QCOMPARE(dialogs.messages.size(), size_t(1));
-      QCOMPARE(p.list->Count(), 0);
-    }
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(*p.list == expected.list);
+    QVERIFY(p.image->picture() == expected.preview);
+    const ConvertResult standard = Convert(mode, f.WorkingPicture, ConvertOptions{});
+    QVERIFY(!(standard.list == expected.list));
   }
 
   // 3-Color sets its own range; the next conversion of another mode runs on 0..192 again.

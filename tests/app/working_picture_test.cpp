@@ -185,22 +185,15 @@ class WorkingPictureTest : public QObject {
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
     const Bitmap start = f.WorkingPicture;
-    std::optional<ConvertResult> expected;
-    try {
-      expected = Convert(ScreenMode::Normal, start);
-    } catch (const Error&) {
-    }
+    const ConvertResult expected = Convert(ScreenMode::Normal, start);
     f.fbConvertNSClick();
     f.sldBrightG->setValue(100);
     QVERIFY(!(f.WorkingPicture == start));
     QVERIFY(f.imgOriginal->picture() == f.WorkingPicture);
     QTRY_VERIFY_WITH_TIMEOUT(f.fbConvertNS->isEnabled(), 60000);
-    if (expected) {
-      QVERIFY(f.imgNormal->picture() == expected->preview);
-      QVERIFY(f.ListNS == expected->list);
-    } else {
-      QCOMPARE(dialogs.messages.size(), size_t(1));
-    }
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(f.imgNormal->picture() == expected.preview);
+    QVERIFY(f.ListNS == expected.list);
   }
 };
 
