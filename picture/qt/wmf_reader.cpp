@@ -30,6 +30,12 @@ constexpr uint16_t kSetViewportExt = 0x020E;
 constexpr uint16_t kEllipse = 0x0418;
 constexpr uint16_t kPolygon = 0x0324;
 constexpr uint16_t kCreateFontIndirect = 0x02FB;
+constexpr uint16_t kScaleWindowExt = 0x0410;
+constexpr uint16_t kScaleViewportExt = 0x0412;
+// The fixed mapping modes make a logical unit at most this many pixels.
+constexpr double kFixedModeScale = 4;
+// Glyphs are drawn as bitmaps: a font taller than this costs seconds a character.
+constexpr double kMaxFontPixels = 4096;
 constexpr size_t kHeaderSize = 18;
 constexpr int kEllipsePoints = 72;
 
@@ -65,12 +71,44 @@ void PutEllipseAsPolygon(std::vector<uint8_t>& out, int left, int top, int right
   }
 }
 
+// The most bitmap pixels one logical unit spans anywhere in the file, following the
+// window and viewport extents the records set and scale from the mapping we lead with.
+double LargestScale(std::span<const uint8_t> bytes, const WmfLayout& layout) {
+  double window[2] = {double(layout.windowWidth), double(layout.windowHeight)};
+  double viewport[2] = {double(layout.size.width), double(layout.size.height)};
+  double largest = kFixedModeScale;
+  const auto note = [&] {
+    for (int i = 0; i < 2; ++i)
+      if (window[i] != 0) largest = std::max(largest, std::abs(viewport[i] / window[i]));
+  };
+  note();
+  // ReadWmfLayout has checked the chain: every record lies inside the bytes.
+  for (size_t at = layout.headerAt + kHeaderSize; at < layout.end;) {
+    const size_t size = 2 * (size_t(Get16(bytes, at)) | size_t(Get16(bytes, at + 2)) << 16);
+    const uint16_t function = Get16(bytes, at + 4);
+    const auto param = [&](int i) { return double(int16_t(Get16(bytes, at + 6 + 2 * size_t(i)))); };
+    if ((function == kSetWindowExt || function == kSetViewportExt) && size >= 10) {
+      double* ext = function == kSetWindowExt ? window : viewport;
+      ext[1] = param(0);  // stored y first
+      ext[0] = param(1);
+    } else if ((function == kScaleWindowExt || function == kScaleViewportExt) && size >= 14) {
+      double* ext = function == kScaleWindowExt ? window : viewport;
+      if (param(0) != 0 && param(2) != 0) {  // stored y denominator, y numerator, x ...
+        ext[1] = ext[1] * param(1) / param(0);
+        ext[0] = ext[0] * param(3) / param(2);
+      }
+    }
+    note();
+    at += size;
+  }
+  return largest;
+}
+
 // `record` is a font record, copied. The library crashes on some fonts far wider than
 // high, so every font keeps the proportions of its face (width 0), as most files ask
-// anyway. A font taller than the picture's window draws a sliver of one glyph at
-// enormous cost; it is drawn as tall as the window.
-void LimitFont(uint8_t* record, const WmfLayout& layout) {
-  const int limit = std::max(std::abs(layout.windowWidth), std::abs(layout.windowHeight));
+// anyway. A font that could be drawn taller than kMaxFontPixels is made that tall.
+void LimitFont(uint8_t* record, double largestScale) {
+  const int limit = int(std::clamp(kMaxFontPixels / largestScale, 1.0, 32767.0));
   const int height = int16_t(record[6] | record[7] << 8);
   if (std::abs(height) > limit) {
     const auto held = uint16_t(int16_t(height < 0 ? -limit : limit));
@@ -93,7 +131,7 @@ std::vector<uint8_t> Prepare(std::span<const uint8_t> bytes, const WmfLayout& la
   PutRecord(out, kSetWindowExt, {layout.windowHeight, layout.windowWidth});
   PutRecord(out, kSetViewportOrg, {0, 0});
   PutRecord(out, kSetViewportExt, {layout.size.height, layout.size.width});
-  // ReadWmfLayout has checked the chain: every record lies inside the bytes.
+  const double largestScale = LargestScale(bytes, layout);
   for (size_t at = layout.headerAt + kHeaderSize; at < layout.end;) {
     const size_t size = 2 * (size_t(Get16(bytes, at)) | size_t(Get16(bytes, at + 2)) << 16);
     const uint16_t function = Get16(bytes, at + 4);
@@ -102,7 +140,7 @@ std::vector<uint8_t> Prepare(std::span<const uint8_t> bytes, const WmfLayout& la
       PutEllipseAsPolygon(out, param(3), param(2), param(1), param(0));  // stored bottom, right, top, left
     } else {
       out.insert(out.end(), bytes.begin() + ptrdiff_t(at), bytes.begin() + ptrdiff_t(at + size));
-      if (function == kCreateFontIndirect && size >= 10) LimitFont(out.data() + out.size() - size, layout);
+      if (function == kCreateFontIndirect && size >= 10) LimitFont(out.data() + out.size() - size, largestScale);
     }
     at += size;
   }

@@ -275,7 +275,7 @@ const BadFile kBadFiles[] = {
      "more than 64 megapixels"},
 };
 
-TEST(Metafile, BrokenFilesAreRefusedWithTheFileAndTheReason) {
+TEST(Metafile, BrokenFilesAreRefusedWithTheReason) {
   for (const BadFile& bad : kBadFiles) {
     SCOPED_TRACE(bad.name);
     const std::string path = PictureFile(bad.file);
