@@ -368,12 +368,12 @@ void TfrmMain::sldSaturationChange() {
 
 void TfrmMain::sldMCTopPriorityChange() {
   lblMCTopPriorityCount->setText(QString::number(sldMCTopPriority->value()));
-  MCTopPriority = double((long double)sldMCTopPriority->value() / 100);
+  MCTopPriority = TopPriorityFactor(sldMCTopPriority->value());
 }
 
 void TfrmMain::sldMCXTopPriorityChange() {
   lblMCXTopPriorityCount->setText(QString::number(sldMCXTopPriority->value()));
-  MCXTopPriority = double((long double)sldMCXTopPriority->value() / 100);
+  MCXTopPriority = TopPriorityFactor(sldMCXTopPriority->value());
 }
 
 void TfrmMain::fbConvert3CClick() { convertPage(ScreenMode::ThreeColor); }

@@ -35,7 +35,7 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   const Bitmap loaded = WorkingPicture(s, input, timings);
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
 
-  const std::atomic<double> top(double(static_cast<long double>(s.top) / 100));
+  const std::atomic<double> top(TopPriorityFactor(s.top));
   ConvertOptions options;
   options.topPriority = &top;
   options.threads = threads;

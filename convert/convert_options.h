@@ -9,6 +9,10 @@ namespace tavlin {
 
 inline constexpr double kDefaultTopPriority = 0.75;
 
+// The Top Priority factor of a slider value 0..100, divided in extended precision like every
+// converter expression and rounded once.
+inline double TopPriorityFactor(int sliderValue) { return double(static_cast<long double>(sliderValue) / 100); }
+
 enum class DitherMode : unsigned char { Nearest = 0, FloydSteinberg = 1, Stucki = 2 };
 
 struct ConvertOptions {
