@@ -93,7 +93,7 @@ std::span<const PictureFormat> PictureFormats() { return TheRegistry().formats; 
 Bitmap LoadPicture(const std::string& path) {
   const std::string extension = Extension(path);
   const Reader reader = FindReader(extension);
-  if (!reader) throw Error("Unknown picture file extension (." + extension + ")");
+  if (!reader) throw Error("Cannot load picture " + path + ": Unknown picture file extension (." + extension + ")");
   try {
     return reader(path);
   } catch (const Error& e) {

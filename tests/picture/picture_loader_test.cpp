@@ -149,11 +149,12 @@ TEST_F(PictureLoaderFiles, UnknownExtensionsAreNamed) {
   for (const Case& c : {Case{"photo.xyz", "Unknown picture file extension (.xyz)"},
                         Case{"PHOTO.PCX", "Unknown picture file extension (.PCX)"},
                         Case{"noextension", "Unknown picture file extension (.)"}}) {
+    const std::string path = Write(c.name, "whatever");
     try {
-      LoadPicture(Write(c.name, "whatever"));
+      LoadPicture(path);
       ADD_FAILURE() << c.name << " loaded";
     } catch (const Error& e) {
-      EXPECT_EQ(e.what(), c.message);
+      EXPECT_EQ(e.what(), "Cannot load picture " + path + ": " + c.message);
     }
   }
 }
