@@ -3,7 +3,7 @@ JOBS := $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps test bench run fuzz install clean
+.PHONY: deps test release bench run fuzz install clean
 
 deps:
 	@bash scripts/install-deps.sh
