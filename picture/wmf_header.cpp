@@ -7,17 +7,17 @@
 #include <string>
 
 #include "picture/byte_reader.h"
+#include "picture/wmf_records.h"
 #include "screen/error.h"
 
 namespace tavlin {
 namespace {
 
+using namespace wmf;
+
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kPlaceableSize = 22;
 constexpr size_t kHeaderSize = 18;
-constexpr uint16_t kEof = 0x0000;
-constexpr uint16_t kSetWindowOrg = 0x020B;
-constexpr uint16_t kSetWindowExt = 0x020C;
 
 struct Point {
   int x = 0;

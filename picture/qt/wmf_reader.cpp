@@ -16,22 +16,15 @@
 
 #include "picture/qt/qimage_bitmap.h"
 #include "picture/wmf_header.h"
+#include "picture/wmf_records.h"
 #include "screen/error.h"
 
 namespace tavlin {
 namespace {
 
-constexpr uint16_t kSetMapMode = 0x0103;
+using namespace wmf;
+
 constexpr uint16_t kAnisotropic = 8;
-constexpr uint16_t kSetWindowOrg = 0x020B;
-constexpr uint16_t kSetWindowExt = 0x020C;
-constexpr uint16_t kSetViewportOrg = 0x020D;
-constexpr uint16_t kSetViewportExt = 0x020E;
-constexpr uint16_t kEllipse = 0x0418;
-constexpr uint16_t kPolygon = 0x0324;
-constexpr uint16_t kCreateFontIndirect = 0x02FB;
-constexpr uint16_t kScaleWindowExt = 0x0410;
-constexpr uint16_t kScaleViewportExt = 0x0412;
 // The fixed mapping modes make a logical unit at most this many pixels.
 constexpr double kFixedModeScale = 4;
 // Glyphs are drawn as bitmaps: a font taller than this costs seconds a character.
