@@ -1,16 +1,15 @@
 #include "cli/batch_convert.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "cli/args.h"
+#include "cli/console.h"
+#include "picture/qt/picture_loader.h"
 #include "screen/error.h"
 
 namespace tavlin::cli {
@@ -19,52 +18,89 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reports finished pictures: a progress line that rewrites itself on a
-// terminal, a plain line per picture otherwise. Failures are always named.
+// Reports finished pictures: a status line that rewrites itself on a terminal,
+// a line per picture otherwise. Failures are always named, by their message.
 class BatchReport {
  public:
-  explicit BatchReport(size_t total) : total_(total), terminal_(isatty(STDERR_FILENO) == 1) {}
+  explicit BatchReport(size_t total) : total_(total) {}
 
   void converted(const std::string& input, const std::string& output) {
     const std::lock_guard lock(mutex_);
     ++done_;
-    if (terminal_)
-      drawProgress();
-    else
-      std::fprintf(stderr, "%s -> %s\n", input.c_str(), output.c_str());
+    TheConsole().status(progress());
+    if (!TheConsole().terminal()) TheConsole().note(input + " -> " + output);
   }
 
-  void failed(const std::string& input, const std::string& reason) {
+  void failed(const std::string& reason) {
     const std::lock_guard lock(mutex_);
     ++done_;
     ++failed_;
-    if (terminal_) std::fputs("\r\033[K", stderr);
-    std::fprintf(stderr, "failed: %s: %s\n", input.c_str(), reason.c_str());
-    if (terminal_) drawProgress();
+    TheConsole().error(reason);
+    TheConsole().status(progress());
   }
 
   void finish() {
-    if (terminal_) std::fputc('\n', stderr);
-    std::fprintf(stderr, "%zu of %zu pictures converted, %zu failed\n", done_ - failed_, total_, failed_);
+    TheConsole().endStatus();
+    TheConsole().note(std::to_string(done_ - failed_) + " of " + std::to_string(total_) + " pictures converted, " +
+                      std::to_string(failed_) + " failed");
   }
 
   bool anyFailed() const { return failed_ > 0; }
 
  private:
-  void drawProgress() { std::fprintf(stderr, "\r%zu/%zu pictures, %zu failed", done_, total_, failed_); }
+  std::string progress() const {
+    return std::to_string(done_) + "/" + std::to_string(total_) + " pictures, " + std::to_string(failed_) + " failed";
+  }
 
   std::mutex mutex_;
   size_t total_, done_ = 0, failed_ = 0;
-  bool terminal_;
 };
 
-void MakeFolder(const std::string& dir) {
+void MakeFolder(const fs::path& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec || !fs::is_directory(dir)) throw Error("Cannot use the folder " + dir + ": " + (ec ? ec.message() : "not a folder"));
+  if (ec || !fs::is_directory(dir))
+    throw Error("Cannot use the folder " + dir.string() + ": " + (ec ? ec.message() : "not a folder"));
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+// The pictures under `root`, in name order, each with its folder relative to `root`.
+void CollectFolder(const fs::path& root, std::vector<BatchInput>& found) {
+  std::vector<fs::path> pictures;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    const std::string extension = it->path().extension().string();
+    if (extension.size() > 1 && IsPictureExtension(extension.substr(1))) pictures.push_back(it->path());
+  }
+  if (ec) throw Error("Cannot read the folder " + root.string() + ": " + ec.message());
+  std::sort(pictures.begin(), pictures.end());
+  for (const fs::path& picture : pictures) {
+    const fs::path folder = picture.parent_path().lexically_relative(root);
+    found.push_back({picture.string(), folder == "." ? fs::path() : folder});
+  }
 }
 
 }  // namespace
+
+std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bool recursive) {
+  std::vector<BatchInput> found;
+  for (const std::string& input : inputs) {
+    if (!IsFolder(input)) {
+      found.push_back({input, {}});
+    } else if (recursive) {
+      CollectFolder(input, found);
+    } else {
+      throw UsageError(input + " is a folder; give -r to convert the pictures under it");
+    }
+  }
+  return found;
+}
 
 std::string BatchOutputName(const std::string& input, const ConvertSettings& settings) {
   const std::string_view extensions = ModeInfo(settings.mode).extensions;
@@ -73,19 +109,24 @@ std::string BatchOutputName(const std::string& input, const ConvertSettings& set
 }
 
 int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
-  std::map<std::string, const std::string*> claimed;
-  for (const std::string& input : batch.inputs) {
-    const auto [it, added] = claimed.try_emplace(BatchOutputName(input, settings), &input);
+  std::map<fs::path, const std::string*> claimed;
+  for (const BatchInput& input : batch.inputs) {
+    const fs::path name = (input.folder / BatchOutputName(input.path, settings)).lexically_normal();
+    const auto [it, added] = claimed.try_emplace(name, &input.path);
     if (!added)
-      throw UsageError("'" + *it->second + "' and '" + input + "' would both be written as " +
+      throw UsageError("'" + *it->second + "' and '" + input.path + "' would both be written as " +
                        (fs::path(batch.outputDir) / it->first).string());
   }
-  MakeFolder(batch.outputDir);
-  if (!batch.previewDir.empty()) MakeFolder(batch.previewDir);
+  std::set<fs::path> folders;
+  for (const BatchInput& input : batch.inputs) folders.insert(input.folder);
+  for (const fs::path& folder : folders) {
+    MakeFolder(fs::path(batch.outputDir) / folder);
+    if (!batch.previewDir.empty()) MakeFolder(fs::path(batch.previewDir) / folder);
+  }
 
   const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
   const int budget = batch.threads > 0 ? batch.threads : cores;
-  const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : budget, 1, int(batch.inputs.size()));
+  const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : budget, 1, int(std::max<size_t>(1, batch.inputs.size())));
   // The converters' own threads share the budget, so the machine is not oversubscribed.
   const int threadsPerPicture = std::max(1, budget / jobs);
 
@@ -94,16 +135,16 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i; (i = next++) < batch.inputs.size();) {
-      const std::string& input = batch.inputs[i];
-      const std::string name = BatchOutputName(input, settings);
+      const BatchInput& input = batch.inputs[i];
+      const fs::path name = input.folder / BatchOutputName(input.path, settings);
       const std::string output = (fs::path(batch.outputDir) / name).string();
       const std::string preview =
           batch.previewDir.empty() ? "" : (fs::path(batch.previewDir) / fs::path(name).replace_extension(".png")).string();
       try {
-        ConvertPicture(settings, input, output, preview, threadsPerPicture, timings);
-        report.converted(input, output);
+        ConvertPicture(settings, input.path, output, preview, threadsPerPicture, timings.labelled(input.path));
+        report.converted(input.path, output);
       } catch (const std::exception& e) {
-        report.failed(input, e.what());
+        report.failed(e.what());
       }
     }
   };

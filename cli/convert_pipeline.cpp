@@ -1,12 +1,16 @@
 #include "cli/convert_pipeline.h"
 
 #include <atomic>
+#include <filesystem>
 
 #include "cli/adjust_options.h"
+#include "cli/console.h"
+#include "cli/input_picture.h"
+#include "cli/output_file.h"
+#include "cli/standard_streams.h"
 #include "convert/convert.h"
 #include "picture/fit.h"
 #include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
@@ -18,14 +22,22 @@ namespace {
 Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings) {
   if (input.empty()) return SamplePicture();
   if (!s.asIs) {
-    const Bitmap decoded = timings.step("load", [&] { return LoadPicture(input); });
+    const Bitmap decoded = timings.step("load", [&] { return LoadInputPicture(input, s.inputFormat); });
     return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
   }
-  Bitmap picture = timings.step("load", [&] { return ReadImageFile(input); });
+  Bitmap picture = timings.step("load", [&] { return LoadInputAsIs(input); });
   if (picture.width() != 256 || picture.height() != 192)
-    throw Error("Cannot use " + input + " as it is: it is " + std::to_string(picture.width()) + "x" +
+    throw Error("Cannot use " + InputName(input) + " as it is: it is " + std::to_string(picture.width()) + "x" +
                 std::to_string(picture.height()) + ", not 256x192");
   return picture;
+}
+
+// The file name a Hobeta header is built from: OUTPUT's, or on standard output
+// the input's base name ("screen" for the sample and standard input).
+std::string HobetaName(const std::string& input, const std::string& output) {
+  if (!IsStandardStream(output)) return output;
+  const bool named = !input.empty() && !IsStandardStream(input);
+  return (named ? std::filesystem::path(input).stem().string() : "screen") + ".$c";
 }
 
 }  // namespace
@@ -43,9 +55,15 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   options.screenDepth = s.depth;
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
 
+  const std::vector<uint8_t> file = ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta);
+  const ScreenModeInfo& info = ModeInfo(s.mode);
+  TheConsole().detail((input.empty() ? std::string("the sample picture") : InputName(input)) + ": " +
+                      std::string(info.title) + " (" + std::string(info.name) + "), " +
+                      (s.hobeta ? "Hobeta" : "raw") + ", " + std::to_string(file.size()) + " bytes to " +
+                      (IsStandardStream(output) ? kStandardOutputName : output));
   timings.step("save", [&] {
-    SaveScreenFile(output, result.list, s.hobeta);
-    if (!preview.empty()) WritePng(result.preview, preview);
+    WriteOutput(output, file);
+    if (!preview.empty()) WriteOutput(preview, PngBytes(result.preview));
   });
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/buffer_options.h"
 #include "cli/timings.h"
 #include "convert/convert_options.h"
 #include "picture/adjust_chain.h"
@@ -16,12 +17,14 @@ struct ConvertSettings {
   bool hobeta = false;
   bool asIs = false;  // the input is a 256x192 picture used without fitting
   int top = 75;
-  int depth = 32;     // bits per pixel of the pixel buffers
+  int depth = kDefaultDepth;  // bits per pixel of the pixel buffers
   DitherMode dither = DitherMode::Stucki;
   std::optional<Adjustments> adjustments;
+  std::string inputFormat;  // for standard input: the picture's extension; empty: its signature decides
 };
 
-// `input` empty: the built-in sample picture. `preview` empty: no preview.
+// `input` empty: the built-in sample picture; "-" standard input. `output` "-":
+// standard output. `preview` empty: no preview; "-" standard output.
 // Throws tavlin::Error naming the file and the reason.
 void ConvertPicture(const ConvertSettings& settings, const std::string& input, const std::string& output,
                     const std::string& preview, int threads, const Timings& timings);

@@ -1,12 +1,16 @@
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/console.h"
+#include "cli/input_picture.h"
+#include "cli/output_file.h"
+#include "cli/standard_streams.h"
 #include "picture/qt/image_files.h"
+#include "screen/hobeta.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -14,57 +18,83 @@ namespace tavlin::cli {
 namespace {
 
 constexpr const char* kDecodeUsage =
-    "Usage: tavlin-cli decode [options] SCREENFILE PREVIEW.png\n"
+    "Usage: tavlin-cli decode [options] [--] SCREENFILE PREVIEW.png\n"
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
     "writes the 256x192 preview as PNG. A file with an extension starting with $\n"
-    "(.$c) is Hobeta: its 17-byte header is skipped.\n"
+    "(.$c) is Hobeta: its 17-byte header is skipped. SCREENFILE - reads standard\n"
+    "input, PREVIEW - writes standard output.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
+    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "  --input-format EXT  the extension standard input would have: scr, mc, gsc,\n"
+    "                    img, mcx, rgb, or one starting with $ for Hobeta\n";
 
 struct DecodeArgs {
   ScreenMode mode = ScreenMode::Normal;
   std::string input, preview;
+  bool hobeta = false;  // for standard input
 };
 
 DecodeArgs Parse(Args& args) {
   std::optional<ScreenMode> mode;
+  std::optional<std::string> format;
   std::vector<std::string> positional;
   while (!args.done()) {
-    if (args.flag("--help", "-h")) {
-      std::fputs(kDecodeUsage, stdout);
-      std::exit(0);
-    }
+    if (args.common()) continue;
     if (auto v = args.value("--mode", "-m")) {
       mode = ModeFromName(*v);
       if (!mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
+    } else if (auto v = args.value("--input-format")) {
+      format = v->starts_with('.') ? *v : "." + *v;
+      if (!IsHobetaName(*format) && !ModeFromExtension(*format))
+        throw UsageError("--input-format takes scr, mc, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + *v +
+                         "'");
     } else {
-      const std::string& item = args.next();
-      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
-      positional.push_back(item);
+      positional.push_back(args.operand());
     }
   }
   if (positional.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
   DecodeArgs a;
   a.input = positional[0];
   a.preview = positional[1];
-  if (!mode) mode = ModeFromExtension(std::filesystem::path(a.input).extension().string());
+  const bool standardInput = IsStandardStream(a.input);
+  if (format && !standardInput) throw UsageError("--input-format goes with - (standard input) as SCREENFILE");
+  const std::string extension = standardInput ? format.value_or("") : std::filesystem::path(a.input).extension().string();
+  a.hobeta = IsHobetaName(extension);
+  if (!mode) mode = ModeFromExtension(extension);
   if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
   a.mode = *mode;
   return a;
 }
 
+LoadedScreen Load(const DecodeArgs& a) {
+  if (!IsStandardStream(a.input)) return LoadScreenFile(a.input, a.mode);
+  const size_t limit = size_t(ModeInfo(a.mode).rawSize) + (a.hobeta ? kHobetaHeaderSize : 0);
+  const std::vector<uint8_t> bytes = ReadStandardInput(limit);
+  return LoadScreenBytes(bytes.data(), bytes.size(), a.mode, a.hobeta);
+}
+
 }  // namespace
+
+std::string DecodeHelp() { return std::string(kDecodeUsage) + kCommonHelp; }
 
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
-  const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
-  WritePng(loaded.preview, a.preview);
+  CheckStandardOutputUse({a.preview});
+  const LoadedScreen loaded = Load(a);
+  WriteOutput(a.preview, PngBytes(loaded.preview));
   const ScreenModeInfo& info = ModeInfo(a.mode);
-  std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
-              info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
-              int(loaded.bytesRead), int(loaded.bytesNeeded), loaded.shortFile() ? "short" : "complete");
-  if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
+  const std::string name = InputName(a.input);
+  const std::string line = name + ": " + std::string(info.title) + " (" + std::string(info.name) + "), " +
+                           (loaded.hobeta ? "Hobeta" : "raw") + ", " + std::to_string(loaded.bytesRead) + " of " +
+                           std::to_string(loaded.bytesNeeded) + " bytes read, " +
+                           (loaded.shortFile() ? "short" : "complete");
+  // Standard output carries the report unless it carries the preview.
+  if (IsStandardStream(a.preview))
+    TheConsole().note(line);
+  else if (!TheConsole().quiet())
+    std::printf("%s\n", line.c_str());
+  if (loaded.shortFile()) TheConsole().warning(loaded.shortMessage(name));
   return 0;
 }
 

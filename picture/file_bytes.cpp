@@ -9,25 +9,20 @@
 
 namespace tavlin {
 
-namespace {
-constexpr uintmax_t kMaxFileBytes = uintmax_t(1) << 30;
-}
+namespace fs = std::filesystem;
 
 void CheckRegularFile(const std::string& path) {
-  namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) throw Error("cannot open the file: " + (ec ? ec.message() : "it does not exist"));
-  if (fs::is_directory(status)) throw Error("it is a folder, not a file");
-  if (!fs::is_regular_file(status)) throw Error("it is not a regular file");
+  if (!fs::exists(fs::status(path, ec))) throw Error("cannot open the file: " + (ec ? ec.message() : "it does not exist"));
+  CheckInputKind(path);
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   CheckRegularFile(path);
   std::error_code ec;
-  const uintmax_t size = std::filesystem::file_size(path, ec);
+  const uintmax_t size = fs::file_size(path, ec);
   if (ec) throw Error("cannot tell the file's size: " + ec.message());
-  if (size > kMaxFileBytes) throw Error("the file is larger than 1 GB");
+  if (size > kMaxPictureFileBytes) throw Error("the file is larger than 1 GB");
 
   std::ifstream in(path, std::ios::binary);
   if (!in) throw Error(std::string("cannot open the file: ") + std::strerror(errno));

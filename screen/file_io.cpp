@@ -75,7 +75,21 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 
 }  // namespace
 
+void CheckInputKind(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return;
+  if (fs::is_directory(status)) throw Error("it is a folder, not a file");
+  if (!fs::is_regular_file(status)) throw Error("it is not a regular file");
+}
+
 std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes) {
+  try {
+    CheckInputKind(path);
+  } catch (const Error& e) {
+    throw Error("Cannot open " + path + ": " + e.what());
+  }
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) throw Error("Cannot open " + path + ": " + Reason(errno));
   std::vector<uint8_t> bytes(maxBytes);

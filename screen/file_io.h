@@ -9,8 +9,14 @@
 
 namespace tavlin {
 
+// Throws tavlin::Error when `path` exists but is no regular file: "it is a
+// folder, not a file" for a folder. A missing path passes, for the reader's own
+// message.
+void CheckInputKind(const std::string& path);
+
 // The file's first bytes, at most `maxBytes` of them (fewer when the file is
-// shorter). Throws tavlin::Error "Cannot open/read PATH: reason".
+// shorter). Throws tavlin::Error "Cannot open/read PATH: reason", a folder
+// refused by CheckInputKind.
 std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes);
 
 // Makes `bytes` the whole content of the file at `path`. The bytes go to a

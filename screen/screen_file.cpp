@@ -1,6 +1,7 @@
 #include "screen/screen_file.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "screen/file_io.h"
@@ -9,11 +10,15 @@
 
 namespace tavlin {
 
-void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta) {
+std::vector<uint8_t> ScreenFileBytes(const std::string& fileName, const tbytelist& list, bool hobeta) {
   tbytelist file;
-  if (hobeta) BuildHobetaHeader(path, list.Count(), file);
+  if (hobeta) BuildHobetaHeader(fileName, list.Count(), file);
   file.Data.insert(file.Data.end(), list.Data.begin(), list.Data.end());
-  ReplaceFileAtomically(path, file.Data);
+  return std::move(file.Data);
+}
+
+void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta) {
+  ReplaceFileAtomically(path, ScreenFileBytes(path, list, hobeta));
 }
 
 std::string LoadedScreen::shortMessage(const std::string& path) const {

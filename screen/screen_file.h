@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
@@ -16,6 +17,9 @@ namespace tavlin {
 // An existing file is replaced only by a complete new one. Throws tavlin::Error
 // naming the file and the system's reason.
 void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta);
+
+// The bytes SaveScreenFile writes; a Hobeta header is built from `fileName`.
+std::vector<uint8_t> ScreenFileBytes(const std::string& fileName, const tbytelist& list, bool hobeta);
 
 struct LoadedScreen {
   // Normal, GigaScreen, MultiColor, Double MultiColor: the mode's whole size,

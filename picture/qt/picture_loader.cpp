@@ -19,16 +19,11 @@ namespace tavlin {
 
 namespace {
 
-using Reader = Bitmap (*)(const std::string& path);
-
-template <Bitmap (*Decode)(std::span<const uint8_t>)>
-Bitmap FromBytes(const std::string& path) {
-  return Decode(ReadFileBytes(path));
-}
+using Reader = Bitmap (*)(std::span<const uint8_t> bytes);
 
 template <const char* Format>
-Bitmap WithQt(const std::string& path) {
-  return ReadWithQt(path, Format);
+Bitmap WithQt(std::span<const uint8_t> bytes) {
+  return ReadWithQt(bytes, Format);
 }
 
 constexpr char kIco[] = "ico", kGif[] = "gif", kJpeg[] = "jpeg", kPng[] = "png", kWebp[] = "webp";
@@ -38,17 +33,17 @@ struct Registry {
   std::vector<Reader> readers;  // one for each of formats
 
   Registry() {
-    add({"bmp"}, "Bitmaps", FromBytes<ReadBmp>);
+    add({"bmp"}, "Bitmaps", ReadBmp);
     add({"ico"}, "Icons", WithQt<kIco>);
-    add({"emf"}, "Enhanced Metafiles", FromBytes<RenderEmf>);
-    add({"wmf"}, "Metafiles", FromBytes<RenderWmf>);
+    add({"emf"}, "Enhanced Metafiles", RenderEmf);
+    add({"wmf"}, "Metafiles", RenderWmf);
     add({"GIF"}, "GIF Image", WithQt<kGif>);
     add({"jpeg", "jpg"}, "JPEG Image File", WithQt<kJpeg>);
-    add({"bw"}, "SGI black/white images", FromBytes<ReadSgi>);
-    add({"rgb"}, "SGI true color images", FromBytes<ReadSgi>);
-    add({"cel", "pic"}, "Autodesk images", FromBytes<ReadAutodesk>);
-    add({"tif", "tiff"}, "TIFF images", FromBytes<ReadTiff>);
-    add({"tga", "vst", "icb", "vda", "win"}, "Truevision images", FromBytes<ReadTga>);
+    add({"bw"}, "SGI black/white images", ReadSgi);
+    add({"rgb"}, "SGI true color images", ReadSgi);
+    add({"cel", "pic"}, "Autodesk images", ReadAutodesk);
+    add({"tif", "tiff"}, "TIFF images", ReadTiff);
+    add({"tga", "vst", "icb", "vda", "win"}, "Truevision images", ReadTga);
     add({"png"}, "PNG images", WithQt<kPng>);
     add({"webp"}, "WebP images", WithQt<kWebp>);
   }
@@ -86,21 +81,40 @@ Reader FindReader(const std::string& extension) {
   return nullptr;
 }
 
+Reader ReaderFor(const std::string& extension) {
+  const Reader reader = FindReader(extension);
+  if (!reader) throw Error("Unknown picture file extension (." + extension + ")");
+  return reader;
+}
+
+// Runs `load`; every failure names the picture once.
+template <typename Load>
+Bitmap Loading(const std::string& name, Load&& load) {
+  try {
+    return load();
+  } catch (const Error& e) {
+    throw Error("Cannot load picture " + name + ": " + e.what());
+  } catch (const std::bad_alloc&) {
+    throw Error("Cannot load picture " + name + ": not enough memory");
+  }
+}
+
 }  // namespace
 
 std::span<const PictureFormat> PictureFormats() { return TheRegistry().formats; }
 
+bool IsPictureExtension(const std::string& extension) { return FindReader(extension) != nullptr; }
+
 Bitmap LoadPicture(const std::string& path) {
-  const std::string extension = Extension(path);
-  const Reader reader = FindReader(extension);
-  if (!reader) throw Error("Cannot load picture " + path + ": Unknown picture file extension (." + extension + ")");
-  try {
-    return reader(path);
-  } catch (const Error& e) {
-    throw Error("Cannot load picture " + path + ": " + e.what());
-  } catch (const std::bad_alloc&) {
-    throw Error("Cannot load picture " + path + ": not enough memory");
-  }
+  return Loading(path, [&] {
+    CheckInputKind(path);
+    const Reader reader = ReaderFor(Extension(path));
+    return reader(ReadFileBytes(path));
+  });
+}
+
+Bitmap LoadPictureBytes(std::span<const uint8_t> bytes, const std::string& extension, const std::string& name) {
+  return Loading(name, [&] { return ReaderFor(extension)(bytes); });
 }
 
 }  // namespace tavlin

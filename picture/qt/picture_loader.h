@@ -1,6 +1,7 @@
 #pragma once
 // The picture readers by file extension, and loading a picture file with the
 // reader its extension names.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ std::span<const PictureFormat> PictureFormats();
 // (transparent parts white). The reader is chosen by the file's extension,
 // whatever its letter case. Throws tavlin::Error naming the file and the
 // reason; "Unknown picture file extension (.xyz)" when no reader has it.
+// A folder is refused with "it is a folder, not a file".
 Bitmap LoadPicture(const std::string& path);
+
+// The same for a picture held in memory: `extension` (without its dot) picks
+// the reader, `name` stands for the file in messages.
+Bitmap LoadPictureBytes(std::span<const uint8_t> bytes, const std::string& extension, const std::string& name);
+
+// True when a reader is registered for `extension` (without its dot, any case).
+bool IsPictureExtension(const std::string& extension);
 
 }  // namespace tavlin

@@ -1,10 +1,10 @@
 #include "picture/qt/qt_picture_reader.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <cstring>
 
-#include "picture/file_bytes.h"
 #include "picture/picture_size.h"
 #include "picture/qt/qimage_bitmap.h"
 #include "screen/error.h"
@@ -45,9 +45,12 @@ QImage ReadLargestIcon(QImageReader& reader) {
 
 }  // namespace
 
-Bitmap ReadWithQt(const std::string& path, const char* format) {
-  CheckRegularFile(path);
-  QImageReader reader(QString::fromStdString(path), format);
+Bitmap ReadWithQt(std::span<const uint8_t> bytes, const char* format) {
+  const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
   Setup(reader);
   const QImage image = std::strcmp(format, "ico") == 0 ? ReadLargestIcon(reader) : ReadOne(reader);
   return BitmapOnWhite(image);
