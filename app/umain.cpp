@@ -27,7 +27,7 @@
 #include "app/text_progress_bar.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
