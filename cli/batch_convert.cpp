@@ -9,7 +9,7 @@
 
 #include "cli/args.h"
 #include "cli/console.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "screen/error.h"
 
 namespace tavlin::cli {

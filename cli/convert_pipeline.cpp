@@ -10,6 +10,7 @@
 #include "cli/standard_streams.h"
 #include "convert/convert.h"
 #include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"

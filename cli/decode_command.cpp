@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -22,8 +23,9 @@ constexpr const char* kDecodeUsage =
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
     "writes the 256x192 preview as PNG. A file with an extension starting with $\n"
-    "(.$c) is Hobeta: its 17-byte header is skipped. SCREENFILE - reads standard\n"
-    "input, PREVIEW - writes standard output.\n"
+    "(.$c) is Hobeta: its 17-byte header is skipped; so is one under another name\n"
+    "that holds exactly a valid Hobeta header and the mode's bytes (a note says so).\n"
+    "SCREENFILE - reads standard input, PREVIEW - writes standard output.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
     "  --input-format EXT  the extension standard input would have: scr, mc, gsc,\n"
@@ -67,11 +69,14 @@ DecodeArgs Parse(Args& args) {
   return a;
 }
 
+// Standard input is read one byte past the head, to know whether it ends there.
 LoadedScreen Load(const DecodeArgs& a) {
   if (!IsStandardStream(a.input)) return LoadScreenFile(a.input, a.mode);
-  const size_t limit = size_t(ModeInfo(a.mode).rawSize) + (a.hobeta ? kHobetaHeaderSize : 0);
-  const std::vector<uint8_t> bytes = ReadStandardInput(limit);
-  return LoadScreenBytes(bytes.data(), bytes.size(), a.mode, a.hobeta);
+  const size_t headSize = ScreenHeadSize(a.mode);
+  std::vector<uint8_t> bytes = ReadStandardInput(headSize + 1);
+  const int64_t size = bytes.size() <= headSize ? int64_t(bytes.size()) : -1;
+  bytes.resize(std::min(bytes.size(), headSize));
+  return LoadScreenHead(bytes, size, a.hobeta, a.mode);
 }
 
 }  // namespace
@@ -95,6 +100,7 @@ int RunDecode(Args& args) {
   else if (!TheConsole().quiet())
     std::printf("%s\n", line.c_str());
   if (loaded.shortFile()) TheConsole().warning(loaded.shortMessage(name));
+  for (const std::string& note : loaded.notes(name)) TheConsole().note("note: " + note);
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "cli/output_file.h"
 #include "cli/standard_streams.h"
 #include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
 
 namespace tavlin::cli {

@@ -6,7 +6,7 @@
 #include "picture/file_bytes.h"
 #include "picture/picture_signature.h"
 #include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "screen/error.h"
 
 namespace tavlin::cli {

@@ -13,8 +13,10 @@ namespace fs = std::filesystem;
 
 void CheckRegularFile(const std::string& path) {
   std::error_code ec;
-  if (!fs::exists(fs::status(path, ec))) throw Error("cannot open the file: " + (ec ? ec.message() : "it does not exist"));
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) throw Error("cannot open the file: " + (ec ? ec.message() : "it does not exist"));
   CheckInputKind(path);
+  if (!fs::is_regular_file(status)) throw Error("it is not a regular file");
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {

@@ -78,13 +78,10 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 void CheckInputKind(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) return;
-  if (fs::is_directory(status)) throw Error("it is a folder, not a file");
-  if (!fs::is_regular_file(status)) throw Error("it is not a regular file");
+  if (fs::is_directory(fs::status(path, ec))) throw Error("it is a folder, not a file");
 }
 
-std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes) {
+std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes, int64_t* fileSize) {
   try {
     CheckInputKind(path);
   } catch (const Error& e) {
@@ -92,6 +89,10 @@ std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes) {
   }
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) throw Error("Cannot open " + path + ": " + Reason(errno));
+  if (fileSize) {
+    struct stat info {};
+    *fileSize = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) ? int64_t(info.st_size) : -1;
+  }
   std::vector<uint8_t> bytes(maxBytes);
   size_t have = 0;
   while (have < maxBytes) {

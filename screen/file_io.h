@@ -9,15 +9,16 @@
 
 namespace tavlin {
 
-// Throws tavlin::Error when `path` exists but is no regular file: "it is a
-// folder, not a file" for a folder. A missing path passes, for the reader's own
-// message.
+// Throws tavlin::Error "it is a folder, not a file" when `path` names a folder,
+// the one kind of input that every reader refuses. Anything else passes, a
+// missing path too, for the reader's own message.
 void CheckInputKind(const std::string& path);
 
 // The file's first bytes, at most `maxBytes` of them (fewer when the file is
-// shorter). Throws tavlin::Error "Cannot open/read PATH: reason", a folder
-// refused by CheckInputKind.
-std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes);
+// shorter). `fileSize`, when given, receives the whole file's size, or -1 when
+// the file has none (a device or a pipe). Throws tavlin::Error
+// "Cannot open/read PATH: reason", a folder refused by CheckInputKind.
+std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes, int64_t* fileSize = nullptr);
 
 // Makes `bytes` the whole content of the file at `path`. The bytes go to a
 // temporary file in the same folder, which is renamed over the target only once

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "picture/file_bytes.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "picture_test_util.h"
 #include "screen/error.h"
 
