@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "app/bitmap_image.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "screen/error.h"
 
 namespace tavlin {

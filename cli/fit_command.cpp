@@ -10,8 +10,8 @@
 #include "cli/interrupt.h"
 #include "cli/output_check.h"
 #include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
 
 namespace tavlin::cli {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
-#include "support/read_image.h"
-#include "picture/qt/picture_loader.h"
 #include "picture/sample_picture.h"
+#include "support/read_image.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
