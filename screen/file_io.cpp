@@ -87,8 +87,12 @@ FileDescriptor OpenInputFile(const std::string& path) {
 
 void CheckInputFile(const std::string& path) { OpenInputFile(path); }
 
-std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes) {
+std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes, int64_t* fileSize) {
   const FileDescriptor fd = OpenInputFile(path);
+  if (fileSize) {
+    struct stat st {};
+    *fileSize = ::fstat(fd.get(), &st) == 0 ? int64_t(st.st_size) : -1;
+  }
   std::vector<uint8_t> bytes;
   if (!ReadUpTo(fd.get(), bytes, maxBytes, maxBytes)) throw Error("Cannot read " + path + ": " + Reason(errno));
   return bytes;
@@ -102,7 +106,8 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t maxBytes) {
   // One byte more than the size sees the end in the first buffer, and one more
   // than allowed tells a file that grew past the limit while being read.
   std::vector<uint8_t> bytes;
-  if (!ReadUpTo(fd.get(), bytes, maxBytes + 1, size_t(st.st_size) + 1)) throw Error("Cannot read " + path + ": " + Reason(errno));
+  if (!ReadUpTo(fd.get(), bytes, maxBytes + 1, size_t(st.st_size) + 1))
+    throw Error("Cannot read " + path + ": " + Reason(errno));
   if (bytes.size() > maxBytes) throw Error(path + " is larger than " + SizeText(maxBytes));
   return bytes;
 }

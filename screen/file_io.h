@@ -29,8 +29,9 @@ FileDescriptor OpenInputFile(const std::string& path);
 void CheckInputFile(const std::string& path);
 
 // The file's first bytes, at most `maxBytes` of them (fewer when the file is
-// shorter). Throws tavlin::Error as OpenInputFile, or "Cannot read PATH: reason".
-std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes);
+// shorter). `fileSize`, when given, receives the whole file's size. Throws
+// tavlin::Error as OpenInputFile, or "Cannot read PATH: reason".
+std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes, int64_t* fileSize = nullptr);
 
 // The whole file, refused when it holds more than `maxBytes` ("PATH is larger
 // than 1 GB"). Throws tavlin::Error as ReadFileHead.
