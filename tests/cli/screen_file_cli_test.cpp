@@ -85,7 +85,7 @@ TEST_F(CliScreenFileTest, DecodeNotesHobetaUnderARawNameAndIgnoredBytes) {
   ASSERT_EQ(hobeta.exitCode, 0) << hobeta.err;
   tbytelist list;
   list.Data = screen;
-  EXPECT_EQ(ReadImageFile(folder.file("h.png")), DecodeScreen(ScreenMode::Normal, list));
+  EXPECT_EQ(test::ReadImageFile(folder.file("h.png")), DecodeScreen(ScreenMode::Normal, list));
   EXPECT_TRUE(Has(hobeta.out, "Hobeta")) << hobeta.out;
   EXPECT_EQ(hobeta.err, "note: pic.scr starts with a Hobeta header, so it was read as a Hobeta file.\n");
 
