@@ -1,7 +1,10 @@
 // tavlin: the window.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
 
+#include "app/background_task.h"
 #include "app/dialogs.h"
 #include "app/settings.h"
 #include "app/uabout.h"
@@ -17,10 +20,20 @@ int main(int argc, char** argv) {
 
   tavlin::QtDialogs dialogs;
   const auto settings = tavlin::Settings::User();
-  tavlin::TfrmMain frmMain(dialogs, settings.get());
-  tavlin::TfrmAbout frmAbout(&frmMain);
-  tavlin::TfrmHelp frmHelp(&frmMain);
-  frmMain.setSecondaryWindows(&frmAbout, &frmHelp);
-  frmMain.show();
-  return app.exec();
+  const int code = [&] {
+    tavlin::TfrmMain frmMain(dialogs, settings.get());
+    tavlin::TfrmAbout frmAbout(&frmMain);
+    tavlin::TfrmHelp frmHelp(&frmMain);
+    frmMain.setSecondaryWindows(&frmAbout, &frmHelp);
+    frmMain.show();
+    return app.exec();
+  }();
+  settings->sync();
+  // A picture still being decoded on a thread of its own is not waited for;
+  // the process ends without running the libraries' exit code under it.
+  if (tavlin::BackgroundTasks::Unfinished() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }
