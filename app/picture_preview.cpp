@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/bitmap_image.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 
 namespace tavlin {
 

@@ -20,13 +20,14 @@
 #include "app/flat_combo_box.h"
 #include "app/labels.h"
 #include "app/page_dialogs.h"
+#include "app/page_status.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
@@ -181,6 +182,16 @@ QString FailureMessage(const QString& action, const std::exception& e) {
   return QCoreApplication::translate("TfrmMain", "%1 failed: %2").arg(action, QString::fromUtf8(e.what()));
 }
 
+// One line on how a screen file was read, when it was not read as its name says.
+QString LoadNote(const LoadedScreen& loaded) {
+  QStringList parts;
+  if (loaded.hobetaByContent)
+    parts << QCoreApplication::translate("TfrmMain", "Hobeta header found; read as Hobeta.");
+  if (loaded.bytesIgnored > 0)
+    parts << QCoreApplication::translate("TfrmMain", "Bytes after the screen, ignored: %1.").arg(loaded.bytesIgnored);
+  return parts.join(u' ');
+}
+
 }  // namespace
 
 const TfrmMain::PageSpec& TfrmMain::Spec(ScreenMode mode) { return kPages[size_t(mode)]; }
@@ -303,6 +314,9 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
   pg.save = Place(this, spec.save, w, spec.savePlace, QStringLiteral("Save"));
   pg.load = Place(this, spec.load, w, QRect(63, 18, 59, 15), QStringLiteral("Load"));
   pg.list = &(this->*spec.list);
+  pg.status = Make<PageStatus>(
+      QStringLiteral("lblStatus%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
+      QRect(1, 35 + kPictureHeight - 15, kPictureWidth, 15));
   pg.save->setEnabled(false);
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
@@ -491,6 +505,7 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   Page& pg = page(mode);
   *pg.list = result.list;
   pg.image->setPicture(result.preview);
+  pg.status->showNote({}, {});
   pg.holdsScreen = true;
   pgBar->setPosition(0);
   updateButtons();
@@ -510,10 +525,12 @@ void TfrmMain::conversionStopped(ScreenMode) {
 void TfrmMain::savePage(ScreenMode mode) {
   if (conversionRunning() || !page(mode).holdsScreen) return;
   attempt(tr("Saving the screen"), [&] {
-    const auto choice = dialogs_.saveFile(this, PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter)));
+    const FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
+    const auto choice = dialogs_.saveFile(this, request);
     if (!choice) return;
-    attempt(tr("Saving %1").arg(choice->path), [&] {
-      SaveScreenFile(choice->path.toStdString(), *page(mode).list, choice->filterIndex == kHobetaFilterIndex);
+    const QString path = PathWithSuffix(*choice, request);
+    attempt(tr("Saving %1").arg(path), [&] {
+      SaveScreenFile(path.toStdString(), *page(mode).list, choice->filterIndex == kHobetaFilterIndex);
     });
   });
 }
@@ -534,6 +551,7 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   Page& pg = page(mode);
   *pg.list = std::move(loaded.list);
   pg.image->setPicture(loaded.preview);
+  pg.status->showNote(LoadNote(loaded), file);
   pg.holdsScreen = true;
   updateButtons();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));

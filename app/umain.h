@@ -26,6 +26,7 @@ class ConversionWorker;
 class Dialogs;
 class FlatButton;
 class FlatComboBox;
+class PageStatus;
 class PictureBox;
 class RxSlider;
 class Settings;
@@ -47,6 +48,8 @@ class TfrmMain : public QWidget {
   void setSecondaryWindows(QDialog* about, QDialog* help);
   bool conversionRunning() const;
   Settings& settings() { return *settings_; }
+  // The note over the page's preview on how its last file was read.
+  PageStatus* pageStatus(ScreenMode mode) { return page(mode).status; }
 
   // The one way a picture file becomes the source and working picture, as a
   // click on the picture box does after its dialog. The file is decoded and
@@ -146,6 +149,7 @@ class TfrmMain : public QWidget {
     FlatButton* save = nullptr;
     FlatButton* load = nullptr;
     tbytelist* list = nullptr;
+    PageStatus* status = nullptr;
     bool holdsScreen = false;  // converted or loaded once: "Save" is offered
   };
 

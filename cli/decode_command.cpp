@@ -18,7 +18,8 @@ constexpr const char* kDecodeUsage =
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
     "writes the 256x192 preview as PNG. A file with an extension starting with $\n"
-    "(.$c) is Hobeta: its 17-byte header is skipped.\n"
+    "(.$c) is Hobeta: its 17-byte header is skipped; so is one under another name\n"
+    "that holds exactly a valid Hobeta header and the mode's bytes (a note says so).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
@@ -65,6 +66,7 @@ int RunDecode(Args& args) {
               info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
               int(loaded.bytesRead), int(loaded.bytesNeeded), loaded.shortFile() ? "short" : "complete");
   if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
+  for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
   return 0;
 }
 

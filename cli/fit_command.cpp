@@ -8,8 +8,8 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
 
 namespace tavlin::cli {
 

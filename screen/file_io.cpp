@@ -75,9 +75,13 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes) {
+std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes, int64_t* fileSize) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) throw Error("Cannot open " + path + ": " + Reason(errno));
+  if (fileSize) {
+    struct stat info {};
+    *fileSize = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) ? int64_t(info.st_size) : -1;
+  }
   std::vector<uint8_t> bytes(maxBytes);
   size_t have = 0;
   while (have < maxBytes) {

@@ -10,8 +10,10 @@
 namespace tavlin {
 
 // The file's first bytes, at most `maxBytes` of them (fewer when the file is
-// shorter). Throws tavlin::Error "Cannot open/read PATH: reason".
-std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes);
+// shorter). `fileSize`, when given, receives the whole file's size, or -1 when
+// the file has none (a device or a pipe). Throws tavlin::Error
+// "Cannot open/read PATH: reason".
+std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes, int64_t* fileSize = nullptr);
 
 // Makes `bytes` the whole content of the file at `path`. The bytes go to a
 // temporary file in the same folder, which is renamed over the target only once

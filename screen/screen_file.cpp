@@ -41,11 +41,34 @@ LoadedScreen LoadScreenBytes(const uint8_t* data, size_t size, ScreenMode mode, 
   return loaded;
 }
 
+std::vector<std::string> LoadedScreen::notes(const std::string& path) const {
+  std::vector<std::string> lines;
+  if (hobetaByContent) lines.push_back(path + " starts with a Hobeta header, so it was read as a Hobeta file.");
+  if (bytesIgnored > 0)
+    lines.push_back(path + " is longer than this mode needs: its last " + std::to_string(bytesIgnored) +
+                    (bytesIgnored == 1 ? " byte was" : " bytes were") + " ignored.");
+  return lines;
+}
+
+bool IsHobetaUnderRawName(const uint8_t* data, size_t size, int64_t fileSize, ScreenMode mode) {
+  const int32_t needed = ModeInfo(mode).rawSize;
+  return fileSize == needed + kHobetaHeaderSize && size >= size_t(kHobetaHeaderSize) &&
+         IsHobetaHeaderFor(data, needed);
+}
+
 LoadedScreen LoadScreenFile(const std::string& path, ScreenMode mode) {
-  const bool hobeta = IsHobetaName(path);
-  const size_t limit = size_t(ModeInfo(mode).rawSize) + (hobeta ? kHobetaHeaderSize : 0);
-  const std::vector<uint8_t> bytes = ReadFileHead(path, limit);
-  return LoadScreenBytes(bytes.data(), bytes.size(), mode, hobeta);
+  // A header's worth more is read under any name, to recognise one under a raw name.
+  const size_t limit = size_t(ModeInfo(mode).rawSize) + kHobetaHeaderSize;
+  int64_t fileSize = -1;
+  const std::vector<uint8_t> bytes = ReadFileHead(path, limit, &fileSize);
+  const bool byName = IsHobetaName(path);
+  const bool byContent = !byName && IsHobetaUnderRawName(bytes.data(), bytes.size(), fileSize, mode);
+  const bool hobeta = byName || byContent;
+  const size_t used = std::min(bytes.size(), size_t(ModeInfo(mode).rawSize) + (hobeta ? kHobetaHeaderSize : 0));
+  LoadedScreen loaded = LoadScreenBytes(bytes.data(), used, mode, hobeta);
+  loaded.hobetaByContent = byContent;
+  if (fileSize > int64_t(used)) loaded.bytesIgnored = fileSize - int64_t(used);
+  return loaded;
 }
 
 }  // namespace tavlin

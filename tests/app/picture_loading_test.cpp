@@ -13,7 +13,7 @@
 #include "fake_dialogs.h"
 #include "picture/fit.h"
 #include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "support/temp_folder.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"

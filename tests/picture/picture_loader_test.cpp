@@ -1,4 +1,4 @@
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 
 #include <gtest/gtest.h>
 
