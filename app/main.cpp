@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 
+#include "app/background_task.h"
 #include "app/dialogs.h"
 #include "app/settings.h"
 #include "app/uabout.h"
@@ -37,11 +39,21 @@ int main(int argc, char** argv) {
 
   tavlin::QtDialogs dialogs;
   const auto settings = tavlin::Settings::User();
-  tavlin::TfrmMain frmMain(dialogs, settings.get());
-  tavlin::TfrmAbout frmAbout(&frmMain);
-  tavlin::TfrmHelp frmHelp(&frmMain);
-  frmMain.setSecondaryWindows(&frmAbout, &frmHelp);
-  frmMain.show();
-  if (!files.isEmpty()) frmMain.openFile(files.first());
-  return app.exec();
+  const int code = [&] {
+    tavlin::TfrmMain frmMain(dialogs, settings.get());
+    tavlin::TfrmAbout frmAbout(&frmMain);
+    tavlin::TfrmHelp frmHelp(&frmMain);
+    frmMain.setSecondaryWindows(&frmAbout, &frmHelp);
+    frmMain.show();
+    if (!files.isEmpty()) frmMain.openFile(files.first());
+    return app.exec();
+  }();
+  settings->sync();
+  // A picture still being decoded on a thread of its own is not waited for;
+  // the process ends without running the libraries' exit code under it.
+  if (tavlin::BackgroundTasks::Unfinished() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }

@@ -81,7 +81,8 @@ class OpenFilesTest : public QObject {
     SaveScreenFile(path, list, hobeta);
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
-    QVERIFY(f.openFile(QString::fromStdString(path)));
+    f.openFile(QString::fromStdString(path));
+    QVERIFY(!f.pictureLoading());
     QCOMPARE(f.Notebook->currentIndex(), int(mode));
     const LoadedScreen expected = LoadScreenFile(path, mode);
     const ScreenMode modes[] = {ScreenMode::ThreeColor, ScreenMode::DoubleMultiColor, ScreenMode::MultiColor,
@@ -104,15 +105,18 @@ class OpenFilesTest : public QObject {
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
     f.btnMCClick();
-    QVERIFY(f.openFile(QString::fromStdString(png)));
+    f.openFile(QString::fromStdString(png));
+    QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png), f.ScreenDepth));
     QVERIFY(f.WorkingPicture == f.SourcePicture);
     QCOMPARE(f.Notebook->currentIndex(), int(ScreenMode::MultiColor));
 
     const Bitmap before = f.WorkingPicture;
-    QVERIFY(!f.openFile(QString::fromStdString(odd)));
+    f.openFile(QString::fromStdString(odd));
+    QTRY_VERIFY(!f.pictureLoading());
     // An .rgb that is no 3-Color screen is an SGI picture, and this one is broken.
-    QVERIFY(!f.openFile(QString::fromStdString(sgi)));
+    f.openFile(QString::fromStdString(sgi));
+    QTRY_VERIFY(!f.pictureLoading());
     QCOMPARE(dialogs.messages.size(), size_t(2));
     for (const auto& m : dialogs.messages) {
       QVERIFY(m.error);
@@ -136,6 +140,7 @@ class OpenFilesTest : public QObject {
     TfrmMain f(dialogs);
     f.show();
     QVERIFY(Drop(f.imgOriginal, {QUrl::fromLocalFile(QString::fromStdString(png))}));
+    QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png), f.ScreenDepth));
 
     f.btnGigaClick();
