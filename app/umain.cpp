@@ -31,6 +31,7 @@
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
+#include "screen/screen_file_kind.h"
 
 namespace tavlin {
 
@@ -225,12 +226,14 @@ TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
   connect(worker_, &ConversionWorker::progressPosition, pgBar, &TextProgressBar::setPosition);
   connect(worker_, &ConversionWorker::converted, this, &TfrmMain::conversionDone);
   connect(worker_, &ConversionWorker::failed, this, &TfrmMain::conversionFailed);
+  connect(worker_, &ConversionWorker::stopped, this, &TfrmMain::conversionStopped);
   FormCreate();
 }
 
 TfrmMain::~TfrmMain() {
-  // The conversion's thread uses the worker and the Top Priority factors.
-  worker_->wait();
+  // The worker stops its conversion, which reads the Top Priority factors,
+  // before they go.
+  delete worker_;
 }
 
 void TfrmMain::createControls() {
@@ -295,6 +298,7 @@ void TfrmMain::createControls() {
                            sldSaturation})
     connect(slider, &QAbstractSlider::valueChanged, this, &TfrmMain::sldSaturationChange);
   connect(imgOriginal, &PictureBox::clicked, this, &TfrmMain::imgOriginalClick);
+  connect(imgOriginal, &PictureBox::fileDropped, this, &TfrmMain::openFile);
   connect(btnAbout, &QAbstractButton::clicked, this, &TfrmMain::btnAboutClick);
   connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
   connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
@@ -319,6 +323,7 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
   ConnectHandler(this, pg.image, &PictureBox::clicked, spec.imageClick);
+  connect(pg.image, &PictureBox::fileDropped, this, [this, mode](const QString& path) { loadScreenFile(mode, path); });
   ConnectHandler(this, pg.convert, &QAbstractButton::clicked, spec.convertClick);
   ConnectHandler(this, pg.save, &QAbstractButton::clicked, spec.saveClick);
   ConnectHandler(this, pg.load, &QAbstractButton::clicked, spec.loadClick);
@@ -365,8 +370,10 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormClose() {
-  // A running conversion ends before the window does.
-  worker_->wait();
+  // A running conversion is told to stop rather than waited for; a picture
+  // still loading is dropped.
+  worker_->cancel();
+  newestLoad_ = 0;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -390,7 +397,7 @@ void TfrmMain::showPage(ScreenMode mode) { Notebook->setCurrentIndex(int(mode));
 void TfrmMain::btnMinimizeClick() { showMinimized(); }
 
 void TfrmMain::btnExitClick() {
-  // The loop ends now; the destructor still waits for a running conversion.
+  // The loop ends now; the destructor stops a running conversion.
   QCoreApplication::quit();
 }
 
@@ -414,17 +421,27 @@ void TfrmMain::imgOriginalClick() {
   });
 }
 
-bool TfrmMain::loadPictureFile(const QString& path) {
-  if (conversionRunning()) return false;
+void TfrmMain::loadPictureFile(const QString& path) {
+  if (conversionRunning()) return;
+  const unsigned load = ++loadsStarted_;
+  attempt(tr("Loading the picture %1").arg(path), [&] {
+    loads_.run([file = path.toStdString(), depth = ScreenDepth] { return FitPicture(LoadPicture(file), depth); },
+               [this, path, load](Outcome<Bitmap> outcome) { pictureLoaded(path, load, std::move(outcome)); });
+    newestLoad_ = load;
+  });
+  imgOriginal->setCursor(pictureLoading() ? Qt::BusyCursor : Qt::PointingHandCursor);
+}
+
+void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome) {
+  if (load != newestLoad_) return;  // a newer load counts instead, or the window has closed
+  newestLoad_ = 0;
+  imgOriginal->setCursor(Qt::PointingHandCursor);
   Bitmap fitted;
-  if (!attempt(tr("Loading the picture %1").arg(path),
-               [&] { fitted = FitPicture(LoadPicture(path.toStdString()), ScreenDepth); }))
-    return false;
+  if (!attempt(tr("Loading the picture %1").arg(path), [&] { fitted = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
   SourcePicture = fitted;
   WorkingPicture = fitted;
   imgOriginal->setPicture(WorkingPicture);
-  return true;
 }
 
 void TfrmMain::sldSaturationChange() {
@@ -497,10 +514,15 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   updateButtons();
 }
 
-void TfrmMain::conversionFailed(ScreenMode, const QString& message) {
+void TfrmMain::conversionFailed(ScreenMode mode, const std::exception_ptr& error) {
   pgBar->setPosition(0);
   updateButtons();
-  showError(message);
+  attempt(tr("Converting to %1").arg(Str(ModeInfo(mode).title)), [&] { std::rethrow_exception(error); });
+}
+
+void TfrmMain::conversionStopped(ScreenMode) {
+  pgBar->setPosition(0);
+  updateButtons();
 }
 
 void TfrmMain::savePage(ScreenMode mode) {
@@ -537,6 +559,15 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   updateButtons();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
   return true;
+}
+
+void TfrmMain::openFile(const QString& path) {
+  if (conversionRunning()) return;
+  std::optional<ScreenMode> mode;
+  if (!attempt(tr("Opening %1").arg(path), [&] { mode = ScreenFileMode(path.toStdString()); })) return;
+  if (!mode) return loadPictureFile(path);
+  showPage(*mode);
+  loadScreenFile(*mode, path);
 }
 
 void TfrmMain::updateButtons() {

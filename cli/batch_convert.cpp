@@ -9,6 +9,8 @@
 
 #include "cli/args.h"
 #include "cli/console.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
 #include "picture/loader/picture_loader.h"
 #include "screen/error.h"
 
@@ -19,7 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Reports finished pictures: a status line that rewrites itself on a terminal,
-// a line per picture otherwise. Failures are always named, by their message.
+// a line per picture otherwise. Failures are always told, by their message,
+// which names the picture.
 class BatchReport {
  public:
   explicit BatchReport(size_t total) : total_(total) {}
@@ -39,10 +42,14 @@ class BatchReport {
     TheConsole().status(progress());
   }
 
-  void finish() {
+  void finish(bool interrupted) {
     TheConsole().endStatus();
-    TheConsole().note(std::to_string(done_ - failed_) + " of " + std::to_string(total_) + " pictures converted, " +
-                      std::to_string(failed_) + " failed");
+    const std::string counts = std::to_string(done_ - failed_) + " of " + std::to_string(total_) +
+                               " pictures converted, " + std::to_string(failed_) + " failed";
+    if (interrupted)
+      TheConsole().error("interrupted: " + counts + ", " + std::to_string(total_ - done_) + " not converted");
+    else
+      TheConsole().note(counts);
   }
 
   bool anyFailed() const { return failed_ > 0; }
@@ -91,13 +98,10 @@ void CollectFolder(const fs::path& root, std::vector<BatchInput>& found) {
 std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bool recursive) {
   std::vector<BatchInput> found;
   for (const std::string& input : inputs) {
-    if (!IsFolder(input)) {
-      found.push_back({input, {}});
-    } else if (recursive) {
+    if (recursive && IsFolder(input))
       CollectFolder(input, found);
-    } else {
-      throw UsageError(input + " is a folder; give -r to convert the pictures under it");
-    }
+    else
+      found.push_back({input, {}});  // a folder without -r fails as a picture, named for what it is
   }
   return found;
 }
@@ -109,16 +113,29 @@ std::string BatchOutputName(const std::string& input, const ConvertSettings& set
 }
 
 int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
+  struct Outputs {
+    std::string screen, preview;
+  };
+  std::vector<Outputs> outputs;
+  std::vector<std::string> inputs, every;
   std::map<fs::path, const std::string*> claimed;
+  std::set<fs::path> folders;
   for (const BatchInput& input : batch.inputs) {
     const fs::path name = (input.folder / BatchOutputName(input.path, settings)).lexically_normal();
     const auto [it, added] = claimed.try_emplace(name, &input.path);
     if (!added)
       throw UsageError("'" + *it->second + "' and '" + input.path + "' would both be written as " +
-                       (fs::path(batch.outputDir) / it->first).string());
+                       (fs::path(batch.outputDir) / name).string());
+    Outputs& o = outputs.emplace_back();
+    o.screen = (fs::path(batch.outputDir) / name).string();
+    if (!batch.previewDir.empty())
+      o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(".png")).string();
+    inputs.push_back(input.path);
+    every.push_back(o.screen);
+    every.push_back(o.preview);
+    folders.insert(input.folder);
   }
-  std::set<fs::path> folders;
-  for (const BatchInput& input : batch.inputs) folders.insert(input.folder);
+  RefuseOutputsThatAreInputs(inputs, every);
   for (const fs::path& folder : folders) {
     MakeFolder(fs::path(batch.outputDir) / folder);
     if (!batch.previewDir.empty()) MakeFolder(fs::path(batch.previewDir) / folder);
@@ -134,17 +151,15 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   const Timings timings(batch.timings);
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i; (i = next++) < batch.inputs.size();) {
-      const BatchInput& input = batch.inputs[i];
-      const fs::path name = input.folder / BatchOutputName(input.path, settings);
-      const std::string output = (fs::path(batch.outputDir) / name).string();
-      const std::string preview =
-          batch.previewDir.empty() ? "" : (fs::path(batch.previewDir) / fs::path(name).replace_extension(".png")).string();
+    // After a signal no new picture is started; those in hand stop at their next step.
+    for (size_t i; InterruptSignal() == 0 && (i = next++) < batch.inputs.size();) {
+      const std::string& input = batch.inputs[i].path;
       try {
-        ConvertPicture(settings, input.path, output, preview, threadsPerPicture, timings.labelled(input.path));
-        report.converted(input.path, output);
+        ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture,
+                       timings.labelled(input));
+        report.converted(input, outputs[i].screen);
       } catch (const std::exception& e) {
-        report.failed(e.what());
+        if (InterruptSignal() == 0) report.failed(e.what());
       }
     }
   };
@@ -152,7 +167,9 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   for (int w = 1; w < jobs; ++w) workers.emplace_back(work);
   work();
   workers.clear();
-  report.finish();
+  const bool interrupted = InterruptSignal() != 0;
+  report.finish(interrupted);
+  if (interrupted) return InterruptExitCode();
   return report.anyFailed() ? 1 : 0;
 }
 

@@ -25,9 +25,9 @@ struct BatchSettings {
   bool timings = false;
 };
 
-// The pictures named by `inputs`: a file as it is; a folder, when `recursive`,
-// stands for every picture under it whose extension a reader has, in name
-// order. Throws UsageError for a folder without `recursive`.
+// The pictures named by `inputs`: each as it is, except that with `recursive`
+// a folder stands for every picture under it whose extension a reader has, in
+// name order.
 std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bool recursive);
 
 // Output file name of `input`: its base name with the mode's extension, or
@@ -35,7 +35,9 @@ std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bo
 std::string BatchOutputName(const std::string& input, const ConvertSettings& settings);
 
 // Throws UsageError, before anything is converted, when two inputs would write
-// the same output. Returns 1 when any picture failed, else 0.
+// the same output or an output would be one of the inputs. Returns 1 when any
+// picture failed, else 0; after SIGINT or SIGTERM, once the pictures in hand are
+// finished or dropped, 128 + the signal's number.
 int RunBatch(const ConvertSettings& settings, const BatchSettings& batch);
 
 }  // namespace tavlin::cli

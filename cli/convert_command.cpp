@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
 #include "cli/input_picture.h"
+#include "cli/output_check.h"
 #include "cli/output_file.h"
 #include "cli/standard_streams.h"
 #include "screen/error.h"
@@ -124,7 +125,7 @@ int RunSingle(ConvertArgs& a) {
   const std::string input = a.sample ? "" : a.positional[0];
   const std::string& output = a.positional.back();
   if (!input.empty() && std::filesystem::is_directory(input))
-    throw UsageError(input + " is a folder; give -r -o OUTDIR to convert the pictures under it");
+    throw Error(input + " is a folder; give -r -o OUTDIR to convert the pictures under it");
   if (!a.settings.inputFormat.empty() && !IsStandardStream(input))
     throw UsageError("--input-format goes with - (standard input) as INPUT");
   CheckStandardOutputUse({output, a.preview});
@@ -135,6 +136,7 @@ int RunSingle(ConvertArgs& a) {
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
   a.settings.mode = *a.mode;
+  if (!a.sample && !IsStandardStream(input)) RefuseOutputsThatAreInputs({input}, {output, a.preview});
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "cli/adjust_options.h"
 #include "cli/console.h"
 #include "cli/input_picture.h"
+#include "cli/interrupt.h"
 #include "cli/output_file.h"
 #include "cli/standard_streams.h"
 #include "convert/convert.h"
@@ -14,6 +15,7 @@
 #include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
+#include "screen/layout.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -22,15 +24,13 @@ namespace {
 
 Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings) {
   if (input.empty()) return SamplePicture();
-  if (!s.asIs) {
-    const Bitmap decoded = timings.step("load", [&] { return LoadInputPicture(input, s.inputFormat); });
-    return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
-  }
-  Bitmap picture = timings.step("load", [&] { return LoadInputAsIs(input); });
-  if (picture.width() != 256 || picture.height() != 192)
-    throw Error("Cannot use " + InputName(input) + " as it is: it is " + std::to_string(picture.width()) + "x" +
-                std::to_string(picture.height()) + ", not 256x192");
-  return picture;
+  Bitmap decoded = timings.step("load", [&] { return LoadInputPicture(input, s.inputFormat); });
+  StopIfInterrupted();
+  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
+  if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
+    throw Error("Cannot use " + InputName(input) + " as it is: it is " + std::to_string(decoded.width()) + "x" +
+                std::to_string(decoded.height()) + ", not 256x192");
+  return decoded;
 }
 
 // The file name a Hobeta header is built from: OUTPUT's, or on standard output
@@ -46,6 +46,7 @@ std::string HobetaName(const std::string& input, const std::string& output) {
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
                     const std::string& preview, int threads, const Timings& timings) {
   const Bitmap loaded = WorkingPicture(s, input, timings);
+  StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
 
   const std::atomic<double> top(TopPriorityFactor(s.top));
@@ -55,6 +56,7 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   options.ditherMode = s.dither;
   options.screenDepth = s.depth;
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
+  StopIfInterrupted();
 
   const std::vector<uint8_t> file = ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta);
   const ScreenModeInfo& info = ModeInfo(s.mode);
@@ -62,9 +64,13 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
                       std::string(info.title) + " (" + std::string(info.name) + "), " +
                       (s.hobeta ? "Hobeta" : "raw") + ", " + std::to_string(file.size()) + " bytes to " +
                       (IsStandardStream(output) ? kStandardOutputName : output));
+  // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
-    WriteOutput(output, file);
-    if (!preview.empty()) WriteOutput(preview, PngBytes(result.preview));
+    OutputGroup outputs;
+    outputs.add(output, file);
+    if (!preview.empty()) outputs.add(preview, EncodePng(result.preview));
+    StopIfInterrupted();
+    outputs.commit();
   });
 }
 

@@ -24,8 +24,10 @@ struct ConvertSettings {
 };
 
 // `input` empty: the built-in sample picture; "-" standard input. `output` "-":
-// standard output. `preview` empty: no preview; "-" standard output.
-// Throws tavlin::Error naming the file and the reason.
+// standard output. `preview` empty: no preview; "-" standard output. The
+// screen and the preview are saved together or not at all. Throws
+// tavlin::Error naming the file and the reason, Interrupted when a signal
+// stops the work between two steps.
 void ConvertPicture(const ConvertSettings& settings, const std::string& input, const std::string& output,
                     const std::string& preview, int threads, const Timings& timings);
 

@@ -8,6 +8,8 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/input_picture.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
 #include "cli/output_file.h"
 #include "cli/standard_streams.h"
 #include "picture/qt/image_files.h"
@@ -86,8 +88,10 @@ std::string DecodeHelp() { return std::string(kDecodeUsage) + kCommonHelp; }
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
   CheckStandardOutputUse({a.preview});
+  if (!IsStandardStream(a.input)) RefuseOutputsThatAreInputs({a.input}, {a.preview});
   const LoadedScreen loaded = Load(a);
-  WriteOutput(a.preview, PngBytes(loaded.preview));
+  StopIfInterrupted();
+  WriteOutput(a.preview, EncodePng(loaded.preview));
   const ScreenModeInfo& info = ModeInfo(a.mode);
   const std::string name = InputName(a.input);
   const std::string line = name + ": " + std::string(info.title) + " (" + std::string(info.name) + "), " +

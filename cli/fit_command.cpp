@@ -5,6 +5,8 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/input_picture.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
 #include "cli/output_file.h"
 #include "cli/standard_streams.h"
 #include "picture/fit.h"
@@ -57,8 +59,11 @@ std::string FitHelp() { return std::string(kFitUsage) + kDepthHelp + kAdjustment
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
   CheckStandardOutputUse({a.output});
+  if (!IsStandardStream(a.input)) RefuseOutputsThatAreInputs({a.input}, {a.output});
   const Bitmap fitted = FitPicture(LoadInputPicture(a.input, a.inputFormat), a.depth);
-  WriteOutput(a.output, PngBytes(ApplyAdjustmentOptions(fitted, a.adjustments, a.depth)));
+  const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
+  StopIfInterrupted();
+  WriteOutput(a.output, EncodePng(adjusted));
   return 0;
 }
 

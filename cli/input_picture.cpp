@@ -5,7 +5,6 @@
 #include "cli/standard_streams.h"
 #include "picture/file_bytes.h"
 #include "picture/picture_signature.h"
-#include "picture/qt/image_files.h"
 #include "picture/loader/picture_loader.h"
 #include "screen/error.h"
 
@@ -51,13 +50,6 @@ Bitmap LoadInputPicture(const std::string& input, const std::string& format) {
                 ": its first bytes do not tell its format; give --input-format EXT");
   const Bitmap picture = LoadPictureBytes(bytes, extension, kStandardInputName);
   TellRead("standard input", picture, " as " + extension + ", " + std::to_string(bytes.size()) + " bytes");
-  return picture;
-}
-
-Bitmap LoadInputAsIs(const std::string& input) {
-  const Bitmap picture = IsStandardStream(input) ? ReadImageBytes(StandardInputPicture(), kStandardInputName)
-                                                 : ReadImageFile(input);
-  TellRead(InputName(input), picture);
   return picture;
 }
 

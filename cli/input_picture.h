@@ -16,9 +16,6 @@ std::string ParsePictureFormat(const std::string& text);
 // size are told. Throws tavlin::Error naming the picture and the reason.
 Bitmap LoadInputPicture(const std::string& input, const std::string& format);
 
-// A 256x192 picture read as it is (any format Qt detects), without fitting.
-Bitmap LoadInputAsIs(const std::string& input);
-
 // The name messages use for INPUT: "(standard input)" for "-".
 std::string InputName(const std::string& input);
 

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/interrupt.h"
 #include "cli/library_messages.h"
 
 namespace tavlin::cli {
@@ -66,9 +67,14 @@ int Help(int argc, char** argv) {
 int Run(const Command& command, int argc, char** argv) {
   Console& console = TheConsole();
   console.setProgram(std::string("tavlin-cli ") + command.name);
+  CatchInterrupts();
   try {
     Args args(argc, argv, 2);
     return command.run(args);
+  } catch (const Interrupted&) {
+    console.endStatus();
+    console.error("interrupted");
+    return InterruptExitCode();
   } catch (const HelpRequest&) {
     std::fputs(command.help().c_str(), stdout);
     return 0;
@@ -82,7 +88,8 @@ int Run(const Command& command, int argc, char** argv) {
   } catch (const std::exception& e) {
     console.endStatus();
     console.error(e.what());
-    return 1;
+    // A blocking call cut short by the signal fails with its own reason.
+    return InterruptSignal() != 0 ? InterruptExitCode() : 1;
   }
 }
 

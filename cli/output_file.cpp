@@ -4,7 +4,6 @@
 
 #include "cli/args.h"
 #include "cli/standard_streams.h"
-#include "screen/file_io.h"
 
 namespace tavlin::cli {
 
@@ -14,11 +13,22 @@ void CheckStandardOutputUse(std::initializer_list<std::string> outputs) {
   if (toStdout == 1) CheckStandardOutputTakes();
 }
 
-void WriteOutput(const std::string& path, std::span<const uint8_t> bytes) {
+void OutputGroup::add(const std::string& path, std::vector<uint8_t> bytes) {
   if (IsStandardStream(path))
-    WriteStandardOutput(bytes);
+    standardOutput_ = std::move(bytes);
   else
-    ReplaceFileAtomically(path, bytes);
+    files_.add(path, bytes);
+}
+
+void OutputGroup::commit() {
+  if (standardOutput_) WriteStandardOutput(*standardOutput_);
+  files_.commit();
+}
+
+void WriteOutput(const std::string& path, std::vector<uint8_t> bytes) {
+  OutputGroup output;
+  output.add(path, std::move(bytes));
+  output.commit();
 }
 
 }  // namespace tavlin::cli

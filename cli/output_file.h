@@ -2,8 +2,12 @@
 // OUTPUT and PREVIEW of the commands: a file, or "-" for standard output.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "screen/file_save.h"
 
 namespace tavlin::cli {
 
@@ -12,8 +16,22 @@ namespace tavlin::cli {
 // and one of them is "-". Empty names are left out.
 void CheckStandardOutputUse(std::initializer_list<std::string> outputs);
 
-// `bytes` as the file `path`, replaced only by a complete new file, or on
-// standard output for "-". Throws tavlin::Error naming the file and the reason.
-void WriteOutput(const std::string& path, std::span<const uint8_t> bytes);
+// The outputs of one piece of work, all or nothing: files through a SaveGroup,
+// "-" on standard output. Standard output cannot be taken back, so commit()
+// writes it once every file is staged and before the files are renamed into
+// place; when it fails, no file is left behind. Throws tavlin::Error naming the
+// file and the reason.
+class OutputGroup {
+ public:
+  void add(const std::string& path, std::vector<uint8_t> bytes);
+  void commit();
+
+ private:
+  SaveGroup files_;
+  std::optional<std::vector<uint8_t>> standardOutput_;
+};
+
+// One output as a group of one.
+void WriteOutput(const std::string& path, std::vector<uint8_t> bytes);
 
 }  // namespace tavlin::cli

@@ -4,18 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "screen/file_io.h"
-
 namespace tavlin {
-
-// Throws tavlin::Error unless `path` names an existing regular file.
-void CheckRegularFile(const std::string& path);
 
 // The most bytes of any picture file this program loads.
 inline constexpr size_t kMaxPictureFileBytes = size_t(1) << 30;
 
-// The whole file. Throws tavlin::Error when it cannot be read or is larger
-// than kMaxPictureFileBytes.
+// The whole picture file. Throws tavlin::Error naming the file when it is not a
+// regular file, cannot be read, or is larger than any picture file this program
+// loads (kMaxPictureFileBytes, 1 GB).
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 
 }  // namespace tavlin

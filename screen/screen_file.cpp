@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "screen/file_io.h"
+#include "screen/file_save.h"
 #include "screen/hobeta.h"
 #include "screen/screen_decode.h"
 
 namespace tavlin {
 
-std::vector<uint8_t> ScreenFileBytes(const std::string& fileName, const tbytelist& list, bool hobeta) {
+std::vector<uint8_t> ScreenFileBytes(const std::string& path, const tbytelist& list, bool hobeta) {
   tbytelist file;
-  if (hobeta) BuildHobetaHeader(fileName, list.Count(), file);
+  if (hobeta) BuildHobetaHeader(path, list.Count(), file);
   file.Data.insert(file.Data.end(), list.Data.begin(), list.Data.end());
   return std::move(file.Data);
 }

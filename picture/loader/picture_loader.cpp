@@ -14,6 +14,7 @@
 #include "picture/tga_reader.h"
 #include "picture/tiff_reader.h"
 #include "screen/error.h"
+#include "screen/file_io.h"
 
 namespace tavlin {
 
@@ -87,15 +88,28 @@ Reader ReaderFor(const std::string& extension) {
   return reader;
 }
 
+[[noreturn]] void OutOfMemory(const std::string& name) {
+  throw Error("Cannot load picture " + name + ": not enough memory");
+}
+
 // Runs `load`; every failure names the picture once.
 template <typename Load>
-Bitmap Loading(const std::string& name, Load&& load) {
+auto Loading(const std::string& name, Load&& load) -> decltype(load()) {
   try {
     return load();
   } catch (const Error& e) {
     throw Error("Cannot load picture " + name + ": " + e.what());
   } catch (const std::bad_alloc&) {
-    throw Error("Cannot load picture " + name + ": not enough memory");
+    OutOfMemory(name);
+  }
+}
+
+// The file's own failures (missing, unreadable, too large) name it already.
+std::vector<uint8_t> ReadPictureFile(const std::string& path) {
+  try {
+    return ReadFileBytes(path);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory(path);
   }
 }
 
@@ -106,11 +120,11 @@ std::span<const PictureFormat> PictureFormats() { return TheRegistry().formats; 
 bool IsPictureExtension(const std::string& extension) { return FindReader(extension) != nullptr; }
 
 Bitmap LoadPicture(const std::string& path) {
-  return Loading(path, [&] {
-    CheckInputKind(path);
-    const Reader reader = ReaderFor(Extension(path));
-    return reader(ReadFileBytes(path));
-  });
+  // A folder or a device is named for what it is before its extension counts.
+  if (KindOf(path) != FileKind::Missing) CheckInputFile(path);
+  const Reader reader = Loading(path, [&] { return ReaderFor(Extension(path)); });
+  const std::vector<uint8_t> bytes = ReadPictureFile(path);
+  return Loading(path, [&] { return reader(bytes); });
 }
 
 Bitmap LoadPictureBytes(std::span<const uint8_t> bytes, const std::string& extension, const std::string& name) {

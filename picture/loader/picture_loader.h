@@ -23,8 +23,8 @@ std::span<const PictureFormat> PictureFormats();
 // The picture of the file drawn at its own size on a white 24-bit bitmap
 // (transparent parts white). The reader is chosen by the file's extension,
 // whatever its letter case. Throws tavlin::Error naming the file and the
-// reason; "Unknown picture file extension (.xyz)" when no reader has it.
-// A folder is refused with "it is a folder, not a file".
+// reason; "Unknown picture file extension (.xyz)" when no reader has it,
+// "PATH is a folder" for a folder (and so on for the other kinds of non-file).
 Bitmap LoadPicture(const std::string& path);
 
 // The same for a picture held in memory: `extension` (without its dot) picks

@@ -2,39 +2,14 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 
-#include "picture/qt/qimage_bitmap.h"
 #include "screen/error.h"
-#include "screen/file_io.h"
+#include "screen/file_save.h"
 
 namespace tavlin {
 
-namespace {
-
-Bitmap Read(QImageReader& reader, const std::string& name) {
-  QImage image = reader.read();
-  if (image.isNull()) throw Error("Cannot read picture " + name + ": " + reader.errorString().toStdString());
-  return BitmapOnWhite(image);
-}
-
-}  // namespace
-
-Bitmap ReadImageFile(const std::string& path) {
-  QImageReader reader(QString::fromStdString(path));
-  return Read(reader, path);
-}
-
-Bitmap ReadImageBytes(std::span<const uint8_t> bytes, const std::string& name) {
-  QBuffer buffer;
-  buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  return Read(reader, name);
-}
-
-std::vector<uint8_t> PngBytes(const Bitmap& bitmap) {
+std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
   QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
   for (int y = 0; y < bitmap.height(); ++y) {
     uchar* line = image.scanLine(y);
@@ -45,14 +20,23 @@ std::vector<uint8_t> PngBytes(const Bitmap& bitmap) {
       line[3 * x + 2] = c.blue();
     }
   }
-  QByteArray data;
-  QBuffer buffer(&data);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) throw Error("Cannot make a PNG picture: " + writer.errorString().toStdString());
-  return {data.begin(), data.end()};
+  // Only running out of memory can stop an encoder writing to memory.
+  if (!writer.write(image)) throw Error("the PNG encoder failed: " + writer.errorString().toStdString());
+  return {bytes.begin(), bytes.end()};
 }
 
-void WritePng(const Bitmap& bitmap, const std::string& path) { ReplaceFileAtomically(path, PngBytes(bitmap)); }
+void WritePng(const Bitmap& bitmap, const std::string& path) {
+  std::vector<uint8_t> png;
+  try {
+    png = EncodePng(bitmap);
+  } catch (const Error& e) {
+    throw Error("Cannot save " + path + ": " + e.what());
+  }
+  ReplaceFileAtomically(path, png);
+}
 
 }  // namespace tavlin

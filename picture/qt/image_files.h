@@ -1,7 +1,6 @@
 #pragma once
-// PNG and other Qt-readable files to and from bitmaps, for the command line, the tests and the window.
+// Bitmaps as PNG files, for the command line, the tests and the window.
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -9,15 +8,10 @@
 
 namespace tavlin {
 
-// Throws tavlin::Error naming the file and the reason.
-Bitmap ReadImageFile(const std::string& path);
-// The same for a picture held in memory; `name` stands for the file in messages.
-Bitmap ReadImageBytes(std::span<const uint8_t> bytes, const std::string& name);
-
-// The bitmap as a PNG file's bytes.
-std::vector<uint8_t> PngBytes(const Bitmap& bitmap);
-// Writes PngBytes(bitmap) as the file `path`, replacing it only once the new
-// one is complete. Throws tavlin::Error naming the file and the reason.
+// The bitmap as the bytes of a PNG file.
+std::vector<uint8_t> EncodePng(const Bitmap& bitmap);
+// Saves EncodePng(bitmap) through the atomic save. Throws tavlin::Error
+// "Cannot save PATH: reason".
 void WritePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace tavlin

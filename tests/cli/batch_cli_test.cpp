@@ -115,8 +115,8 @@ TEST_F(BatchCli, AFolderIsRefusedWithoutRecursive) {
     int exitCode;
   };
   const Case cases[] = {
-      {{"convert", "-m", "ns", "-o", "out", "png.png", "photos"}, 2},
-      {{"convert", "-m", "ns", "photos", "x.scr"}, 2},
+      {{"convert", "-m", "ns", "-o", "out", "png.png", "photos"}, 1},
+      {{"convert", "-m", "ns", "photos", "x.scr"}, 1},
       {{"fit", "photos", "x.png"}, 1},
       {{"decode", "-m", "ns", "photos", "x.png"}, 1},
   };
@@ -125,7 +125,8 @@ TEST_F(BatchCli, AFolderIsRefusedWithoutRecursive) {
     EXPECT_EQ(run.exitCode, c.exitCode) << c.args[1] << ": " << run.err;
     EXPECT_TRUE(Has(run.err, "photos") && Has(run.err, "is a folder")) << run.err;
   }
-  EXPECT_FALSE(fs::exists(folder.path() / "out"));
+  EXPECT_TRUE(fs::exists(folder.path() / "out" / "png.scr"));  // the others go on
+  EXPECT_FALSE(fs::exists(folder.path() / "out" / "photos.scr"));
   EXPECT_FALSE(fs::exists(folder.path() / "x.scr"));
   EXPECT_FALSE(fs::exists(folder.path() / "x.png"));
 }

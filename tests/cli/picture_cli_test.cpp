@@ -7,6 +7,7 @@
 #include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
+#include "support/read_image.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -40,12 +41,12 @@ TEST_F(CliPictureTest, FitWritesTheFittedPicture) {
   for (int depth : {16, 24, 32}) {
     const CliRun run = RunCli({"fit", "--depth", std::to_string(depth), "photo.jpg", "fitted.png"}, folder);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadImageFile(folder.file("fitted.png")), FitPicture(LoadPicture(folder.file("photo.jpg")), depth))
+    EXPECT_EQ(test::ReadImageFile(folder.file("fitted.png")), FitPicture(LoadPicture(folder.file("photo.jpg")), depth))
         << depth;
   }
   const CliRun plain = RunCli({"fit", "photo.jpg", "plain.png"}, folder);
   ASSERT_EQ(plain.exitCode, 0) << plain.err;
-  EXPECT_EQ(ReadImageFile(folder.file("plain.png")), ReadImageFile(folder.file("fitted.png")));
+  EXPECT_EQ(test::ReadImageFile(folder.file("plain.png")), test::ReadImageFile(folder.file("fitted.png")));
 }
 
 TEST_F(CliPictureTest, FitReportsUsageAndLoadErrors) {
@@ -59,7 +60,7 @@ TEST_F(CliPictureTest, FitReportsUsageAndLoadErrors) {
       {{"fit", "--depth", "20", "photo.jpg", "out.png"}, 2, "16, 24 or 32"},
       {{"fit", "photo.jpg"}, 2, "expected INPUT and OUTPUT.png"},
       {{"fit", "photo.xyz", "out.png"}, 1, "Unknown picture file extension (.xyz)"},
-      {{"fit", "missing.jpg", "out.png"}, 1, "Cannot load picture missing.jpg"},
+      {{"fit", "missing.jpg", "out.png"}, 1, "Cannot open missing.jpg: No such file or directory"},
   };
   for (const Case& c : cases) {
     const CliRun run = RunCli(c.args, folder);
@@ -76,7 +77,7 @@ TEST_F(CliPictureTest, ConvertLoadsAndFitsItsInput) {
 
   const CliRun broken = RunCli({"convert", "photo.gif", "photo.scr"}, folder);
   EXPECT_EQ(broken.exitCode, 1);
-  EXPECT_TRUE(Has(broken.err, "Cannot load picture photo.gif")) << broken.err;
+  EXPECT_TRUE(Has(broken.err, "Cannot open photo.gif")) << broken.err;
 }
 
 TEST_F(CliPictureTest, FormatsListsEveryExtensionAndDescription) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "picture/qt/image_files.h"
 #include "screen/hobeta.h"
 #include "screen/screen_decode.h"
+#include "support/read_image.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -61,7 +61,7 @@ TEST_F(StreamsCli, StandardInputIsToldByItsSignatureOrByInputFormat) {
   const CliRun fit = RunCli({"fit", "-", "fitted.png"}, folder, "gif.gif");
   ASSERT_EQ(fit.exitCode, 0) << fit.err;
   ASSERT_EQ(RunCli({"fit", "gif.gif", "direct.png"}, folder).exitCode, 0);
-  EXPECT_EQ(ReadImageFile(folder.file("fitted.png")), ReadImageFile(folder.file("direct.png")));
+  EXPECT_EQ(test::ReadImageFile(folder.file("fitted.png")), test::ReadImageFile(folder.file("direct.png")));
 }
 
 TEST_F(StreamsCli, StandardOutputTakesTheScreenOrThePreview) {
@@ -109,7 +109,7 @@ TEST_F(StreamsCli, DecodeReadsStandardInputAndWritesThePreviewToStandardOutput) 
   const CliRun run = RunCli({"decode", "-m", "gs", "--input-format", "$c", "-", "-"}, folder, "screen.$c");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   test::WriteBytes(folder.file("out.png"), Bytes(run.out));
-  EXPECT_EQ(ReadImageFile(folder.file("out.png")), DecodeScreen(ScreenMode::GigaScreen, list));
+  EXPECT_EQ(test::ReadImageFile(folder.file("out.png")), DecodeScreen(ScreenMode::GigaScreen, list));
   // The report goes to standard error when standard output carries the preview.
   EXPECT_TRUE(Has(run.err, "(standard input): GigaScreen")) << run.err;
   EXPECT_TRUE(Has(run.err, "Hobeta")) << run.err;
@@ -118,7 +118,7 @@ TEST_F(StreamsCli, DecodeReadsStandardInputAndWritesThePreviewToStandardOutput) 
   test::WriteBytes(folder.file("raw.gsc"), list.Data);
   const CliRun raw = RunCli({"decode", "--input-format", "gsc", "-", "raw.png"}, folder, "raw.gsc");
   ASSERT_EQ(raw.exitCode, 0) << raw.err;
-  EXPECT_EQ(ReadImageFile(folder.file("raw.png")), ReadImageFile(folder.file("out.png")));
+  EXPECT_EQ(test::ReadImageFile(folder.file("raw.png")), test::ReadImageFile(folder.file("out.png")));
   EXPECT_TRUE(Has(raw.out, "(standard input): GigaScreen (gs), raw")) << raw.out;
 
   const CliRun noMode = RunCli({"decode", "-", "x.png"}, folder, "raw.gsc");
