@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "cli/args.h"
+#include "cli/preview_file.h"
 #include "screen/error.h"
 
 namespace tavlin::cli {
@@ -98,7 +99,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
       const std::string name = BatchOutputName(input, settings);
       const std::string output = (fs::path(batch.outputDir) / name).string();
       const std::string preview =
-          batch.previewDir.empty() ? "" : (fs::path(batch.previewDir) / fs::path(name).replace_extension(".png")).string();
+          batch.previewDir.empty() ? "" : (fs::path(batch.previewDir) / fs::path(name).replace_extension(kPreviewExtension)).string();
       try {
         ConvertPicture(settings, input, output, preview, threadsPerPicture, timings);
         report.converted(input, output);

@@ -3,10 +3,10 @@
 #include <atomic>
 
 #include "cli/adjust_options.h"
+#include "cli/preview_file.h"
 #include "convert/convert.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
-#include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
@@ -21,7 +21,7 @@ Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const 
     const Bitmap decoded = timings.step("load", [&] { return LoadPicture(input); });
     return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
   }
-  Bitmap picture = timings.step("load", [&] { return ReadImageFile(input); });
+  Bitmap picture = timings.step("load", [&] { return LoadPicture(input); });
   if (picture.width() != 256 || picture.height() != 192)
     throw Error("Cannot use " + input + " as it is: it is " + std::to_string(picture.width()) + "x" +
                 std::to_string(picture.height()) + ", not 256x192");
@@ -45,7 +45,7 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
 
   timings.step("save", [&] {
     SaveScreenFile(output, result.list, s.hobeta);
-    if (!preview.empty()) WritePng(result.preview, preview);
+    if (!preview.empty()) WritePreview(result.preview, preview);
   });
 }
 

@@ -7,9 +7,9 @@
 #include "cli/adjust_options.h"
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
+#include "cli/preview_file.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
-#include "picture/qt/image_files.h"
 
 namespace tavlin::cli {
 
@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kFitUsage =
     "Usage: tavlin-cli fit [options] INPUT OUTPUT.png\n"
     "\n"
-    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG.\n"
+    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG\n"
+    "(PPM for .ppm).\n"
     "  --depth 16|24|32  bits a pixel of the buffers the picture is scaled in (default 24)\n";
 
 struct FitArgs {
@@ -48,6 +49,7 @@ FitArgs Parse(Args& args) {
   if (positional.size() != 2) throw UsageError("expected INPUT and OUTPUT.png");
   a.input = positional[0];
   a.output = positional[1];
+  CheckPreviewName(a.output);
   return a;
 }
 
@@ -56,7 +58,7 @@ FitArgs Parse(Args& args) {
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
   const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth);
-  WritePng(ApplyAdjustmentOptions(fitted, a.adjustments, a.depth), a.output);
+  WritePreview(ApplyAdjustmentOptions(fitted, a.adjustments, a.depth), a.output);
   return 0;
 }
 

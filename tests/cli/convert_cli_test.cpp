@@ -8,8 +8,11 @@
 
 #include "convert/convert_mc.h"
 #include "convert/convert_ns.h"
+#include "picture/file_bytes.h"
+#include "picture/pnm_file.h"
 #include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
+#include "screen/file_io.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -71,6 +74,16 @@ TEST_F(ConvertCli, AsIsTakesA256x192Picture) {
   EXPECT_EQ(ReadBytes(folder.file("out.scr")), ConvertNS(picture).list.Data);
   for (const char* step : {"load: ", "convert: ", "save: "}) EXPECT_TRUE(Has(run.err, step)) << step;
   EXPECT_TRUE(Has(run.err, " ms\n"));
+}
+
+TEST_F(ConvertCli, AsIsReadsAPixmapAndAPpmPreviewReadsBack) {
+  const Bitmap picture = SamplePicture();
+  ReplaceFileAtomically(folder.file("in.ppm"), EncodePpm(picture));
+  const CliRun run = convert({"--as-is", "-m", "ns", "in.ppm", "out.scr", "--preview", "p.ppm"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const ConvertResult expected = ConvertNS(picture);
+  EXPECT_EQ(ReadBytes(folder.file("out.scr")), expected.list.Data);
+  EXPECT_EQ(ReadPnm(ReadFileBytes(folder.file("p.ppm"))), expected.preview);
 }
 
 TEST_F(ConvertCli, UsageErrorsExitTwoWithAMessage) {
