@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "screen/screen_file.h"
 
@@ -18,7 +20,9 @@ constexpr const char* kDecodeUsage =
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
     "writes the 256x192 preview as PNG (PPM for .ppm). A file with an extension\n"
-    "starting with $ (.$c) is Hobeta: its 17-byte header is skipped.\n"
+    "starting with $ (.$c) is Hobeta: its 17-byte header is skipped; so is one under\n"
+    "another name that holds exactly a valid Hobeta header and the mode's bytes (a\n"
+    "note says so).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
@@ -59,13 +63,16 @@ DecodeArgs Parse(Args& args) {
 
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
+  RefuseOutputsThatAreInputs({a.input}, {a.preview});
   const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
+  StopIfInterrupted();
   WritePreview(loaded.preview, a.preview);
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
               info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
               int(loaded.bytesRead), int(loaded.bytesNeeded), loaded.shortFile() ? "short" : "complete");
   if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
+  for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
   return 0;
 }
 

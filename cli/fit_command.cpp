@@ -7,6 +7,8 @@
 #include "cli/adjust_options.h"
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -57,8 +59,11 @@ FitArgs Parse(Args& args) {
 
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
+  RefuseOutputsThatAreInputs({a.input}, {a.output});
   const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth);
-  WritePreview(ApplyAdjustmentOptions(fitted, a.adjustments, a.depth), a.output);
+  const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
+  StopIfInterrupted();
+  WritePreview(adjusted, a.output);
   return 0;
 }
 

@@ -7,7 +7,7 @@
 #include "cli/args.h"
 #include "picture/pnm_file.h"
 #include "screen/error.h"
-#include "screen/file_io.h"
+#include "screen/file_save.h"
 #if TAVLIN_WITH_QT
 #include "picture/qt/image_files.h"
 #endif
@@ -22,6 +22,8 @@ const char* const kPreviewExtension = ".ppm";
 
 namespace {
 
+constexpr const char* kPpmOnly = "this tavlin-cli is built without Qt and writes pictures as .ppm only";
+
 bool NamesPpm(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -29,24 +31,27 @@ bool NamesPpm(const std::string& path) {
   return extension == ".ppm" || extension == ".pnm";
 }
 
-constexpr const char* kPpmOnly = "this tavlin-cli is built without Qt and writes pictures as .ppm only";
-
 }  // namespace
 
 void CheckPreviewName(const std::string& path) {
   if (!TAVLIN_WITH_QT && !NamesPpm(path)) throw UsageError("cannot write " + path + ": " + kPpmOnly);
 }
 
-void WritePreview(const Bitmap& bitmap, const std::string& path) {
-  if (NamesPpm(path)) {
-    ReplaceFileAtomically(path, EncodePpm(bitmap));
-    return;
-  }
+std::vector<uint8_t> EncodePreview(const Bitmap& bitmap, const std::string& path) {
+  if (NamesPpm(path)) return EncodePpm(bitmap);
 #if TAVLIN_WITH_QT
-  WritePng(bitmap, path);
+  try {
+    return EncodePng(bitmap);
+  } catch (const Error& e) {
+    throw Error("Cannot save " + path + ": " + e.what());
+  }
 #else
-  throw Error("Cannot write preview " + path + ": " + kPpmOnly);
+  throw Error("Cannot save " + path + ": " + kPpmOnly);
 #endif
+}
+
+void WritePreview(const Bitmap& bitmap, const std::string& path) {
+  ReplaceFileAtomically(path, EncodePreview(bitmap, path));
 }
 
 }  // namespace tavlin::cli

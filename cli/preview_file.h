@@ -1,7 +1,9 @@
 #pragma once
-// Previews and fitted pictures written as files: binary PPM for a name ending in
-// .ppm or .pnm, PNG for any other (a build without Qt writes PPM only).
+// Previews and fitted pictures as files: binary PPM for a name ending in .ppm or
+// .pnm, PNG for any other (a build without Qt writes PPM only).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screen/bitmap.h"
 
@@ -11,10 +13,13 @@ namespace tavlin::cli {
 extern const char* const kPreviewExtension;
 
 // Throws UsageError, before anything is done, when the build cannot write a
-// preview of this name.
+// picture of this name.
 void CheckPreviewName(const std::string& path);
 
-// Throws tavlin::Error naming the file and the reason.
+// The bytes of the file `path` names. Throws tavlin::Error "Cannot save PATH: reason".
+std::vector<uint8_t> EncodePreview(const Bitmap& bitmap, const std::string& path);
+
+// Saves EncodePreview(bitmap, path) through the atomic save.
 void WritePreview(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace tavlin::cli

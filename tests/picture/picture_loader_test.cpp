@@ -219,7 +219,7 @@ TEST_F(PictureLoaderFiles, FoldersAndMissingFilesAreRefused) {
       LoadPicture((dir_ / name).string());
       ADD_FAILURE() << name << " loaded";
     } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("it is a folder"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find((dir_ / name).string() + " is a folder"), std::string::npos) << e.what();
     }
   }
   for (const char* name : {"missing.tga", "missing.png"}) {
@@ -228,7 +228,8 @@ TEST_F(PictureLoaderFiles, FoldersAndMissingFilesAreRefused) {
       LoadPicture((dir_ / name).string());
       ADD_FAILURE() << name << " loaded";
     } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("cannot open the file"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Cannot open " + (dir_ / name).string() + ": No such file"), std::string::npos)
+          << e.what();
     }
   }
 }
