@@ -11,6 +11,7 @@
 #include "cli/console.h"
 #include "cli/interrupt.h"
 #include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "picture/loader/picture_loader.h"
 #include "screen/error.h"
 
@@ -129,7 +130,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     Outputs& o = outputs.emplace_back();
     o.screen = (fs::path(batch.outputDir) / name).string();
     if (!batch.previewDir.empty())
-      o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(".png")).string();
+      o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(kPreviewExtension)).string();
     inputs.push_back(input.path);
     every.push_back(o.screen);
     every.push_back(o.preview);

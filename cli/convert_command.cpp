@@ -11,6 +11,7 @@
 #include "cli/input_picture.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
+#include "cli/preview_file.h"
 #include "cli/standard_streams.h"
 #include "screen/error.h"
 #include "screen/hobeta.h"
@@ -39,11 +40,12 @@ constexpr const char* kConvertUsage =
     "  --sample          convert the built-in sample picture instead of INPUT\n"
     "  --input-format EXT  the picture format of standard input, by file extension\n"
     "                    (default: told by its first bytes; Targa needs it)\n"
-    "  --preview FILE    also write the 256x192 preview as PNG\n"
+    "  --preview FILE    also write the 256x192 preview as PNG (PPM for .ppm)\n"
     "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
     "  -r, --recursive   with -o, an INPUT folder stands for the pictures under it\n"
     "                    (by known extension), written to DIR with their folders\n"
-    "  --preview-dir DIR also write each preview as PNG into DIR (with -o)\n"
+    "  --preview-dir DIR also write each preview as PNG into DIR (with -o; PPM\n"
+    "                    in a build without Qt)\n"
     "  --jobs N          pictures converted at once with -o (default: every core)\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
     "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n";
@@ -92,6 +94,7 @@ ConvertArgs Parse(Args& args) {
       s.inputFormat = ParsePictureFormat(*v);
     } else if (auto v = args.value("--preview")) {
       a.preview = *v;
+      CheckPreviewName(a.preview);
     } else if (auto v = args.value("--output-dir", "-o")) {
       a.batch.outputDir = *v;
     } else if (auto v = args.value("--preview-dir")) {

@@ -8,11 +8,11 @@
 #include "cli/input_picture.h"
 #include "cli/interrupt.h"
 #include "cli/output_file.h"
+#include "cli/preview_file.h"
 #include "cli/standard_streams.h"
 #include "convert/convert.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
-#include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/layout.h"
@@ -68,7 +68,7 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   timings.step("save", [&] {
     OutputGroup outputs;
     outputs.add(output, file);
-    if (!preview.empty()) outputs.add(preview, EncodePng(result.preview));
+    if (!preview.empty()) outputs.add(preview, EncodePreview(result.preview, preview));
     StopIfInterrupted();
     outputs.commit();
   });

@@ -11,8 +11,8 @@
 #include "cli/interrupt.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
+#include "cli/preview_file.h"
 #include "cli/standard_streams.h"
-#include "picture/qt/image_files.h"
 #include "screen/hobeta.h"
 #include "screen/screen_file.h"
 
@@ -24,10 +24,11 @@ constexpr const char* kDecodeUsage =
     "Usage: tavlin-cli decode [options] [--] SCREENFILE PREVIEW.png\n"
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
-    "writes the 256x192 preview as PNG. A file with an extension starting with $\n"
-    "(.$c) is Hobeta: its 17-byte header is skipped; so is one under another name\n"
-    "that holds exactly a valid Hobeta header and the mode's bytes (a note says so).\n"
-    "SCREENFILE - reads standard input, PREVIEW - writes standard output.\n"
+    "writes the 256x192 preview as PNG (PPM for .ppm). A file with an extension\n"
+    "starting with $ (.$c) is Hobeta: its 17-byte header is skipped; so is one under\n"
+    "another name that holds exactly a valid Hobeta header and the mode's bytes (a\n"
+    "note says so). SCREENFILE - reads standard input, PREVIEW - writes standard\n"
+    "output.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
     "  --input-format EXT  the extension standard input would have: scr, mc, gsc,\n"
@@ -61,6 +62,7 @@ DecodeArgs Parse(Args& args) {
   DecodeArgs a;
   a.input = positional[0];
   a.preview = positional[1];
+  CheckPreviewName(a.preview);
   const bool standardInput = IsStandardStream(a.input);
   if (format && !standardInput) throw UsageError("--input-format goes with - (standard input) as SCREENFILE");
   const std::string extension = standardInput ? format.value_or("") : std::filesystem::path(a.input).extension().string();
@@ -91,7 +93,7 @@ int RunDecode(Args& args) {
   if (!IsStandardStream(a.input)) RefuseOutputsThatAreInputs({a.input}, {a.preview});
   const LoadedScreen loaded = Load(a);
   StopIfInterrupted();
-  WriteOutput(a.preview, EncodePng(loaded.preview));
+  WriteOutput(a.preview, EncodePreview(loaded.preview, a.preview));
   const ScreenModeInfo& info = ModeInfo(a.mode);
   const std::string name = InputName(a.input);
   const std::string line = name + ": " + std::string(info.title) + " (" + std::string(info.name) + "), " +

@@ -8,10 +8,10 @@
 #include "cli/interrupt.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
+#include "cli/preview_file.h"
 #include "cli/standard_streams.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
-#include "picture/qt/image_files.h"
 
 namespace tavlin::cli {
 
@@ -20,8 +20,8 @@ namespace {
 constexpr const char* kFitUsage =
     "Usage: tavlin-cli fit [options] [--] INPUT OUTPUT.png\n"
     "\n"
-    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG.\n"
-    "INPUT - reads standard input, OUTPUT - writes standard output.\n"
+    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG\n"
+    "(PPM for .ppm). INPUT - reads standard input, OUTPUT - writes standard output.\n"
     "  --input-format EXT  the picture format of standard input, by file extension\n"
     "                    (default: told by its first bytes; Targa needs it)\n";
 
@@ -49,6 +49,7 @@ FitArgs Parse(Args& args) {
   a.output = positional[1];
   if (!a.inputFormat.empty() && !IsStandardStream(a.input))
     throw UsageError("--input-format goes with - (standard input) as INPUT");
+  CheckPreviewName(a.output);
   return a;
 }
 
@@ -63,7 +64,7 @@ int RunFit(Args& args) {
   const Bitmap fitted = FitPicture(LoadInputPicture(a.input, a.inputFormat), a.depth);
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
-  WriteOutput(a.output, EncodePng(adjusted));
+  WriteOutput(a.output, EncodePreview(adjusted, a.output));
   return 0;
 }
 

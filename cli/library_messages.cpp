@@ -1,13 +1,16 @@
 #include "cli/library_messages.h"
 
+#if TAVLIN_WITH_QT
 #include <QString>
 #include <QtGlobal>
 #include <string>
 
 #include "cli/console.h"
+#endif
 
 namespace tavlin::cli {
 
+#if TAVLIN_WITH_QT
 namespace {
 
 void OnQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
@@ -17,5 +20,8 @@ void OnQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
 }  // namespace
 
 void RouteLibraryMessages() { qInstallMessageHandler(OnQtMessage); }
+#else
+void RouteLibraryMessages() {}
+#endif
 
 }  // namespace tavlin::cli

@@ -51,6 +51,15 @@ bool IsPlainMetafile(const ByteReader& head) {
   return (type == 1 || type == 2) && words == 9 && (version == 0x0100 || version == 0x0300);
 }
 
+// Netpbm: 'P', the kind's digit and white space. Graymaps (P2, P5) are .pgm,
+// the rest .ppm, so the reader names the kinds it does not read.
+std::string NetpbmExtension(const ByteReader& head) {
+  if (!head.has(0, 3) || head.u8(0) != 'P') return "";
+  const char kind = char(head.u8(1)), space = char(head.u8(2));
+  if (kind < '1' || kind > '7' || !(space == ' ' || space == '\t' || space == '\n' || space == '\r')) return "";
+  return kind == '2' || kind == '5' ? "pgm" : "ppm";
+}
+
 }  // namespace
 
 std::string ExtensionFromSignature(std::span<const uint8_t> head) {
@@ -58,7 +67,7 @@ std::string ExtensionFromSignature(std::span<const uint8_t> head) {
   for (const Signature& s : kSignatures)
     if (Matches(reader, s.first) && Matches(reader, s.second)) return s.extension;
   if (IsPlainMetafile(reader)) return "wmf";
-  return "";
+  return NetpbmExtension(reader);
 }
 
 }  // namespace tavlin

@@ -32,7 +32,8 @@ int Registration(const std::string& extension) {
 
 // Every fixture a reader has: its signature names its own format (SGI files,
 // black/white or colour, share one reader), or none for Truevision; and read
-// from memory by that name it is the picture its file gives.
+// from memory by that name it is the picture its file gives, or is refused as
+// its file is.
 TEST(PictureSignature, EveryFixtureIsToldByItsFirstBytes) {
   int checked = 0;
   for (const auto& entry : std::filesystem::directory_iterator(PictureFile(""))) {
@@ -51,7 +52,14 @@ TEST(PictureSignature, EveryFixtureIsToldByItsFirstBytes) {
     else
       EXPECT_EQ(Registration(told), own) << told;
     if (told.empty()) continue;
-    EXPECT_TRUE(SamePicture(LoadPicture(entry.path().string()), LoadPictureBytes(bytes, told, "(memory)")));
+    Bitmap fromFile;
+    try {
+      fromFile = LoadPicture(entry.path().string());
+    } catch (const Error&) {  // reference pictures of kinds the readers refuse
+      EXPECT_THROW(LoadPictureBytes(bytes, told, "(memory)"), Error);
+      continue;
+    }
+    EXPECT_TRUE(SamePicture(fromFile, LoadPictureBytes(bytes, told, "(memory)")));
     ++checked;
   }
   EXPECT_GT(checked, 40);
