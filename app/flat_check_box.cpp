@@ -1,0 +1,50 @@
+#include "app/flat_check_box.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+
+#include "app/artwork.h"
+
+namespace tavlin {
+
+FlatCheckBox::FlatCheckBox(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+  setText(text);
+  setCheckable(true);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void FlatCheckBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int side = qMin(height(), 11);
+  const QRect box(0, (height() - side) / 2, side, side);
+  p.fillRect(box, isDown() ? colours::kPressed : QColor(Qt::white));
+  p.setPen(Qt::black);
+  p.drawRect(box.adjusted(0, 0, -1, -1));
+  if (isChecked()) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.6));
+    const QRectF in = QRectF(box).adjusted(2.5, 2.5, -2.5, -2.5);
+    p.drawPolyline(QPolygonF({QPointF(in.left(), in.center().y()), QPointF(in.center().x() - 0.5, in.bottom()),
+                              QPointF(in.right(), in.top())}));
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
+  p.setPen(isEnabled() ? QColor(Qt::black) : QColor(150, 150, 150));
+  QRect label = rect().adjusted(side + 4, 0, 0, 0);
+  p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text(), &label);
+  if (keyboardFocus_) {
+    p.setPen(QPen(colours::kBorder, 1, Qt::DotLine));
+    p.drawRect(label.adjusted(-2, 0, 1, -1).intersected(rect().adjusted(0, 0, -1, -1)));
+  }
+}
+
+void FlatCheckBox::focusInEvent(QFocusEvent* event) {
+  keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  QAbstractButton::focusInEvent(event);
+}
+
+void FlatCheckBox::focusOutEvent(QFocusEvent* event) {
+  keyboardFocus_ = false;
+  QAbstractButton::focusOutEvent(event);
+}
+
+}  // namespace tavlin
