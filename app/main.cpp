@@ -1,5 +1,7 @@
-// tavlin: the window.
+// tavlin: the window. `tavlin FILE` opens a picture, or a screen file on its
+// page, as the desktop's "open with" passes it.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +17,25 @@ int main(int argc, char** argv) {
   // Whole scale factors keep every Spectrum pixel the same size on screen.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("tavlin"));
+  QApplication::setApplicationVersion(QStringLiteral(TAVLIN_VERSION));
   QApplication::setApplicationDisplayName(tavlin::ApplicationTitle());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavlin.svg")));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QApplication::translate("main", "Converts pictures into ZX Spectrum screens."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(
+      QStringLiteral("file"),
+      QApplication::translate("main", "A picture to load, or a screen file to load on its page."),
+      QStringLiteral("[FILE]"));
+  parser.process(app);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    std::fprintf(stderr, "%s\n", qPrintable(QApplication::translate("main", "tavlin: give at most one file")));
+    return 2;
+  }
 
   tavlin::QtDialogs dialogs;
   const auto settings = tavlin::Settings::User();
@@ -26,6 +45,7 @@ int main(int argc, char** argv) {
     tavlin::TfrmHelp frmHelp(&frmMain);
     frmMain.setSecondaryWindows(&frmAbout, &frmHelp);
     frmMain.show();
+    if (!files.isEmpty()) frmMain.openFile(files.first());
     return app.exec();
   }();
   settings->sync();

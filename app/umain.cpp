@@ -32,6 +32,7 @@
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
+#include "screen/screen_file_kind.h"
 
 namespace tavlin {
 
@@ -299,6 +300,7 @@ void TfrmMain::createControls() {
                            sldSaturation})
     connect(slider, &QAbstractSlider::valueChanged, this, &TfrmMain::sldSaturationChange);
   connect(imgOriginal, &PictureBox::clicked, this, &TfrmMain::imgOriginalClick);
+  connect(imgOriginal, &PictureBox::fileDropped, this, &TfrmMain::openFile);
   connect(btnAbout, &QAbstractButton::clicked, this, &TfrmMain::btnAboutClick);
   connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
   connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
@@ -330,6 +332,7 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
   ConnectHandler(this, pg.image, &PictureBox::clicked, spec.imageClick);
+  connect(pg.image, &PictureBox::fileDropped, this, [this, mode](const QString& path) { loadScreenFile(mode, path); });
   ConnectHandler(this, pg.convert, &QAbstractButton::clicked, spec.convertClick);
   ConnectHandler(this, pg.save, &QAbstractButton::clicked, spec.saveClick);
   ConnectHandler(this, pg.load, &QAbstractButton::clicked, spec.loadClick);
@@ -634,6 +637,15 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   updateStaleMarks();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
   return true;
+}
+
+void TfrmMain::openFile(const QString& path) {
+  if (conversionRunning()) return;
+  std::optional<ScreenMode> mode;
+  if (!attempt(tr("Opening %1").arg(path), [&] { mode = ScreenFileMode(path.toStdString()); })) return;
+  if (!mode) return loadPictureFile(path);
+  showPage(*mode);
+  loadScreenFile(*mode, path);
 }
 
 void TfrmMain::updateButtons() {

@@ -72,6 +72,10 @@ class TfrmMain : public QWidget {
   // Loads a screen file onto the page of `mode`, as that page's Load does
   // after its dialog. False when it failed or a conversion is running.
   bool loadScreenFile(ScreenMode mode, const QString& path);
+  // A file opened from outside (the command line, a drop on the picture box):
+  // a screen file on the page it belongs on, which is shown, anything else as
+  // a picture through loadPictureFile.
+  void openFile(const QString& path);
 
   // Application state.
   Bitmap SourcePicture;

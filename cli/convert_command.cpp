@@ -10,6 +10,7 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
+#include "cli/output_check.h"
 #include "screen/hobeta.h"
 
 namespace tavlin::cli {
@@ -120,6 +121,7 @@ int RunSingle(ConvertArgs& a) {
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
   a.settings.mode = *a.mode;
+  if (!a.sample) RefuseOutputsThatAreInputs({input}, {output, a.preview});
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
 #include "picture/qt/image_files.h"
 #include "screen/screen_file.h"
 
@@ -59,7 +61,9 @@ DecodeArgs Parse(Args& args) {
 
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
+  RefuseOutputsThatAreInputs({a.input}, {a.preview});
   const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
+  StopIfInterrupted();
   WritePng(loaded.preview, a.preview);
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),

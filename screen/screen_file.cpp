@@ -1,19 +1,25 @@
 #include "screen/screen_file.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "screen/file_io.h"
+#include "screen/file_save.h"
 #include "screen/hobeta.h"
 #include "screen/screen_decode.h"
 
 namespace tavlin {
 
-void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta) {
+std::vector<uint8_t> ScreenFileBytes(const std::string& path, const tbytelist& list, bool hobeta) {
   tbytelist file;
   if (hobeta) BuildHobetaHeader(path, list.Count(), file);
   file.Data.insert(file.Data.end(), list.Data.begin(), list.Data.end());
-  ReplaceFileAtomically(path, file.Data);
+  return std::move(file.Data);
+}
+
+void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta) {
+  ReplaceFileAtomically(path, ScreenFileBytes(path, list, hobeta));
 }
 
 std::string LoadedScreen::shortMessage(const std::string& path) const {

@@ -12,10 +12,14 @@
 
 namespace tavlin {
 
-// Writes `list`, after a Hobeta header built from the path's file name when
-// `hobeta` is set (the caller's choice of file type decides, not the extension).
-// An existing file is replaced only by a complete new one. Throws tavlin::Error
-// naming the file and the system's reason.
+// The bytes of the file `path` holding `list`: after a Hobeta header built from
+// the path's file name when `hobeta` is set (the caller's choice of file type
+// decides, not the extension).
+std::vector<uint8_t> ScreenFileBytes(const std::string& path, const tbytelist& list, bool hobeta);
+
+// Saves ScreenFileBytes through the atomic save: an existing file is replaced
+// only by a complete new one. Throws tavlin::Error naming the file and the
+// system's reason.
 void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta);
 
 struct LoadedScreen {

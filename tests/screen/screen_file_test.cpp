@@ -13,11 +13,13 @@
 #include "screen/hobeta.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
+#include "support/error_of.h"
 #include "support/temp_folder.h"
 
 namespace tavlin {
 namespace {
 
+using test::ErrorOf;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
@@ -43,17 +45,6 @@ std::vector<uint8_t> HeaderFor(const std::string& name, int32_t length) {
   tbytelist header;
   BuildHobetaHeader(name, length, header);
   return header.Data;
-}
-
-// The message of the tavlin::Error that `work` throws, or "" when it throws none.
-template <typename F>
-std::string ErrorOf(F&& work) {
-  try {
-    work();
-  } catch (const Error& e) {
-    return e.what();
-  }
-  return "";
 }
 
 class ScreenFileTest : public ::testing::Test {
@@ -197,9 +188,11 @@ TEST_F(ScreenFileTest, OtherFilesUnderRawNamesStayRaw) {
 }
 
 TEST_F(ScreenFileTest, ReadingStopsAtTheModesSize) {
-  const LoadedScreen loaded = LoadScreenFile("/dev/zero", ScreenMode::DoubleMultiColor);
+  const std::vector<uint8_t> bytes = Pattern(kDoubleMultiColorSize + 5000);
+  WriteBytes(folder.file("long.mcx"), bytes);
+  const LoadedScreen loaded = LoadScreenFile(folder.file("long.mcx"), ScreenMode::DoubleMultiColor);
   EXPECT_EQ(loaded.bytesRead, kDoubleMultiColorSize);
-  EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(kDoubleMultiColorSize, 0));
+  EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(bytes.begin(), bytes.begin() + kDoubleMultiColorSize));
 }
 
 TEST_F(ScreenFileTest, HobetaHeaderIsSkippedUnexamined) {
