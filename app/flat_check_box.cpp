@@ -1,6 +1,5 @@
 #include "app/flat_check_box.h"
 
-#include <QFocusEvent>
 #include <QPainter>
 
 #include "app/artwork.h"
@@ -10,7 +9,7 @@ namespace tavlin {
 FlatCheckBox::FlatCheckBox(const QString& text, QWidget* parent) : QAbstractButton(parent) {
   setText(text);
   setCheckable(true);
-  setFocusPolicy(Qt::TabFocus);
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void FlatCheckBox::paintEvent(QPaintEvent*) {
@@ -29,22 +28,7 @@ void FlatCheckBox::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
   }
   p.setPen(isEnabled() ? QColor(Qt::black) : QColor(150, 150, 150));
-  QRect label = rect().adjusted(side + 4, 0, 0, 0);
-  p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text(), &label);
-  if (keyboardFocus_) {
-    p.setPen(QPen(colours::kBorder, 1, Qt::DotLine));
-    p.drawRect(label.adjusted(-2, 0, 1, -1).intersected(rect().adjusted(0, 0, -1, -1)));
-  }
-}
-
-void FlatCheckBox::focusInEvent(QFocusEvent* event) {
-  keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-  QAbstractButton::focusInEvent(event);
-}
-
-void FlatCheckBox::focusOutEvent(QFocusEvent* event) {
-  keyboardFocus_ = false;
-  QAbstractButton::focusOutEvent(event);
+  p.drawText(rect().adjusted(side + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 }  // namespace tavlin

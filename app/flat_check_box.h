@@ -1,6 +1,7 @@
 #pragma once
 // A small on/off switch in the window's flat look: a box with a tick and its
-// text beside it, framed while the keyboard has brought the focus to it.
+// text beside it. Like the mode buttons it takes no focus, so that it never
+// receives the focus a disabled button gives up.
 #include <QAbstractButton>
 
 namespace tavlin {
@@ -12,11 +13,6 @@ class FlatCheckBox : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-
- private:
-  bool keyboardFocus_ = false;
 };
 
 }  // namespace tavlin
