@@ -303,8 +303,7 @@ void TfrmMain::createControls() {
     createPage(spec, pageWidget);
   }
 
-  for (RxSlider* slider : {sldContrastR, sldContrastG, sldContrastB, sldBrightR, sldBrightG, sldBrightB, sldAddition,
-                           sldSaturation})
+  for (RxSlider* slider : adjustmentSliders())
     connect(slider, &QAbstractSlider::valueChanged, this, &TfrmMain::sldSaturationChange);
   connect(imgOriginal, &PictureBox::clicked, this, &TfrmMain::imgOriginalClick);
   connect(imgOriginal, &PictureBox::fileDropped, this, &TfrmMain::openFile);
@@ -419,9 +418,7 @@ void TfrmMain::convertCurrentPage() { convertPage(currentPage()); }
 void TfrmMain::saveCurrentPage() { savePage(currentPage()); }
 
 void TfrmMain::resetSliders() {
-  for (RxSlider* slider : {sldContrastR, sldContrastG, sldContrastB, sldBrightR, sldBrightG, sldBrightB, sldAddition,
-                           sldSaturation})
-    slider->reset();
+  for (RxSlider* slider : adjustmentSliders()) slider->reset();
 }
 
 void TfrmMain::btnMenuClick() { menu_->popup(btnMenu->mapToGlobal(QPoint(0, btnMenu->height()))); }

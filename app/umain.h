@@ -72,6 +72,10 @@ class TfrmMain : public QWidget {
   void showPage(ScreenMode mode);
   void convertCurrentPage();
   void saveCurrentPage();
+  // The eight sliders that adjust the picture.
+  std::array<RxSlider*, 8> adjustmentSliders() const {
+    return {sldContrastR, sldContrastG, sldContrastB, sldBrightR, sldBrightG, sldBrightB, sldAddition, sldSaturation};
+  }
   // Every adjustment slider back to its start value.
   void resetSliders();
   // The window's menu: the menu button's and the right mouse button's.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
+#include <vector>
 
 #include "app/flat_combo_box.h"
 #include "app/rx_slider.h"
@@ -57,8 +58,10 @@ void RememberWindowState(TfrmMain& w, Settings& settings) {
   QObject::connect(w.fcb3C, &QComboBox::currentIndexChanged, &w,
                    [&settings](int item) { settings.setValue(kDither, item); });
 
-  for (RxSlider* slider : {w.sldContrastR, w.sldContrastG, w.sldContrastB, w.sldBrightR, w.sldBrightG, w.sldBrightB,
-                           w.sldAddition, w.sldSaturation, w.sldMCTopPriority, w.sldMCXTopPriority}) {
+  const auto adjusting = w.adjustmentSliders();
+  std::vector<RxSlider*> sliders(adjusting.begin(), adjusting.end());
+  sliders.insert(sliders.end(), {w.sldMCTopPriority, w.sldMCXTopPriority});
+  for (RxSlider* slider : sliders) {
     const QString key = QStringLiteral("sliders/") + slider->objectName();
     // Each restored value adjusts the picture as a move of the slider would.
     slider->setValue(settings.integer(key, slider->value(), slider->minimum(), slider->maximum()));
