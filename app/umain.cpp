@@ -20,6 +20,7 @@
 #include "app/conversion_worker.h"
 #include "app/dialogs.h"
 #include "app/flat_button.h"
+#include "app/flat_check_box.h"
 #include "app/flat_combo_box.h"
 #include "app/labels.h"
 #include "app/main_menu.h"
@@ -236,6 +237,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
   connect(worker_, &ConversionWorker::stopped, this, &TfrmMain::conversionStopped);
   FormCreate();
   RememberWindowState(*this, *settings_);
+  follow();
 }
 
 TfrmMain::~TfrmMain() {
@@ -246,7 +248,7 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::createControls() {
   frmCaption = Make<CaptionStrip>("frmCaption", this, QRect(0, 0, 608, 21));
-  btnMenu = MakeWindowButton("btnMenu", this, 531, WindowGlyph::Menu);
+  btnMenu = MakeWindowButton("btnMenu", this, 532, WindowGlyph::Menu);
   btnAbout = MakeWindowButton("btnAbout", this, 546, WindowGlyph::About);
   btnHelp = MakeWindowButton("btnHelp", this, 561, WindowGlyph::Help);
   btnMinimize = MakeWindowButton("btnMinimize", this, 576, WindowGlyph::Minimize);
@@ -311,6 +313,14 @@ void TfrmMain::createControls() {
   connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
   connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
   connect(btnExit, &QAbstractButton::clicked, this, &TfrmMain::btnExitClick);
+
+  // In the free part of the top strip, between the progress bar and the
+  // window buttons; made last, so that it comes last in the focus chain.
+  chkLive = Make<FlatCheckBox>("chkLive", this, QRect(492, 4, 40, 13), tr("Live"));
+  chkLive->setToolTip(tr("Converts the shown page whenever the picture, a slider or an option changes."));
+  chkLive->setChecked(settings_->flag(QStringLiteral("live"), false));
+  connect(chkLive, &QAbstractButton::clicked, this, &TfrmMain::chkLiveClick);
+
   connect(btnMenu, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
   menu_ = CreateMainMenu(*this);
   SetToolTips(*this);
@@ -376,6 +386,22 @@ void TfrmMain::setSecondaryWindows(QDialog* about, QDialog* help) {
 
 bool TfrmMain::conversionRunning() const { return worker_->running(); }
 
+bool TfrmMain::live() const { return chkLive->isChecked(); }
+
+bool TfrmMain::busy() const { return conversionRunning() && !live(); }
+
+TfrmMain::Inputs TfrmMain::inputs(ScreenMode mode) const {
+  int option = 0;
+  if (mode == ScreenMode::ThreeColor) option = DitherMode3C;
+  if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) option = (this->*topPriority->slider.member)->value();
+  return {pictureNumber_, sliders_, option};
+}
+
+bool TfrmMain::stale(ScreenMode mode) const {
+  const Page& pg = pages_[size_t(mode)];
+  return pg.holdsScreen && pg.converted && !(pg.basis == inputs(mode));
+}
+
 void TfrmMain::FormCreate() {
   DitherMode3C = 2;
   BlankPage = img3color->picture();
@@ -410,7 +436,30 @@ void TfrmMain::btnMCClick() { showPage(ScreenMode::MultiColor); }
 void TfrmMain::btnGigaClick() { showPage(ScreenMode::GigaScreen); }
 void TfrmMain::btnNormalClick() { showPage(ScreenMode::Normal); }
 
-void TfrmMain::showPage(ScreenMode mode) { Notebook->setCurrentIndex(int(mode)); }
+void TfrmMain::showPage(ScreenMode mode) {
+  Notebook->setCurrentIndex(int(mode));
+  follow();
+}
+
+void TfrmMain::follow() {
+  const ScreenMode mode = currentPage();
+  const Page& pg = page(mode);
+  const bool current = pg.holdsScreen && pg.basis == inputs(mode);
+  const bool underWay = converting_ && converting_->first == mode && converting_->second == inputs(mode);
+  if (live() && !current && !underWay) convertPage(mode);
+  updateStaleMarks();
+}
+
+void TfrmMain::updateStaleMarks() {
+  for (const PageSpec& spec : kPages) page(spec.mode).image->setStale(stale(spec.mode));
+  pgBar->setNote(stale(currentPage()) && !conversionRunning() ? tr("out of date") : QString());
+}
+
+void TfrmMain::chkLiveClick() {
+  settings_->setValue(QStringLiteral("live"), chkLive->isChecked());
+  updateButtons();
+  follow();
+}
 
 ScreenMode TfrmMain::currentPage() const { return ScreenMode(Notebook->currentIndex()); }
 
@@ -443,10 +492,11 @@ void TfrmMain::btnAboutClick() {
 void TfrmMain::fcb3CChange() {
   const int item = fcb3C->currentIndex();
   DitherMode3C = item == 1 ? 1 : item == 2 ? 2 : 0;
+  follow();
 }
 
 void TfrmMain::imgOriginalClick() {
-  if (conversionRunning()) return;
+  if (busy()) return;
   attempt(tr("Opening a picture"), [&] {
     if (const auto choice = askFile(QStringLiteral("folders/picture"), PictureOpenDialog(), false))
       loadPictureFile(choice->path);
@@ -454,7 +504,7 @@ void TfrmMain::imgOriginalClick() {
 }
 
 void TfrmMain::loadPictureFile(const QString& path) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   const unsigned load = ++loadsStarted_;
   attempt(tr("Loading the picture %1").arg(path), [&] {
     loads_.run([file = path.toStdString(), depth = ScreenDepth] { return FitPicture(LoadPicture(file), depth); },
@@ -475,6 +525,9 @@ void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap>
   SourcePicture = fitted;
   WorkingPicture = fitted;
   imgOriginal->setPicture(WorkingPicture);
+  ++pictureNumber_;
+  sliders_.reset();
+  follow();
 }
 
 void TfrmMain::sldSaturationChange() {
@@ -495,6 +548,9 @@ void TfrmMain::sldSaturationChange() {
   // A running conversion keeps the copy it started from.
   attempt(tr("Adjusting the picture"), [&] { WorkingPicture = AdjustPicture(SourcePicture, values, ScreenDepth); });
   imgOriginal->setPicture(WorkingPicture);
+  sliders_ = {values.contrastR, values.contrastG, values.contrastB,  values.brightR,
+              values.brightG,   values.brightB,   values.saturation, values.addition};
+  follow();
 }
 
 void TfrmMain::sldMCTopPriorityChange() { topPriorityChanged(ScreenMode::MultiColor); }
@@ -505,6 +561,7 @@ void TfrmMain::topPriorityChanged(ScreenMode mode) {
   const int value = (this->*spec.slider.member)->value();
   (this->*spec.count.member)->setText(QString::number(value));
   this->*spec.factor = TopPriorityFactor(value);
+  follow();
 }
 
 void TfrmMain::fbConvert3CClick() { convertPage(ScreenMode::ThreeColor); }
@@ -526,7 +583,7 @@ void TfrmMain::imgMCClick() { loadPage(ScreenMode::MultiColor); }
 void TfrmMain::imgMCXClick() { loadPage(ScreenMode::DoubleMultiColor); }
 
 void TfrmMain::convertPage(ScreenMode mode) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   ConvertOptions options;
   if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) options.topPriority = &(this->*topPriority->factor);
   options.ditherMode = DitherMode(DitherMode3C);
@@ -534,7 +591,9 @@ void TfrmMain::convertPage(ScreenMode mode) {
   // Converters that set no range of their own report lines of 0..192.
   pgBar->setRange(0, kPictureHeight);
   worker_->start(mode, WorkingPicture, options);
+  converting_ = {mode, inputs(mode)};
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
@@ -544,24 +603,37 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   pg.name = pictureName_;
   pg.status->showNote({}, {});
   pg.holdsScreen = true;
+  pg.converted = true;
+  pg.basis = converting_ ? converting_->second : inputs(mode);
+  converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::conversionFailed(ScreenMode mode, const std::exception_ptr& error) {
+  converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
   attempt(tr("Converting to %1").arg(Str(ModeInfo(mode).title)), [&] { std::rethrow_exception(error); });
 }
 
 void TfrmMain::conversionStopped(ScreenMode) {
+  converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::savePage(ScreenMode mode) {
-  if (conversionRunning() || !page(mode).holdsScreen) return;
+  if (busy() || !page(mode).holdsScreen) return;
   attempt(tr("Saving the screen"), [&] {
+    if (stale(mode) &&
+        !dialogs_.question(this, ApplicationTitle(),
+                           tr("This screen was not made from the current picture, sliders and options. "
+                              "Save it anyway?")))
+      return;
     FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
     if (!page(mode).name.isEmpty()) request.fileName = page(mode).name + u'.' + request.defaultSuffix;
     const auto choice = askFile(QStringLiteral("folders/save-") + Str(ModeInfo(mode).name), request, true);
@@ -574,7 +646,7 @@ void TfrmMain::savePage(ScreenMode mode) {
 }
 
 void TfrmMain::loadPage(ScreenMode mode) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   attempt(tr("Opening a screen"), [&] {
     const FileDialogRequest request = PageOpenDialog(mode, QString::fromLatin1(Spec(mode).filter));
     if (const auto choice = askFile(QStringLiteral("folders/open-") + Str(ModeInfo(mode).name), request, false))
@@ -583,7 +655,7 @@ void TfrmMain::loadPage(ScreenMode mode) {
 }
 
 bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
-  if (conversionRunning()) return false;
+  if (busy()) return false;
   const std::string path = file.toStdString();
   LoadedScreen loaded;
   if (!attempt(tr("Loading %1").arg(file), [&] { loaded = LoadScreenFile(path, mode); })) return false;
@@ -594,7 +666,12 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   pg.status->showNote(LoadNote(loaded), file);
   pg.name = QFileInfo(file).completeBaseName();
   pg.holdsScreen = true;
+  pg.converted = false;
+  pg.basis = inputs(mode);
+  // A conversion of this page under way would replace the screen just loaded.
+  if (converting_ && converting_->first == mode) worker_->cancel();
   updateButtons();
+  updateStaleMarks();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
   return true;
 }
@@ -609,7 +686,7 @@ void TfrmMain::openFile(const QString& path) {
 }
 
 void TfrmMain::updateButtons() {
-  const bool idle = !conversionRunning();
+  const bool idle = !busy();
   imgOriginal->setEnabled(idle);
   for (Page& pg : pages_) {
     pg.image->setEnabled(idle);

@@ -29,6 +29,7 @@ class Dialogs;
 struct FileChoice;
 struct FileDialogRequest;
 class FlatButton;
+class FlatCheckBox;
 class FlatComboBox;
 class PageStatus;
 class PictureBox;
@@ -51,6 +52,13 @@ class TfrmMain : public QWidget {
   // The help and about windows that btnHelp and btnAbout show.
   void setSecondaryWindows(QDialog* about, QDialog* help);
   bool conversionRunning() const;
+  // Live: every change of the picture, a slider, the dither method or a Top
+  // Priority factor converts the current page again, and showing a page
+  // converts it when its screen is out of date or missing. Remembered.
+  bool live() const;
+  // The page's screen is a conversion, and not one of the current picture,
+  // sliders and options.
+  bool stale(ScreenMode mode) const;
   Settings& settings() { return *settings_; }
   // The note over the page's preview on how its last file was read.
   PageStatus* pageStatus(ScreenMode mode) { return page(mode).status; }
@@ -104,6 +112,7 @@ class TfrmMain : public QWidget {
   BitmapButton *btnAbout, *btnHelp, *btnMinimize, *btnExit;
   QLabel *lblCaption, *lblProgressBar;
   TextProgressBar* pgBar;
+  FlatCheckBox* chkLive;
   BitmapButton *btn3Color, *btnMCX, *btnMC, *btnGiga, *btnNormal;
   RxSlider *sldContrastR, *sldContrastG, *sldContrastB;
   RxSlider *sldBrightR, *sldBrightG, *sldBrightB;
@@ -135,6 +144,7 @@ class TfrmMain : public QWidget {
   void btnAboutClick();
   void btnMenuClick();
   void fcb3CChange();
+  void chkLiveClick();
   void imgOriginalClick();
   void sldSaturationChange();
   void sldMCTopPriorityChange();
@@ -167,6 +177,15 @@ class TfrmMain : public QWidget {
  private:
   static const PageSpec& Spec(ScreenMode mode);
 
+  // What a page's conversion is made from.
+  struct Inputs {
+    unsigned picture;                            // which loaded picture; 0 the sample
+    std::optional<std::array<int, 8>> sliders;  // none: the picture as loaded
+    int option;                                  // the dither method or the Top Priority value
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs inputs(ScreenMode mode) const;
+
   // What one page is made of, indexed by its ScreenMode (the page index).
   struct Page {
     PictureBox* image = nullptr;
@@ -177,6 +196,8 @@ class TfrmMain : public QWidget {
     PageStatus* status = nullptr;
     QString name;  // of the picture or file its screen came from, for Save to suggest
     bool holdsScreen = false;  // converted or loaded once: "Save" is offered
+    bool converted = false;    // the screen is a conversion, not a loaded file
+    Inputs basis{};            // the inputs when the screen was converted or loaded
   };
 
   void createControls();
@@ -185,6 +206,11 @@ class TfrmMain : public QWidget {
   void addTopPriority(const TopPrioritySpec& spec, QWidget* page);
   Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
 
+  // After any change: the stale marks, and with Live on the current page's conversion.
+  void follow();
+  void updateStaleMarks();
+  // Live off and a conversion running: nothing may start another, load or save.
+  bool busy() const;
   void topPriorityChanged(ScreenMode mode);
   void convertPage(ScreenMode mode);
   void savePage(ScreenMode mode);
@@ -193,7 +219,6 @@ class TfrmMain : public QWidget {
   void conversionDone(ScreenMode mode, const ConvertResult& result);
   void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
   void conversionStopped(ScreenMode mode);
-  // While a conversion runs, nothing may start another, load or save.
   void updateButtons();
   void showError(const QString& message);
   // An open or save dialog, starting in the folder `key` remembers and
@@ -214,6 +239,10 @@ class TfrmMain : public QWidget {
   std::array<Page, 5> pages_;
   QString pictureName_;  // the loaded picture's base name; empty for the sample
   QMenu* menu_;
+  unsigned pictureNumber_ = 0;
+  std::optional<std::array<int, 8>> sliders_;
+  // The newest conversion asked of the worker, while it runs.
+  std::optional<std::pair<ScreenMode, Inputs>> converting_;
   unsigned loadsStarted_ = 0;
   unsigned newestLoad_ = 0;  // 0: none running
   BackgroundTasks loads_{this};

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
-#include <vector>
 
 #include "app/flat_combo_box.h"
 #include "app/rx_slider.h"
@@ -44,6 +43,20 @@ void RestorePosition(TfrmMain& w, Settings& settings) {
   if (position && QGuiApplication::screenAt(*position + QPoint(w.width() / 2, 10))) w.move(*position);
 }
 
+// Sets the slider to its remembered value without telling anyone, and keeps
+// remembering it; true when the value changed.
+bool Restore(RxSlider* slider, Settings& settings) {
+  const QString key = QStringLiteral("sliders/") + slider->objectName();
+  const int before = slider->value();
+  {
+    const QSignalBlocker quiet(slider);
+    slider->setValue(settings.integer(key, before, slider->minimum(), slider->maximum()));
+  }
+  QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
+                   [&settings, key](int value) { settings.setValue(key, value); });
+  return slider->value() != before;
+}
+
 }  // namespace
 
 void RememberWindowState(TfrmMain& w, Settings& settings) {
@@ -58,16 +71,14 @@ void RememberWindowState(TfrmMain& w, Settings& settings) {
   QObject::connect(w.fcb3C, &QComboBox::currentIndexChanged, &w,
                    [&settings](int item) { settings.setValue(kDither, item); });
 
+  // The values are set quietly and the handlers run once after, so the picture
+  // is adjusted (and with Live on, converted) once rather than per slider.
   const auto adjusting = w.adjustmentSliders();
-  std::vector<RxSlider*> sliders(adjusting.begin(), adjusting.end());
-  sliders.insert(sliders.end(), {w.sldMCTopPriority, w.sldMCXTopPriority});
-  for (RxSlider* slider : sliders) {
-    const QString key = QStringLiteral("sliders/") + slider->objectName();
-    // Each restored value adjusts the picture as a move of the slider would.
-    slider->setValue(settings.integer(key, slider->value(), slider->minimum(), slider->maximum()));
-    QObject::connect(slider, &QAbstractSlider::valueChanged, &w,
-                     [&settings, key](int value) { settings.setValue(key, value); });
-  }
+  bool adjusted = false;
+  for (RxSlider* slider : adjusting) adjusted |= Restore(slider, settings);
+  if (adjusted) w.sldSaturationChange();
+  if (Restore(w.sldMCTopPriority, settings)) w.sldMCTopPriorityChange();
+  if (Restore(w.sldMCXTopPriority, settings)) w.sldMCXTopPriorityChange();
 }
 
 }  // namespace tavlin

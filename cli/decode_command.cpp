@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/interrupt.h"
 #include "cli/output_check.h"
-#include "picture/qt/image_files.h"
+#include "cli/preview_file.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -19,9 +19,10 @@ constexpr const char* kDecodeUsage =
     "Usage: tavlin-cli decode [options] SCREENFILE PREVIEW.png\n"
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
-    "writes the 256x192 preview as PNG. A file with an extension starting with $\n"
-    "(.$c) is Hobeta: its 17-byte header is skipped; so is one under another name\n"
-    "that holds exactly a valid Hobeta header and the mode's bytes (a note says so).\n"
+    "writes the 256x192 preview as PNG (PPM for .ppm). A file with an extension\n"
+    "starting with $ (.$c) is Hobeta: its 17-byte header is skipped; so is one under\n"
+    "another name that holds exactly a valid Hobeta header and the mode's bytes (a\n"
+    "note says so).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
@@ -51,6 +52,7 @@ DecodeArgs Parse(Args& args) {
   DecodeArgs a;
   a.input = positional[0];
   a.preview = positional[1];
+  CheckPreviewName(a.preview);
   if (!mode) mode = ModeFromExtension(std::filesystem::path(a.input).extension().string());
   if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
   a.mode = *mode;
@@ -64,7 +66,7 @@ int RunDecode(Args& args) {
   RefuseOutputsThatAreInputs({a.input}, {a.preview});
   const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
   StopIfInterrupted();
-  WritePng(loaded.preview, a.preview);
+  WritePreview(loaded.preview, a.preview);
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
               info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
