@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "app/dialogs.h"
+#include "app/settings.h"
 #include "app/uabout.h"
 #include "app/uhelp.h"
 #include "app/umain.h"
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavlin.svg")));
 
   tavlin::QtDialogs dialogs;
-  tavlin::TfrmMain frmMain(dialogs);
+  const auto settings = tavlin::Settings::User();
+  tavlin::TfrmMain frmMain(dialogs, settings.get());
   tavlin::TfrmAbout frmAbout(&frmMain);
   tavlin::TfrmHelp frmHelp(&frmMain);
   frmMain.setSecondaryWindows(&frmAbout, &frmHelp);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <atomic>
+#include <memory>
 
 #include "convert/convert_options.h"
 #include "screen/bitmap.h"
@@ -26,6 +27,7 @@ class FlatButton;
 class FlatComboBox;
 class PictureBox;
 class RxSlider;
+class Settings;
 class TextProgressBar;
 
 // The application title: the taskbar entry and the caption of every message box.
@@ -34,14 +36,24 @@ QString ApplicationTitle();
 class TfrmMain : public QWidget {
   Q_OBJECT
  public:
-  // `dialogs` answers every file dialog and shows every message; it must
-  // outlive the window.
-  explicit TfrmMain(Dialogs& dialogs, QWidget* parent = nullptr);
+  // `dialogs` answers every file dialog and shows every message; `settings`
+  // keeps what the window remembers between runs (none: remembered only while
+  // the window lives). Both must outlive the window.
+  explicit TfrmMain(Dialogs& dialogs, Settings* settings = nullptr, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
   // The help and about windows that btnHelp and btnAbout show.
   void setSecondaryWindows(QDialog* about, QDialog* help);
   bool conversionRunning() const;
+  Settings& settings() { return *settings_; }
+
+  // The one way a picture file becomes the source and working picture, as a
+  // click on the picture box does after its dialog. False when it failed (the
+  // error box has told the user) or a conversion is running.
+  bool loadPictureFile(const QString& path);
+  // Loads a screen file onto the page of `mode`, as that page's Load does
+  // after its dialog. False when it failed or a conversion is running.
+  bool loadScreenFile(ScreenMode mode, const QString& path);
 
   // Application state.
   Bitmap SourcePicture;
@@ -110,11 +122,17 @@ class TfrmMain : public QWidget {
   void imgMCClick();
   void imgMCXClick();
 
+  // How the pages differ: names, places, lists, dialogs, handlers (the table in umain.cpp).
+  struct PageSpec;
+  struct TopPrioritySpec;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static const PageSpec& Spec(ScreenMode mode);
+
   // What one page is made of, indexed by its ScreenMode (the page index).
   struct Page {
     PictureBox* image = nullptr;
@@ -126,9 +144,13 @@ class TfrmMain : public QWidget {
   };
 
   void createControls();
-  void createPage(ScreenMode mode, QWidget* page);
+  void createPage(const PageSpec& spec, QWidget* page);
+  void addDitherChoice(QWidget* page);
+  void addTopPriority(const TopPrioritySpec& spec, QWidget* page);
   Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
 
+  void showPage(ScreenMode mode);
+  void topPriorityChanged(ScreenMode mode);
   void convertPage(ScreenMode mode);
   void savePage(ScreenMode mode);
   void loadPage(ScreenMode mode);
@@ -137,8 +159,15 @@ class TfrmMain : public QWidget {
   // While a conversion runs, nothing may start another, load or save.
   void updateButtons();
   void showError(const QString& message);
+  // Runs `work`, which calls the core; any failure ends it and shows in the
+  // error box. The core's errors say what failed themselves; anything else is
+  // named by `action`. False when it failed.
+  template <typename Work>
+  bool attempt(const QString& action, Work&& work);
 
   Dialogs& dialogs_;
+  std::unique_ptr<Settings> ownSettings_;  // when the caller gave none
+  Settings* settings_;
   ConversionWorker* worker_;
   QDialog* about_ = nullptr;
   QDialog* help_ = nullptr;

@@ -76,6 +76,7 @@ class GigaScreenConversion {
       for (int i = 0; i < pool->size(); ++i) searches.push_back(std::make_unique<Search>());
     }
     for (int r = 0; r < kCellRows; ++r) {
+      CheckGoOn(options.progress);
       if (fast)
         pool->forEach(kByteColumns, [&](int thread, int c) { choosePairFast(*searches[size_t(thread)], r, c); });
       else

@@ -47,6 +47,7 @@ ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options, Pa
   ConversionState& s = *state;
 
   for (int y = 0; y < kScreenHeight; ++y) {
+    CheckGoOn(options.progress);
     for (int c = 0; c < kByteColumns; ++c) ConvertCell(s, result.preview, y, c, TopPriority(options), method);
     for (int c = 0; c < kByteColumns; ++c) {
       s.ScreenBuf1[PlainOffset(y, c)] = s.RowBits[c];

@@ -85,6 +85,7 @@ class DoubleMultiColorConversion {
  private:
   void runLiteral(const ConvertOptions& options) {
     for (int y = 0; y < kScreenHeight; ++y) {
+      CheckGoOn(options.progress);
       for (int c = 0; c < kByteColumns; ++c) {
         const Search::Pixels pixels = cellPixels(y, c);
         PairEntry choice = carriedPair(y, c);
@@ -112,9 +113,9 @@ class DoubleMultiColorConversion {
       std::atomic<int> cells{0};
     };
     std::vector<Settled> settled(kScreenHeight);
-    // A progress report may throw. The lines under way then run to their end
-    // without work, so that none waits for ever, and the first failure is
-    // passed on.
+    // A progress report may throw, and a line that is asked to stop throws
+    // ConversionCancelled. The lines under way then run to their end without
+    // work, so that none waits for ever, and the first failure is passed on.
     std::atomic<bool> failed{false};
     std::mutex failureMutex;
     std::exception_ptr failure;
@@ -124,6 +125,7 @@ class DoubleMultiColorConversion {
         if (y > 0) WaitUntilAtLeast(settled[size_t(y - 1)].cells, std::min(c + 2, kByteColumns));
         if (!failed.load(std::memory_order_relaxed)) {
           try {
+            if (c == 0) CheckGoOn(options.progress);
             settleCellFast(*searches[size_t(thread)], y, c, options);
           } catch (...) {
             const std::lock_guard lock(failureMutex);

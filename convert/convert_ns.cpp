@@ -66,6 +66,7 @@ ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options, Pa
   std::vector<PairLevels> levels(size_t(pool.size()));
 
   for (int row = 0; row < kCellRows; ++row) {
+    CheckGoOn(options.progress);
     const int y0 = 8 * row;
     // All 32 pairs of a row are fixed before any of its pixels.
     pool.forEach(kByteColumns, [&](int thread, int c) { ChooseCellPair(s, levels[size_t(thread)], y0, c, method); });

@@ -16,6 +16,7 @@ inline double TopPriorityFactor(int sliderValue) { return double(static_cast<lon
 enum class DitherMode : unsigned char { Nearest = 0, FloydSteinberg = 1, Stucki = 2 };
 
 struct ConvertOptions {
+  // Reports positions and answers whether to go on; nullptr: neither.
   ConvertProgress* progress = nullptr;
   // MultiColor and Double MultiColor: the Top Priority factor, read afresh for
   // every cell so the caller may change it while a conversion runs. nullptr

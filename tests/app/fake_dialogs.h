@@ -2,6 +2,7 @@
 // Answers the window's dialogs from a queue and records every request and
 // message, in place of a user.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,8 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<FileChoice>> answers;
   std::vector<FileDialogRequest> opened, saved;
   std::vector<Message> messages;
+  // Runs as a file dialog opens; may throw, as a failing dialog or system would.
+  std::function<void()> onFileDialog;
 
   std::optional<FileChoice> openFile(QWidget*, const FileDialogRequest& request) override {
     opened.push_back(request);
@@ -38,6 +41,7 @@ class FakeDialogs : public Dialogs {
 
  private:
   std::optional<FileChoice> next() {
+    if (onFileDialog) onFileDialog();
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();
