@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "screen/screen_decode.h"
-#include "support/bitmap_hash.h"
+#include "support/fnv1a.h"
+#include "support/noise_bytes.h"
 
 namespace tavlin {
 namespace {
@@ -16,13 +17,13 @@ TEST(DecodeLock, PreviewOfNoiseInEveryMode) {
     uint64_t hash;
   };
   const Case cases[] = {
-      {ScreenMode::Normal, 6912, 0x3767c51dfc2159fcull},
-      {ScreenMode::MultiColor, 12288, 0x882fdee62c00c7d2ull},
-      {ScreenMode::GigaScreen, 13824, 0xd91c4f3ec88b73daull},
-      {ScreenMode::DoubleMultiColor, 24576, 0xa463eede650c8bf1ull},
-      {ScreenMode::ThreeColor, 18432, 0x0b721a7f6c7efb53ull},
-      {ScreenMode::ThreeColor, 18431, 0x501e22184c9edeb4ull},  // blue plane one byte short
-      {ScreenMode::GigaScreen, 9000, 0x8d47f9a6c0067141ull},   // second screen partly missing
+      {ScreenMode::Normal, 6912, 0x1cd80cb7e4106f1cull},
+      {ScreenMode::MultiColor, 12288, 0xd37edd8754d923b2ull},
+      {ScreenMode::GigaScreen, 13824, 0x10569b988ec9967aull},
+      {ScreenMode::DoubleMultiColor, 24576, 0x37fd44ec83cad311ull},
+      {ScreenMode::ThreeColor, 18432, 0x131c3809b2363a73ull},
+      {ScreenMode::ThreeColor, 18431, 0x70b33fbc09307d94ull},  // blue plane one byte short
+      {ScreenMode::GigaScreen, 9000, 0x69e3329787aafde1ull},   // second screen partly missing
   };
   for (const Case& c : cases) {
     const uint64_t h = test::HashBitmap(DecodeScreen(c.mode, test::NoiseBytes(c.size, 0x2545F491u + uint32_t(c.size))));

@@ -7,7 +7,8 @@
 #include "screen/plane.h"
 #include "screen/screen_decode.h"
 #include "screen/srgb.h"
-#include "support/bitmap_hash.h"
+#include "support/fnv1a.h"
+#include "support/noise_bytes.h"
 
 namespace tavlin {
 namespace {
@@ -139,15 +140,15 @@ TEST(Render, LockOfNoiseInEveryModeAndRenderer) {
     uint64_t hash;
   };
   const Case cases[] = {
-      {ScreenMode::Normal, "linear", "fuse", 0x409bfc96bcdf640cull},
-      {ScreenMode::MultiColor, "frame:1", "zesarux-real", 0xadc820a9f79527ebull},
-      {ScreenMode::GigaScreen, "preview", "fuse", 0xfd094dbe6af08f82ull},
-      {ScreenMode::GigaScreen, "linear", "zesarux-real", 0xf1497cdf84160157ull},
-      {ScreenMode::GigaScreen, "frame:2", "mame", 0xfc36a3b73e84ac09ull},
-      {ScreenMode::DoubleMultiColor, "preview", "zesarux-old", 0x1cf9da4218203625ull},
-      {ScreenMode::DoubleMultiColor, "linear", "fuse", 0x3a9b23223a1733b0ull},
-      {ScreenMode::ThreeColor, "linear", "zesarux-real", 0xdbacdb434af54b05ull},
-      {ScreenMode::ThreeColor, "frame:3", "fuse", 0x886398f4558ee91full},
+      {ScreenMode::Normal, "linear", "fuse", 0xdbe565bfd6d2006cull},
+      {ScreenMode::MultiColor, "frame:1", "zesarux-real", 0x2c62afabb13e864bull},
+      {ScreenMode::GigaScreen, "preview", "fuse", 0x278637de2d39bd22ull},
+      {ScreenMode::GigaScreen, "linear", "zesarux-real", 0x39718f7134ff65f7ull},
+      {ScreenMode::GigaScreen, "frame:2", "mame", 0xd3753d4ff541da29ull},
+      {ScreenMode::DoubleMultiColor, "preview", "zesarux-old", 0x080ab3593a8f2445ull},
+      {ScreenMode::DoubleMultiColor, "linear", "fuse", 0x6badbf2ff7107a10ull},
+      {ScreenMode::ThreeColor, "linear", "zesarux-real", 0x08b9ad9e29508925ull},
+      {ScreenMode::ThreeColor, "frame:3", "fuse", 0x4ca07776f84ec23full},
   };
   for (const Case& c : cases) {
     const tbytelist bytes = test::NoiseBytes(ModeInfo(c.mode).rawSize, 0x9E3779B9u);
