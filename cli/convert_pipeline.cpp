@@ -45,7 +45,7 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
 
   timings.step("save", [&] {
     SaveScreenFile(output, result.list, s.hobeta);
-    if (!preview.empty()) WritePng(result.preview, preview);
+    if (!preview.empty()) WritePreviews(s.mode, result.list, preview, s.preview);
   });
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "picture/qt/image_files.h"
+#include "cli/preview_options.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -20,21 +20,26 @@ constexpr const char* kDecodeUsage =
     "writes the 256x192 preview as PNG. A file with an extension starting with $\n"
     "(.$c) is Hobeta: its 17-byte header is skipped.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
+    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "How the preview is drawn (without these, exactly as the page shows it):\n";
 
 struct DecodeArgs {
   ScreenMode mode = ScreenMode::Normal;
   std::string input, preview;
+  PreviewOptions options;
 };
 
 DecodeArgs Parse(Args& args) {
   std::optional<ScreenMode> mode;
   std::vector<std::string> positional;
+  PreviewOptions options;
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kDecodeUsage, stdout);
+      std::fputs(kPreviewOptionsHelp, stdout);
       std::exit(0);
     }
+    if (TakePreviewOption(args, options)) continue;
     if (auto v = args.value("--mode", "-m")) {
       mode = ModeFromName(*v);
       if (!mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
@@ -51,6 +56,8 @@ DecodeArgs Parse(Args& args) {
   if (!mode) mode = ModeFromExtension(std::filesystem::path(a.input).extension().string());
   if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
   a.mode = *mode;
+  CheckPreviewOptions(options, a.mode);
+  a.options = options;
   return a;
 }
 
@@ -59,7 +66,7 @@ DecodeArgs Parse(Args& args) {
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
   const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
-  WritePng(loaded.preview, a.preview);
+  WritePreviews(a.mode, loaded.list, a.preview, a.options);
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
               info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",

@@ -1,11 +1,13 @@
 #include "picture/qt/image_files.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 
 #include "picture/qt/qimage_bitmap.h"
 #include "screen/error.h"
+#include "screen/file_io.h"
 
 namespace tavlin {
 
@@ -17,7 +19,7 @@ Bitmap ReadImageFile(const std::string& path) {
   return BitmapOnWhite(image);
 }
 
-void WritePng(const Bitmap& bitmap, const std::string& path) {
+std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
   QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
   for (int y = 0; y < bitmap.height(); ++y) {
     uchar* line = image.scanLine(y);
@@ -28,9 +30,14 @@ void WritePng(const Bitmap& bitmap, const std::string& path) {
       line[3 * x + 2] = c.blue();
     }
   }
-  QImageWriter writer(QString::fromStdString(path), "png");
-  if (!writer.write(image))
-    throw Error("Cannot write preview " + path + ": " + writer.errorString().toStdString());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) throw Error("Cannot encode a PNG: " + writer.errorString().toStdString());
+  return {bytes.begin(), bytes.end()};
 }
+
+void WritePng(const Bitmap& bitmap, const std::string& path) { ReplaceFileAtomically(path, EncodePng(bitmap)); }
 
 }  // namespace tavlin
