@@ -1,5 +1,6 @@
 #include "app/umain.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include "app/artwork.h"
 #include "app/bitmap_button.h"
 #include "app/caption_strip.h"
+#include "app/click_splitter.h"
 #include "app/conversion_worker.h"
 #include "app/dialogs.h"
 #include "app/flat_button.h"
@@ -24,6 +26,7 @@
 #include "app/rx_slider.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
+#include "app/view_window.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "picture/qt/picture_loader.h"
@@ -288,6 +291,10 @@ void TfrmMain::createControls() {
   connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
   connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
   connect(btnExit, &QAbstractButton::clicked, this, &TfrmMain::btnExitClick);
+  auto* viewCurrent = new QAction(tr("View the current page"), this);
+  viewCurrent->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(viewCurrent, &QAction::triggered, this, [this] { openView(ScreenMode(Notebook->currentIndex())); });
+  addAction(viewCurrent);
 }
 
 // The page's controls and their handlers, from its row.
@@ -304,13 +311,51 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
   pg.save->setEnabled(false);
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
-  ConnectHandler(this, pg.image, &PictureBox::clicked, spec.imageClick);
+  addViewOpeners(spec, pg.image);
   ConnectHandler(this, pg.convert, &QAbstractButton::clicked, spec.convertClick);
   ConnectHandler(this, pg.save, &QAbstractButton::clicked, spec.saveClick);
   ConnectHandler(this, pg.load, &QAbstractButton::clicked, spec.loadClick);
 
   if (mode == ScreenMode::ThreeColor) addDitherChoice(w);
   if (spec.topPriority) addTopPriority(*spec.topPriority, w);
+}
+
+// A double-click on the preview opens the view; a single click keeps its own
+// meaning (Load on four pages), told apart by ClickSplitter.
+void TfrmMain::addViewOpeners(const PageSpec& spec, PictureBox* image) {
+  const ScreenMode mode = spec.mode;
+  auto* clicks = new ClickSplitter(image);
+  ConnectHandler(this, clicks, &ClickSplitter::clicked, spec.imageClick);
+  connect(clicks, &ClickSplitter::doubleClicked, this, [this, mode] { openView(mode); });
+  image->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* view = new QAction(tr("View…"), image);
+  view->setShortcut(QKeySequence(Qt::Key_F3));
+  view->setShortcutContext(Qt::WidgetShortcut);  // the window's own F3 serves the keyboard
+  connect(view, &QAction::triggered, this, [this, mode] { openView(mode); });
+  auto* load = new QAction(tr("Load…"), image);
+  ConnectHandler(this, load, &QAction::triggered, spec.loadClick);
+  image->addActions({view, load});
+}
+
+void TfrmMain::openView(ScreenMode mode) {
+  ViewWindow*& view = views_[size_t(mode)];
+  if (!view) {
+    view = new ViewWindow(mode, dialogs_, *settings_, this);
+    updateView(mode);
+    view->showWorkingPicture(WorkingPicture);
+  }
+  view->show();
+  view->raise();
+  view->activateWindow();
+}
+
+void TfrmMain::updateView(ScreenMode mode) {
+  if (ViewWindow* view = views_[size_t(mode)]) view->showScreen(*page(mode).list);
+}
+
+void TfrmMain::updateViewPictures() {
+  for (ViewWindow* view : views_)
+    if (view) view->showWorkingPicture(WorkingPicture);
 }
 
 void TfrmMain::addDitherChoice(QWidget* w) {
@@ -410,6 +455,7 @@ bool TfrmMain::loadPictureFile(const QString& path) {
   SourcePicture = fitted;
   WorkingPicture = fitted;
   imgOriginal->setPicture(WorkingPicture);
+  updateViewPictures();
   return true;
 }
 
@@ -431,6 +477,7 @@ void TfrmMain::sldSaturationChange() {
   // A running conversion keeps the copy it started from.
   attempt(tr("Adjusting the picture"), [&] { WorkingPicture = AdjustPicture(SourcePicture, values, ScreenDepth); });
   imgOriginal->setPicture(WorkingPicture);
+  updateViewPictures();
 }
 
 void TfrmMain::sldMCTopPriorityChange() { topPriorityChanged(ScreenMode::MultiColor); }
@@ -478,6 +525,7 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   *pg.list = result.list;
   pg.image->setPicture(result.preview);
   pg.holdsScreen = true;
+  updateView(mode);
   pgBar->setPosition(0);
   updateButtons();
 }
@@ -516,6 +564,7 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   *pg.list = std::move(loaded.list);
   pg.image->setPicture(loaded.preview);
   pg.holdsScreen = true;
+  updateView(mode);
   updateButtons();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
   return true;

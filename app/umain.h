@@ -29,6 +29,7 @@ class PictureBox;
 class RxSlider;
 class Settings;
 class TextProgressBar;
+class ViewWindow;
 
 // The application title: the taskbar entry and the caption of every message box.
 QString ApplicationTitle();
@@ -54,6 +55,11 @@ class TfrmMain : public QWidget {
   // Loads a screen file onto the page of `mode`, as that page's Load does
   // after its dialog. False when it failed or a conversion is running.
   bool loadScreenFile(ScreenMode mode, const QString& path);
+  // The page's view window, opened by a double-click or the context menu on
+  // its preview and by F3 for the current page; it follows the page.
+  void openView(ScreenMode mode);
+  // Null until the page's view was first opened.
+  ViewWindow* view(ScreenMode mode) const { return views_[size_t(mode)]; }
 
   // Application state.
   Bitmap SourcePicture;
@@ -145,6 +151,7 @@ class TfrmMain : public QWidget {
 
   void createControls();
   void createPage(const PageSpec& spec, QWidget* page);
+  void addViewOpeners(const PageSpec& spec, PictureBox* image);
   void addDitherChoice(QWidget* page);
   void addTopPriority(const TopPrioritySpec& spec, QWidget* page);
   Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
@@ -158,6 +165,9 @@ class TfrmMain : public QWidget {
   void conversionFailed(ScreenMode mode, const QString& message);
   // While a conversion runs, nothing may start another, load or save.
   void updateButtons();
+  // Open view windows show what the page and the working picture hold now.
+  void updateView(ScreenMode mode);
+  void updateViewPictures();
   void showError(const QString& message);
   // Runs `work`, which calls the core; any failure ends it and shows in the
   // error box. The core's errors say what failed themselves; anything else is
@@ -172,6 +182,7 @@ class TfrmMain : public QWidget {
   QDialog* about_ = nullptr;
   QDialog* help_ = nullptr;
   std::array<Page, 5> pages_;
+  std::array<ViewWindow*, 5> views_{};
 };
 
 }  // namespace tavlin

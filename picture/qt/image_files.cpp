@@ -11,6 +11,12 @@
 
 namespace tavlin {
 
+namespace {
+
+constexpr int kPngDotsPerMeter = 3937;  // 100 dpi
+
+}  // namespace
+
 Bitmap ReadImageFile(const std::string& path) {
   QImageReader reader(QString::fromStdString(path));
   QImage image = reader.read();
@@ -30,6 +36,11 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
       line[3 * x + 2] = c.blue();
     }
   }
+  // The PNG's pixel size would follow the screen's resolution in the window; it
+  // stays at 100 dpi, what the command line has always written, so a picture
+  // gives the same file from either.
+  image.setDotsPerMeterX(kPngDotsPerMeter);
+  image.setDotsPerMeterY(kPngDotsPerMeter);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
