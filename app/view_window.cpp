@@ -68,7 +68,13 @@ ViewWindow::ViewWindow(ScreenMode mode, Dialogs& dialogs, Settings& settings, QW
   buildControls();
   restoreSettings();
   refresh();
-  resize(sizeHint().expandedTo(QSize(560, 460)));
+  // Opens large enough for the picture at its zoom, within the screen.
+  const int frame = 2 * scrollArea->frameWidth();
+  QSize room = canvas->size() + QSize(frame, frame);
+  if (const QScreen* s = screen()) room = room.boundedTo(s->availableSize() * 4 / 5);
+  scrollArea->setMinimumSize(room);
+  resize(sizeHint());
+  scrollArea->setMinimumSize(QSize(64, 48));
 }
 
 void ViewWindow::buildControls() {
