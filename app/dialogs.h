@@ -31,6 +31,13 @@ struct FileChoice {
 // may list several globs separated by ';'.
 std::vector<FileFilter> ParseFilterText(const QString& text);
 
+// The extension a name typed without one gets under `filter`: that of its
+// first pattern ("*.$c" gives "$c").
+QString DefaultSuffix(const FileFilter& filter);
+// The chosen path, with the chosen filter's default extension added when the
+// file name has none; an extension the user typed is kept.
+QString PathWithSuffix(const FileChoice& choice, const FileDialogRequest& request);
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

@@ -1,6 +1,6 @@
 #include "app/page_dialogs.h"
 
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 
 namespace tavlin {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shows a picture 1:1 (each pixel a sharp square on scaled screens) and
-// reports left clicks.
+// reports left clicks and files dropped on it.
 #include <QImage>
 #include <QWidget>
 
@@ -19,10 +19,14 @@ class PictureBox : public QWidget {
 
  signals:
   void clicked();
+  // One local file was dropped.
+  void fileDropped(const QString& path);
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   Bitmap picture_;

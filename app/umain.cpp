@@ -22,6 +22,7 @@
 #include "app/flat_combo_box.h"
 #include "app/labels.h"
 #include "app/page_dialogs.h"
+#include "app/page_status.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
 #include "app/settings.h"
@@ -29,10 +30,11 @@
 #include "app/view_window.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
+#include "screen/screen_file_kind.h"
 
 namespace tavlin {
 
@@ -184,6 +186,16 @@ QString FailureMessage(const QString& action, const std::exception& e) {
   return QCoreApplication::translate("TfrmMain", "%1 failed: %2").arg(action, QString::fromUtf8(e.what()));
 }
 
+// One line on how a screen file was read, when it was not read as its name says.
+QString LoadNote(const LoadedScreen& loaded) {
+  QStringList parts;
+  if (loaded.hobetaByContent)
+    parts << QCoreApplication::translate("TfrmMain", "Hobeta header found; read as Hobeta.");
+  if (loaded.bytesIgnored > 0)
+    parts << QCoreApplication::translate("TfrmMain", "Bytes after the screen, ignored: %1.").arg(loaded.bytesIgnored);
+  return parts.join(u' ');
+}
+
 }  // namespace
 
 const TfrmMain::PageSpec& TfrmMain::Spec(ScreenMode mode) { return kPages[size_t(mode)]; }
@@ -217,12 +229,14 @@ TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
   connect(worker_, &ConversionWorker::progressPosition, pgBar, &TextProgressBar::setPosition);
   connect(worker_, &ConversionWorker::converted, this, &TfrmMain::conversionDone);
   connect(worker_, &ConversionWorker::failed, this, &TfrmMain::conversionFailed);
+  connect(worker_, &ConversionWorker::stopped, this, &TfrmMain::conversionStopped);
   FormCreate();
 }
 
 TfrmMain::~TfrmMain() {
-  // The conversion's thread uses the worker and the Top Priority factors.
-  worker_->wait();
+  // The worker stops its conversion, which reads the Top Priority factors,
+  // before they go.
+  delete worker_;
 }
 
 void TfrmMain::createControls() {
@@ -287,6 +301,7 @@ void TfrmMain::createControls() {
                            sldSaturation})
     connect(slider, &QAbstractSlider::valueChanged, this, &TfrmMain::sldSaturationChange);
   connect(imgOriginal, &PictureBox::clicked, this, &TfrmMain::imgOriginalClick);
+  connect(imgOriginal, &PictureBox::fileDropped, this, &TfrmMain::openFile);
   connect(btnAbout, &QAbstractButton::clicked, this, &TfrmMain::btnAboutClick);
   connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
   connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
@@ -308,10 +323,14 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
   pg.save = Place(this, spec.save, w, spec.savePlace, QStringLiteral("Save"));
   pg.load = Place(this, spec.load, w, QRect(63, 18, 59, 15), QStringLiteral("Load"));
   pg.list = &(this->*spec.list);
+  pg.status = Make<PageStatus>(
+      QStringLiteral("lblStatus%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
+      QRect(1, 35 + kPictureHeight - 15, kPictureWidth, 15));
   pg.save->setEnabled(false);
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
   addViewOpeners(spec, pg.image);
+  connect(pg.image, &PictureBox::fileDropped, this, [this, mode](const QString& path) { loadScreenFile(mode, path); });
   ConnectHandler(this, pg.convert, &QAbstractButton::clicked, spec.convertClick);
   ConnectHandler(this, pg.save, &QAbstractButton::clicked, spec.saveClick);
   ConnectHandler(this, pg.load, &QAbstractButton::clicked, spec.loadClick);
@@ -396,8 +415,10 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormClose() {
-  // A running conversion ends before the window does.
-  worker_->wait();
+  // A running conversion is told to stop rather than waited for; a picture
+  // still loading is dropped.
+  worker_->cancel();
+  newestLoad_ = 0;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -421,7 +442,7 @@ void TfrmMain::showPage(ScreenMode mode) { Notebook->setCurrentIndex(int(mode));
 void TfrmMain::btnMinimizeClick() { showMinimized(); }
 
 void TfrmMain::btnExitClick() {
-  // The loop ends now; the destructor still waits for a running conversion.
+  // The loop ends now; the destructor stops a running conversion.
   QCoreApplication::quit();
 }
 
@@ -445,18 +466,28 @@ void TfrmMain::imgOriginalClick() {
   });
 }
 
-bool TfrmMain::loadPictureFile(const QString& path) {
-  if (conversionRunning()) return false;
+void TfrmMain::loadPictureFile(const QString& path) {
+  if (conversionRunning()) return;
+  const unsigned load = ++loadsStarted_;
+  attempt(tr("Loading the picture %1").arg(path), [&] {
+    loads_.run([file = path.toStdString(), depth = ScreenDepth] { return FitPicture(LoadPicture(file), depth); },
+               [this, path, load](Outcome<Bitmap> outcome) { pictureLoaded(path, load, std::move(outcome)); });
+    newestLoad_ = load;
+  });
+  imgOriginal->setCursor(pictureLoading() ? Qt::BusyCursor : Qt::PointingHandCursor);
+}
+
+void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome) {
+  if (load != newestLoad_) return;  // a newer load counts instead, or the window has closed
+  newestLoad_ = 0;
+  imgOriginal->setCursor(Qt::PointingHandCursor);
   Bitmap fitted;
-  if (!attempt(tr("Loading the picture %1").arg(path),
-               [&] { fitted = FitPicture(LoadPicture(path.toStdString()), ScreenDepth); }))
-    return false;
+  if (!attempt(tr("Loading the picture %1").arg(path), [&] { fitted = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
   SourcePicture = fitted;
   WorkingPicture = fitted;
   imgOriginal->setPicture(WorkingPicture);
   updateViewPictures();
-  return true;
 }
 
 void TfrmMain::sldSaturationChange() {
@@ -524,25 +555,33 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   Page& pg = page(mode);
   *pg.list = result.list;
   pg.image->setPicture(result.preview);
+  pg.status->showNote({}, {});
   pg.holdsScreen = true;
   updateView(mode);
   pgBar->setPosition(0);
   updateButtons();
 }
 
-void TfrmMain::conversionFailed(ScreenMode, const QString& message) {
+void TfrmMain::conversionFailed(ScreenMode mode, const std::exception_ptr& error) {
   pgBar->setPosition(0);
   updateButtons();
-  showError(message);
+  attempt(tr("Converting to %1").arg(Str(ModeInfo(mode).title)), [&] { std::rethrow_exception(error); });
+}
+
+void TfrmMain::conversionStopped(ScreenMode) {
+  pgBar->setPosition(0);
+  updateButtons();
 }
 
 void TfrmMain::savePage(ScreenMode mode) {
   if (conversionRunning() || !page(mode).holdsScreen) return;
   attempt(tr("Saving the screen"), [&] {
-    const auto choice = dialogs_.saveFile(this, PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter)));
+    const FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
+    const auto choice = dialogs_.saveFile(this, request);
     if (!choice) return;
-    attempt(tr("Saving %1").arg(choice->path), [&] {
-      SaveScreenFile(choice->path.toStdString(), *page(mode).list, choice->filterIndex == kHobetaFilterIndex);
+    const QString path = PathWithSuffix(*choice, request);
+    attempt(tr("Saving %1").arg(path), [&] {
+      SaveScreenFile(path.toStdString(), *page(mode).list, choice->filterIndex == kHobetaFilterIndex);
     });
   });
 }
@@ -563,11 +602,21 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   Page& pg = page(mode);
   *pg.list = std::move(loaded.list);
   pg.image->setPicture(loaded.preview);
+  pg.status->showNote(LoadNote(loaded), file);
   pg.holdsScreen = true;
   updateView(mode);
   updateButtons();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
   return true;
+}
+
+void TfrmMain::openFile(const QString& path) {
+  if (conversionRunning()) return;
+  std::optional<ScreenMode> mode;
+  if (!attempt(tr("Opening %1").arg(path), [&] { mode = ScreenFileMode(path.toStdString()); })) return;
+  if (!mode) return loadPictureFile(path);
+  showPage(*mode);
+  loadScreenFile(*mode, path);
 }
 
 void TfrmMain::updateButtons() {

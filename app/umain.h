@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 
+#include "app/background_task.h"
 #include "convert/convert_options.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
@@ -25,6 +26,7 @@ class ConversionWorker;
 class Dialogs;
 class FlatButton;
 class FlatComboBox;
+class PageStatus;
 class PictureBox;
 class RxSlider;
 class Settings;
@@ -47,11 +49,18 @@ class TfrmMain : public QWidget {
   void setSecondaryWindows(QDialog* about, QDialog* help);
   bool conversionRunning() const;
   Settings& settings() { return *settings_; }
+  // The note over the page's preview on how its last file was read.
+  PageStatus* pageStatus(ScreenMode mode) { return page(mode).status; }
 
   // The one way a picture file becomes the source and working picture, as a
-  // click on the picture box does after its dialog. False when it failed (the
-  // error box has told the user) or a conversion is running.
-  bool loadPictureFile(const QString& path);
+  // click on the picture box does after its dialog. The file is decoded and
+  // fitted on a thread of its own; once that has ended, the picture replaces
+  // the current one, or the error box says why it could not. Of loads started
+  // one after another only the newest counts. Nothing happens while a
+  // conversion runs.
+  void loadPictureFile(const QString& path);
+  // A picture load has started and not ended yet.
+  bool pictureLoading() const { return newestLoad_ != 0; }
   // Loads a screen file onto the page of `mode`, as that page's Load does
   // after its dialog. False when it failed or a conversion is running.
   bool loadScreenFile(ScreenMode mode, const QString& path);
@@ -60,6 +69,10 @@ class TfrmMain : public QWidget {
   void openView(ScreenMode mode);
   // Null until the page's view was first opened.
   ViewWindow* view(ScreenMode mode) const { return views_[size_t(mode)]; }
+  // A file opened from outside (the command line, a drop on the picture box):
+  // a screen file on the page it belongs on, which is shown, anything else as
+  // a picture through loadPictureFile.
+  void openFile(const QString& path);
 
   // Application state.
   Bitmap SourcePicture;
@@ -146,6 +159,7 @@ class TfrmMain : public QWidget {
     FlatButton* save = nullptr;
     FlatButton* load = nullptr;
     tbytelist* list = nullptr;
+    PageStatus* status = nullptr;
     bool holdsScreen = false;  // converted or loaded once: "Save" is offered
   };
 
@@ -161,8 +175,10 @@ class TfrmMain : public QWidget {
   void convertPage(ScreenMode mode);
   void savePage(ScreenMode mode);
   void loadPage(ScreenMode mode);
+  void pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome);
   void conversionDone(ScreenMode mode, const ConvertResult& result);
-  void conversionFailed(ScreenMode mode, const QString& message);
+  void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
+  void conversionStopped(ScreenMode mode);
   // While a conversion runs, nothing may start another, load or save.
   void updateButtons();
   // Open view windows show what the page and the working picture hold now.
@@ -183,6 +199,9 @@ class TfrmMain : public QWidget {
   QDialog* help_ = nullptr;
   std::array<Page, 5> pages_;
   std::array<ViewWindow*, 5> views_{};
+  unsigned loadsStarted_ = 0;
+  unsigned newestLoad_ = 0;  // 0: none running
+  BackgroundTasks loads_{this};
 };
 
 }  // namespace tavlin

@@ -10,6 +10,7 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
+#include "cli/output_check.h"
 #include "screen/hobeta.h"
 
 namespace tavlin::cli {
@@ -129,6 +130,11 @@ int RunSingle(ConvertArgs& a) {
   a.settings.mode = *a.mode;
   if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode);
+  if (!a.sample) {
+    std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
+    outputs.push_back(output);
+    RefuseOutputsThatAreInputs({input}, outputs);
+  }
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
   return 0;
 }

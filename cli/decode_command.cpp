@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
 #include "cli/preview_options.h"
+#include "screen/file_save.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -18,7 +21,8 @@ constexpr const char* kDecodeUsage =
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
     "writes the 256x192 preview as PNG. A file with an extension starting with $\n"
-    "(.$c) is Hobeta: its 17-byte header is skipped.\n"
+    "(.$c) is Hobeta: its 17-byte header is skipped; so is one under another name\n"
+    "that holds exactly a valid Hobeta header and the mode's bytes (a note says so).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
     "How the preview is drawn (without these, exactly as the page shows it):\n";
@@ -65,13 +69,19 @@ DecodeArgs Parse(Args& args) {
 
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
+  RefuseOutputsThatAreInputs({a.input}, PreviewPaths(a.mode, a.preview, a.options));
   const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
-  WritePreviews(a.mode, loaded.list, a.preview, a.options);
+  // The preview and its frames are saved together or not at all.
+  SaveGroup outputs;
+  AddPreviews(outputs, a.mode, loaded.list, a.preview, a.options);
+  StopIfInterrupted();
+  outputs.commit();
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
               info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
               int(loaded.bytesRead), int(loaded.bytesNeeded), loaded.shortFile() ? "short" : "complete");
   if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
+  for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
   return 0;
 }
 

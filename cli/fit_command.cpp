@@ -7,9 +7,11 @@
 #include "cli/adjust_options.h"
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
 #include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
 
 namespace tavlin::cli {
 
@@ -55,8 +57,11 @@ FitArgs Parse(Args& args) {
 
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
+  RefuseOutputsThatAreInputs({a.input}, {a.output});
   const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth);
-  WritePng(ApplyAdjustmentOptions(fitted, a.adjustments, a.depth), a.output);
+  const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
+  StopIfInterrupted();
+  WritePng(adjusted, a.output);
   return 0;
 }
 

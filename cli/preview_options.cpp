@@ -73,13 +73,24 @@ std::string FramePath(const std::string& path, int frame) {
   return p.string();
 }
 
-void WritePreviews(ScreenMode mode, const tbytelist& bytes, const std::string& path, const PreviewOptions& o) {
+std::vector<std::string> PreviewPaths(ScreenMode mode, const std::string& path, const PreviewOptions& o) {
+  if (path.empty()) return {};
+  std::vector<std::string> paths = {path};
+  if (o.frames)
+    for (int f = 1; f <= FrameCount(mode); ++f) paths.push_back(FramePath(path, f));
+  return paths;
+}
+
+void AddPreviews(SaveGroup& outputs, ScreenMode mode, const tbytelist& bytes, const std::string& path,
+                 const PreviewOptions& o) {
   const std::vector<Frame> frames = DecodeFrames(mode, bytes);
   const DisplayPalette& palette = o.chosenPalette();
-  WritePng(Enlarged(RenderFrames(mode, frames, o.rendering, palette), o.scale), path);
-  if (!o.frames) return;
-  for (int f = 1; f <= int(frames.size()); ++f)
-    WritePng(Enlarged(RenderFrames(mode, frames, {RenderKind::Frame, f}, palette), o.scale), FramePath(path, f));
+  const std::vector<std::string> paths = PreviewPaths(mode, path, o);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    // The first is the preview, then frame 1, 2, ...
+    const Rendering rendering = i == 0 ? o.rendering : Rendering{RenderKind::Frame, int(i)};
+    outputs.add(paths[i], EncodePng(Enlarged(RenderFrames(mode, frames, rendering, palette), o.scale)));
+  }
 }
 
 }  // namespace tavlin::cli

@@ -3,11 +3,13 @@
 // and the frames written beside the preview.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/args.h"
 #include "screen/bytelist.h"
 #include "screen/display_palette.h"
 #include "screen/frame_render.h"
+#include "screen/file_save.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin::cli {
@@ -35,7 +37,11 @@ void CheckPreviewOptions(const PreviewOptions& options, ScreenMode mode);
 // out.png -> out-2.png; a name without extension gets the number at its end.
 std::string FramePath(const std::string& path, int frame);
 
-// Writes `path` and, with --frames, every frame beside it.
-void WritePreviews(ScreenMode mode, const tbytelist& bytes, const std::string& path, const PreviewOptions& options);
+// `path` and, with --frames, the frames' files beside it; nothing when `path` is empty.
+std::vector<std::string> PreviewPaths(ScreenMode mode, const std::string& path, const PreviewOptions& options);
+
+// Adds the PNGs of PreviewPaths to `outputs`, so they are saved with the rest or not at all.
+void AddPreviews(SaveGroup& outputs, ScreenMode mode, const tbytelist& bytes, const std::string& path,
+                 const PreviewOptions& options);
 
 }  // namespace tavlin::cli

@@ -13,6 +13,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra
+  desktop-file-utils shared-mime-info
 )
 
 missing=()

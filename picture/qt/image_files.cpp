@@ -2,12 +2,10 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 
-#include "picture/qt/qimage_bitmap.h"
 #include "screen/error.h"
-#include "screen/file_io.h"
+#include "screen/file_save.h"
 
 namespace tavlin {
 
@@ -16,14 +14,6 @@ namespace {
 constexpr int kPngDotsPerMeter = 3937;  // 100 dpi
 
 }  // namespace
-
-Bitmap ReadImageFile(const std::string& path) {
-  QImageReader reader(QString::fromStdString(path));
-  QImage image = reader.read();
-  if (image.isNull())
-    throw Error("Cannot read picture " + path + ": " + reader.errorString().toStdString());
-  return BitmapOnWhite(image);
-}
 
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
   QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
@@ -45,10 +35,19 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) throw Error("Cannot encode a PNG: " + writer.errorString().toStdString());
+  // Only running out of memory can stop an encoder writing to memory.
+  if (!writer.write(image)) throw Error("the PNG encoder failed: " + writer.errorString().toStdString());
   return {bytes.begin(), bytes.end()};
 }
 
-void WritePng(const Bitmap& bitmap, const std::string& path) { ReplaceFileAtomically(path, EncodePng(bitmap)); }
+void WritePng(const Bitmap& bitmap, const std::string& path) {
+  std::vector<uint8_t> png;
+  try {
+    png = EncodePng(bitmap);
+  } catch (const Error& e) {
+    throw Error("Cannot save " + path + ": " + e.what());
+  }
+  ReplaceFileAtomically(path, png);
+}
 
 }  // namespace tavlin

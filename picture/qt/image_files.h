@@ -1,5 +1,5 @@
 #pragma once
-// PNG and other Qt-readable files to and from bitmaps, for the command line, the tests and the window.
+// Bitmaps as PNG files, for the command line, the tests and the window.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,10 +8,10 @@
 
 namespace tavlin {
 
-// Throws tavlin::Error naming the file and the reason.
-Bitmap ReadImageFile(const std::string& path);
+// The bitmap as the bytes of a PNG file.
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap);
-// Replaces the file only with a complete PNG.
+// Saves EncodePng(bitmap) through the atomic save. Throws tavlin::Error
+// "Cannot save PATH: reason".
 void WritePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace tavlin

@@ -16,6 +16,7 @@
 #include "app/text_progress_bar.h"
 #include "app/umain.h"
 #include "convert/convert.h"
+#include "conversion_gate.h"
 #include "fake_dialogs.h"
 #include "picture/sample_picture.h"
 #include "support/temp_folder.h"
@@ -371,15 +372,35 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(f.pos(), start + QPoint(30, -5));
   }
 
-  // Closing and destroying the window while its conversion runs waits for it.
-  void closingWhileConvertingWaits() {
+  // Closing and destroying the window while its conversion runs stops the
+  // conversion instead of waiting for it: held at the gate, which never
+  // opens, the conversion can end only by being told to stop.
+  void closingDuringAConversionStopsIt() {
+    ConversionGate gate;
     FakeDialogs dialogs;
     auto f = std::make_unique<TfrmMain>(dialogs);
+    f->findChild<ConversionWorker*>()->setConvertFunction(gate.function());
     f->show();
     f->fbConvertMCClick();
-    f->sldMCTopPriority->setValue(10);
+    QTRY_COMPARE(gate.waiting(), 1);
     QVERIFY(f->close());
     f.reset();
+    QCOMPARE(gate.waiting(), 0);
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  // A conversion that fails says so in the error box, naming the mode.
+  void aFailedConversionShowsInTheErrorBox() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.findChild<ConversionWorker*>()->setConvertFunction(
+        [](ScreenMode, const Bitmap&, const ConvertOptions&) -> ConvertResult { throw std::runtime_error("overheated"); });
+    f.fbConvertNSClick();
+    WaitForConversion(f);
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Converting to Normal Screen failed: overheated"));
+    QCOMPARE(f.ListNS.Count(), 0);
+    QVERIFY(f.fbConvertNS->isEnabled() && !f.fbSaveNS->isEnabled());
   }
 
   void cancelledDialogsChangeNothing() {

@@ -9,6 +9,7 @@
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
 #include "support/noise_bytes.h"
+#include "support/read_image.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -37,7 +38,7 @@ class CliPreviewOptions : public ::testing::Test {
     args.insert(args.end(), options.begin(), options.end());
     return RunCli(args, folder);
   }
-  Bitmap Read(const std::string& name) { return ReadImageFile(folder.file(name)); }
+  Bitmap Read(const std::string& name) { return test::ReadImageFile(folder.file(name)); }
   bool Exists(const std::string& name) { return std::filesystem::exists(folder.file(name)); }
 
   test::TempFolder folder;

@@ -181,16 +181,28 @@ void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
 
 class WholeOutputLock : public ::testing::TestWithParam<std::tuple<Picture, Mode>> {};
 
+// Asked whether to go on, always says yes: a conversion that is never
+// stopped gives the same bytes as one that is never asked.
+class AlwaysGoOn : public ConvertProgress {
+ public:
+  void setPosition(int) override {}
+  bool goOn() override { return ++questions, true; }
+  std::atomic<int> questions{0};
+};
+
 TEST_P(WholeOutputLock, BytesAndPreviewAsRecorded) {
   const auto& [picture, mode] = GetParam();
   const Bitmap source = picture.make();
   for (const Setting& setting : Settings(mode.mode)) {
     const std::atomic<double> topPriority{TopPriorityFactor(setting.topPriority)};
+    AlwaysGoOn progress;
     ConvertOptions options;
+    options.progress = &progress;
     options.topPriority = &topPriority;
     options.ditherMode = setting.dither;
     options.screenDepth = setting.depth;
     const ConvertResult result = Convert(mode.mode, source, options);
+    EXPECT_GE(progress.questions, 24) << setting.name;
     const uint64_t bytes = test::HashBytes(result.list.Data), preview = test::HashBitmap(result.preview);
     const std::string actual = LockLine(picture.name, mode.name, setting.name, bytes, preview);
     const Lock* lock = FindLock(picture.name, mode.name, setting.name);

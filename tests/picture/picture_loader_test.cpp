@@ -1,4 +1,4 @@
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -83,14 +83,14 @@ TEST(PictureLoader, EveryVariantGivesItsReferencePicture) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const Bitmap expected = ReadImageFile(PictureFile(c.reference));
+    const Bitmap expected = test::ReadImageFile(PictureFile(c.reference));
     EXPECT_TRUE(SamePicture(expected, LoadPicture(PictureFile(c.file)), c.tolerance));
   }
 }
 
 TEST(PictureLoader, JpegExifOrientationIsApplied) {
   // Orientation 6: the stored 8x6 picture is shown turned a quarter clockwise.
-  const Bitmap stored = ReadImageFile(PictureFile("colours.ppm"));
+  const Bitmap stored = test::ReadImageFile(PictureFile("colours.ppm"));
   Bitmap upright(6, 8);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 6; ++x) upright.setPixel(x, y, stored.pixel(y, 5 - x));
@@ -119,7 +119,7 @@ class PictureLoaderFiles : public ::testing::Test {
 };
 
 TEST_F(PictureLoaderFiles, ExtensionsMatchWhateverTheirLetterCase) {
-  const Bitmap colours = ReadImageFile(PictureFile("colours.ppm"));
+  const Bitmap colours = test::ReadImageFile(PictureFile("colours.ppm"));
   for (const char* name : {"A.BMP", "b.Gif", "c.gif", "d.TGA", "e.RGB", "f.TiF"}) {
     SCOPED_TRACE(name);
     const std::string ext = std::filesystem::path(name).extension().string();
@@ -207,7 +207,7 @@ TEST_F(PictureLoaderFiles, FoldersAndMissingFilesAreRefused) {
       LoadPicture((dir_ / name).string());
       ADD_FAILURE() << name << " loaded";
     } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("it is a folder"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find((dir_ / name).string() + " is a folder"), std::string::npos) << e.what();
     }
   }
   for (const char* name : {"missing.tga", "missing.png"}) {
@@ -215,7 +215,8 @@ TEST_F(PictureLoaderFiles, FoldersAndMissingFilesAreRefused) {
       LoadPicture((dir_ / name).string());
       ADD_FAILURE() << name << " loaded";
     } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("cannot open the file"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Cannot open " + (dir_ / name).string() + ": No such file"), std::string::npos)
+          << e.what();
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "picture/qt/image_files.h"
+#include "support/read_image.h"
 #include "screen/bitmap.h"
 
 namespace tavlin {

@@ -1,4 +1,4 @@
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,9 +7,9 @@
 #include "picture/autodesk_reader.h"
 #include "picture/bmp_reader.h"
 #include "picture/file_bytes.h"
-#include "picture/qt/emf_reader.h"
+#include "picture/metafile/emf_reader.h"
+#include "picture/metafile/wmf_reader.h"
 #include "picture/qt/qt_picture_reader.h"
-#include "picture/qt/wmf_reader.h"
 #include "picture/sgi_reader.h"
 #include "picture/tga_reader.h"
 #include "picture/tiff_reader.h"
