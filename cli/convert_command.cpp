@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
 #include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "screen/hobeta.h"
 
 namespace tavlin::cli {
@@ -33,10 +34,10 @@ constexpr const char* kConvertUsage =
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
     "  --as-is           INPUT is a 256x192 picture used without fitting\n"
     "  --sample          convert the built-in sample picture instead of INPUT\n"
-    "  --preview FILE    also write the 256x192 preview as PNG (drawn as the options\n"
-    "                    below the list say)\n"
-    "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
-    "  --preview-dir DIR also write each preview as PNG into DIR (with -o)\n"
+    "  --preview FILE    also write the 256x192 preview as PNG (PPM for .ppm), drawn\n"
+    "                    as the options below the list say\n"    "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
+    "  --preview-dir DIR also write each preview as PNG into DIR (with -o; PPM\n"
+    "                    in a build without Qt)\n"
     "  --jobs N          pictures converted at once with -o (default: every core)\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
     "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n"
@@ -90,6 +91,7 @@ ConvertArgs Parse(Args& args) {
       a.batch.timings = true;
     } else if (auto v = args.value("--preview")) {
       a.preview = *v;
+      CheckPreviewName(a.preview);
     } else if (auto v = args.value("--output-dir", "-o")) {
       a.batch.outputDir = *v;
     } else if (auto v = args.value("--preview-dir")) {

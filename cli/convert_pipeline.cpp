@@ -4,10 +4,10 @@
 
 #include "cli/adjust_options.h"
 #include "cli/interrupt.h"
+#include "cli/preview_file.h"
 #include "convert/convert.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
-#include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/file_save.h"

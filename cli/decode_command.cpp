@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/interrupt.h"
 #include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "cli/preview_options.h"
 #include "screen/file_save.h"
 #include "screen/screen_file.h"
@@ -20,9 +21,10 @@ constexpr const char* kDecodeUsage =
     "Usage: tavlin-cli decode [options] SCREENFILE PREVIEW.png\n"
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
-    "writes the 256x192 preview as PNG. A file with an extension starting with $\n"
-    "(.$c) is Hobeta: its 17-byte header is skipped; so is one under another name\n"
-    "that holds exactly a valid Hobeta header and the mode's bytes (a note says so).\n"
+    "writes the 256x192 preview as PNG (PPM for .ppm). A file with an extension\n"
+    "starting with $ (.$c) is Hobeta: its 17-byte header is skipped; so is one under\n"
+    "another name that holds exactly a valid Hobeta header and the mode's bytes (a\n"
+    "note says so).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
     "How the preview is drawn (without these, exactly as the page shows it):\n";
@@ -57,6 +59,7 @@ DecodeArgs Parse(Args& args) {
   DecodeArgs a;
   a.input = positional[0];
   a.preview = positional[1];
+  CheckPreviewName(a.preview);
   if (!mode) mode = ModeFromExtension(std::filesystem::path(a.input).extension().string());
   if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
   a.mode = *mode;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "picture/qt/image_files.h"
+#include "cli/preview_file.h"
 #include "screen/frame.h"
 #include "screen/palette_file.h"
 
@@ -89,7 +89,7 @@ void AddPreviews(SaveGroup& outputs, ScreenMode mode, const tbytelist& bytes, co
   for (size_t i = 0; i < paths.size(); ++i) {
     // The first is the preview, then frame 1, 2, ...
     const Rendering rendering = i == 0 ? o.rendering : Rendering{RenderKind::Frame, int(i)};
-    outputs.add(paths[i], EncodePng(Enlarged(RenderFrames(mode, frames, rendering, palette), o.scale)));
+    outputs.add(paths[i], EncodePreview(Enlarged(RenderFrames(mode, frames, rendering, palette), o.scale), paths[i]));
   }
 }
 
