@@ -90,4 +90,9 @@ void QtDialogs::warning(QWidget* parent, const QString& caption, const QString& 
   QMessageBox::warning(parent, caption, message);
 }
 
+bool QtDialogs::question(QWidget* parent, const QString& caption, const QString& message) {
+  return QMessageBox::question(parent, caption, message, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
 }  // namespace tavlin

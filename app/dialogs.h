@@ -46,6 +46,8 @@ class Dialogs {
   virtual std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual void error(QWidget* parent, const QString& caption, const QString& message) = 0;
   virtual void warning(QWidget* parent, const QString& caption, const QString& message) = 0;
+  // A yes-or-no question; true for yes.
+  virtual bool question(QWidget* parent, const QString& caption, const QString& message) = 0;
 };
 
 // Qt's file dialogs (with a picture preview pane where asked) and message boxes.
@@ -55,6 +57,7 @@ class QtDialogs : public Dialogs {
   std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) override;
   void error(QWidget* parent, const QString& caption, const QString& message) override;
   void warning(QWidget* parent, const QString& caption, const QString& message) override;
+  bool question(QWidget* parent, const QString& caption, const QString& message) override;
 };
 
 }  // namespace tavlin

@@ -19,6 +19,7 @@
 #include "app/conversion_worker.h"
 #include "app/dialogs.h"
 #include "app/flat_button.h"
+#include "app/flat_check_box.h"
 #include "app/flat_combo_box.h"
 #include "app/labels.h"
 #include "app/page_dialogs.h"
@@ -231,6 +232,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
   connect(worker_, &ConversionWorker::failed, this, &TfrmMain::conversionFailed);
   connect(worker_, &ConversionWorker::stopped, this, &TfrmMain::conversionStopped);
   FormCreate();
+  follow();
 }
 
 TfrmMain::~TfrmMain() {
@@ -306,6 +308,13 @@ void TfrmMain::createControls() {
   connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
   connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
   connect(btnExit, &QAbstractButton::clicked, this, &TfrmMain::btnExitClick);
+
+  // In the free part of the top strip, between the progress bar and the
+  // window buttons; made last, so that it comes last in the focus chain.
+  chkLive = Make<FlatCheckBox>("chkLive", this, QRect(492, 4, 40, 13), tr("Live"));
+  chkLive->setToolTip(tr("Convert the shown page whenever the picture, a slider or an option changes"));
+  chkLive->setChecked(settings_->flag(QStringLiteral("live"), false));
+  connect(chkLive, &QAbstractButton::clicked, this, &TfrmMain::chkLiveClick);
   auto* viewCurrent = new QAction(tr("View the current page"), this);
   viewCurrent->setShortcut(QKeySequence(Qt::Key_F3));
   connect(viewCurrent, &QAction::triggered, this, [this] { openView(ScreenMode(Notebook->currentIndex())); });
@@ -403,6 +412,22 @@ void TfrmMain::setSecondaryWindows(QDialog* about, QDialog* help) {
 
 bool TfrmMain::conversionRunning() const { return worker_->running(); }
 
+bool TfrmMain::live() const { return chkLive->isChecked(); }
+
+bool TfrmMain::busy() const { return conversionRunning() && !live(); }
+
+TfrmMain::Inputs TfrmMain::inputs(ScreenMode mode) const {
+  int option = 0;
+  if (mode == ScreenMode::ThreeColor) option = DitherMode3C;
+  if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) option = (this->*topPriority->slider.member)->value();
+  return {pictureNumber_, sliders_, option};
+}
+
+bool TfrmMain::stale(ScreenMode mode) const {
+  const Page& pg = pages_[size_t(mode)];
+  return pg.holdsScreen && pg.converted && !(pg.basis == inputs(mode));
+}
+
 void TfrmMain::FormCreate() {
   DitherMode3C = 2;
   BlankPage = img3color->picture();
@@ -437,7 +462,32 @@ void TfrmMain::btnMCClick() { showPage(ScreenMode::MultiColor); }
 void TfrmMain::btnGigaClick() { showPage(ScreenMode::GigaScreen); }
 void TfrmMain::btnNormalClick() { showPage(ScreenMode::Normal); }
 
-void TfrmMain::showPage(ScreenMode mode) { Notebook->setCurrentIndex(int(mode)); }
+void TfrmMain::showPage(ScreenMode mode) {
+  Notebook->setCurrentIndex(int(mode));
+  follow();
+}
+
+ScreenMode TfrmMain::shownMode() const { return ScreenMode(Notebook->currentIndex()); }
+
+void TfrmMain::follow() {
+  const ScreenMode mode = shownMode();
+  const Page& pg = page(mode);
+  const bool current = pg.holdsScreen && pg.basis == inputs(mode);
+  const bool underWay = converting_ && converting_->first == mode && converting_->second == inputs(mode);
+  if (live() && !current && !underWay) convertPage(mode);
+  updateStaleMarks();
+}
+
+void TfrmMain::updateStaleMarks() {
+  for (const PageSpec& spec : kPages) page(spec.mode).image->setStale(stale(spec.mode));
+  pgBar->setNote(stale(shownMode()) && !conversionRunning() ? tr("out of date") : QString());
+}
+
+void TfrmMain::chkLiveClick() {
+  settings_->setValue(QStringLiteral("live"), chkLive->isChecked());
+  updateButtons();
+  follow();
+}
 
 void TfrmMain::btnMinimizeClick() { showMinimized(); }
 
@@ -457,17 +507,18 @@ void TfrmMain::btnAboutClick() {
 void TfrmMain::fcb3CChange() {
   const int item = fcb3C->currentIndex();
   DitherMode3C = item == 1 ? 1 : item == 2 ? 2 : 0;
+  follow();
 }
 
 void TfrmMain::imgOriginalClick() {
-  if (conversionRunning()) return;
+  if (busy()) return;
   attempt(tr("Opening a picture"), [&] {
     if (const auto choice = dialogs_.openFile(this, PictureOpenDialog())) loadPictureFile(choice->path);
   });
 }
 
 void TfrmMain::loadPictureFile(const QString& path) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   const unsigned load = ++loadsStarted_;
   attempt(tr("Loading the picture %1").arg(path), [&] {
     loads_.run([file = path.toStdString(), depth = ScreenDepth] { return FitPicture(LoadPicture(file), depth); },
@@ -487,7 +538,10 @@ void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap>
   SourcePicture = fitted;
   WorkingPicture = fitted;
   imgOriginal->setPicture(WorkingPicture);
+  ++pictureNumber_;
+  sliders_.reset();
   updateViewPictures();
+  follow();
 }
 
 void TfrmMain::sldSaturationChange() {
@@ -508,7 +562,10 @@ void TfrmMain::sldSaturationChange() {
   // A running conversion keeps the copy it started from.
   attempt(tr("Adjusting the picture"), [&] { WorkingPicture = AdjustPicture(SourcePicture, values, ScreenDepth); });
   imgOriginal->setPicture(WorkingPicture);
+  sliders_ = {values.contrastR, values.contrastG, values.contrastB,  values.brightR,
+              values.brightG,   values.brightB,   values.saturation, values.addition};
   updateViewPictures();
+  follow();
 }
 
 void TfrmMain::sldMCTopPriorityChange() { topPriorityChanged(ScreenMode::MultiColor); }
@@ -519,6 +576,7 @@ void TfrmMain::topPriorityChanged(ScreenMode mode) {
   const int value = (this->*spec.slider.member)->value();
   (this->*spec.count.member)->setText(QString::number(value));
   this->*spec.factor = TopPriorityFactor(value);
+  follow();
 }
 
 void TfrmMain::fbConvert3CClick() { convertPage(ScreenMode::ThreeColor); }
@@ -540,7 +598,7 @@ void TfrmMain::imgMCClick() { loadPage(ScreenMode::MultiColor); }
 void TfrmMain::imgMCXClick() { loadPage(ScreenMode::DoubleMultiColor); }
 
 void TfrmMain::convertPage(ScreenMode mode) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   ConvertOptions options;
   if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) options.topPriority = &(this->*topPriority->factor);
   options.ditherMode = DitherMode(DitherMode3C);
@@ -548,7 +606,9 @@ void TfrmMain::convertPage(ScreenMode mode) {
   // Converters that set no range of their own report lines of 0..192.
   pgBar->setRange(0, kPictureHeight);
   worker_->start(mode, WorkingPicture, options);
+  converting_ = {mode, inputs(mode)};
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
@@ -557,25 +617,38 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   pg.image->setPicture(result.preview);
   pg.status->showNote({}, {});
   pg.holdsScreen = true;
+  pg.converted = true;
+  pg.basis = converting_ ? converting_->second : inputs(mode);
+  converting_.reset();
   updateView(mode);
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::conversionFailed(ScreenMode mode, const std::exception_ptr& error) {
+  converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
   attempt(tr("Converting to %1").arg(Str(ModeInfo(mode).title)), [&] { std::rethrow_exception(error); });
 }
 
 void TfrmMain::conversionStopped(ScreenMode) {
+  converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::savePage(ScreenMode mode) {
-  if (conversionRunning() || !page(mode).holdsScreen) return;
+  if (busy() || !page(mode).holdsScreen) return;
   attempt(tr("Saving the screen"), [&] {
+    if (stale(mode) &&
+        !dialogs_.question(this, ApplicationTitle(),
+                           tr("This screen was not made from the current picture, sliders and options. "
+                              "Save it anyway?")))
+      return;
     const FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
     const auto choice = dialogs_.saveFile(this, request);
     if (!choice) return;
@@ -587,14 +660,14 @@ void TfrmMain::savePage(ScreenMode mode) {
 }
 
 void TfrmMain::loadPage(ScreenMode mode) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   attempt(tr("Opening a screen"), [&] {
     if (const auto choice = dialogs_.openFile(this, PageOpenDialog(mode, QString::fromLatin1(Spec(mode).filter)))) loadScreenFile(mode, choice->path);
   });
 }
 
 bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
-  if (conversionRunning()) return false;
+  if (busy()) return false;
   const std::string path = file.toStdString();
   LoadedScreen loaded;
   if (!attempt(tr("Loading %1").arg(file), [&] { loaded = LoadScreenFile(path, mode); })) return false;
@@ -604,8 +677,13 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   pg.image->setPicture(loaded.preview);
   pg.status->showNote(LoadNote(loaded), file);
   pg.holdsScreen = true;
+  pg.converted = false;
+  pg.basis = inputs(mode);
+  // A conversion of this page under way would replace the screen just loaded.
+  if (converting_ && converting_->first == mode) worker_->cancel();
   updateView(mode);
   updateButtons();
+  updateStaleMarks();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
   return true;
 }
@@ -620,7 +698,7 @@ void TfrmMain::openFile(const QString& path) {
 }
 
 void TfrmMain::updateButtons() {
-  const bool idle = !conversionRunning();
+  const bool idle = !busy();
   imgOriginal->setEnabled(idle);
   for (Page& pg : pages_) {
     pg.image->setEnabled(idle);

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "app/background_task.h"
 #include "convert/convert_options.h"
@@ -25,6 +26,7 @@ class CaptionStrip;
 class ConversionWorker;
 class Dialogs;
 class FlatButton;
+class FlatCheckBox;
 class FlatComboBox;
 class PageStatus;
 class PictureBox;
@@ -48,6 +50,13 @@ class TfrmMain : public QWidget {
   // The help and about windows that btnHelp and btnAbout show.
   void setSecondaryWindows(QDialog* about, QDialog* help);
   bool conversionRunning() const;
+  // Live: every change of the picture, a slider, the dither method or a Top
+  // Priority factor converts the current page again, and showing a page
+  // converts it when its screen is out of date or missing. Remembered.
+  bool live() const;
+  // The page's screen is a conversion, and not one of the current picture,
+  // sliders and options.
+  bool stale(ScreenMode mode) const;
   Settings& settings() { return *settings_; }
   // The note over the page's preview on how its last file was read.
   PageStatus* pageStatus(ScreenMode mode) { return page(mode).status; }
@@ -91,6 +100,7 @@ class TfrmMain : public QWidget {
   BitmapButton *btnAbout, *btnHelp, *btnMinimize, *btnExit;
   QLabel *lblCaption, *lblProgressBar;
   TextProgressBar* pgBar;
+  FlatCheckBox* chkLive;
   BitmapButton *btn3Color, *btnMCX, *btnMC, *btnGiga, *btnNormal;
   RxSlider *sldContrastR, *sldContrastG, *sldContrastB;
   RxSlider *sldBrightR, *sldBrightG, *sldBrightB;
@@ -121,6 +131,7 @@ class TfrmMain : public QWidget {
   void btnHelpClick();
   void btnAboutClick();
   void fcb3CChange();
+  void chkLiveClick();
   void imgOriginalClick();
   void sldSaturationChange();
   void sldMCTopPriorityChange();
@@ -152,6 +163,15 @@ class TfrmMain : public QWidget {
  private:
   static const PageSpec& Spec(ScreenMode mode);
 
+  // What a page's conversion is made from.
+  struct Inputs {
+    unsigned picture;                            // which loaded picture; 0 the sample
+    std::optional<std::array<int, 8>> sliders;  // none: the picture as loaded
+    int option;                                  // the dither method or the Top Priority value
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs inputs(ScreenMode mode) const;
+
   // What one page is made of, indexed by its ScreenMode (the page index).
   struct Page {
     PictureBox* image = nullptr;
@@ -161,6 +181,8 @@ class TfrmMain : public QWidget {
     tbytelist* list = nullptr;
     PageStatus* status = nullptr;
     bool holdsScreen = false;  // converted or loaded once: "Save" is offered
+    bool converted = false;    // the screen is a conversion, not a loaded file
+    Inputs basis{};            // the inputs when the screen was converted or loaded
   };
 
   void createControls();
@@ -171,6 +193,12 @@ class TfrmMain : public QWidget {
   Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
 
   void showPage(ScreenMode mode);
+  ScreenMode shownMode() const;
+  // After any change: the stale marks, and with Live on the current page's conversion.
+  void follow();
+  void updateStaleMarks();
+  // Live off and a conversion running: nothing may start another, load or save.
+  bool busy() const;
   void topPriorityChanged(ScreenMode mode);
   void convertPage(ScreenMode mode);
   void savePage(ScreenMode mode);
@@ -179,7 +207,6 @@ class TfrmMain : public QWidget {
   void conversionDone(ScreenMode mode, const ConvertResult& result);
   void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
   void conversionStopped(ScreenMode mode);
-  // While a conversion runs, nothing may start another, load or save.
   void updateButtons();
   // Open view windows show what the page and the working picture hold now.
   void updateView(ScreenMode mode);
@@ -198,6 +225,10 @@ class TfrmMain : public QWidget {
   QDialog* about_ = nullptr;
   QDialog* help_ = nullptr;
   std::array<Page, 5> pages_;
+  unsigned pictureNumber_ = 0;
+  std::optional<std::array<int, 8>> sliders_;
+  // The newest conversion asked of the worker, while it runs.
+  std::optional<std::pair<ScreenMode, Inputs>> converting_;
   std::array<ViewWindow*, 5> views_{};
   unsigned loadsStarted_ = 0;
   unsigned newestLoad_ = 0;  // 0: none running
