@@ -23,6 +23,7 @@ struct VersionRequest {};
 
 // Help text of the common options, shown by every command.
 inline constexpr const char* kCommonHelp =
+    "Options of every command:\n"
     "  -q, --quiet       print errors only\n"
     "  -v, --verbose     also print what was read, its size, the mode, the time of\n"
     "                    every step and the picture libraries' warnings\n"

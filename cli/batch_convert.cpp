@@ -133,7 +133,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
       o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(kPreviewExtension)).string();
     inputs.push_back(input.path);
     every.push_back(o.screen);
-    every.push_back(o.preview);
+    for (const std::string& preview : PreviewPaths(settings.mode, o.preview, settings.preview)) every.push_back(preview);
     folders.insert(input.folder);
   }
   RefuseOutputsThatAreInputs(inputs, every);

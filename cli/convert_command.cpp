@@ -40,7 +40,8 @@ constexpr const char* kConvertUsage =
     "  --sample          convert the built-in sample picture instead of INPUT\n"
     "  --input-format EXT  the picture format of standard input, by file extension\n"
     "                    (default: told by its first bytes; Targa needs it)\n"
-    "  --preview FILE    also write the 256x192 preview as PNG (PPM for .ppm)\n"
+    "  --preview FILE    also write the 256x192 preview as PNG (PPM for .ppm), drawn\n"
+    "                    as the options below the list say\n"
     "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
     "  -r, --recursive   with -o, an INPUT folder stands for the pictures under it\n"
     "                    (by known extension), written to DIR with their folders\n"
@@ -53,6 +54,9 @@ constexpr const char* kConvertUsage =
 constexpr const char* kConvertMoreUsage =
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
     "  --timings         print the time of every step on standard error\n";
+
+constexpr const char* kPreviewOptionsAlone =
+    "--palette, --render, --scale and --frames draw a preview: give --preview FILE (or --preview-dir DIR with -o)";
 
 struct ConvertArgs {
   ConvertSettings settings;
@@ -74,7 +78,7 @@ ConvertArgs Parse(Args& args) {
   ConvertArgs a;
   ConvertSettings& s = a.settings;
   while (!args.done()) {
-    if (args.common() || TakeAdjustmentOption(args, s.adjustments)) continue;
+    if (args.common() || TakeAdjustmentOption(args, s.adjustments) || TakePreviewOption(args, s.preview)) continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
       if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
@@ -139,7 +143,13 @@ int RunSingle(ConvertArgs& a) {
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
   a.settings.mode = *a.mode;
-  if (!a.sample && !IsStandardStream(input)) RefuseOutputsThatAreInputs({input}, {output, a.preview});
+  if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
+  CheckPreviewOptions(a.settings.preview, a.settings.mode, a.preview);
+  if (!a.sample && !IsStandardStream(input)) {
+    std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
+    outputs.push_back(output);
+    RefuseOutputsThatAreInputs({input}, outputs);
+  }
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
   return 0;
 }
@@ -152,6 +162,8 @@ int RunFolder(ConvertArgs& a) {
     if (IsStandardStream(input)) throw UsageError("with -o OUTDIR every INPUT is a file or a folder, not -");
   if (!a.settings.inputFormat.empty()) throw UsageError("--input-format goes with - (standard input) as INPUT");
   a.settings.mode = *a.mode;
+  if (a.settings.preview.given && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
+  CheckPreviewOptions(a.settings.preview, a.settings.mode, a.batch.previewDir);
   a.settings.hobeta = a.hobeta.value_or(false);
   a.batch.inputs = CollectInputs(a.positional, a.recursive);
   if (a.batch.inputs.empty()) throw Error("no pictures to convert: the folders hold none with a known extension");
@@ -161,7 +173,9 @@ int RunFolder(ConvertArgs& a) {
 }  // namespace
 
 std::string ConvertHelp() {
-  return std::string(kConvertUsage) + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp + kCommonHelp;
+  return std::string(kConvertUsage) + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
+         "How --preview and --preview-dir draw the preview (without these, as the page shows it):\n" +
+         kPreviewOptionsHelp + kCommonHelp;
 }
 
 int RunConvert(Args& args) {

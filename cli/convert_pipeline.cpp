@@ -68,7 +68,7 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   timings.step("save", [&] {
     OutputGroup outputs;
     outputs.add(output, file);
-    if (!preview.empty()) outputs.add(preview, EncodePreview(result.preview, preview));
+    if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();
   });

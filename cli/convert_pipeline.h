@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/buffer_options.h"
+#include "cli/preview_options.h"
 #include "cli/timings.h"
 #include "convert/convert_options.h"
 #include "picture/adjust_chain.h"
@@ -21,6 +22,7 @@ struct ConvertSettings {
   DitherMode dither = DitherMode::Stucki;
   std::optional<Adjustments> adjustments;
   std::string inputFormat;  // for standard input: the picture's extension; empty: its signature decides
+  PreviewOptions preview;  // how a preview is drawn
 };
 
 // `input` empty: the built-in sample picture; "-" standard input. `output` "-":

@@ -12,6 +12,7 @@
 #include "cli/output_check.h"
 #include "cli/output_file.h"
 #include "cli/preview_file.h"
+#include "cli/preview_options.h"
 #include "cli/standard_streams.h"
 #include "screen/hobeta.h"
 #include "screen/screen_file.h"
@@ -32,20 +33,23 @@ constexpr const char* kDecodeUsage =
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
     "  --input-format EXT  the extension standard input would have: scr, mc, gsc,\n"
-    "                    img, mcx, rgb, or one starting with $ for Hobeta\n";
+    "                    img, mcx, rgb, or one starting with $ for Hobeta\n"
+    "How the preview is drawn (without these, exactly as the page shows it):\n";
 
 struct DecodeArgs {
   ScreenMode mode = ScreenMode::Normal;
   std::string input, preview;
   bool hobeta = false;  // for standard input
+  PreviewOptions options;
 };
 
 DecodeArgs Parse(Args& args) {
   std::optional<ScreenMode> mode;
   std::optional<std::string> format;
   std::vector<std::string> positional;
+  PreviewOptions options;
   while (!args.done()) {
-    if (args.common()) continue;
+    if (args.common() || TakePreviewOption(args, options)) continue;
     if (auto v = args.value("--mode", "-m")) {
       mode = ModeFromName(*v);
       if (!mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
@@ -70,6 +74,8 @@ DecodeArgs Parse(Args& args) {
   if (!mode) mode = ModeFromExtension(extension);
   if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
   a.mode = *mode;
+  CheckPreviewOptions(options, a.mode, a.preview);
+  a.options = options;
   return a;
 }
 
@@ -85,15 +91,18 @@ LoadedScreen Load(const DecodeArgs& a) {
 
 }  // namespace
 
-std::string DecodeHelp() { return std::string(kDecodeUsage) + kCommonHelp; }
+std::string DecodeHelp() { return std::string(kDecodeUsage) + kPreviewOptionsHelp + kCommonHelp; }
 
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
   CheckStandardOutputUse({a.preview});
-  if (!IsStandardStream(a.input)) RefuseOutputsThatAreInputs({a.input}, {a.preview});
+  if (!IsStandardStream(a.input)) RefuseOutputsThatAreInputs({a.input}, PreviewPaths(a.mode, a.preview, a.options));
   const LoadedScreen loaded = Load(a);
+  // The preview and its frames are saved together or not at all.
+  OutputGroup outputs;
+  AddPreviews(outputs, a.mode, loaded.list, a.preview, a.options);
   StopIfInterrupted();
-  WriteOutput(a.preview, EncodePreview(loaded.preview, a.preview));
+  outputs.commit();
   const ScreenModeInfo& info = ModeInfo(a.mode);
   const std::string name = InputName(a.input);
   const std::string line = name + ": " + std::string(info.title) + " (" + std::string(info.name) + "), " +

@@ -88,7 +88,8 @@ TEST_F(StreamsCli, StandardOutputTakesTheScreenOrThePreview) {
 TEST_F(StreamsCli, OneOutputAtMostOnStandardOutput) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"convert", "-m", "ns", "png.png", "-", "--preview", "-"},
-        std::vector<std::string>{"convert", "-m", "ns", "--sample", "-", "--preview=-"}}) {
+        std::vector<std::string>{"convert", "-m", "ns", "--sample", "-", "--preview=-"},
+        std::vector<std::string>{"convert", "-m", "gs", "--sample", "s.gsc", "--preview", "-", "--frames"}}) {
     const CliRun run = RunCli(args, folder);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(Has(run.err, "standard output")) << run.err;
