@@ -184,6 +184,7 @@ class ViewWindowTest : public QObject {
     // The choices come back in the next window.
     Select(view.zoomBox, 5);
     ViewWindow again(ScreenMode::Normal, dialogs, settings);
+    QCOMPARE(again.size(), view.size());  // as the closed window was left
     QCOMPARE(again.zoom(), 5);
     QVERIFY(!again.gridBox->isChecked());
   }
