@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/mode_option.h"
 #include "picture/qt/image_files.h"
 #include "screen/screen_file.h"
 
@@ -36,8 +36,7 @@ DecodeArgs Parse(Args& args) {
       std::exit(0);
     }
     if (auto v = args.value("--mode", "-m")) {
-      mode = ModeFromName(*v);
-      if (!mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
+      mode = ParseModeOption(*v);
     } else {
       const std::string& item = args.next();
       if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
@@ -48,9 +47,7 @@ DecodeArgs Parse(Args& args) {
   DecodeArgs a;
   a.input = positional[0];
   a.preview = positional[1];
-  if (!mode) mode = ModeFromExtension(std::filesystem::path(a.input).extension().string());
-  if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
-  a.mode = *mode;
+  a.mode = ModeOrExtension(mode, a.input);
   return a;
 }
 

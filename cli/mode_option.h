@@ -1,0 +1,16 @@
+#pragma once
+// The -m/--mode option and the fallback to a file's extension, shared by the
+// commands that read or write a screen file.
+#include <optional>
+#include <string>
+
+#include "screen/screen_mode.h"
+
+namespace tavlin::cli {
+
+// A usage error for an unknown name.
+ScreenMode ParseModeOption(const std::string& name);
+// `given` when set, else the mode `path`'s extension names; a usage error when neither tells.
+ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& path);
+
+}  // namespace tavlin::cli
