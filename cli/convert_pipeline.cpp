@@ -4,6 +4,7 @@
 
 #include "cli/adjust_options.h"
 #include "convert/convert.h"
+#include "export/export_format.h"
 #include "picture/fit.h"
 #include "picture/qt/image_files.h"
 #include "picture/qt/picture_loader.h"
@@ -44,7 +45,10 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
 
   timings.step("save", [&] {
-    SaveScreenFile(output, result.list, s.hobeta);
+    if (ExportKindFromPath(output))
+      SaveExport(s.mode, result.list, output);
+    else
+      SaveScreenFile(output, result.list, s.hobeta);
     if (!preview.empty()) WritePng(result.preview, preview);
   });
 }
