@@ -16,6 +16,22 @@ std::vector<FileFilter> ParseFilterText(const QString& text) {
   return filters;
 }
 
+QString DefaultSuffix(const FileFilter& filter) {
+  if (filter.patterns.isEmpty()) return {};
+  const QString& first = filter.patterns.first();
+  return first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+}
+
+QString PathWithSuffix(const FileChoice& choice, const FileDialogRequest& request) {
+  const qsizetype slash = choice.path.lastIndexOf(u'/');
+  const QString name = choice.path.mid(slash + 1);
+  // A leading dot names a hidden file; it is no extension.
+  if (name.isEmpty() || name.lastIndexOf(u'.') > 0) return choice.path;
+  const size_t index = size_t(choice.filterIndex - 1);
+  const QString suffix = index < request.filters.size() ? DefaultSuffix(request.filters[index]) : QString();
+  return suffix.isEmpty() ? choice.path : choice.path + u'.' + suffix;
+}
+
 namespace {
 
 // Qt reads a filter's globs from the parentheses that end its text and wants
@@ -38,6 +54,11 @@ std::optional<FileChoice> Run(QWidget* parent, const FileDialogRequest& request,
   for (const FileFilter& f : request.filters) names << QtFilterName(f);
   dialog.setNameFilters(names);
   dialog.setDefaultSuffix(request.defaultSuffix);
+  // A name typed without extension gets that of the filter chosen when it was typed.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request, names](const QString& name) {
+    const qsizetype index = names.indexOf(name);
+    if (index >= 0) dialog.setDefaultSuffix(DefaultSuffix(request.filters[size_t(index)]));
+  });
   if (request.picturePreview) {
     // The preview pane goes into Qt's own dialog; a native one has no room for it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -67,6 +88,11 @@ void QtDialogs::error(QWidget* parent, const QString& caption, const QString& me
 
 void QtDialogs::warning(QWidget* parent, const QString& caption, const QString& message) {
   QMessageBox::warning(parent, caption, message);
+}
+
+bool QtDialogs::question(QWidget* parent, const QString& caption, const QString& message) {
+  return QMessageBox::question(parent, caption, message, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 }  // namespace tavlin

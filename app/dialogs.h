@@ -31,6 +31,13 @@ struct FileChoice {
 // may list several globs separated by ';'.
 std::vector<FileFilter> ParseFilterText(const QString& text);
 
+// The extension a name typed without one gets under `filter`: that of its
+// first pattern ("*.$c" gives "$c").
+QString DefaultSuffix(const FileFilter& filter);
+// The chosen path, with the chosen filter's default extension added when the
+// file name has none; an extension the user typed is kept.
+QString PathWithSuffix(const FileChoice& choice, const FileDialogRequest& request);
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -39,6 +46,8 @@ class Dialogs {
   virtual std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual void error(QWidget* parent, const QString& caption, const QString& message) = 0;
   virtual void warning(QWidget* parent, const QString& caption, const QString& message) = 0;
+  // A yes-or-no question; true for yes.
+  virtual bool question(QWidget* parent, const QString& caption, const QString& message) = 0;
 };
 
 // Qt's file dialogs (with a picture preview pane where asked) and message boxes.
@@ -48,6 +57,7 @@ class QtDialogs : public Dialogs {
   std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) override;
   void error(QWidget* parent, const QString& caption, const QString& message) override;
   void warning(QWidget* parent, const QString& caption, const QString& message) override;
+  bool question(QWidget* parent, const QString& caption, const QString& message) override;
 };
 
 }  // namespace tavlin

@@ -1,8 +1,14 @@
-// tavlin: the window.
+// tavlin: the window. `tavlin FILE` opens a picture, or a screen file on its
+// page, as the desktop's "open with" passes it.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
 
+#include "app/background_task.h"
 #include "app/dialogs.h"
+#include "app/settings.h"
 #include "app/uabout.h"
 #include "app/uhelp.h"
 #include "app/umain.h"
@@ -11,14 +17,43 @@ int main(int argc, char** argv) {
   // Whole scale factors keep every Spectrum pixel the same size on screen.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("tavlin"));
+  QApplication::setApplicationVersion(QStringLiteral(TAVLIN_VERSION));
   QApplication::setApplicationDisplayName(tavlin::ApplicationTitle());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavlin.svg")));
 
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QApplication::translate("main", "Converts pictures into ZX Spectrum screens."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(
+      QStringLiteral("file"),
+      QApplication::translate("main", "A picture to load, or a screen file to load on its page."),
+      QStringLiteral("[FILE]"));
+  parser.process(app);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    std::fprintf(stderr, "%s\n", qPrintable(QApplication::translate("main", "tavlin: give at most one file")));
+    return 2;
+  }
+
   tavlin::QtDialogs dialogs;
-  tavlin::TfrmMain frmMain(dialogs);
-  tavlin::TfrmAbout frmAbout(&frmMain);
-  tavlin::TfrmHelp frmHelp(&frmMain);
-  frmMain.setSecondaryWindows(&frmAbout, &frmHelp);
-  frmMain.show();
-  return app.exec();
+  const auto settings = tavlin::Settings::User();
+  const int code = [&] {
+    tavlin::TfrmMain frmMain(dialogs, settings.get());
+    tavlin::TfrmAbout frmAbout(&frmMain);
+    tavlin::TfrmHelp frmHelp(&frmMain);
+    frmMain.setSecondaryWindows(&frmAbout, &frmHelp);
+    frmMain.show();
+    if (!files.isEmpty()) frmMain.openFile(files.first());
+    return app.exec();
+  }();
+  settings->sync();
+  // A picture still being decoded on a thread of its own is not waited for;
+  // the process ends without running the libraries' exit code under it.
+  if (tavlin::BackgroundTasks::Unfinished() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }

@@ -1,32 +1,15 @@
 #include "app/page_dialogs.h"
 
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 
 namespace tavlin {
 
 namespace {
 
-QString FilterText(ScreenMode mode) {
-  switch (mode) {
-    case ScreenMode::ThreeColor:
-      return QStringLiteral("Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c");
-    case ScreenMode::Normal:
-      return QStringLiteral(
-          "Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c");
-    case ScreenMode::GigaScreen:
-      return QStringLiteral("GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c");
-    case ScreenMode::MultiColor:
-      return QStringLiteral("MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c");
-    case ScreenMode::DoubleMultiColor:
-      return QStringLiteral("Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c");
-  }
-  return {};
-}
-
-FileDialogRequest PageDialog(ScreenMode mode, const QString& title) {
+FileDialogRequest PageDialog(ScreenMode mode, const QString& title, const QString& filterText) {
   // The mode's first raw extension is its default.
   const QString extensions = QString::fromUtf8(ModeInfo(mode).extensions.data(), ModeInfo(mode).extensions.size());
-  return {title, ParseFilterText(FilterText(mode)), extensions.section(u';', 0, 0)};
+  return {title, ParseFilterText(filterText), extensions.section(u';', 0, 0)};
 }
 
 FileFilter Filter(const QString& description, const QStringList& patterns) {
@@ -51,12 +34,12 @@ FileDialogRequest PictureOpenDialog() {
   return request;
 }
 
-FileDialogRequest PageSaveDialog(ScreenMode mode) {
-  return PageDialog(mode, QStringLiteral("Saving Converted Picture to Disk"));
+FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
+  return PageDialog(mode, QStringLiteral("Saving Converted Picture to Disk"), filterText);
 }
 
-FileDialogRequest PageOpenDialog(ScreenMode mode) {
-  return PageDialog(mode, QStringLiteral("Opening Converted Picture from Disk"));
+FileDialogRequest PageOpenDialog(ScreenMode mode, const QString& filterText) {
+  return PageDialog(mode, QStringLiteral("Opening Converted Picture from Disk"), filterText);
 }
 
 }  // namespace tavlin

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 #include <QPixmap>
+#include <utility>
 
 #include "app/bitmap_image.h"
-#include "picture/qt/picture_loader.h"
-#include "screen/error.h"
+#include "picture/loader/picture_loader.h"
 
 namespace tavlin {
 
@@ -13,7 +13,7 @@ namespace {
 constexpr int kSide = 160;
 }
 
-PicturePreview::PicturePreview(QWidget* parent) : QLabel(parent) {
+PicturePreview::PicturePreview(QWidget* parent) : QLabel(parent), tasks_(this) {
   setFixedSize(kSide, kSide);
   setAlignment(Qt::AlignCenter);
   setFrameShape(QFrame::StyledPanel);
@@ -21,11 +21,39 @@ PicturePreview::PicturePreview(QWidget* parent) : QLabel(parent) {
 
 void PicturePreview::showFile(const QString& path) {
   clear();
-  if (!QFileInfo(path).isFile()) return;
+  shown_ = QFileInfo(path).isFile() ? path : QString();
+  waiting_.clear();
+  if (shown_.isEmpty()) return;
+  if (decoding_)
+    waiting_ = shown_;
+  else
+    decode(shown_);
+}
+
+void PicturePreview::decode(const QString& path) {
   try {
-    const QImage image = ToQImage(LoadPicture(path.toStdString()));
-    setPixmap(QPixmap::fromImage(image.scaled(kSide - 4, kSide - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-  } catch (const Error&) {
+    tasks_.run(
+        [file = path.toStdString()] {
+          return ToQImage(LoadPicture(file))
+              .scaled(kSide - 4, kSide - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        },
+        [this, path](Outcome<QImage> outcome) { decoded(path, std::move(outcome)); });
+    decoding_ = true;
+  } catch (const std::exception&) {
+    setText(tr("No preview"));
+  }
+}
+
+void PicturePreview::decoded(const QString& path, Outcome<QImage> outcome) {
+  decoding_ = false;
+  if (!waiting_.isEmpty()) {
+    decode(std::exchange(waiting_, QString()));
+    return;
+  }
+  if (path != shown_) return;
+  try {
+    setPixmap(QPixmap::fromImage(outcome.take()));
+  } catch (const std::exception&) {
     setText(tr("No preview"));
   }
 }

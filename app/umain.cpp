@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
+#include <exception>
+#include <new>
 
 #include "app/artwork.h"
 #include "app/bitmap_button.h"
@@ -15,18 +17,22 @@
 #include "app/conversion_worker.h"
 #include "app/dialogs.h"
 #include "app/flat_button.h"
+#include "app/flat_check_box.h"
 #include "app/flat_combo_box.h"
 #include "app/labels.h"
 #include "app/page_dialogs.h"
+#include "app/page_status.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
+#include "app/settings.h"
 #include "app/text_progress_bar.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
+#include "screen/screen_file_kind.h"
 
 namespace tavlin {
 
@@ -60,13 +66,6 @@ BitmapButton* MakeWindowButton(const char* name, QWidget* parent, int x, WindowG
                             [glyph](QPainter& p, QRect r, ButtonState s) { DrawWindowButton(p, r, glyph, s); });
 }
 
-BitmapButton* MakeModeButton(const char* name, QWidget* parent, QRect geometry, ScreenMode mode) {
-  auto* button = Make<BitmapButton>(
-      name, parent, geometry, [mode](QPainter& p, QRect r, ButtonState s) { DrawModeButton(p, r, mode, s); });
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
-}
-
 // The pixel buffers work at 16, 24 or 32 bits; any other display depth uses 32.
 int32_t DepthOf(const QScreen* screen) {
   const int depth = screen ? screen->depth() : 0;
@@ -77,8 +76,145 @@ QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsize
 
 }  // namespace
 
-TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dialogs_(dialogs), worker_(new ConversionWorker(this)) {
+// How the pages differ. Each row names a page's controls as the window's
+// members, the list it holds, and the handlers its controls run; everything
+// the pages share is done once for every row.
+using Handler = void (TfrmMain::*)();
+
+template <typename T>
+struct Control {
+  const char* name;
+  T* TfrmMain::*member;
+};
+
+struct TfrmMain::TopPrioritySpec {
+  Control<RxSlider> slider;
+  Control<QLabel> count;
+  std::atomic<double> TfrmMain::*factor;
+  Handler change;
+};
+
+struct TfrmMain::PageSpec {
+  ScreenMode mode;
+  Control<BitmapButton> button;  // the mode button on the left
+  QRect buttonPlace;
+  Handler show;
+  Control<PictureBox> image;
+  Handler imageClick;  // what a click on the preview does; none on 3-Color
+  Control<FlatButton> convert;
+  Handler convertClick;
+  Control<FlatButton> save;
+  QRect savePlace;
+  Handler saveClick;
+  Control<FlatButton> load;
+  Handler loadClick;
+  tbytelist TfrmMain::*list;
+  const char* filter;                  // the page's dialogs: raw, then Hobeta
+  const TopPrioritySpec* topPriority;  // the two MultiColor pages
+};
+
+namespace {
+
+const TfrmMain::TopPrioritySpec kMCXTopPriority{{"sldMCXTopPriority", &TfrmMain::sldMCXTopPriority},
+                                                {"lblMCXTopPriorityCount", &TfrmMain::lblMCXTopPriorityCount},
+                                                &TfrmMain::MCXTopPriority,
+                                                &TfrmMain::sldMCXTopPriorityChange};
+const TfrmMain::TopPrioritySpec kMCTopPriority{{"sldMCTopPriority", &TfrmMain::sldMCTopPriority},
+                                               {"lblMCTopPriorityCount", &TfrmMain::lblMCTopPriorityCount},
+                                               &TfrmMain::MCTopPriority,
+                                               &TfrmMain::sldMCTopPriorityChange};
+
+constexpr QRect kSaveAbove(63, 2, 59, 15), kSaveBeside(125, 18, 59, 15);
+
+// In page order, which is ScreenMode's order.
+const TfrmMain::PageSpec kPages[] = {
+    {ScreenMode::ThreeColor, {"btn3Color", &TfrmMain::btn3Color}, QRect(18, 28, 52, 53), &TfrmMain::btn3ColorClick,
+     {"img3color", &TfrmMain::img3color}, nullptr,
+     {"fbConvert3C", &TfrmMain::fbConvert3C}, &TfrmMain::fbConvert3CClick,
+     {"fbSave3C", &TfrmMain::fbSave3C}, kSaveAbove, &TfrmMain::fbSave3CClick,
+     {"fbLoad3C", &TfrmMain::fbLoad3C}, &TfrmMain::fbLoad3CClick, &TfrmMain::List3C,
+     "Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c",
+     nullptr},
+    {ScreenMode::DoubleMultiColor, {"btnMCX", &TfrmMain::btnMCX}, QRect(18, 80, 52, 53), &TfrmMain::btnMCXClick,
+     {"imgMCX", &TfrmMain::imgMCX}, &TfrmMain::imgMCXClick,
+     {"fbConvertMCX", &TfrmMain::fbConvertMCX}, &TfrmMain::fbConvertMCXClick,
+     {"fbSaveMCX", &TfrmMain::fbSaveMCX}, kSaveAbove, &TfrmMain::fbSaveMCXClick,
+     {"FlatButton2", &TfrmMain::FlatButton2}, &TfrmMain::imgMCXClick, &TfrmMain::ListMCX,
+     "Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c",
+     &kMCXTopPriority},
+    {ScreenMode::MultiColor, {"btnMC", &TfrmMain::btnMC}, QRect(18, 132, 52, 53), &TfrmMain::btnMCClick,
+     {"imgMC", &TfrmMain::imgMC}, &TfrmMain::imgMCClick,
+     {"fbConvertMC", &TfrmMain::fbConvertMC}, &TfrmMain::fbConvertMCClick,
+     {"fbSaveMC", &TfrmMain::fbSaveMC}, kSaveAbove, &TfrmMain::fbSaveMCClick,
+     {"FlatButton1", &TfrmMain::FlatButton1}, &TfrmMain::imgMCClick, &TfrmMain::ListMC,
+     "MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c",
+     &kMCTopPriority},
+    {ScreenMode::GigaScreen, {"btnGiga", &TfrmMain::btnGiga}, QRect(18, 184, 52, 53), &TfrmMain::btnGigaClick,
+     {"imgGiga", &TfrmMain::imgGiga}, &TfrmMain::imgGigaClick,
+     {"fbConvertGS", &TfrmMain::fbConvertGS}, &TfrmMain::fbConvertGSClick,
+     {"fbSaveGS", &TfrmMain::fbSaveGS}, kSaveBeside, &TfrmMain::fbSaveGSClick,
+     {"FlatButton4", &TfrmMain::FlatButton4}, &TfrmMain::imgGigaClick, &TfrmMain::ListGS,
+     "GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c",
+     nullptr},
+    {ScreenMode::Normal, {"btnNormal", &TfrmMain::btnNormal}, QRect(16, 236, 55, 53), &TfrmMain::btnNormalClick,
+     {"imgNormal", &TfrmMain::imgNormal}, &TfrmMain::imgNormalClick,
+     {"fbConvertNS", &TfrmMain::fbConvertNS}, &TfrmMain::fbConvertNSClick,
+     {"fbSaveNS", &TfrmMain::fbSaveNS}, kSaveBeside, &TfrmMain::fbSaveNSClick,
+     {"FlatButton3", &TfrmMain::FlatButton3}, &TfrmMain::imgNormalClick, &TfrmMain::ListNS,
+     "Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c",
+     nullptr},
+};
+
+// Makes the control a row names and stores it in the window's member.
+template <typename T, typename... Args>
+T* Place(TfrmMain* window, const Control<T>& control, QWidget* parent, QRect geometry, Args&&... args) {
+  return window->*control.member = Make<T>(control.name, parent, geometry, std::forward<Args>(args)...);
+}
+
+template <typename Signal, typename Sender>
+void ConnectHandler(TfrmMain* window, Sender* sender, Signal signal, Handler handler) {
+  if (handler) QObject::connect(sender, signal, window, handler);
+}
+
+// What a failure other than the core's own says.
+QString FailureMessage(const QString& action, const std::exception& e) {
+  if (const auto* error = dynamic_cast<const Error*>(&e)) return QString::fromStdString(error->what());
+  if (dynamic_cast<const std::bad_alloc*>(&e))
+    return QCoreApplication::translate("TfrmMain", "%1 failed: there is not enough memory.").arg(action);
+  return QCoreApplication::translate("TfrmMain", "%1 failed: %2").arg(action, QString::fromUtf8(e.what()));
+}
+
+// One line on how a screen file was read, when it was not read as its name says.
+QString LoadNote(const LoadedScreen& loaded) {
+  QStringList parts;
+  if (loaded.hobetaByContent)
+    parts << QCoreApplication::translate("TfrmMain", "Hobeta header found; read as Hobeta.");
+  if (loaded.bytesIgnored > 0)
+    parts << QCoreApplication::translate("TfrmMain", "Bytes after the screen, ignored: %1.").arg(loaded.bytesIgnored);
+  return parts.join(u' ');
+}
+
+}  // namespace
+
+const TfrmMain::PageSpec& TfrmMain::Spec(ScreenMode mode) { return kPages[size_t(mode)]; }
+
+template <typename Work>
+bool TfrmMain::attempt(const QString& action, Work&& work) {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& e) {
+    showError(FailureMessage(action, e));
+    return false;
+  }
+}
+
+TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      dialogs_(dialogs),
+      ownSettings_(settings ? nullptr : std::make_unique<Settings>()),
+      settings_(settings ? settings : ownSettings_.get()),
+      worker_(new ConversionWorker(this)) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Tavlin v0.01 by Morvel"));
   setFont(WindowFont());
@@ -91,12 +227,15 @@ TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent)
   connect(worker_, &ConversionWorker::progressPosition, pgBar, &TextProgressBar::setPosition);
   connect(worker_, &ConversionWorker::converted, this, &TfrmMain::conversionDone);
   connect(worker_, &ConversionWorker::failed, this, &TfrmMain::conversionFailed);
+  connect(worker_, &ConversionWorker::stopped, this, &TfrmMain::conversionStopped);
   FormCreate();
+  follow();
 }
 
 TfrmMain::~TfrmMain() {
-  // The conversion's thread uses the worker and the Top Priority factors.
-  worker_->wait();
+  // The worker stops its conversion, which reads the Top Priority factors,
+  // before they go.
+  delete worker_;
 }
 
 void TfrmMain::createControls() {
@@ -114,11 +253,13 @@ void TfrmMain::createControls() {
   pgBar->setRange(0, kPictureHeight);
   pgBar->setSuffix(QStringLiteral(" of 192 lines"));
 
-  btn3Color = MakeModeButton("btn3Color", this, QRect(18, 28, 52, 53), ScreenMode::ThreeColor);
-  btnMCX = MakeModeButton("btnMCX", this, QRect(18, 80, 52, 53), ScreenMode::DoubleMultiColor);
-  btnMC = MakeModeButton("btnMC", this, QRect(18, 132, 52, 53), ScreenMode::MultiColor);
-  btnGiga = MakeModeButton("btnGiga", this, QRect(18, 184, 52, 53), ScreenMode::GigaScreen);
-  btnNormal = MakeModeButton("btnNormal", this, QRect(16, 236, 55, 53), ScreenMode::Normal);
+  for (const PageSpec& spec : kPages) {
+    const ScreenMode mode = spec.mode;
+    BitmapButton* button = Place(this, spec.button, this, spec.buttonPlace,
+                                 [mode](QPainter& p, QRect r, ButtonState s) { DrawModeButton(p, r, mode, s); });
+    button->setCursor(Qt::PointingHandCursor);
+    ConnectHandler(this, button, &QAbstractButton::clicked, spec.show);
+  }
 
   const QString contrast = QStringLiteral("Contrast     "), bright = QStringLiteral("Bright          ");
   sldContrastR = MakeSlider("sldContrastR", "lblContrastR", this, QRect(84, 26, 121, 21), contrast + u'R', -128, 128,
@@ -148,126 +289,75 @@ void TfrmMain::createControls() {
   white.setColor(QPalette::Window, Qt::white);
   Notebook->setPalette(white);
   Notebook->setAutoFillBackground(true);
-  for (const ScreenModeInfo& info : AllScreenModes()) {
+  for (const PageSpec& spec : kPages) {
     auto* pageWidget = new QWidget;
-    pageWidget->setObjectName(QStringLiteral("Page") + Str(info.name).toUpper());
+    pageWidget->setObjectName(QStringLiteral("Page") + Str(ModeInfo(spec.mode).name).toUpper());
     Notebook->addWidget(pageWidget);
-    createPage(info.mode, pageWidget);
+    createPage(spec, pageWidget);
   }
 
   for (RxSlider* slider : {sldContrastR, sldContrastG, sldContrastB, sldBrightR, sldBrightG, sldBrightB, sldAddition,
                            sldSaturation})
     connect(slider, &QAbstractSlider::valueChanged, this, &TfrmMain::sldSaturationChange);
-  connect(sldMCTopPriority, &QAbstractSlider::valueChanged, this, &TfrmMain::sldMCTopPriorityChange);
-  connect(sldMCXTopPriority, &QAbstractSlider::valueChanged, this, &TfrmMain::sldMCXTopPriorityChange);
-  connect(fcb3C, &QComboBox::currentIndexChanged, this, &TfrmMain::fcb3CChange);
   connect(imgOriginal, &PictureBox::clicked, this, &TfrmMain::imgOriginalClick);
-
+  connect(imgOriginal, &PictureBox::fileDropped, this, &TfrmMain::openFile);
   connect(btnAbout, &QAbstractButton::clicked, this, &TfrmMain::btnAboutClick);
   connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
   connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
   connect(btnExit, &QAbstractButton::clicked, this, &TfrmMain::btnExitClick);
-  connect(btn3Color, &QAbstractButton::clicked, this, &TfrmMain::btn3ColorClick);
-  connect(btnMCX, &QAbstractButton::clicked, this, &TfrmMain::btnMCXClick);
-  connect(btnMC, &QAbstractButton::clicked, this, &TfrmMain::btnMCClick);
-  connect(btnGiga, &QAbstractButton::clicked, this, &TfrmMain::btnGigaClick);
-  connect(btnNormal, &QAbstractButton::clicked, this, &TfrmMain::btnNormalClick);
 
-  connect(fbConvert3C, &QAbstractButton::clicked, this, &TfrmMain::fbConvert3CClick);
-  connect(fbConvertMCX, &QAbstractButton::clicked, this, &TfrmMain::fbConvertMCXClick);
-  connect(fbConvertMC, &QAbstractButton::clicked, this, &TfrmMain::fbConvertMCClick);
-  connect(fbConvertGS, &QAbstractButton::clicked, this, &TfrmMain::fbConvertGSClick);
-  connect(fbConvertNS, &QAbstractButton::clicked, this, &TfrmMain::fbConvertNSClick);
-  connect(fbSave3C, &QAbstractButton::clicked, this, &TfrmMain::fbSave3CClick);
-  connect(fbSaveMCX, &QAbstractButton::clicked, this, &TfrmMain::fbSaveMCXClick);
-  connect(fbSaveMC, &QAbstractButton::clicked, this, &TfrmMain::fbSaveMCClick);
-  connect(fbSaveGS, &QAbstractButton::clicked, this, &TfrmMain::fbSaveGSClick);
-  connect(fbSaveNS, &QAbstractButton::clicked, this, &TfrmMain::fbSaveNSClick);
-  connect(fbLoad3C, &QAbstractButton::clicked, this, &TfrmMain::fbLoad3CClick);
-  connect(FlatButton2, &QAbstractButton::clicked, this, &TfrmMain::imgMCXClick);
-  connect(FlatButton1, &QAbstractButton::clicked, this, &TfrmMain::imgMCClick);
-  connect(FlatButton4, &QAbstractButton::clicked, this, &TfrmMain::imgGigaClick);
-  connect(FlatButton3, &QAbstractButton::clicked, this, &TfrmMain::imgNormalClick);
-  connect(imgMCX, &PictureBox::clicked, this, &TfrmMain::imgMCXClick);
-  connect(imgMC, &PictureBox::clicked, this, &TfrmMain::imgMCClick);
-  connect(imgGiga, &PictureBox::clicked, this, &TfrmMain::imgGigaClick);
-  connect(imgNormal, &PictureBox::clicked, this, &TfrmMain::imgNormalClick);
+  // In the free part of the top strip, between the progress bar and the
+  // window buttons; made last, so that it comes last in the focus chain.
+  chkLive = Make<FlatCheckBox>("chkLive", this, QRect(492, 4, 40, 13), tr("Live"));
+  chkLive->setToolTip(tr("Convert the shown page whenever the picture, a slider or an option changes"));
+  chkLive->setChecked(settings_->flag(QStringLiteral("live"), false));
+  connect(chkLive, &QAbstractButton::clicked, this, &TfrmMain::chkLiveClick);
 }
 
-void TfrmMain::createPage(ScreenMode mode, QWidget* w) {
-  struct Names {
-    const char *image, *convert, *save, *load;
-    tbytelist* list;
-  };
-  const Names names[] = {
-      {"img3color", "fbConvert3C", "fbSave3C", "fbLoad3C", &List3C},
-      {"imgMCX", "fbConvertMCX", "fbSaveMCX", "FlatButton2", &ListMCX},
-      {"imgMC", "fbConvertMC", "fbSaveMC", "FlatButton1", &ListMC},
-      {"imgGiga", "fbConvertGS", "fbSaveGS", "FlatButton4", &ListGS},
-      {"imgNormal", "fbConvertNS", "fbSaveNS", "FlatButton3", &ListNS},
-  };
-  const Names& n = names[size_t(mode)];
-  const bool saveBeside = mode == ScreenMode::GigaScreen || mode == ScreenMode::Normal;
-
+// The page's controls and their handlers, from its row.
+void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
+  const ScreenMode mode = spec.mode;
   Page& pg = page(mode);
   MakeLabel(QStringLiteral("lblTitle%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
             QPoint(2, 2), Str(ModeInfo(mode).title), true);
-  pg.image = Make<PictureBox>(n.image, w, QRect(1, 35, kPictureWidth, kPictureHeight));
-  pg.convert = Make<FlatButton>(n.convert, w, QRect(1, 18, 59, 15), QStringLiteral("Convert"));
-  pg.save = Make<FlatButton>(n.save, w, saveBeside ? QRect(125, 18, 59, 15) : QRect(63, 2, 59, 15),
-                             QStringLiteral("Save"));
-  pg.load = Make<FlatButton>(n.load, w, QRect(63, 18, 59, 15), QStringLiteral("Load"));
-  pg.list = n.list;
+  pg.image = Place(this, spec.image, w, QRect(1, 35, kPictureWidth, kPictureHeight));
+  pg.convert = Place(this, spec.convert, w, QRect(1, 18, 59, 15), QStringLiteral("Convert"));
+  pg.save = Place(this, spec.save, w, spec.savePlace, QStringLiteral("Save"));
+  pg.load = Place(this, spec.load, w, QRect(63, 18, 59, 15), QStringLiteral("Load"));
+  pg.list = &(this->*spec.list);
+  pg.status = Make<PageStatus>(
+      QStringLiteral("lblStatus%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
+      QRect(1, 35 + kPictureHeight - 15, kPictureWidth, 15));
   pg.save->setEnabled(false);
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
+  ConnectHandler(this, pg.image, &PictureBox::clicked, spec.imageClick);
+  connect(pg.image, &PictureBox::fileDropped, this, [this, mode](const QString& path) { loadScreenFile(mode, path); });
+  ConnectHandler(this, pg.convert, &QAbstractButton::clicked, spec.convertClick);
+  ConnectHandler(this, pg.save, &QAbstractButton::clicked, spec.saveClick);
+  ConnectHandler(this, pg.load, &QAbstractButton::clicked, spec.loadClick);
 
-  switch (mode) {
-    case ScreenMode::ThreeColor:
-      img3color = pg.image;
-      img3color->setPicture([] {
-        Bitmap black(kPictureWidth, kPictureHeight);
-        black.fill(kBlack);
-        return black;
-      }());
-      fbConvert3C = pg.convert;
-      fbConvert3C->setCursor(Qt::PointingHandCursor);
-      fbSave3C = pg.save;
-      fbLoad3C = pg.load;
-      fcb3C = Make<FlatComboBox>("fcb3C", w, QRect(138, 8, 103, 19));
-      fcb3C->addItems({QStringLiteral("Nearest"), QStringLiteral("Floyd Steinberg"), QStringLiteral("Stucki")});
-      fcb3C->setMaxVisibleItems(3);
-      fcb3C->setCurrentIndex(2);
-      break;
-    case ScreenMode::DoubleMultiColor:
-      imgMCX = pg.image;
-      fbConvertMCX = pg.convert;
-      fbSaveMCX = pg.save;
-      FlatButton2 = pg.load;
-      sldMCXTopPriority = MakeSlider("sldMCXTopPriority", "lblMCXTopPriorityCount", w, QRect(128, 6, 121, 25),
-                                     QStringLiteral("Top Priority"), 0, 100, 75, lblMCXTopPriorityCount);
-      break;
-    case ScreenMode::MultiColor:
-      imgMC = pg.image;
-      fbConvertMC = pg.convert;
-      fbSaveMC = pg.save;
-      FlatButton1 = pg.load;
-      sldMCTopPriority = MakeSlider("sldMCTopPriority", "lblMCTopPriorityCount", w, QRect(128, 6, 121, 25),
-                                    QStringLiteral("Top Priority"), 0, 100, 75, lblMCTopPriorityCount);
-      break;
-    case ScreenMode::GigaScreen:
-      imgGiga = pg.image;
-      fbConvertGS = pg.convert;
-      fbSaveGS = pg.save;
-      FlatButton4 = pg.load;
-      break;
-    case ScreenMode::Normal:
-      imgNormal = pg.image;
-      fbConvertNS = pg.convert;
-      fbSaveNS = pg.save;
-      FlatButton3 = pg.load;
-      break;
-  }
+  if (mode == ScreenMode::ThreeColor) addDitherChoice(w);
+  if (spec.topPriority) addTopPriority(*spec.topPriority, w);
+}
+
+void TfrmMain::addDitherChoice(QWidget* w) {
+  Bitmap black(kPictureWidth, kPictureHeight);
+  black.fill(kBlack);
+  img3color->setPicture(black);
+  fbConvert3C->setCursor(Qt::PointingHandCursor);
+  fcb3C = Make<FlatComboBox>("fcb3C", w, QRect(138, 8, 103, 19));
+  fcb3C->addItems({QStringLiteral("Nearest"), QStringLiteral("Floyd Steinberg"), QStringLiteral("Stucki")});
+  fcb3C->setMaxVisibleItems(3);
+  fcb3C->setCurrentIndex(2);
+  connect(fcb3C, &QComboBox::currentIndexChanged, this, &TfrmMain::fcb3CChange);
+}
+
+void TfrmMain::addTopPriority(const TopPrioritySpec& spec, QWidget* w) {
+  RxSlider* slider = this->*spec.slider.member =
+      MakeSlider(spec.slider.name, spec.count.name, w, QRect(128, 6, 121, 25), QStringLiteral("Top Priority"), 0, 100,
+                 75, this->*spec.count.member);
+  connect(slider, &QAbstractSlider::valueChanged, this, spec.change);
 }
 
 void TfrmMain::setSecondaryWindows(QDialog* about, QDialog* help) {
@@ -276,6 +366,22 @@ void TfrmMain::setSecondaryWindows(QDialog* about, QDialog* help) {
 }
 
 bool TfrmMain::conversionRunning() const { return worker_->running(); }
+
+bool TfrmMain::live() const { return chkLive->isChecked(); }
+
+bool TfrmMain::busy() const { return conversionRunning() && !live(); }
+
+TfrmMain::Inputs TfrmMain::inputs(ScreenMode mode) const {
+  int option = 0;
+  if (mode == ScreenMode::ThreeColor) option = DitherMode3C;
+  if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) option = (this->*topPriority->slider.member)->value();
+  return {pictureNumber_, sliders_, option};
+}
+
+bool TfrmMain::stale(ScreenMode mode) const {
+  const Page& pg = pages_[size_t(mode)];
+  return pg.holdsScreen && pg.converted && !(pg.basis == inputs(mode));
+}
 
 void TfrmMain::FormCreate() {
   DitherMode3C = 2;
@@ -289,8 +395,10 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormClose() {
-  // A running conversion ends before the window does.
-  worker_->wait();
+  // A running conversion is told to stop rather than waited for; a picture
+  // still loading is dropped.
+  worker_->cancel();
+  newestLoad_ = 0;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -303,16 +411,43 @@ void TfrmMain::paintEvent(QPaintEvent*) {
   DrawMainBackground(p);
 }
 
-void TfrmMain::btn3ColorClick() { Notebook->setCurrentIndex(int(ScreenMode::ThreeColor)); }
-void TfrmMain::btnMCXClick() { Notebook->setCurrentIndex(int(ScreenMode::DoubleMultiColor)); }
-void TfrmMain::btnMCClick() { Notebook->setCurrentIndex(int(ScreenMode::MultiColor)); }
-void TfrmMain::btnGigaClick() { Notebook->setCurrentIndex(int(ScreenMode::GigaScreen)); }
-void TfrmMain::btnNormalClick() { Notebook->setCurrentIndex(int(ScreenMode::Normal)); }
+void TfrmMain::btn3ColorClick() { showPage(ScreenMode::ThreeColor); }
+void TfrmMain::btnMCXClick() { showPage(ScreenMode::DoubleMultiColor); }
+void TfrmMain::btnMCClick() { showPage(ScreenMode::MultiColor); }
+void TfrmMain::btnGigaClick() { showPage(ScreenMode::GigaScreen); }
+void TfrmMain::btnNormalClick() { showPage(ScreenMode::Normal); }
+
+void TfrmMain::showPage(ScreenMode mode) {
+  Notebook->setCurrentIndex(int(mode));
+  follow();
+}
+
+ScreenMode TfrmMain::shownMode() const { return ScreenMode(Notebook->currentIndex()); }
+
+void TfrmMain::follow() {
+  const ScreenMode mode = shownMode();
+  const Page& pg = page(mode);
+  const bool current = pg.holdsScreen && pg.basis == inputs(mode);
+  const bool underWay = converting_ && converting_->first == mode && converting_->second == inputs(mode);
+  if (live() && !current && !underWay) convertPage(mode);
+  updateStaleMarks();
+}
+
+void TfrmMain::updateStaleMarks() {
+  for (const PageSpec& spec : kPages) page(spec.mode).image->setStale(stale(spec.mode));
+  pgBar->setNote(stale(shownMode()) && !conversionRunning() ? tr("out of date") : QString());
+}
+
+void TfrmMain::chkLiveClick() {
+  settings_->setValue(QStringLiteral("live"), chkLive->isChecked());
+  updateButtons();
+  follow();
+}
 
 void TfrmMain::btnMinimizeClick() { showMinimized(); }
 
 void TfrmMain::btnExitClick() {
-  // The loop ends now; the destructor still waits for a running conversion.
+  // The loop ends now; the destructor stops a running conversion.
   QCoreApplication::quit();
 }
 
@@ -327,23 +462,40 @@ void TfrmMain::btnAboutClick() {
 void TfrmMain::fcb3CChange() {
   const int item = fcb3C->currentIndex();
   DitherMode3C = item == 1 ? 1 : item == 2 ? 2 : 0;
+  follow();
 }
 
 void TfrmMain::imgOriginalClick() {
-  if (conversionRunning()) return;
-  const auto choice = dialogs_.openFile(this, PictureOpenDialog());
-  if (!choice) return;
+  if (busy()) return;
+  attempt(tr("Opening a picture"), [&] {
+    if (const auto choice = dialogs_.openFile(this, PictureOpenDialog())) loadPictureFile(choice->path);
+  });
+}
+
+void TfrmMain::loadPictureFile(const QString& path) {
+  if (busy()) return;
+  const unsigned load = ++loadsStarted_;
+  attempt(tr("Loading the picture %1").arg(path), [&] {
+    loads_.run([file = path.toStdString(), depth = ScreenDepth] { return FitPicture(LoadPicture(file), depth); },
+               [this, path, load](Outcome<Bitmap> outcome) { pictureLoaded(path, load, std::move(outcome)); });
+    newestLoad_ = load;
+  });
+  imgOriginal->setCursor(pictureLoading() ? Qt::BusyCursor : Qt::PointingHandCursor);
+}
+
+void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome) {
+  if (load != newestLoad_) return;  // a newer load counts instead, or the window has closed
+  newestLoad_ = 0;
+  imgOriginal->setCursor(Qt::PointingHandCursor);
   Bitmap fitted;
-  try {
-    fitted = FitPicture(LoadPicture(choice->path.toStdString()), ScreenDepth);
-  } catch (const Error& e) {
-    showError(QString::fromStdString(e.what()));
-    return;
-  }
+  if (!attempt(tr("Loading the picture %1").arg(path), [&] { fitted = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
   SourcePicture = fitted;
   WorkingPicture = fitted;
   imgOriginal->setPicture(WorkingPicture);
+  ++pictureNumber_;
+  sliders_.reset();
+  follow();
 }
 
 void TfrmMain::sldSaturationChange() {
@@ -362,18 +514,22 @@ void TfrmMain::sldSaturationChange() {
   values.saturation = sldSaturation->value();
   values.addition = sldAddition->value();
   // A running conversion keeps the copy it started from.
-  WorkingPicture = AdjustPicture(SourcePicture, values, ScreenDepth);
+  attempt(tr("Adjusting the picture"), [&] { WorkingPicture = AdjustPicture(SourcePicture, values, ScreenDepth); });
   imgOriginal->setPicture(WorkingPicture);
+  sliders_ = {values.contrastR, values.contrastG, values.contrastB,  values.brightR,
+              values.brightG,   values.brightB,   values.saturation, values.addition};
+  follow();
 }
 
-void TfrmMain::sldMCTopPriorityChange() {
-  lblMCTopPriorityCount->setText(QString::number(sldMCTopPriority->value()));
-  MCTopPriority = TopPriorityFactor(sldMCTopPriority->value());
-}
+void TfrmMain::sldMCTopPriorityChange() { topPriorityChanged(ScreenMode::MultiColor); }
+void TfrmMain::sldMCXTopPriorityChange() { topPriorityChanged(ScreenMode::DoubleMultiColor); }
 
-void TfrmMain::sldMCXTopPriorityChange() {
-  lblMCXTopPriorityCount->setText(QString::number(sldMCXTopPriority->value()));
-  MCXTopPriority = TopPriorityFactor(sldMCXTopPriority->value());
+void TfrmMain::topPriorityChanged(ScreenMode mode) {
+  const TopPrioritySpec& spec = *Spec(mode).topPriority;
+  const int value = (this->*spec.slider.member)->value();
+  (this->*spec.count.member)->setText(QString::number(value));
+  this->*spec.factor = TopPriorityFactor(value);
+  follow();
 }
 
 void TfrmMain::fbConvert3CClick() { convertPage(ScreenMode::ThreeColor); }
@@ -395,67 +551,105 @@ void TfrmMain::imgMCClick() { loadPage(ScreenMode::MultiColor); }
 void TfrmMain::imgMCXClick() { loadPage(ScreenMode::DoubleMultiColor); }
 
 void TfrmMain::convertPage(ScreenMode mode) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   ConvertOptions options;
-  if (mode == ScreenMode::MultiColor) options.topPriority = &MCTopPriority;
-  if (mode == ScreenMode::DoubleMultiColor) options.topPriority = &MCXTopPriority;
+  if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) options.topPriority = &(this->*topPriority->factor);
   options.ditherMode = DitherMode(DitherMode3C);
   options.screenDepth = ScreenDepth;
   // Converters that set no range of their own report lines of 0..192.
   pgBar->setRange(0, kPictureHeight);
   worker_->start(mode, WorkingPicture, options);
+  converting_ = {mode, inputs(mode)};
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   Page& pg = page(mode);
   *pg.list = result.list;
   pg.image->setPicture(result.preview);
+  pg.status->showNote({}, {});
   pg.holdsScreen = true;
+  pg.converted = true;
+  pg.basis = converting_ ? converting_->second : inputs(mode);
+  converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
 }
 
-void TfrmMain::conversionFailed(ScreenMode, const QString& message) {
+void TfrmMain::conversionFailed(ScreenMode mode, const std::exception_ptr& error) {
+  converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
-  showError(message);
+  updateStaleMarks();
+  attempt(tr("Converting to %1").arg(Str(ModeInfo(mode).title)), [&] { std::rethrow_exception(error); });
+}
+
+void TfrmMain::conversionStopped(ScreenMode) {
+  converting_.reset();
+  pgBar->setPosition(0);
+  updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::savePage(ScreenMode mode) {
-  if (conversionRunning() || !page(mode).holdsScreen) return;
-  const auto choice = dialogs_.saveFile(this, PageSaveDialog(mode));
-  if (!choice) return;
-  try {
-    SaveScreenFile(choice->path.toStdString(), *page(mode).list, choice->filterIndex == kHobetaFilterIndex);
-  } catch (const Error& e) {
-    showError(QString::fromStdString(e.what()));
-  }
+  if (busy() || !page(mode).holdsScreen) return;
+  attempt(tr("Saving the screen"), [&] {
+    if (stale(mode) &&
+        !dialogs_.question(this, ApplicationTitle(),
+                           tr("This screen was not made from the current picture, sliders and options. "
+                              "Save it anyway?")))
+      return;
+    const FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
+    const auto choice = dialogs_.saveFile(this, request);
+    if (!choice) return;
+    const QString path = PathWithSuffix(*choice, request);
+    attempt(tr("Saving %1").arg(path), [&] {
+      SaveScreenFile(path.toStdString(), *page(mode).list, choice->filterIndex == kHobetaFilterIndex);
+    });
+  });
 }
 
 void TfrmMain::loadPage(ScreenMode mode) {
-  if (conversionRunning()) return;
-  const auto choice = dialogs_.openFile(this, PageOpenDialog(mode));
-  if (!choice) return;
-  const std::string path = choice->path.toStdString();
+  if (busy()) return;
+  attempt(tr("Opening a screen"), [&] {
+    if (const auto choice = dialogs_.openFile(this, PageOpenDialog(mode, QString::fromLatin1(Spec(mode).filter)))) loadScreenFile(mode, choice->path);
+  });
+}
+
+bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
+  if (busy()) return false;
+  const std::string path = file.toStdString();
   LoadedScreen loaded;
-  try {
-    loaded = LoadScreenFile(path, mode);
-  } catch (const Error& e) {
-    showError(QString::fromStdString(e.what()));
-    return;
-  }
+  if (!attempt(tr("Loading %1").arg(file), [&] { loaded = LoadScreenFile(path, mode); })) return false;
   const std::string shortMessage = loaded.shortMessage(path);
   Page& pg = page(mode);
   *pg.list = std::move(loaded.list);
   pg.image->setPicture(loaded.preview);
+  pg.status->showNote(LoadNote(loaded), file);
   pg.holdsScreen = true;
+  pg.converted = false;
+  pg.basis = inputs(mode);
+  // A conversion of this page under way would replace the screen just loaded.
+  if (converting_ && converting_->first == mode) worker_->cancel();
   updateButtons();
+  updateStaleMarks();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
+  return true;
+}
+
+void TfrmMain::openFile(const QString& path) {
+  if (conversionRunning()) return;
+  std::optional<ScreenMode> mode;
+  if (!attempt(tr("Opening %1").arg(path), [&] { mode = ScreenFileMode(path.toStdString()); })) return;
+  if (!mode) return loadPictureFile(path);
+  showPage(*mode);
+  loadScreenFile(*mode, path);
 }
 
 void TfrmMain::updateButtons() {
-  const bool idle = !conversionRunning();
+  const bool idle = !busy();
   imgOriginal->setEnabled(idle);
   for (Page& pg : pages_) {
     pg.image->setEnabled(idle);

@@ -6,7 +6,10 @@
 #include <QWidget>
 #include <array>
 #include <atomic>
+#include <memory>
+#include <optional>
 
+#include "app/background_task.h"
 #include "convert/convert_options.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
@@ -23,9 +26,12 @@ class CaptionStrip;
 class ConversionWorker;
 class Dialogs;
 class FlatButton;
+class FlatCheckBox;
 class FlatComboBox;
+class PageStatus;
 class PictureBox;
 class RxSlider;
+class Settings;
 class TextProgressBar;
 
 // The application title: the taskbar entry and the caption of every message box.
@@ -34,14 +40,42 @@ QString ApplicationTitle();
 class TfrmMain : public QWidget {
   Q_OBJECT
  public:
-  // `dialogs` answers every file dialog and shows every message; it must
-  // outlive the window.
-  explicit TfrmMain(Dialogs& dialogs, QWidget* parent = nullptr);
+  // `dialogs` answers every file dialog and shows every message; `settings`
+  // keeps what the window remembers between runs (none: remembered only while
+  // the window lives). Both must outlive the window.
+  explicit TfrmMain(Dialogs& dialogs, Settings* settings = nullptr, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
   // The help and about windows that btnHelp and btnAbout show.
   void setSecondaryWindows(QDialog* about, QDialog* help);
   bool conversionRunning() const;
+  // Live: every change of the picture, a slider, the dither method or a Top
+  // Priority factor converts the current page again, and showing a page
+  // converts it when its screen is out of date or missing. Remembered.
+  bool live() const;
+  // The page's screen is a conversion, and not one of the current picture,
+  // sliders and options.
+  bool stale(ScreenMode mode) const;
+  Settings& settings() { return *settings_; }
+  // The note over the page's preview on how its last file was read.
+  PageStatus* pageStatus(ScreenMode mode) { return page(mode).status; }
+
+  // The one way a picture file becomes the source and working picture, as a
+  // click on the picture box does after its dialog. The file is decoded and
+  // fitted on a thread of its own; once that has ended, the picture replaces
+  // the current one, or the error box says why it could not. Of loads started
+  // one after another only the newest counts. Nothing happens while a
+  // conversion runs.
+  void loadPictureFile(const QString& path);
+  // A picture load has started and not ended yet.
+  bool pictureLoading() const { return newestLoad_ != 0; }
+  // Loads a screen file onto the page of `mode`, as that page's Load does
+  // after its dialog. False when it failed or a conversion is running.
+  bool loadScreenFile(ScreenMode mode, const QString& path);
+  // A file opened from outside (the command line, a drop on the picture box):
+  // a screen file on the page it belongs on, which is shown, anything else as
+  // a picture through loadPictureFile.
+  void openFile(const QString& path);
 
   // Application state.
   Bitmap SourcePicture;
@@ -60,6 +94,7 @@ class TfrmMain : public QWidget {
   BitmapButton *btnAbout, *btnHelp, *btnMinimize, *btnExit;
   QLabel *lblCaption, *lblProgressBar;
   TextProgressBar* pgBar;
+  FlatCheckBox* chkLive;
   BitmapButton *btn3Color, *btnMCX, *btnMC, *btnGiga, *btnNormal;
   RxSlider *sldContrastR, *sldContrastG, *sldContrastB;
   RxSlider *sldBrightR, *sldBrightG, *sldBrightB;
@@ -90,6 +125,7 @@ class TfrmMain : public QWidget {
   void btnHelpClick();
   void btnAboutClick();
   void fcb3CChange();
+  void chkLiveClick();
   void imgOriginalClick();
   void sldSaturationChange();
   void sldMCTopPriorityChange();
@@ -110,11 +146,26 @@ class TfrmMain : public QWidget {
   void imgMCClick();
   void imgMCXClick();
 
+  // How the pages differ: names, places, lists, dialogs, handlers (the table in umain.cpp).
+  struct PageSpec;
+  struct TopPrioritySpec;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static const PageSpec& Spec(ScreenMode mode);
+
+  // What a page's conversion is made from.
+  struct Inputs {
+    unsigned picture;                            // which loaded picture; 0 the sample
+    std::optional<std::array<int, 8>> sliders;  // none: the picture as loaded
+    int option;                                  // the dither method or the Top Priority value
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs inputs(ScreenMode mode) const;
+
   // What one page is made of, indexed by its ScreenMode (the page index).
   struct Page {
     PictureBox* image = nullptr;
@@ -122,27 +173,55 @@ class TfrmMain : public QWidget {
     FlatButton* save = nullptr;
     FlatButton* load = nullptr;
     tbytelist* list = nullptr;
+    PageStatus* status = nullptr;
     bool holdsScreen = false;  // converted or loaded once: "Save" is offered
+    bool converted = false;    // the screen is a conversion, not a loaded file
+    Inputs basis{};            // the inputs when the screen was converted or loaded
   };
 
   void createControls();
-  void createPage(ScreenMode mode, QWidget* page);
+  void createPage(const PageSpec& spec, QWidget* page);
+  void addDitherChoice(QWidget* page);
+  void addTopPriority(const TopPrioritySpec& spec, QWidget* page);
   Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
 
+  void showPage(ScreenMode mode);
+  ScreenMode shownMode() const;
+  // After any change: the stale marks, and with Live on the current page's conversion.
+  void follow();
+  void updateStaleMarks();
+  // Live off and a conversion running: nothing may start another, load or save.
+  bool busy() const;
+  void topPriorityChanged(ScreenMode mode);
   void convertPage(ScreenMode mode);
   void savePage(ScreenMode mode);
   void loadPage(ScreenMode mode);
+  void pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome);
   void conversionDone(ScreenMode mode, const ConvertResult& result);
-  void conversionFailed(ScreenMode mode, const QString& message);
-  // While a conversion runs, nothing may start another, load or save.
+  void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
+  void conversionStopped(ScreenMode mode);
   void updateButtons();
   void showError(const QString& message);
+  // Runs `work`, which calls the core; any failure ends it and shows in the
+  // error box. The core's errors say what failed themselves; anything else is
+  // named by `action`. False when it failed.
+  template <typename Work>
+  bool attempt(const QString& action, Work&& work);
 
   Dialogs& dialogs_;
+  std::unique_ptr<Settings> ownSettings_;  // when the caller gave none
+  Settings* settings_;
   ConversionWorker* worker_;
   QDialog* about_ = nullptr;
   QDialog* help_ = nullptr;
   std::array<Page, 5> pages_;
+  unsigned pictureNumber_ = 0;
+  std::optional<std::array<int, 8>> sliders_;
+  // The newest conversion asked of the worker, while it runs.
+  std::optional<std::pair<ScreenMode, Inputs>> converting_;
+  unsigned loadsStarted_ = 0;
+  unsigned newestLoad_ = 0;  // 0: none running
+  BackgroundTasks loads_{this};
 };
 
 }  // namespace tavlin

@@ -8,7 +8,7 @@
 
 #include "picture/fastdib.h"
 #include "picture/fit.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/resample.h"
 #include "picture/sample_picture.h"
 

@@ -11,6 +11,9 @@
 #include <thread>
 
 #include "cli/args.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "screen/error.h"
 
 namespace tavlin::cli {
@@ -43,9 +46,13 @@ class BatchReport {
     if (terminal_) drawProgress();
   }
 
-  void finish() {
+  void finish(bool interrupted) {
     if (terminal_) std::fputc('\n', stderr);
-    std::fprintf(stderr, "%zu of %zu pictures converted, %zu failed\n", done_ - failed_, total_, failed_);
+    if (interrupted)
+      std::fprintf(stderr, "interrupted: %zu of %zu pictures converted, %zu failed, %zu not converted\n",
+                   done_ - failed_, total_, failed_, total_ - done_);
+    else
+      std::fprintf(stderr, "%zu of %zu pictures converted, %zu failed\n", done_ - failed_, total_, failed_);
   }
 
   bool anyFailed() const { return failed_ > 0; }
@@ -73,13 +80,26 @@ std::string BatchOutputName(const std::string& input, const ConvertSettings& set
 }
 
 int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
+  struct Outputs {
+    std::string screen, preview;
+  };
+  std::vector<Outputs> outputs;
+  std::vector<std::string> every;
   std::map<std::string, const std::string*> claimed;
   for (const std::string& input : batch.inputs) {
-    const auto [it, added] = claimed.try_emplace(BatchOutputName(input, settings), &input);
+    const std::string name = BatchOutputName(input, settings);
+    const auto [it, added] = claimed.try_emplace(name, &input);
     if (!added)
       throw UsageError("'" + *it->second + "' and '" + input + "' would both be written as " +
-                       (fs::path(batch.outputDir) / it->first).string());
+                       (fs::path(batch.outputDir) / name).string());
+    Outputs& o = outputs.emplace_back();
+    o.screen = (fs::path(batch.outputDir) / name).string();
+    if (!batch.previewDir.empty())
+      o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(kPreviewExtension)).string();
+    every.push_back(o.screen);
+    every.push_back(o.preview);
   }
+  RefuseOutputsThatAreInputs(batch.inputs, every);
   MakeFolder(batch.outputDir);
   if (!batch.previewDir.empty()) MakeFolder(batch.previewDir);
 
@@ -93,17 +113,14 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   const Timings timings(batch.timings);
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i; (i = next++) < batch.inputs.size();) {
+    // After a signal no new picture is started; those in hand stop at their next step.
+    for (size_t i; InterruptSignal() == 0 && (i = next++) < batch.inputs.size();) {
       const std::string& input = batch.inputs[i];
-      const std::string name = BatchOutputName(input, settings);
-      const std::string output = (fs::path(batch.outputDir) / name).string();
-      const std::string preview =
-          batch.previewDir.empty() ? "" : (fs::path(batch.previewDir) / fs::path(name).replace_extension(".png")).string();
       try {
-        ConvertPicture(settings, input, output, preview, threadsPerPicture, timings);
-        report.converted(input, output);
+        ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture, timings);
+        report.converted(input, outputs[i].screen);
       } catch (const std::exception& e) {
-        report.failed(input, e.what());
+        if (InterruptSignal() == 0) report.failed(input, e.what());
       }
     }
   };
@@ -111,7 +128,9 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   for (int w = 1; w < jobs; ++w) workers.emplace_back(work);
   work();
   workers.clear();
-  report.finish();
+  const bool interrupted = InterruptSignal() != 0;
+  report.finish(interrupted);
+  if (interrupted) return InterruptExitCode();
   return report.anyFailed() ? 1 : 0;
 }
 

@@ -21,7 +21,9 @@ struct BatchSettings {
 std::string BatchOutputName(const std::string& input, const ConvertSettings& settings);
 
 // Throws UsageError, before anything is converted, when two inputs would write
-// the same output. Returns 1 when any picture failed, else 0.
+// the same output or an output would be one of the inputs. Returns 1 when any
+// picture failed, else 0; after SIGINT or SIGTERM, once the pictures in hand are
+// finished or dropped, 128 + the signal's number.
 int RunBatch(const ConvertSettings& settings, const BatchSettings& batch);
 
 }  // namespace tavlin::cli

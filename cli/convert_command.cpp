@@ -11,6 +11,8 @@
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
 #include "export/export_format.h"
+#include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "screen/hobeta.h"
 
 namespace tavlin::cli {
@@ -35,9 +37,10 @@ constexpr const char* kConvertUsage =
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
     "  --as-is           INPUT is a 256x192 picture used without fitting\n"
     "  --sample          convert the built-in sample picture instead of INPUT\n"
-    "  --preview FILE    also write the 256x192 preview as PNG\n"
+    "  --preview FILE    also write the 256x192 preview as PNG (PPM for .ppm)\n"
     "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
-    "  --preview-dir DIR also write each preview as PNG into DIR (with -o)\n"
+    "  --preview-dir DIR also write each preview as PNG into DIR (with -o; PPM\n"
+    "                    in a build without Qt)\n"
     "  --jobs N          pictures converted at once with -o (default: every core)\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
     "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n"
@@ -85,6 +88,7 @@ ConvertArgs Parse(Args& args) {
       a.batch.timings = true;
     } else if (auto v = args.value("--preview")) {
       a.preview = *v;
+      CheckPreviewName(a.preview);
     } else if (auto v = args.value("--output-dir", "-o")) {
       a.batch.outputDir = *v;
     } else if (auto v = args.value("--preview-dir")) {
@@ -128,6 +132,7 @@ int RunSingle(ConvertArgs& a) {
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
   a.settings.mode = *a.mode;
+  if (!a.sample) RefuseOutputsThatAreInputs({input}, {output, a.preview});
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
   return 0;
 }

@@ -3,13 +3,16 @@
 #include <atomic>
 
 #include "cli/adjust_options.h"
+#include "cli/interrupt.h"
+#include "cli/preview_file.h"
 #include "convert/convert.h"
 #include "export/export_format.h"
 #include "picture/fit.h"
-#include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
+#include "screen/file_save.h"
+#include "screen/layout.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -18,15 +21,13 @@ namespace {
 
 Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings) {
   if (input.empty()) return SamplePicture();
-  if (!s.asIs) {
-    const Bitmap decoded = timings.step("load", [&] { return LoadPicture(input); });
-    return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
-  }
-  Bitmap picture = timings.step("load", [&] { return ReadImageFile(input); });
-  if (picture.width() != 256 || picture.height() != 192)
-    throw Error("Cannot use " + input + " as it is: it is " + std::to_string(picture.width()) + "x" +
-                std::to_string(picture.height()) + ", not 256x192");
-  return picture;
+  Bitmap decoded = timings.step("load", [&] { return LoadPicture(input); });
+  StopIfInterrupted();
+  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
+  if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
+    throw Error("Cannot use " + input + " as it is: it is " + std::to_string(decoded.width()) + "x" +
+                std::to_string(decoded.height()) + ", not 256x192");
+  return decoded;
 }
 
 }  // namespace
@@ -34,6 +35,7 @@ Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const 
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
                     const std::string& preview, int threads, const Timings& timings) {
   const Bitmap loaded = WorkingPicture(s, input, timings);
+  StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
 
   const std::atomic<double> top(TopPriorityFactor(s.top));
@@ -43,13 +45,17 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   options.ditherMode = s.dither;
   options.screenDepth = s.depth;
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
+  StopIfInterrupted();
 
+  // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
-    if (ExportKindFromPath(output))
-      SaveExport(s.mode, result.list, output);
-    else
-      SaveScreenFile(output, result.list, s.hobeta);
-    if (!preview.empty()) WritePng(result.preview, preview);
+    SaveGroup outputs;
+    const std::optional<ExportKind> kind = ExportKindFromPath(output);
+    outputs.add(output, kind ? ExportBytes(s.mode, result.list, *kind, output)
+                             : ScreenFileBytes(output, result.list, s.hobeta));
+    if (!preview.empty()) outputs.add(preview, EncodePreview(result.preview, preview));
+    StopIfInterrupted();
+    outputs.commit();
   });
 }
 

@@ -22,7 +22,9 @@ struct ConvertSettings {
 };
 
 // `input` empty: the built-in sample picture. `preview` empty: no preview.
-// Throws tavlin::Error naming the file and the reason.
+// The screen and the preview are saved together or not at all. Throws
+// tavlin::Error naming the file and the reason, Interrupted when a signal
+// stops the work between two steps.
 void ConvertPicture(const ConvertSettings& settings, const std::string& input, const std::string& output,
                     const std::string& preview, int threads, const Timings& timings);
 

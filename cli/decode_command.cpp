@@ -6,7 +6,9 @@
 
 #include "cli/commands.h"
 #include "cli/mode_option.h"
-#include "picture/qt/image_files.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -17,8 +19,10 @@ constexpr const char* kDecodeUsage =
     "Usage: tavlin-cli decode [options] SCREENFILE PREVIEW.png\n"
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
-    "writes the 256x192 preview as PNG. A file with an extension starting with $\n"
-    "(.$c) is Hobeta: its 17-byte header is skipped.\n"
+    "writes the 256x192 preview as PNG (PPM for .ppm). A file with an extension\n"
+    "starting with $ (.$c) is Hobeta: its 17-byte header is skipped; so is one under\n"
+    "another name that holds exactly a valid Hobeta header and the mode's bytes (a\n"
+    "note says so).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
@@ -47,6 +51,7 @@ DecodeArgs Parse(Args& args) {
   DecodeArgs a;
   a.input = positional[0];
   a.preview = positional[1];
+  CheckPreviewName(a.preview);
   a.mode = ModeOrExtension(mode, a.input);
   return a;
 }
@@ -55,13 +60,16 @@ DecodeArgs Parse(Args& args) {
 
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
+  RefuseOutputsThatAreInputs({a.input}, {a.preview});
   const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
-  WritePng(loaded.preview, a.preview);
+  StopIfInterrupted();
+  WritePreview(loaded.preview, a.preview);
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
               info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
               int(loaded.bytesRead), int(loaded.bytesNeeded), loaded.shortFile() ? "short" : "complete");
   if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
+  for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
   return 0;
 }
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/interrupt.h"
 #include "cli/mode_option.h"
+#include "cli/output_check.h"
 #include "export/export_format.h"
 #include "screen/screen_file.h"
 
@@ -64,8 +66,11 @@ int RunExport(Args& args) {
   const ExportArgs a = Parse(args);
   const ScreenModeInfo& info = ModeInfo(a.mode);
   CheckExportable(a.mode, *ExportKindFromPath(a.output));
+  RefuseOutputsThatAreInputs({a.input}, {a.output});
   LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
   if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
+  for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
+  StopIfInterrupted();
   // A short 3-Color file shows its missing planes black, as zero bytes do.
   loaded.list.Data.resize(size_t(info.rawSize), 0);
   SaveExport(a.mode, loaded.list, a.output);

@@ -7,9 +7,11 @@
 #include "cli/adjust_options.h"
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
+#include "cli/interrupt.h"
+#include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "picture/fit.h"
-#include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 
 namespace tavlin::cli {
 
@@ -18,7 +20,8 @@ namespace {
 constexpr const char* kFitUsage =
     "Usage: tavlin-cli fit [options] INPUT OUTPUT.png\n"
     "\n"
-    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG.\n"
+    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG\n"
+    "(PPM for .ppm).\n"
     "  --depth 16|24|32  bits a pixel of the buffers the picture is scaled in (default 24)\n";
 
 struct FitArgs {
@@ -48,6 +51,7 @@ FitArgs Parse(Args& args) {
   if (positional.size() != 2) throw UsageError("expected INPUT and OUTPUT.png");
   a.input = positional[0];
   a.output = positional[1];
+  CheckPreviewName(a.output);
   return a;
 }
 
@@ -55,8 +59,11 @@ FitArgs Parse(Args& args) {
 
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
+  RefuseOutputsThatAreInputs({a.input}, {a.output});
   const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth);
-  WritePng(ApplyAdjustmentOptions(fitted, a.adjustments, a.depth), a.output);
+  const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
+  StopIfInterrupted();
+  WritePreview(adjusted, a.output);
   return 0;
 }
 

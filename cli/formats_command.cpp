@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 
 namespace tavlin::cli {
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "cli/commands.h"
+#include "cli/interrupt.h"
 
 namespace {
 
@@ -51,16 +52,21 @@ int main(int argc, char** argv) {
   }
   for (const Command& command : kCommands) {
     if (std::strcmp(argv[1], command.name) != 0) continue;
+    tavlin::cli::CatchInterrupts();
     try {
       tavlin::cli::Args args(argc, argv, 2);
       return command.run(args);
+    } catch (const tavlin::cli::Interrupted&) {
+      std::fprintf(stderr, "tavlin-cli %s: interrupted\n", command.name);
+      return tavlin::cli::InterruptExitCode();
     } catch (const tavlin::cli::UsageError& e) {
       std::fprintf(stderr, "tavlin-cli %s: %s\nRun 'tavlin-cli %s --help' for usage.\n", command.name, e.what(),
                    command.name);
       return 2;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "tavlin-cli %s: %s\n", command.name, e.what());
-      return 1;
+      // A blocking call cut short by the signal fails with its own reason.
+      return tavlin::cli::InterruptSignal() != 0 ? tavlin::cli::InterruptExitCode() : 1;
     }
   }
   std::fprintf(stderr, "tavlin-cli: unknown command '%s'\n%s", argv[1], kUsage);

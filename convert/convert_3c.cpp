@@ -50,11 +50,12 @@ ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
         const uint8_t v = i == 0 ? c.red() : i == 1 ? c.green() : c.blue();
         grey.setPixel(x, y, ColorRef::fromRgb(v, v, v));
       }
-    planes[size_t(i)] = ReduceToBlackWhite(grey, options.ditherMode);
+    planes[size_t(i)] = ReduceToBlackWhite(grey, options.ditherMode, options.progress);
   }
 
   if (options.progress) options.progress->setRange(0, kLastLine);
   for (int y = 0; y < kScreenHeight; ++y) {
+    CheckGoOn(options.progress);
     if (options.progress) options.progress->setPosition(y);
     for (int x = 0; x < kScreenWidth; ++x) {
       const auto on = [&](int i) { return uint8_t(planes[size_t(i)].pixel(x, y) != kBlack ? 255 : 0); };

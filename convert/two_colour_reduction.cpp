@@ -22,12 +22,13 @@ std::unique_ptr<TDitherEngine> MakeEngine(DitherMode mode, int32_t width, const 
 
 }  // namespace
 
-Bitmap ReduceToBlackWhite(const Bitmap& source, DitherMode mode) {
+Bitmap ReduceToBlackWhite(const Bitmap& source, DitherMode mode, ConvertProgress* progress) {
   const TMonochromeLookup lookup;
   const std::unique_ptr<TDitherEngine> engine = MakeEngine(mode, source.width(), lookup);
   constexpr ColorRef kPalette[2] = {kBlack, kWhite};
   Bitmap result(source.width(), source.height());
   for (int y = 0; y < source.height(); ++y) {
+    CheckGoOn(progress);
     for (int32_t x = engine->Column(); x >= 0 && x < source.width(); x = engine->Column()) {
       const ColorRef c = source.pixel(x, y);
       LookupColour chosen;

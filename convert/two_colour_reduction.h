@@ -6,6 +6,8 @@
 namespace tavlin {
 
 // A picture of the source's size whose every pixel is exactly black or white.
-Bitmap ReduceToBlackWhite(const Bitmap& source, DitherMode mode);
+// Before every line it asks `progress`, if given, whether to go on (see
+// CheckGoOn).
+Bitmap ReduceToBlackWhite(const Bitmap& source, DitherMode mode, ConvertProgress* progress = nullptr);
 
 }  // namespace tavlin

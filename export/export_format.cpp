@@ -9,7 +9,7 @@
 #include "export/spectrum_program.h"
 #include "export/tape_file.h"
 #include "screen/error.h"
-#include "screen/file_io.h"
+#include "screen/file_save.h"
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "picture/metafile/emf_reader.h"
 #include "picture/picture_size.h"
-#include "picture/qt/emf_reader.h"
 #include "screen/error.h"
 
 // Not leaks of ours: the caches fontconfig keeps for the whole run, the few bytes

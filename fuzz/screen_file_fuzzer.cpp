@@ -38,6 +38,9 @@ void FuzzLoad(const uint8_t* data, size_t size, const tavlin::ScreenModeInfo& mo
   Check(loaded.list.Count() == listSize);
   Check(loaded.preview.width() == tavlin::kScreenWidth && loaded.preview.height() == tavlin::kScreenHeight);
   Check(loaded.shortFile() == !loaded.shortMessage("f").empty());
+  // Recognition under a raw name reads the header only when the whole file is there.
+  const bool recognised = tavlin::IsHobetaUnderRawName(data, size, int64_t(size), mode.mode);
+  Check(!recognised || size == size_t(mode.rawSize) + tavlin::kHobetaHeaderSize);
 }
 
 }  // namespace

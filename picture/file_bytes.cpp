@@ -1,39 +1,9 @@
 #include "picture/file_bytes.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-
-#include "screen/error.h"
+#include "screen/file_io.h"
 
 namespace tavlin {
 
-namespace {
-constexpr uintmax_t kMaxFileBytes = uintmax_t(1) << 30;
-}
-
-void CheckRegularFile(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) throw Error("cannot open the file: " + (ec ? ec.message() : "it does not exist"));
-  if (fs::is_directory(status)) throw Error("it is a folder, not a file");
-  if (!fs::is_regular_file(status)) throw Error("it is not a regular file");
-}
-
-std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  CheckRegularFile(path);
-  std::error_code ec;
-  const uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) throw Error("cannot tell the file's size: " + ec.message());
-  if (size > kMaxFileBytes) throw Error("the file is larger than 1 GB");
-
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Error(std::string("cannot open the file: ") + std::strerror(errno));
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) throw Error("cannot read the file");
-  return bytes;
-}
+std::vector<uint8_t> ReadFileBytes(const std::string& path) { return ReadWholeFile(path, size_t(1) << 30); }
 
 }  // namespace tavlin

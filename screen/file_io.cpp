@@ -4,11 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <utility>
 
 #include "screen/error.h"
 
@@ -16,96 +14,107 @@ namespace tavlin {
 
 namespace {
 
-// Closes the descriptor when the scope ends, unless release() took it back.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 std::string Reason(int error) { return std::strerror(error); }
 
-Error SaveError(const std::string& path, int error) { return Error("Cannot save " + path + ": " + Reason(error)); }
-
-// A symbolic link is replaced through, so the link stays and its target gets the bytes.
-std::filesystem::path SaveTarget(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_symlink(path, ec)) {
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
-    if (!ec) return resolved;
-  }
-  return path;
+FileKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::Regular;
+  if (S_ISDIR(mode)) return FileKind::Folder;
+  if (S_ISFIFO(mode)) return FileKind::Fifo;
+  if (S_ISCHR(mode)) return FileKind::CharacterDevice;
+  if (S_ISBLK(mode)) return FileKind::BlockDevice;
+  return FileKind::Socket;
 }
 
-// Creates a fresh temporary file beside `target` and returns its descriptor and name.
-int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& name) {
-  static std::atomic<unsigned> counter{0};
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = folder / (".tavlin-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+const char* KindName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Folder: return "a folder";
+    case FileKind::Fifo: return "a FIFO";
+    case FileKind::CharacterDevice: return "a character device";
+    case FileKind::BlockDevice: return "a block device";
+    case FileKind::Socket: return "a socket";
+    case FileKind::Missing:
+    case FileKind::Regular: break;
   }
-  errno = EEXIST;
-  return -1;
+  return "not a file";
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+std::string SizeText(size_t bytes) {
+  if (bytes % (size_t(1) << 30) == 0) return std::to_string(bytes >> 30) + " GB";
+  if (bytes % (size_t(1) << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+  return std::to_string(bytes) + " bytes";
+}
+
+// Reads until `maxBytes` or the end into `bytes`, sized for `expected` bytes at
+// first and grown only for a file that turns out longer; returns false with
+// errno set on a failed read.
+bool ReadUpTo(int fd, std::vector<uint8_t>& bytes, size_t maxBytes, size_t expected) {
+  size_t have = 0;
+  bytes.resize(std::min(maxBytes, expected));
+  while (have < maxBytes) {
+    if (bytes.size() == have) bytes.resize(std::min(maxBytes, std::max<size_t>(have * 2, 64 * 1024)));
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
-    bytes = bytes.subspan(size_t(n));
+    if (n == 0) break;
+    have += size_t(n);
   }
+  bytes.resize(have);
   return true;
 }
 
 }  // namespace
 
-std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw Error("Cannot open " + path + ": " + Reason(errno));
-  std::vector<uint8_t> bytes(maxBytes);
-  size_t have = 0;
-  while (have < maxBytes) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + have, maxBytes - have);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Error("Cannot read " + path + ": " + Reason(errno));
-    if (n == 0) break;
-    have += size_t(n);
+FileKind KindOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? KindOfMode(st.st_mode) : FileKind::Missing;
+}
+
+FileDescriptor OpenInputFile(const std::string& path) {
+  // Non-blocking, so a FIFO without a writer is refused at once instead of waiting.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (fd.get() < 0) {
+    if (errno == ENXIO) throw Error(path + " is " + KindName(KindOf(path)));  // a socket
+    throw Error("Cannot open " + path + ": " + Reason(errno));
   }
-  bytes.resize(have);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw Error("Cannot open " + path + ": " + Reason(errno));
+  const FileKind kind = KindOfMode(st.st_mode);
+  if (kind != FileKind::Regular) throw Error(path + " is " + KindName(kind));
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+void CheckInputFile(const std::string& path) { OpenInputFile(path); }
+
+std::vector<uint8_t> ReadFileHead(const std::string& path, size_t maxBytes, int64_t* fileSize) {
+  const FileDescriptor fd = OpenInputFile(path);
+  if (fileSize) {
+    struct stat st {};
+    *fileSize = ::fstat(fd.get(), &st) == 0 ? int64_t(st.st_size) : -1;
+  }
+  std::vector<uint8_t> bytes;
+  if (!ReadUpTo(fd.get(), bytes, maxBytes, maxBytes)) throw Error("Cannot read " + path + ": " + Reason(errno));
   return bytes;
 }
 
-void ReplaceFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-  const std::filesystem::path target = SaveTarget(path);
-  std::filesystem::path temporary;
-  FileDescriptor fd(CreateTemporaryBeside(target, temporary));
-  if (fd.get() < 0) throw SaveError(path, errno);
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) ::fchmod(fd.get(), existing.st_mode & 07777);
-  int error = 0;
-  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) error = errno;
-  if (::close(fd.release()) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    throw SaveError(path, error);
-  }
+std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t maxBytes) {
+  const FileDescriptor fd = OpenInputFile(path);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) == 0 && uintmax_t(st.st_size) > maxBytes)
+    throw Error(path + " is larger than " + SizeText(maxBytes));
+  // One byte more than the size sees the end in the first buffer, and one more
+  // than allowed tells a file that grew past the limit while being read.
+  std::vector<uint8_t> bytes;
+  if (!ReadUpTo(fd.get(), bytes, maxBytes + 1, size_t(st.st_size) + 1))
+    throw Error("Cannot read " + path + ": " + Reason(errno));
+  if (bytes.size() > maxBytes) throw Error(path + " is larger than " + SizeText(maxBytes));
+  return bytes;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace tavlin

@@ -34,6 +34,14 @@ std::vector<uint8_t> HeaderCharacters(std::string_view text) {
   return out;
 }
 
+uint16_t Checksum(const uint8_t* header) {
+  uint32_t sum = 0;
+  for (int i = 0; i < 15; ++i) sum += header[i];
+  return uint16_t((sum * 257 + 105) % 65536);
+}
+
+uint8_t SectorCount(int32_t dataLength) { return uint8_t((dataLength + 255) / 256); }
+
 uint8_t UpperAscii(uint8_t c) { return c >= 'a' && c <= 'z' ? uint8_t(c - 'a' + 'A') : c; }
 
 }  // namespace
@@ -55,13 +63,17 @@ void BuildHobetaHeader(const std::string& fileName, int32_t dataLength, tbytelis
   bytes[11] = uint8_t(dataLength & 0xFF);
   bytes[12] = uint8_t(dataLength >> 8);
   bytes[13] = 0;
-  bytes[14] = uint8_t((dataLength + 255) / 256);
-  uint32_t sum = 0;
-  for (int i = 0; i < 15; ++i) sum += bytes[size_t(i)];
-  const uint32_t checksum = (sum * 257 + 105) % 65536;
+  bytes[14] = SectorCount(dataLength);
+  const uint16_t checksum = Checksum(bytes.data());
   bytes[15] = uint8_t(checksum & 0xFF);
   bytes[16] = uint8_t(checksum >> 8);
   for (const uint8_t b : bytes) header.AddByte(b);
+}
+
+bool IsHobetaHeaderFor(const uint8_t* header, int32_t dataLength) {
+  if (dataLength < 0 || dataLength > kHobetaMaxDataLength) return false;
+  return header[11] + 256 * header[12] == dataLength && header[14] == SectorCount(dataLength) &&
+         header[15] + 256 * header[16] == Checksum(header);
 }
 
 bool IsHobetaName(const std::string& path) {

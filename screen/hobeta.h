@@ -22,4 +22,8 @@ void BuildHobetaHeader(const std::string& fileName, int32_t dataLength, tbytelis
 // True when the extension of the path's last component starts with '$' (.$c, .$C, .$b).
 bool IsHobetaName(const std::string& path);
 
+// True when `header` (kHobetaHeaderSize bytes) is a header for `dataLength`
+// bytes of data: its length word, its sector count and its checksum agree.
+bool IsHobetaHeaderFor(const uint8_t* header, int32_t dataLength);
+
 }  // namespace tavlin

@@ -1,19 +1,25 @@
 #include "screen/screen_file.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "screen/file_io.h"
+#include "screen/file_save.h"
 #include "screen/hobeta.h"
 #include "screen/screen_decode.h"
 
 namespace tavlin {
 
-void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta) {
+std::vector<uint8_t> ScreenFileBytes(const std::string& path, const tbytelist& list, bool hobeta) {
   tbytelist file;
   if (hobeta) BuildHobetaHeader(path, list.Count(), file);
   file.Data.insert(file.Data.end(), list.Data.begin(), list.Data.end());
-  ReplaceFileAtomically(path, file.Data);
+  return std::move(file.Data);
+}
+
+void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta) {
+  ReplaceFileAtomically(path, ScreenFileBytes(path, list, hobeta));
 }
 
 std::string LoadedScreen::shortMessage(const std::string& path) const {
@@ -41,11 +47,34 @@ LoadedScreen LoadScreenBytes(const uint8_t* data, size_t size, ScreenMode mode, 
   return loaded;
 }
 
+std::vector<std::string> LoadedScreen::notes(const std::string& path) const {
+  std::vector<std::string> lines;
+  if (hobetaByContent) lines.push_back(path + " starts with a Hobeta header, so it was read as a Hobeta file.");
+  if (bytesIgnored > 0)
+    lines.push_back(path + " is longer than this mode needs: its last " + std::to_string(bytesIgnored) +
+                    (bytesIgnored == 1 ? " byte was" : " bytes were") + " ignored.");
+  return lines;
+}
+
+bool IsHobetaUnderRawName(const uint8_t* data, size_t size, int64_t fileSize, ScreenMode mode) {
+  const int32_t needed = ModeInfo(mode).rawSize;
+  return fileSize == needed + kHobetaHeaderSize && size >= size_t(kHobetaHeaderSize) &&
+         IsHobetaHeaderFor(data, needed);
+}
+
 LoadedScreen LoadScreenFile(const std::string& path, ScreenMode mode) {
-  const bool hobeta = IsHobetaName(path);
-  const size_t limit = size_t(ModeInfo(mode).rawSize) + (hobeta ? kHobetaHeaderSize : 0);
-  const std::vector<uint8_t> bytes = ReadFileHead(path, limit);
-  return LoadScreenBytes(bytes.data(), bytes.size(), mode, hobeta);
+  // A header's worth more is read under any name, to recognise one under a raw name.
+  const size_t limit = size_t(ModeInfo(mode).rawSize) + kHobetaHeaderSize;
+  int64_t fileSize = -1;
+  const std::vector<uint8_t> bytes = ReadFileHead(path, limit, &fileSize);
+  const bool byName = IsHobetaName(path);
+  const bool byContent = !byName && IsHobetaUnderRawName(bytes.data(), bytes.size(), fileSize, mode);
+  const bool hobeta = byName || byContent;
+  const size_t used = std::min(bytes.size(), size_t(ModeInfo(mode).rawSize) + (hobeta ? kHobetaHeaderSize : 0));
+  LoadedScreen loaded = LoadScreenBytes(bytes.data(), used, mode, hobeta);
+  loaded.hobetaByContent = byContent;
+  if (fileSize > int64_t(used)) loaded.bytesIgnored = fileSize - int64_t(used);
+  return loaded;
 }
 
 }  // namespace tavlin

@@ -11,11 +11,11 @@ namespace tavlin {
 namespace {
 
 constexpr std::array<ScreenModeInfo, 5> kModes = {{
-    {ScreenMode::ThreeColor, "3c", "3-Color", "", kThreeColorSize, "rgb"},
-    {ScreenMode::DoubleMultiColor, "mcx", "Double MC", "mcx", kDoubleMultiColorSize, "mcx"},
-    {ScreenMode::MultiColor, "mc", "MultiColor", "mc", kMultiColorSize, "mc"},
-    {ScreenMode::GigaScreen, "gs", "GigaScreen", "gsc", kGigaScreenSize, "gsc;img"},
-    {ScreenMode::Normal, "ns", "Normal Screen", "scr", kScreenSize, "scr"},
+    {ScreenMode::ThreeColor, "3c", "3-Color", kThreeColorSize, "rgb"},
+    {ScreenMode::DoubleMultiColor, "mcx", "Double MC", kDoubleMultiColorSize, "mcx"},
+    {ScreenMode::MultiColor, "mc", "MultiColor", kMultiColorSize, "mc"},
+    {ScreenMode::GigaScreen, "gs", "GigaScreen", kGigaScreenSize, "gsc;img"},
+    {ScreenMode::Normal, "ns", "Normal Screen", kScreenSize, "scr"},
 }};
 
 bool EqualNoCase(std::string_view a, std::string_view b) {

@@ -14,6 +14,7 @@ packages=(
   libspectrum-dev pasmo libz80ex-dev
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra
+  desktop-file-utils shared-mime-info
 )
 
 missing=()

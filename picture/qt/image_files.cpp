@@ -1,23 +1,15 @@
 #include "picture/qt/image_files.h"
 
+#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 
-#include "picture/qt/qimage_bitmap.h"
 #include "screen/error.h"
+#include "screen/file_save.h"
 
 namespace tavlin {
 
-Bitmap ReadImageFile(const std::string& path) {
-  QImageReader reader(QString::fromStdString(path));
-  QImage image = reader.read();
-  if (image.isNull())
-    throw Error("Cannot read picture " + path + ": " + reader.errorString().toStdString());
-  return BitmapOnWhite(image);
-}
-
-void WritePng(const Bitmap& bitmap, const std::string& path) {
+std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
   QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
   for (int y = 0; y < bitmap.height(); ++y) {
     uchar* line = image.scanLine(y);
@@ -28,9 +20,23 @@ void WritePng(const Bitmap& bitmap, const std::string& path) {
       line[3 * x + 2] = c.blue();
     }
   }
-  QImageWriter writer(QString::fromStdString(path), "png");
-  if (!writer.write(image))
-    throw Error("Cannot write preview " + path + ": " + writer.errorString().toStdString());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  // Only running out of memory can stop an encoder writing to memory.
+  if (!writer.write(image)) throw Error("the PNG encoder failed: " + writer.errorString().toStdString());
+  return {bytes.begin(), bytes.end()};
+}
+
+void WritePng(const Bitmap& bitmap, const std::string& path) {
+  std::vector<uint8_t> png;
+  try {
+    png = EncodePng(bitmap);
+  } catch (const Error& e) {
+    throw Error("Cannot save " + path + ": " + e.what());
+  }
+  ReplaceFileAtomically(path, png);
 }
 
 }  // namespace tavlin

@@ -1,13 +1,17 @@
 #pragma once
-// PNG and other Qt-readable files to and from bitmaps, for the command line, the tests and the window.
+// Bitmaps as PNG files, for the command line, the tests and the window.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screen/bitmap.h"
 
 namespace tavlin {
 
-// Throws tavlin::Error naming the file and the reason.
-Bitmap ReadImageFile(const std::string& path);
+// The bitmap as the bytes of a PNG file.
+std::vector<uint8_t> EncodePng(const Bitmap& bitmap);
+// Saves EncodePng(bitmap) through the atomic save. Throws tavlin::Error
+// "Cannot save PATH: reason".
 void WritePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace tavlin

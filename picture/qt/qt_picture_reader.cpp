@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <cstring>
 
-#include "picture/file_bytes.h"
+#include "screen/file_io.h"
 #include "picture/picture_size.h"
 #include "picture/qt/qimage_bitmap.h"
 #include "screen/error.h"
@@ -46,7 +46,7 @@ QImage ReadLargestIcon(QImageReader& reader) {
 }  // namespace
 
 Bitmap ReadWithQt(const std::string& path, const char* format) {
-  CheckRegularFile(path);
+  CheckInputFile(path);
   QImageReader reader(QString::fromStdString(path), format);
   Setup(reader);
   const QImage image = std::strcmp(format, "ico") == 0 ? ReadLargestIcon(reader) : ReadOne(reader);

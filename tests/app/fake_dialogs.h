@@ -2,6 +2,7 @@
 // Answers the window's dialogs from a queue and records every request and
 // message, in place of a user.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,11 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<FileChoice>> answers;
   std::vector<FileDialogRequest> opened, saved;
   std::vector<Message> messages;
+  // Yes-or-no questions answered in order; with the queue empty, no.
+  std::deque<bool> questionAnswers;
+  std::vector<Message> questions;
+  // Runs as a file dialog opens; may throw, as a failing dialog or system would.
+  std::function<void()> onFileDialog;
 
   std::optional<FileChoice> openFile(QWidget*, const FileDialogRequest& request) override {
     opened.push_back(request);
@@ -35,9 +41,17 @@ class FakeDialogs : public Dialogs {
   void warning(QWidget*, const QString& caption, const QString& message) override {
     messages.push_back({false, caption, message});
   }
+  bool question(QWidget*, const QString& caption, const QString& message) override {
+    questions.push_back({false, caption, message});
+    if (questionAnswers.empty()) return false;
+    const bool yes = questionAnswers.front();
+    questionAnswers.pop_front();
+    return yes;
+  }
 
  private:
   std::optional<FileChoice> next() {
+    if (onFileDialog) onFileDialog();
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();

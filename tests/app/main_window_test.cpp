@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QtTest>
+#include <new>
+#include <stdexcept>
 
 #include "app/bitmap_button.h"
 #include "app/caption_strip.h"
@@ -14,8 +16,10 @@
 #include "app/text_progress_bar.h"
 #include "app/umain.h"
 #include "convert/convert.h"
+#include "conversion_gate.h"
 #include "fake_dialogs.h"
 #include "picture/sample_picture.h"
+#include "support/temp_folder.h"
 
 Q_DECLARE_METATYPE(tavlin::ScreenMode)
 
@@ -368,15 +372,35 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(f.pos(), start + QPoint(30, -5));
   }
 
-  // Closing and destroying the window while its conversion runs waits for it.
-  void closingWhileConvertingWaits() {
+  // Closing and destroying the window while its conversion runs stops the
+  // conversion instead of waiting for it: held at the gate, which never
+  // opens, the conversion can end only by being told to stop.
+  void closingDuringAConversionStopsIt() {
+    ConversionGate gate;
     FakeDialogs dialogs;
     auto f = std::make_unique<TfrmMain>(dialogs);
+    f->findChild<ConversionWorker*>()->setConvertFunction(gate.function());
     f->show();
     f->fbConvertMCClick();
-    f->sldMCTopPriority->setValue(10);
+    QTRY_COMPARE(gate.waiting(), 1);
     QVERIFY(f->close());
     f.reset();
+    QCOMPARE(gate.waiting(), 0);
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  // A conversion that fails says so in the error box, naming the mode.
+  void aFailedConversionShowsInTheErrorBox() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.findChild<ConversionWorker*>()->setConvertFunction(
+        [](ScreenMode, const Bitmap&, const ConvertOptions&) -> ConvertResult { throw std::runtime_error("overheated"); });
+    f.fbConvertNSClick();
+    WaitForConversion(f);
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Converting to Normal Screen failed: overheated"));
+    QCOMPARE(f.ListNS.Count(), 0);
+    QVERIFY(f.fbConvertNS->isEnabled() && !f.fbSaveNS->isEnabled());
   }
 
   void cancelledDialogsChangeNothing() {
@@ -388,6 +412,60 @@ class MainWindowTest : public QObject {
     QVERIFY(dialogs.messages.empty());
     QVERIFY(f.imgGiga->picture() == Black() && f.img3color->picture() == Black());
     QVERIFY(!f.fbSaveGS->isEnabled() && !f.fbSave3C->isEnabled());
+  }
+
+  void failuresOfAnyKindShowInTheErrorBox_data() {
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<bool>("outOfMemory");
+    QTest::addColumn<QString>("expected");
+    for (const bool memory : {true, false}) {
+      const QString why = memory ? QStringLiteral(" failed: there is not enough memory.")
+                                 : QStringLiteral(" failed: disk on fire");
+      const char* kind = memory ? " bad_alloc" : " runtime_error";
+      QTest::newRow((std::string("picture") + kind).c_str()) << "picture" << memory << "Opening a picture" + why;
+      QTest::newRow((std::string("load") + kind).c_str()) << "load" << memory << "Opening a screen" + why;
+      QTest::newRow((std::string("save") + kind).c_str()) << "save" << memory << "Saving the screen" + why;
+    }
+  }
+
+  // An exception other than the core's own ends the handler with the error
+  // box, says what failed, and leaves the window as it was and usable.
+  void failuresOfAnyKindShowInTheErrorBox() {
+    QFETCH(QString, handler);
+    QFETCH(bool, outOfMemory);
+    QFETCH(QString, expected);
+    test::TempFolder folder;
+    const std::string screen = folder.file("in.scr");
+    test::WriteBytes(screen, std::vector<uint8_t>(6912, 0x47));
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    dialogs.answers = {FileChoice{QString::fromStdString(screen), 1}};
+    f.imgNormalClick();
+    const tbytelist list = f.ListNS;
+    const Bitmap preview = f.imgNormal->picture();
+
+    dialogs.onFileDialog = [outOfMemory] {
+      if (outOfMemory) throw std::bad_alloc();
+      throw std::runtime_error("disk on fire");
+    };
+    const auto run = [&] {
+      if (handler == "picture") f.imgOriginalClick();
+      if (handler == "load") f.FlatButton3->click();
+      if (handler == "save") f.fbSaveNS->click();
+    };
+    run();
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QVERIFY(dialogs.messages[0].error);
+    QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
+    QCOMPARE(dialogs.messages[0].text, expected);
+    QVERIFY(f.WorkingPicture == SamplePicture() && f.imgOriginal->picture() == SamplePicture());
+    QVERIFY(f.ListNS == list && f.imgNormal->picture() == preview);
+    QVERIFY(f.fbSaveNS->isEnabled() && f.fbConvertNS->isEnabled() && f.imgOriginal->isEnabled());
+
+    // The next try goes through as usual.
+    dialogs.onFileDialog = nullptr;
+    run();
+    QCOMPARE(dialogs.messages.size(), size_t(1));
   }
 };
 

@@ -2,9 +2,12 @@
 // dialogs, the bytes written raw and as Hobeta, previews of loaded files,
 // short files and failures.
 #include <QtTest>
+#include <filesystem>
 #include <random>
 
+#include "app/bitmap_button.h"
 #include "app/flat_button.h"
+#include "app/page_status.h"
 #include "app/picture_box.h"
 #include "app/umain.h"
 #include "fake_dialogs.h"
@@ -158,6 +161,81 @@ class ScreenFilesTest : public QObject {
     (f.*p.load)();
     QVERIFY(*p.list == expected.list);
     QVERIFY(p.image->picture() == expected.preview);
+  }
+
+  void bareNamesGetTheChosenFiltersExtension_data() { AddModes(); }
+
+  // A name typed without extension gets the one of the filter chosen, so a
+  // Hobeta save is named .$c and loads back as saved; the page's note stays
+  // hidden when the file was read as its name says.
+  void bareNamesGetTheChosenFiltersExtension() {
+    QFETCH(ScreenMode, mode);
+    test::TempFolder folder;
+    const std::string in = folder.file("in.raw");
+    const std::vector<uint8_t> bytes = Noise(size_t(ModeInfo(mode).rawSize), unsigned(mode) + 20);
+    test::WriteBytes(in, bytes);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const Page p = PageOf(f, mode);
+    dialogs.answers = {Choose(in), Choose(folder.file("name"), 2), Choose(folder.file("plain"), 1)};
+    (f.*p.load)();
+    (f.*p.saveClick)();
+    (f.*p.saveClick)();
+    QVERIFY(dialogs.messages.empty());
+    const std::string hobeta = folder.file("name.$c");
+    const std::string raw = folder.file("plain." + std::string(ModeInfo(mode).extensions.substr(0, ModeInfo(mode).extensions.find(';'))));
+    QVERIFY(!std::filesystem::exists(folder.file("name")) && !std::filesystem::exists(folder.file("plain")));
+    QCOMPARE(test::ReadBytes(raw), bytes);
+    QCOMPARE(test::ReadBytes(hobeta).size(), bytes.size() + 17);
+
+    const tbytelist before = *p.list;
+    p.list->Clear();
+    dialogs.answers = {Choose(hobeta)};
+    (f.*p.load)();
+    QVERIFY(*p.list == before);
+    QVERIFY(f.pageStatus(mode)->isHidden());
+  }
+
+  // A Hobeta file under a raw name loads as Hobeta and the page says so in its
+  // note; a longer file names the bytes it ignored; the next conversion clears it.
+  void hobetaUnderARawNameAndLongFilesAreNoted() {
+    test::TempFolder folder;
+    const std::vector<uint8_t> screen = Noise(6912, 8);
+    tbytelist list;
+    list.Data = screen;
+    const std::string disguised = folder.file("photo.scr"), longer = folder.file("long.scr");
+    SaveScreenFile(disguised, list, true);
+    std::vector<uint8_t> extra = screen;
+    extra.resize(7000, 1);
+    test::WriteBytes(longer, extra);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    f.btnNormal->click();
+    PageStatus* status = f.pageStatus(ScreenMode::Normal);
+    dialogs.answers = {Choose(disguised)};
+    f.FlatButton3->click();
+    QVERIFY(f.ListNS == list);
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Hobeta header found; read as Hobeta."));
+    QCOMPARE(status->toolTip(), QString::fromStdString(disguised));
+
+    dialogs.answers = {Choose(longer)};
+    f.FlatButton3->click();
+    QCOMPARE(f.ListNS.Data, screen);
+    QCOMPARE(status->text(), QStringLiteral("Bytes after the screen, ignored: 88."));
+    QVERIFY(status->isVisible());
+    // A click puts the note away.
+    QTest::mouseClick(status, Qt::LeftButton);
+    QVERIFY(status->isHidden());
+
+    dialogs.answers = {Choose(longer)};
+    f.FlatButton3->click();
+    QVERIFY(status->isVisible());
+    f.fbConvertNSClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
+    QTRY_VERIFY(status->isHidden());
   }
 
   void shortFileLoadsWithAWarning() {

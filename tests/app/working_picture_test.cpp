@@ -11,8 +11,8 @@
 #include "fake_dialogs.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "support/temp_folder.h"
@@ -126,6 +126,7 @@ class WorkingPictureTest : public QObject {
     f.imgGiga->setPicture(marker);
     dialogs.answers = {FileChoice{QString::fromStdString(file), 1}};
     QTest::mouseClick(f.imgOriginal, Qt::LeftButton);
+    QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(dialogs.messages.empty());
     QVERIFY(f.SourcePicture == FitPicture(LoadPicture(file), f.ScreenDepth));
     QVERIFY(f.WorkingPicture == f.SourcePicture);
@@ -170,6 +171,7 @@ class WorkingPictureTest : public QObject {
     const Bitmap working = f.WorkingPicture;
     dialogs.answers = {FileChoice{QString::fromStdString(file), 1}};
     f.imgOriginalClick();
+    QTRY_VERIFY(!f.pictureLoading());
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].error);
     QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));

@@ -8,8 +8,12 @@
 
 #include "convert/convert_mc.h"
 #include "convert/convert_ns.h"
+#include "picture/file_bytes.h"
+#include "picture/pnm_file.h"
 #include "picture/qt/image_files.h"
+#include "support/read_image.h"
 #include "picture/sample_picture.h"
+#include "screen/file_save.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -39,7 +43,7 @@ TEST_F(ConvertCli, SampleToNormalScreenWithPreview) {
   const std::vector<uint8_t> bytes = ReadBytes(folder.file("out.scr"));
   EXPECT_EQ(bytes.size(), 6912u);
   EXPECT_EQ(bytes, expected.list.Data);
-  const Bitmap preview = ReadImageFile(folder.file("p.png"));
+  const Bitmap preview = test::ReadImageFile(folder.file("p.png"));
   EXPECT_EQ(preview.width(), 256);
   EXPECT_EQ(preview.height(), 192);
   EXPECT_EQ(preview, expected.preview);
@@ -63,14 +67,44 @@ TEST_F(ConvertCli, ModeFromTheOutputExtensionInAnyCase) {
   EXPECT_EQ(std::filesystem::file_size(folder.file("out.Mc")), 12288u);
 }
 
-TEST_F(ConvertCli, AsIsTakesA256x192Picture) {
+// An uncompressed 24-bit Targa file of the bitmap, rows from the bottom.
+std::vector<uint8_t> Targa(const Bitmap& bitmap) {
+  const int w = bitmap.width(), h = bitmap.height();
+  std::vector<uint8_t> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, uint8_t(w), uint8_t(w >> 8), uint8_t(h),
+                                uint8_t(h >> 8), 24, 0};
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = 0; x < w; ++x) {
+      const ColorRef c = bitmap.pixel(x, y);
+      bytes.insert(bytes.end(), {c.blue(), c.green(), c.red()});
+    }
+  return bytes;
+}
+
+// Every picture format the loader reads, not only the ones Qt reads, is taken as it is.
+TEST_F(ConvertCli, AsIsTakesA256x192PictureOfAnyFormat) {
   const Bitmap picture = SamplePicture();
   WritePng(picture, folder.file("in.png"));
+  test::WriteBytes(folder.file("in.tga"), Targa(picture));
   const CliRun run = convert({"--as-is", "in.png", "out.scr", "--timings"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadBytes(folder.file("out.scr")), ConvertNS(picture).list.Data);
   for (const char* step : {"load: ", "convert: ", "save: "}) EXPECT_TRUE(Has(run.err, step)) << step;
   EXPECT_TRUE(Has(run.err, " ms\n"));
+  EXPECT_FALSE(Has(run.err, "fit: "));
+
+  const CliRun targa = convert({"--as-is", "in.tga", "tga.scr"});
+  ASSERT_EQ(targa.exitCode, 0) << targa.err;
+  EXPECT_EQ(ReadBytes(folder.file("tga.scr")), ConvertNS(picture).list.Data);
+}
+
+TEST_F(ConvertCli, AsIsReadsAPixmapAndAPpmPreviewReadsBack) {
+  const Bitmap picture = SamplePicture();
+  ReplaceFileAtomically(folder.file("in.ppm"), EncodePpm(picture));
+  const CliRun run = convert({"--as-is", "-m", "ns", "in.ppm", "out.scr", "--preview", "p.ppm"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const ConvertResult expected = ConvertNS(picture);
+  EXPECT_EQ(ReadBytes(folder.file("out.scr")), expected.list.Data);
+  EXPECT_EQ(ReadPnm(ReadFileBytes(folder.file("p.ppm"))), expected.preview);
 }
 
 TEST_F(ConvertCli, UsageErrorsExitTwoWithAMessage) {
@@ -94,12 +128,14 @@ TEST_F(ConvertCli, UsageErrorsExitTwoWithAMessage) {
 
 TEST_F(ConvertCli, FailuresExitOneNamingTheFile) {
   WritePng(Bitmap(100, 50), folder.file("small.png"));
+  test::WriteBytes(folder.file("small.tga"), Targa(Bitmap(257, 192)));
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> message;
   };
   for (const Case& k : {Case{{"--as-is", "missing.png", "out.scr"}, {"missing.png"}},
                         Case{{"--as-is", "small.png", "out.scr"}, {"small.png", "100x50"}},
+                        Case{{"--as-is", "small.tga", "out.scr"}, {"small.tga", "257x192, not 256x192"}},
                         Case{{"--sample", "-m", "ns", "no/such/folder/out.scr"}, {"no/such/folder/out.scr"}}}) {
     const CliRun run = convert(k.args);
     EXPECT_EQ(run.exitCode, 1) << k.args[1];

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
-#include "picture/qt/picture_loader.h"
 #include "picture/sample_picture.h"
+#include "support/read_image.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -40,12 +41,12 @@ TEST_F(CliPictureTest, FitWritesTheFittedPicture) {
   for (int depth : {16, 24, 32}) {
     const CliRun run = RunCli({"fit", "--depth", std::to_string(depth), "photo.jpg", "fitted.png"}, folder);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadImageFile(folder.file("fitted.png")), FitPicture(LoadPicture(folder.file("photo.jpg")), depth))
+    EXPECT_EQ(test::ReadImageFile(folder.file("fitted.png")), FitPicture(LoadPicture(folder.file("photo.jpg")), depth))
         << depth;
   }
   const CliRun plain = RunCli({"fit", "photo.jpg", "plain.png"}, folder);
   ASSERT_EQ(plain.exitCode, 0) << plain.err;
-  EXPECT_EQ(ReadImageFile(folder.file("plain.png")), ReadImageFile(folder.file("fitted.png")));
+  EXPECT_EQ(test::ReadImageFile(folder.file("plain.png")), test::ReadImageFile(folder.file("fitted.png")));
 }
 
 TEST_F(CliPictureTest, FitReportsUsageAndLoadErrors) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "picture/qt/image_files.h"
+#include "support/read_image.h"
 #include "screen/hobeta.h"
 #include "screen/screen_decode.h"
 #include "screen/screen_mode.h"
@@ -45,7 +46,7 @@ TEST_F(CliScreenFileTest, DecodeWritesThePreviewOfEveryModesFile) {
     WriteBytes(folder.file(raw), list.Data);
     const CliRun run = RunCli({"decode", raw, png}, folder);
     ASSERT_EQ(run.exitCode, 0) << mode.name << ": " << run.err;
-    EXPECT_EQ(ReadImageFile(folder.file(png)), DecodeScreen(mode.mode, list)) << mode.name;
+    EXPECT_EQ(test::ReadImageFile(folder.file(png)), DecodeScreen(mode.mode, list)) << mode.name;
     EXPECT_TRUE(Has(run.out, std::string(mode.title))) << run.out;
     EXPECT_TRUE(Has(run.out, "raw")) << run.out;
     EXPECT_TRUE(Has(run.out, std::to_string(mode.rawSize))) << run.out;
@@ -57,7 +58,7 @@ TEST_F(CliScreenFileTest, DecodeWritesThePreviewOfEveryModesFile) {
     WriteBytes(folder.file("screen.$c"), file.Data);
     const CliRun hobeta = RunCli({"decode", "-m", std::string(mode.name), "screen.$c", "h.png"}, folder);
     ASSERT_EQ(hobeta.exitCode, 0) << mode.name << ": " << hobeta.err;
-    EXPECT_EQ(ReadImageFile(folder.file("h.png")), DecodeScreen(mode.mode, list)) << mode.name;
+    EXPECT_EQ(test::ReadImageFile(folder.file("h.png")), DecodeScreen(mode.mode, list)) << mode.name;
     EXPECT_TRUE(Has(hobeta.out, "Hobeta")) << hobeta.out;
   }
 }
@@ -70,6 +71,30 @@ TEST_F(CliScreenFileTest, DecodeOfAShortFileSucceedsAndSaysShort) {
   EXPECT_TRUE(Has(run.out, "short")) << run.out;
   EXPECT_TRUE(Has(run.err, "part.mc")) << run.err;
   EXPECT_TRUE(std::filesystem::exists(folder.file("part.png")));
+}
+
+// A Hobeta file under a raw name is read as Hobeta, and a longer file names the
+// bytes it ignored, each in one line on standard error.
+TEST_F(CliScreenFileTest, DecodeNotesHobetaUnderARawNameAndIgnoredBytes) {
+  tbytelist file;
+  BuildHobetaHeader("pic.scr", 6912, file);
+  const std::vector<uint8_t> screen = Pattern(6912);
+  file.Data.insert(file.Data.end(), screen.begin(), screen.end());
+  WriteBytes(folder.file("pic.scr"), file.Data);
+  const CliRun hobeta = RunCli({"decode", "pic.scr", "h.png"}, folder);
+  ASSERT_EQ(hobeta.exitCode, 0) << hobeta.err;
+  tbytelist list;
+  list.Data = screen;
+  EXPECT_EQ(test::ReadImageFile(folder.file("h.png")), DecodeScreen(ScreenMode::Normal, list));
+  EXPECT_TRUE(Has(hobeta.out, "Hobeta")) << hobeta.out;
+  EXPECT_EQ(hobeta.err, "note: pic.scr starts with a Hobeta header, so it was read as a Hobeta file.\n");
+
+  file.Data.push_back(0);
+  WriteBytes(folder.file("long.scr"), file.Data);
+  const CliRun longer = RunCli({"decode", "long.scr", "l.png"}, folder);
+  ASSERT_EQ(longer.exitCode, 0) << longer.err;
+  EXPECT_TRUE(Has(longer.out, "raw")) << longer.out;
+  EXPECT_EQ(longer.err, "note: long.scr is longer than this mode needs: its last 18 bytes were ignored.\n");
 }
 
 TEST_F(CliScreenFileTest, DecodeFailuresAndUsageErrors) {

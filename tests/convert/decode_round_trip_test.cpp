@@ -8,7 +8,7 @@
 #include "convert/convert.h"
 #include "convert/pictures.h"
 #include "picture/fit.h"
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"

@@ -38,7 +38,9 @@ TEST_P(SnapshotReadBack, NamesTheMachineAndHoldsTheScreenWhereItShows) {
   EXPECT_EQ(libspectrum_snap_machine(s), c.machine);
   EXPECT_EQ(libspectrum_snap_iff1(s), 0);
   EXPECT_EQ(libspectrum_snap_out_ula(s) & 7, 0) << "black border";
-  if (c.pagingPort >= 0) EXPECT_EQ(libspectrum_snap_out_128_memoryport(s), c.pagingPort);
+  if (c.pagingPort >= 0) {
+    EXPECT_EQ(libspectrum_snap_out_128_memoryport(s), c.pagingPort);
+  }
   EXPECT_EQ(libspectrum_snap_out_scld_dec(s), c.mode == ScreenMode::MultiColor ? 2 : 0) << "Timex screen mode";
 
   // The start address and the stack lie in the viewer, in bank 2.

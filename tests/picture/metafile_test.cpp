@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "picture/emf_header.h"
+#include "picture/loader/picture_loader.h"
+#include "picture/metafile/emf_reader.h"
+#include "picture/metafile/emf_svg_fixes.h"
+#include "picture/metafile/wmf_reader.h"
 #include "picture/metafile_size.h"
-#include "picture/qt/emf_reader.h"
-#include "picture/qt/emf_svg_fixes.h"
-#include "picture/qt/picture_loader.h"
-#include "picture/qt/wmf_reader.h"
 #include "picture/wmf_header.h"
 #include "screen/error.h"
 #include "picture_test_util.h"

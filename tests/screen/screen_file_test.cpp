@@ -13,11 +13,13 @@
 #include "screen/hobeta.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
+#include "support/error_of.h"
 #include "support/temp_folder.h"
 
 namespace tavlin {
 namespace {
 
+using test::ErrorOf;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
@@ -43,17 +45,6 @@ std::vector<uint8_t> HeaderFor(const std::string& name, int32_t length) {
   tbytelist header;
   BuildHobetaHeader(name, length, header);
   return header.Data;
-}
-
-// The message of the tavlin::Error that `work` throws, or "" when it throws none.
-template <typename F>
-std::string ErrorOf(F&& work) {
-  try {
-    work();
-  } catch (const Error& e) {
-    return e.what();
-  }
-  return "";
 }
 
 class ScreenFileTest : public ::testing::Test {
@@ -136,10 +127,72 @@ TEST_F(ScreenFileTest, TheModeComesFromTheCallerAndOnlyItsSizeIsRead) {
   EXPECT_EQ(LoadScreenFile(folder.file("long.$c"), ScreenMode::Normal).list.Data, screen);
 }
 
+// A Hobeta file saved under a raw name (the extension typed, the Hobeta filter
+// chosen) loads back as it was saved, and the user is told why.
+TEST_F(ScreenFileTest, HobetaUnderARawNameIsRecognisedByItsHeader) {
+  for (const ScreenModeInfo& mode : AllScreenModes()) {
+    const std::string path = folder.file("saved." + std::string(mode.name));
+    const tbytelist list = List(Pattern(mode.rawSize, 9));
+    SaveScreenFile(path, list, true);
+    const LoadedScreen loaded = LoadScreenFile(path, mode.mode);
+    EXPECT_TRUE(loaded.hobeta && loaded.hobetaByContent) << mode.name;
+    EXPECT_EQ(loaded.list, list) << mode.name;
+    EXPECT_EQ(loaded.bytesIgnored, 0) << mode.name;
+    ASSERT_EQ(loaded.notes(path).size(), 1u) << mode.name;
+    EXPECT_NE(loaded.notes(path)[0].find(path), std::string::npos);
+    EXPECT_NE(loaded.notes(path)[0].find("Hobeta"), std::string::npos);
+  }
+}
+
+// Only a header whose length, sectors and checksum agree, in front of exactly
+// the mode's size, counts; anything else is raw as before, with the extra
+// bytes named.
+TEST_F(ScreenFileTest, OtherFilesUnderRawNamesStayRaw) {
+  const std::vector<uint8_t> screen = Pattern(kScreenSize, 4);
+  const std::vector<uint8_t> good = HeaderFor("pic.$c", kScreenSize);
+  std::vector<uint8_t> badChecksum = good, badSectors = good, badLength = HeaderFor("pic.$c", kScreenSize - 1);
+  badChecksum[15] ^= 1;
+  badSectors[14] = 28;  // with the checksum made to match
+  uint32_t sum = 0;
+  for (int i = 0; i < 15; ++i) sum += badSectors[size_t(i)];
+  badSectors[15] = uint8_t((sum * 257 + 105) & 0xFF);
+  badSectors[16] = uint8_t(((sum * 257 + 105) % 65536) >> 8);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int64_t ignored;
+  };
+  const Case cases[] = {
+      {"checksum", Concat(badChecksum, screen), 17},
+      {"sectors", Concat(badSectors, screen), 17},
+      {"length", Concat(badLength, screen), 17},
+      {"one byte more", Concat(Concat(good, screen), {0}), 18},
+      {"plain screen and one byte", Concat(screen, {7}), 1},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(folder.file("x.scr"), c.bytes);
+    const LoadedScreen loaded = LoadScreenFile(folder.file("x.scr"), ScreenMode::Normal);
+    EXPECT_FALSE(loaded.hobeta) << c.what;
+    EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(c.bytes.begin(), c.bytes.begin() + kScreenSize)) << c.what;
+    EXPECT_EQ(loaded.bytesIgnored, c.ignored) << c.what;
+    const std::vector<std::string> notes = loaded.notes("x.scr");
+    ASSERT_EQ(notes.size(), 1u) << c.what;
+    EXPECT_EQ(notes[0], "x.scr is longer than this mode needs: its last " + std::to_string(c.ignored) +
+                            (c.ignored == 1 ? " byte was ignored." : " bytes were ignored."));
+  }
+  // A Hobeta name with more after the screen says so too; a complete file says nothing.
+  WriteBytes(folder.file("long.$c"), Concat(Concat(good, screen), Pattern(100)));
+  EXPECT_EQ(LoadScreenFile(folder.file("long.$c"), ScreenMode::Normal).bytesIgnored, 100);
+  WriteBytes(folder.file("exact.scr"), screen);
+  EXPECT_TRUE(LoadScreenFile(folder.file("exact.scr"), ScreenMode::Normal).notes("exact.scr").empty());
+}
+
 TEST_F(ScreenFileTest, ReadingStopsAtTheModesSize) {
-  const LoadedScreen loaded = LoadScreenFile("/dev/zero", ScreenMode::DoubleMultiColor);
+  const std::vector<uint8_t> bytes = Pattern(kDoubleMultiColorSize + 5000);
+  WriteBytes(folder.file("long.mcx"), bytes);
+  const LoadedScreen loaded = LoadScreenFile(folder.file("long.mcx"), ScreenMode::DoubleMultiColor);
   EXPECT_EQ(loaded.bytesRead, kDoubleMultiColorSize);
-  EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(kDoubleMultiColorSize, 0));
+  EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(bytes.begin(), bytes.begin() + kDoubleMultiColorSize));
 }
 
 TEST_F(ScreenFileTest, HobetaHeaderIsSkippedUnexamined) {

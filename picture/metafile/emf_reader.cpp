@@ -1,4 +1,4 @@
-#include "picture/qt/emf_reader.h"
+#include "picture/metafile/emf_reader.h"
 
 #include <emf2svg.h>
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "picture/emf_header.h"
-#include "picture/qt/emf_svg_fixes.h"
-#include "picture/qt/svg_raster.h"
+#include "picture/metafile/emf_svg_fixes.h"
+#include "picture/metafile/svg_raster.h"
 #include "screen/error.h"
 
 namespace tavlin {
@@ -27,17 +27,6 @@ struct FreeText {
 };
 
 }  // namespace
-}  // namespace tavlin
-
-// libemf2svg calls FcFini after looking up the font of text written as glyph indices.
-// FcFini tears fontconfig down for the whole process and aborts on an assertion while
-// anyone else still holds its caches, as librsvg and Qt do once they have drawn text: the
-// second such file would end the program. Defined here, in the program, this no-op
-// takes the place of fontconfig's own for every caller; fontconfig then simply lives
-// until the process ends, which is all FcFini is meant for.
-extern "C" void FcFini() {}
-
-namespace tavlin {
 
 Bitmap RenderEmf(std::span<const uint8_t> bytes) {
   const EmfLayout layout = ReadEmfLayout(bytes);

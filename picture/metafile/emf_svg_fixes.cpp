@@ -1,4 +1,4 @@
-#include "picture/qt/emf_svg_fixes.h"
+#include "picture/metafile/emf_svg_fixes.h"
 
 #include <algorithm>
 #include <cmath>

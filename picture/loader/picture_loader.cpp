@@ -1,4 +1,4 @@
-#include "picture/qt/picture_loader.h"
+#include "picture/loader/picture_loader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,13 +7,20 @@
 #include "picture/autodesk_reader.h"
 #include "picture/bmp_reader.h"
 #include "picture/file_bytes.h"
-#include "picture/qt/emf_reader.h"
-#include "picture/qt/qt_picture_reader.h"
-#include "picture/qt/wmf_reader.h"
+#include "picture/pnm_file.h"
 #include "picture/sgi_reader.h"
 #include "picture/tga_reader.h"
-#include "picture/tiff_reader.h"
 #include "screen/error.h"
+#if TAVLIN_WITH_METAFILE
+#include "picture/metafile/emf_reader.h"
+#include "picture/metafile/wmf_reader.h"
+#endif
+#if TAVLIN_WITH_QT
+#include "picture/qt/qt_picture_reader.h"
+#endif
+#if TAVLIN_WITH_TIFF
+#include "picture/tiff_reader.h"
+#endif
 
 namespace tavlin {
 
@@ -26,31 +33,47 @@ Bitmap FromBytes(const std::string& path) {
   return Decode(ReadFileBytes(path));
 }
 
+#if TAVLIN_WITH_QT
 template <const char* Format>
 Bitmap WithQt(const std::string& path) {
   return ReadWithQt(path, Format);
 }
 
 constexpr char kIco[] = "ico", kGif[] = "gif", kJpeg[] = "jpeg", kPng[] = "png", kWebp[] = "webp";
+#endif
 
 struct Registry {
   std::vector<PictureFormat> formats;
   std::vector<Reader> readers;  // one for each of formats
 
+  // The formats a build has no library for are left out, so they are refused
+  // as unknown extensions.
   Registry() {
     add({"bmp"}, "Bitmaps", FromBytes<ReadBmp>);
+#if TAVLIN_WITH_QT
     add({"ico"}, "Icons", WithQt<kIco>);
+#endif
+#if TAVLIN_WITH_METAFILE
     add({"emf"}, "Enhanced Metafiles", FromBytes<RenderEmf>);
     add({"wmf"}, "Metafiles", FromBytes<RenderWmf>);
+#endif
+#if TAVLIN_WITH_QT
     add({"GIF"}, "GIF Image", WithQt<kGif>);
     add({"jpeg", "jpg"}, "JPEG Image File", WithQt<kJpeg>);
+#endif
     add({"bw"}, "SGI black/white images", FromBytes<ReadSgi>);
     add({"rgb"}, "SGI true color images", FromBytes<ReadSgi>);
     add({"cel", "pic"}, "Autodesk images", FromBytes<ReadAutodesk>);
+#if TAVLIN_WITH_TIFF
     add({"tif", "tiff"}, "TIFF images", FromBytes<ReadTiff>);
+#endif
     add({"tga", "vst", "icb", "vda", "win"}, "Truevision images", FromBytes<ReadTga>);
+#if TAVLIN_WITH_QT
     add({"png"}, "PNG images", WithQt<kPng>);
     add({"webp"}, "WebP images", WithQt<kWebp>);
+#endif
+    add({"ppm", "pnm"}, "Portable pixmaps", FromBytes<ReadPnm>);
+    add({"pgm"}, "Portable graymaps", FromBytes<ReadPnm>);
   }
   void add(std::vector<std::string> extensions, std::string description, Reader reader) {
     formats.push_back({std::move(extensions), std::move(description)});

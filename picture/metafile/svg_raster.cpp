@@ -1,10 +1,11 @@
-#include "picture/qt/svg_raster.h"
+#include "picture/metafile/svg_raster.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <memory>
 
+#include "picture/metafile/cairo_bitmap.h"
 #include "screen/error.h"
 
 // librsvg draws through cairo and needs no application object; Qt's SVG renderer
@@ -14,9 +15,6 @@ namespace {
 
 struct HandleFree {
   void operator()(RsvgHandle* h) const { g_object_unref(h); }
-};
-struct SurfaceFree {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
 struct CairoFree {
   void operator()(cairo_t* c) const { cairo_destroy(c); }
@@ -37,7 +35,7 @@ Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int hei
   if (!handle) throw Error("its drawing cannot be rendered (" + TakeMessage(error) + ")");
   rsvg_handle_set_dpi(handle.get(), 96);
 
-  std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
     throw Error("no memory for a " + std::to_string(width) + "x" + std::to_string(height) + " picture");
   std::unique_ptr<cairo_t, CairoFree> cr(cairo_create(surface.get()));
@@ -58,17 +56,7 @@ Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int hei
     if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error))
       throw Error("its drawing cannot be rendered (" + TakeMessage(error) + ")");
   }
-  cairo_surface_flush(surface.get());
-
-  Bitmap bitmap(width, height);
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-    for (int x = 0; x < width; ++x)
-      bitmap.setPixel(x, y, ColorRef::fromRgb(uint8_t(row[x] >> 16), uint8_t(row[x] >> 8), uint8_t(row[x])));
-  }
-  return bitmap;
+  return BitmapFromSurface(surface.get());
 }
 
 }  // namespace tavlin

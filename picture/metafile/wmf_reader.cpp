@@ -1,20 +1,21 @@
-#include "picture/qt/wmf_reader.h"
+#include "picture/metafile/wmf_reader.h"
 
-// Qt before libwmf: libwmf's type macros (U8, U16) break Qt's headers read after them.
-#include <QByteArray>
-#include <QImage>
+// cairo before libwmf: libwmf's type macros (U8, U16) may clash with headers read after them.
+#include <cairo.h>
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <numbers>
 #include <span>
 #include <vector>
 
-#include "picture/qt/qimage_bitmap.h"
+#include "picture/metafile/cairo_bitmap.h"
 #include "picture/wmf_header.h"
 #include "picture/wmf_records.h"
 #include "screen/error.h"
@@ -156,8 +157,22 @@ struct Api {
 // The raster device hands its picture over as PNG. Taking its image instead would leave
 // the image to the caller, and the library does not export the call that frees it.
 int AppendPng(void* context, char* buffer, int length) {
-  static_cast<QByteArray*>(context)->append(buffer, length);
+  auto* png = static_cast<std::vector<unsigned char>*>(context);
+  png->insert(png->end(), buffer, buffer + length);
   return length;
+}
+
+struct PngStream {
+  const std::vector<unsigned char>& bytes;
+  size_t at = 0;
+};
+
+cairo_status_t ReadPng(void* closure, unsigned char* data, unsigned int length) {
+  auto* stream = static_cast<PngStream*>(closure);
+  if (stream->bytes.size() - stream->at < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, stream->bytes.data() + stream->at, length);
+  stream->at += length;
+  return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -168,7 +183,7 @@ Bitmap RenderWmf(std::span<const uint8_t> bytes) {
 
   wmfAPI_Options options{};
   options.function = wmf_gd_function;
-  QByteArray png;  // outlives the library's API, which may still write to it
+  std::vector<unsigned char> png;  // outlives the library's API, which may still write to it
   Api api;
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   if (wmf_api_create(&api.api, flags, &options) != wmf_E_None)
@@ -188,10 +203,13 @@ Bitmap RenderWmf(std::span<const uint8_t> bytes) {
   if (wmf_mem_open(api.api, metafile.data(), long(metafile.size())) != wmf_E_None ||
       wmf_scan(api.api, 0, &scanned) != wmf_E_None || wmf_play(api.api, 0, &scanned) != wmf_E_None)
     throw Error("the metafile is corrupt");
-  const QImage image = QImage::fromData(png, "PNG");
-  if (image.width() != layout.size.width || image.height() != layout.size.height)
+  PngStream stream{png};
+  const CairoSurface image(cairo_image_surface_create_from_png_stream(ReadPng, &stream));
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS ||
+      cairo_image_surface_get_width(image.get()) != layout.size.width ||
+      cairo_image_surface_get_height(image.get()) != layout.size.height)
     throw Error("the metafile library drew nothing");
-  return BitmapOnWhite(image);
+  return BitmapFromSurface(image.get());
 }
 
 }  // namespace tavlin

@@ -1,0 +1,42 @@
+#include "screen/screen_file_kind.h"
+
+#include <filesystem>
+
+#include "screen/error.h"
+#include "screen/file_io.h"
+#include "screen/hobeta.h"
+
+namespace tavlin {
+
+namespace {
+
+std::optional<ScreenMode> ModeOfSize(int64_t size) {
+  for (const ScreenModeInfo& info : AllScreenModes())
+    if (info.rawSize == size) return info.mode;
+  return std::nullopt;
+}
+
+std::optional<ScreenMode> HobetaFileMode(const std::string& path) {
+  int64_t fileSize = -1;
+  const std::vector<uint8_t> header = ReadFileHead(path, kHobetaHeaderSize, &fileSize);
+  if (header.size() == size_t(kHobetaHeaderSize)) {
+    const int32_t length = header[11] + 256 * header[12];
+    if (const auto mode = ModeOfSize(length)) return mode;
+  }
+  if (const auto mode = ModeOfSize(fileSize - kHobetaHeaderSize)) return mode;
+  throw Error("Cannot tell the screen mode of " + path + ": neither its Hobeta header nor its size (" +
+              std::to_string(fileSize) + " bytes) fits any mode");
+}
+
+}  // namespace
+
+std::optional<ScreenMode> ScreenFileMode(const std::string& path) {
+  if (IsHobetaName(path)) return HobetaFileMode(path);
+  const std::optional<ScreenMode> mode = ModeFromExtension(std::filesystem::path(path).extension().string());
+  if (mode != ScreenMode::ThreeColor) return mode;
+  int64_t fileSize = -1;
+  ReadFileHead(path, 0, &fileSize);
+  return fileSize == ModeInfo(ScreenMode::ThreeColor).rawSize ? mode : std::nullopt;
+}
+
+}  // namespace tavlin

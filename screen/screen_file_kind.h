@@ -1,0 +1,20 @@
+#pragma once
+// Which page a file opened from outside the window belongs on (a file
+// manager's "open with", a drop on the picture box): a screen file's mode, or
+// none for a picture.
+#include <optional>
+#include <string>
+
+#include "screen/screen_mode.h"
+
+namespace tavlin {
+
+// A raw screen file by its extension (.scr, .gsc/.img, .mc, .mcx, and .rgb when
+// it holds exactly a 3-Color screen, since SGI pictures share the extension); a
+// Hobeta file (.$c) by the data length its header gives, or else by its size
+// after the header. nullopt: not a screen file, so a picture. Throws
+// tavlin::Error naming the file when it cannot be read, or when it is a Hobeta
+// file whose length fits no mode.
+std::optional<ScreenMode> ScreenFileMode(const std::string& path);
+
+}  // namespace tavlin

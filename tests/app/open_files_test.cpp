@@ -1,0 +1,165 @@
+// Files that come from outside the window's dialogs: `tavlin FILE` (openFile)
+// and files dropped on the picture box or a page's preview.
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "app/flat_button.h"
+#include "app/picture_box.h"
+#include "app/umain.h"
+#include "fake_dialogs.h"
+#include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
+#include "picture/qt/image_files.h"
+#include "picture/sample_picture.h"
+#include "screen/hobeta.h"
+#include "screen/screen_file.h"
+#include "support/temp_folder.h"
+
+Q_DECLARE_METATYPE(tavlin::ScreenMode)
+
+namespace tavlin {
+
+namespace {
+
+Bitmap Stripes(int width, int height) {
+  Bitmap b(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) b.setPixel(x, y, ColorRef::fromRgb(uint8_t(x * 7), uint8_t(y * 3), 200));
+  return b;
+}
+
+std::vector<uint8_t> Bytes(int size, int seed) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  for (int i = 0; i < size; ++i) bytes[size_t(i)] = uint8_t(i * 13 + seed);
+  return bytes;
+}
+
+// What a desktop sends when `urls` are dropped at the widget's centre.
+bool Drop(QWidget* target, const QList<QUrl>& urls, const QString& text = {}) {
+  QMimeData data;
+  if (!urls.isEmpty()) data.setUrls(urls);
+  if (!text.isEmpty()) data.setText(text);
+  const QPointF at = QPointF(target->width() / 2.0, target->height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
+}
+
+}  // namespace
+
+class OpenFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openFileChoosesThePage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("hobeta");
+    QTest::addColumn<ScreenMode>("mode");
+    QTest::newRow("scr") << "shot.scr" << 6912 << false << ScreenMode::Normal;
+    QTest::newRow("img") << "two.IMG" << 13824 << false << ScreenMode::GigaScreen;
+    QTest::newRow("mc") << "lines.mc" << 12288 << false << ScreenMode::MultiColor;
+    QTest::newRow("mcx") << "double.mcx" << 24576 << false << ScreenMode::DoubleMultiColor;
+    QTest::newRow("rgb planes") << "planes.rgb" << 18432 << false << ScreenMode::ThreeColor;
+    QTest::newRow("hobeta gigascreen") << "giga.$c" << 13824 << true << ScreenMode::GigaScreen;
+  }
+
+  // A screen file opens on the page it belongs on, as that page's Load would.
+  void openFileChoosesThePage() {
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(bool, hobeta);
+    QFETCH(ScreenMode, mode);
+    test::TempFolder folder;
+    const std::string path = folder.file(name.toStdString());
+    tbytelist list;
+    list.Data = Bytes(size, size);
+    SaveScreenFile(path, list, hobeta);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.openFile(QString::fromStdString(path));
+    QVERIFY(!f.pictureLoading());
+    QCOMPARE(f.Notebook->currentIndex(), int(mode));
+    const LoadedScreen expected = LoadScreenFile(path, mode);
+    const ScreenMode modes[] = {ScreenMode::ThreeColor, ScreenMode::DoubleMultiColor, ScreenMode::MultiColor,
+                                ScreenMode::GigaScreen, ScreenMode::Normal};
+    const tbytelist* lists[] = {&f.List3C, &f.ListMCX, &f.ListMC, &f.ListGS, &f.ListNS};
+    for (size_t i = 0; i < 5; ++i) QCOMPARE(lists[i]->Count() > 0, modes[i] == mode);
+    QVERIFY(*lists[size_t(mode)] == expected.list);
+    QVERIFY(expected.list == list);
+    QVERIFY(f.SourcePicture == SamplePicture());
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  // Anything else is a picture; an unknown one gets the usual error box.
+  void openFileLoadsPicturesAndRefusesTheUnknown() {
+    test::TempFolder folder;
+    const std::string png = folder.file("photo.png"), odd = folder.file("notes.xyz"), sgi = folder.file("x.rgb");
+    WritePng(Stripes(300, 200), png);
+    test::WriteBytes(odd, {1, 2, 3});
+    test::WriteBytes(sgi, Bytes(100, 1));
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.btnMCClick();
+    f.openFile(QString::fromStdString(png));
+    QTRY_VERIFY(!f.pictureLoading());
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png), f.ScreenDepth));
+    QVERIFY(f.WorkingPicture == f.SourcePicture);
+    QCOMPARE(f.Notebook->currentIndex(), int(ScreenMode::MultiColor));
+
+    const Bitmap before = f.WorkingPicture;
+    f.openFile(QString::fromStdString(odd));
+    QTRY_VERIFY(!f.pictureLoading());
+    // An .rgb that is no 3-Color screen is an SGI picture, and this one is broken.
+    f.openFile(QString::fromStdString(sgi));
+    QTRY_VERIFY(!f.pictureLoading());
+    QCOMPARE(dialogs.messages.size(), size_t(2));
+    for (const auto& m : dialogs.messages) {
+      QVERIFY(m.error);
+      QCOMPARE(m.caption, QStringLiteral("Tavlin by Morvel"));
+    }
+    QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("Unknown picture file extension (.xyz)")));
+    QVERIFY(dialogs.messages[1].text.contains(QString::fromStdString(sgi)));
+    QVERIFY(f.WorkingPicture == before);
+    QCOMPARE(f.List3C.Count(), 0);
+  }
+
+  // A picture dropped on the picture box loads; a screen file dropped on a
+  // page's preview loads on that page, whatever its extension says.
+  void droppedFilesLoad() {
+    test::TempFolder folder;
+    const std::string png = folder.file("drop me.png"), screen = folder.file("screen.scr");
+    WritePng(Stripes(64, 64), png);
+    const std::vector<uint8_t> giga = Bytes(13824, 5);
+    test::WriteBytes(screen, giga);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    QVERIFY(Drop(f.imgOriginal, {QUrl::fromLocalFile(QString::fromStdString(png))}));
+    QTRY_VERIFY(!f.pictureLoading());
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png), f.ScreenDepth));
+
+    f.btnGigaClick();
+    QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(screen))}));
+    QCOMPARE(f.ListGS.Data, giga);
+    QVERIFY(f.imgGiga->picture() == LoadScreenFile(screen, ScreenMode::GigaScreen).preview);
+    QVERIFY(f.fbSaveGS->isEnabled());
+    QCOMPARE(f.ListNS.Count(), 0);
+
+    // Text, several files or a remote file are refused at the door.
+    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(png));
+    QVERIFY(!Drop(f.imgOriginal, {}, QStringLiteral("just text")));
+    QVERIFY(!Drop(f.imgOriginal, {file, file}));
+    QVERIFY(!Drop(f.imgNormal, {QUrl(QStringLiteral("https://example.org/x.scr"))}));
+    QVERIFY(dialogs.messages.empty());
+  }
+};
+
+}  // namespace tavlin
+
+QTEST_MAIN(tavlin::OpenFilesTest)
+#include "open_files_test.moc"

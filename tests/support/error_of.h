@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "screen/error.h"
+
+namespace tavlin::test {
+
+// The message of the tavlin::Error that `work` throws, or "" when it throws none.
+template <typename F>
+std::string ErrorOf(F&& work) {
+  try {
+    work();
+  } catch (const Error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+}  // namespace tavlin::test
