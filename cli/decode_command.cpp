@@ -1,6 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,27 +30,13 @@ struct DecodeArgs {
 };
 
 DecodeArgs Parse(Args& args) {
-  std::optional<ScreenMode> mode;
-  std::vector<std::string> positional;
-  while (!args.done()) {
-    if (args.flag("--help", "-h")) {
-      std::fputs(kDecodeUsage, stdout);
-      std::exit(0);
-    }
-    if (auto v = args.value("--mode", "-m")) {
-      mode = ParseModeOption(*v);
-    } else {
-      const std::string& item = args.next();
-      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
-      positional.push_back(item);
-    }
-  }
-  if (positional.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
+  const ScreenFileArgs parsed = ParseScreenFileArgs(args, kDecodeUsage);
+  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
   DecodeArgs a;
-  a.input = positional[0];
-  a.preview = positional[1];
+  a.input = parsed.names[0];
+  a.preview = parsed.names[1];
   CheckPreviewName(a.preview);
-  a.mode = ModeOrExtension(mode, a.input);
+  a.mode = ModeOrExtension(parsed.mode, a.input);
   return a;
 }
 

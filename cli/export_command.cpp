@@ -1,8 +1,5 @@
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/commands.h"
 #include "cli/interrupt.h"
@@ -35,28 +32,14 @@ struct ExportArgs {
 };
 
 ExportArgs Parse(Args& args) {
-  std::optional<ScreenMode> mode;
-  std::vector<std::string> positional;
-  while (!args.done()) {
-    if (args.flag("--help", "-h")) {
-      std::fputs(kExportUsage, stdout);
-      std::exit(0);
-    }
-    if (auto v = args.value("--mode", "-m")) {
-      mode = ParseModeOption(*v);
-    } else {
-      const std::string& item = args.next();
-      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
-      positional.push_back(item);
-    }
-  }
-  if (positional.size() != 2) throw UsageError("expected SCREENFILE and OUTPUT");
+  const ScreenFileArgs parsed = ParseScreenFileArgs(args, kExportUsage);
+  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and OUTPUT");
   ExportArgs a;
-  a.input = positional[0];
-  a.output = positional[1];
+  a.input = parsed.names[0];
+  a.output = parsed.names[1];
   if (!ExportKindFromPath(a.output))
     throw UsageError("cannot tell what to write from '" + a.output + "'; give it .tap, .tzx, .sna, .szx, .z80 or .mlt");
-  a.mode = ModeOrExtension(mode, a.input);
+  a.mode = ModeOrExtension(parsed.mode, a.input);
   return a;
 }
 

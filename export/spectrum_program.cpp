@@ -19,9 +19,17 @@ namespace {
 
 constexpr uint8_t kEndOfBlocks = 0xff;  // ends a viewer's block table
 
+// A program running the viewer assembled into `code` (see export/viewers/).
 template <size_t N>
-MemoryBlock ViewerBlock(const uint8_t (&code)[N], uint16_t origin) {
-  return {0, origin, std::vector<uint8_t>(code, code + N)};
+SpectrumProgram WithViewer(SpectrumMachine machine, const uint8_t (&code)[N], uint16_t origin, uint16_t start,
+                           uint16_t tapeEntry, uint16_t stackTop) {
+  SpectrumProgram p;
+  p.machine = machine;
+  p.viewer = {0, origin, std::vector<uint8_t>(code, code + N)};
+  p.start = start;
+  p.tapeEntry = tapeEntry;
+  p.stackTop = stackTop;
+  return p;
 }
 
 // The viewer's table of the blocks its tape loader reads (tape_loader.inc):
@@ -51,23 +59,15 @@ std::vector<uint8_t> Part(const tbytelist& screen, int offset, int size) {
 
 SpectrumProgram NormalProgram(const tbytelist& screen) {
   namespace v = viewers::normal;
-  SpectrumProgram p;
-  p.machine = SpectrumMachine::Spectrum48K;
-  p.viewer = ViewerBlock(v::kCode, v::kOrigin);
-  p.start = v::kStart;
-  p.stackTop = v::kStackTop;
+  SpectrumProgram p = WithViewer(SpectrumMachine::Spectrum48K, v::kCode, v::kOrigin, v::kStart, 0, v::kStackTop);
   p.tapeData.push_back({0, kScreenAddress, screen.Data});
   return p;
 }
 
 SpectrumProgram GigaScreenProgram(const tbytelist& screen) {
   namespace v = viewers::gigascreen;
-  SpectrumProgram p;
-  p.machine = SpectrumMachine::Spectrum128K;
-  p.viewer = ViewerBlock(v::kCode, v::kOrigin);
-  p.start = v::kStart;
-  p.tapeEntry = v::kTapeEntry;
-  p.stackTop = v::kStackTop;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::Spectrum128K, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
   p.tapeData = TableBlocks(p.viewer, v::kBlocks, {Part(screen, 0, kScreenSize), Part(screen, kScreenSize, kScreenSize)});
   p.pagingPort = p.viewer.bytes.at(v::kShown - v::kOrigin);
   return p;
@@ -75,12 +75,8 @@ SpectrumProgram GigaScreenProgram(const tbytelist& screen) {
 
 SpectrumProgram MultiColorProgram(const tbytelist& screen) {
   namespace v = viewers::multicolor;
-  SpectrumProgram p;
-  p.machine = SpectrumMachine::TimexTC2048;
-  p.viewer = ViewerBlock(v::kCode, v::kOrigin);
-  p.start = v::kStart;
-  p.tapeEntry = v::kTapeEntry;
-  p.stackTop = v::kStackTop;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::TimexTC2048, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
   const std::span<const uint8_t> bytes(screen.Data);
   p.tapeData = TableBlocks(p.viewer, v::kBlocks,
                            {PlainToScreenOrder(bytes.first(kBitmapSize)), PlainToScreenOrder(bytes.subspan(kBitmapSize))});
@@ -90,12 +86,8 @@ SpectrumProgram MultiColorProgram(const tbytelist& screen) {
 
 SpectrumProgram ThreeColorProgram(const tbytelist& screen) {
   namespace v = viewers::three_color;
-  SpectrumProgram p;
-  p.machine = SpectrumMachine::Pentagon128;
-  p.viewer = ViewerBlock(v::kCode, v::kOrigin);
-  p.start = v::kStart;
-  p.tapeEntry = v::kTapeEntry;
-  p.stackTop = v::kStackTop;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::Pentagon128, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
   const std::span<const uint8_t> planes(screen.Data);
   p.tapeData = TableBlocks(p.viewer, v::kBlocks,
                            {ThreeColorPlaneCode(planes.first(kBitmapSize)),

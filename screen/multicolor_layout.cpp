@@ -9,26 +9,22 @@ namespace tavlin {
 
 namespace {
 
-void CheckSize(std::span<const uint8_t> half) {
+// Copies every line from where `from` puts it to where `to` does.
+std::vector<uint8_t> MoveLines(std::span<const uint8_t> half, int (*from)(int, int), int (*to)(int, int)) {
   if (half.size() != size_t(kBitmapSize)) throw std::invalid_argument("a MultiColor half is 6144 bytes");
+  std::vector<uint8_t> moved(kBitmapSize);
+  for (int y = 0; y < kScreenHeight; ++y) std::copy_n(half.begin() + from(y, 0), kByteColumns, moved.begin() + to(y, 0));
+  return moved;
 }
 
 }  // namespace
 
 std::vector<uint8_t> PlainToScreenOrder(std::span<const uint8_t> plain) {
-  CheckSize(plain);
-  std::vector<uint8_t> screen(kBitmapSize);
-  for (int y = 0; y < kScreenHeight; ++y)
-    std::copy_n(plain.begin() + PlainOffset(y, 0), kByteColumns, screen.begin() + ScreenOffset(y, 0));
-  return screen;
+  return MoveLines(plain, PlainOffset, ScreenOffset);
 }
 
 std::vector<uint8_t> ScreenToPlainOrder(std::span<const uint8_t> screen) {
-  CheckSize(screen);
-  std::vector<uint8_t> plain(kBitmapSize);
-  for (int y = 0; y < kScreenHeight; ++y)
-    std::copy_n(screen.begin() + ScreenOffset(y, 0), kByteColumns, plain.begin() + PlainOffset(y, 0));
-  return plain;
+  return MoveLines(screen, ScreenOffset, PlainOffset);
 }
 
 }  // namespace tavlin

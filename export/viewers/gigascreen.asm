@@ -13,9 +13,7 @@ LOAD_BANK5      equ ROM_48K             ; bank 0 at 0xc000 while the first scree
 
         org 0x8000
 origin:
-vectors:
-        ds 257, IM2_BYTE
-        ds IM2_ROUTINE - $
+        include "im2_vectors.inc"
 frame:
         push af
         push bc
@@ -37,9 +35,7 @@ start:
         ld sp,stack_top
         xor a
         out (ULA_PORT),a
-        ld a,vectors / 256
-        ld i,a
-        im 2
+        IM2_ON
         ld a,(shown)
         ld bc,PAGING_PORT
         out (c),a
@@ -60,11 +56,5 @@ blocks:
         ds 16
 stack_top:
 
-        if vectors & 0xff
-        .error the IM 2 table must start a page
-        endif
-        if frame != IM2_ROUTINE
-        .error the interrupt routine must be where the table points
-        endif
 
         public origin, start, tape_entry, stack_top, blocks, shown

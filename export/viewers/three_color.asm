@@ -38,9 +38,7 @@ SYNC_DELAY      equ FIRST_PIXEL_T + CHASE_LAG - 19 - 10 - STAGE_T - STAGE_DELAY
 
         org 0x8000
 origin:
-vectors:
-        ds 257, IM2_BYTE
-        ds IM2_ROUTINE - $
+        include "im2_vectors.inc"
 synced:
         ret                     ; leaves interrupts off
 
@@ -49,9 +47,7 @@ start:
         ld sp,stack_top
         xor a
         out (ULA_PORT),a
-        ld a,vectors / 256
-        ld i,a
-        im 2
+        IM2_ON
         ei
         halt
         DELAY SYNC_DELAY
@@ -96,12 +92,6 @@ blocks:
         ds 16
 stack_top:
 
-        if vectors & 0xff
-        .error the IM 2 table must start a page
-        endif
-        if synced != IM2_ROUTINE
-        .error the interrupt routine must be where the table points
-        endif
         if (draw_blue - draw_green != draw_red - draw_blue) || (tape_entry - draw_red != draw_red - draw_blue)
         .error the three stages must be alike
         endif
