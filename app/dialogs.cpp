@@ -54,6 +54,8 @@ std::optional<FileChoice> Run(QWidget* parent, const FileDialogRequest& request,
   for (const FileFilter& f : request.filters) names << QtFilterName(f);
   dialog.setNameFilters(names);
   dialog.setDefaultSuffix(request.defaultSuffix);
+  if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   // A name typed without extension gets that of the filter chosen when it was typed.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request, names](const QString& name) {
     const qsizetype index = names.indexOf(name);

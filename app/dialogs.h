@@ -20,6 +20,8 @@ struct FileDialogRequest {
   std::vector<FileFilter> filters;
   QString defaultSuffix;  // appended to a name typed without extension
   bool picturePreview = false;
+  QString folder;    // where the dialog starts; empty: the toolkit's choice
+  QString fileName;  // the name it suggests (save dialogs)
 };
 
 struct FileChoice {

@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
@@ -20,12 +23,15 @@
 #include "app/flat_check_box.h"
 #include "app/flat_combo_box.h"
 #include "app/labels.h"
+#include "app/main_menu.h"
 #include "app/page_dialogs.h"
 #include "app/page_status.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
+#include "app/tool_tips.h"
+#include "app/window_memory.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -55,6 +61,7 @@ RxSlider* MakeSlider(const char* name, const char* countName, QWidget* parent, Q
   auto* slider = Make<RxSlider>(name, parent, geometry, caption);
   slider->setRange(minimum, maximum);
   slider->setValue(start);
+  slider->setStartValue(start);
   count = slider->countLabel();
   count->setObjectName(QString::fromLatin1(countName));
   count->setText(QString::number(start));
@@ -229,6 +236,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
   connect(worker_, &ConversionWorker::failed, this, &TfrmMain::conversionFailed);
   connect(worker_, &ConversionWorker::stopped, this, &TfrmMain::conversionStopped);
   FormCreate();
+  RememberWindowState(*this, *settings_);
   follow();
 }
 
@@ -240,6 +248,7 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::createControls() {
   frmCaption = Make<CaptionStrip>("frmCaption", this, QRect(0, 0, 608, 21));
+  btnMenu = MakeWindowButton("btnMenu", this, 532, WindowGlyph::Menu);
   btnAbout = MakeWindowButton("btnAbout", this, 546, WindowGlyph::About);
   btnHelp = MakeWindowButton("btnHelp", this, 561, WindowGlyph::Help);
   btnMinimize = MakeWindowButton("btnMinimize", this, 576, WindowGlyph::Minimize);
@@ -296,8 +305,7 @@ void TfrmMain::createControls() {
     createPage(spec, pageWidget);
   }
 
-  for (RxSlider* slider : {sldContrastR, sldContrastG, sldContrastB, sldBrightR, sldBrightG, sldBrightB, sldAddition,
-                           sldSaturation})
+  for (RxSlider* slider : adjustmentSliders())
     connect(slider, &QAbstractSlider::valueChanged, this, &TfrmMain::sldSaturationChange);
   connect(imgOriginal, &PictureBox::clicked, this, &TfrmMain::imgOriginalClick);
   connect(imgOriginal, &PictureBox::fileDropped, this, &TfrmMain::openFile);
@@ -309,9 +317,13 @@ void TfrmMain::createControls() {
   // In the free part of the top strip, between the progress bar and the
   // window buttons; made last, so that it comes last in the focus chain.
   chkLive = Make<FlatCheckBox>("chkLive", this, QRect(492, 4, 40, 13), tr("Live"));
-  chkLive->setToolTip(tr("Convert the shown page whenever the picture, a slider or an option changes"));
+  chkLive->setToolTip(tr("Converts the shown page whenever the picture, a slider or an option changes."));
   chkLive->setChecked(settings_->flag(QStringLiteral("live"), false));
   connect(chkLive, &QAbstractButton::clicked, this, &TfrmMain::chkLiveClick);
+
+  connect(btnMenu, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
+  menu_ = CreateMainMenu(*this);
+  SetToolTips(*this);
 }
 
 // The page's controls and their handlers, from its row.
@@ -328,6 +340,13 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
   pg.status = Make<PageStatus>(
       QStringLiteral("lblStatus%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
       QRect(1, 35 + kPictureHeight - 15, kPictureWidth, 15));
+  const QString title = Str(ModeInfo(mode).title);
+  pg.image->setToolTip(mode == ScreenMode::ThreeColor
+                           ? tr("The %1 screen; drop a screen file here to load it.").arg(title)
+                           : tr("The %1 screen; click to load a screen file, or drop one here.").arg(title));
+  pg.convert->setToolTip(tr("Converts the picture into a %1 screen (Ctrl+Enter).").arg(title));
+  pg.save->setToolTip(tr("Saves the %1 screen, raw or as Hobeta (Ctrl+S).").arg(title));
+  pg.load->setToolTip(tr("Loads a %1 screen file onto this page.").arg(title));
   pg.save->setEnabled(false);
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
@@ -422,10 +441,8 @@ void TfrmMain::showPage(ScreenMode mode) {
   follow();
 }
 
-ScreenMode TfrmMain::shownMode() const { return ScreenMode(Notebook->currentIndex()); }
-
 void TfrmMain::follow() {
-  const ScreenMode mode = shownMode();
+  const ScreenMode mode = currentPage();
   const Page& pg = page(mode);
   const bool current = pg.holdsScreen && pg.basis == inputs(mode);
   const bool underWay = converting_ && converting_->first == mode && converting_->second == inputs(mode);
@@ -435,7 +452,7 @@ void TfrmMain::follow() {
 
 void TfrmMain::updateStaleMarks() {
   for (const PageSpec& spec : kPages) page(spec.mode).image->setStale(stale(spec.mode));
-  pgBar->setNote(stale(shownMode()) && !conversionRunning() ? tr("out of date") : QString());
+  pgBar->setNote(stale(currentPage()) && !conversionRunning() ? tr("out of date") : QString());
 }
 
 void TfrmMain::chkLiveClick() {
@@ -443,6 +460,19 @@ void TfrmMain::chkLiveClick() {
   updateButtons();
   follow();
 }
+
+ScreenMode TfrmMain::currentPage() const { return ScreenMode(Notebook->currentIndex()); }
+
+void TfrmMain::convertCurrentPage() { convertPage(currentPage()); }
+void TfrmMain::saveCurrentPage() { savePage(currentPage()); }
+
+void TfrmMain::resetSliders() {
+  for (RxSlider* slider : adjustmentSliders()) slider->reset();
+}
+
+void TfrmMain::btnMenuClick() { menu_->popup(btnMenu->mapToGlobal(QPoint(0, btnMenu->height()))); }
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }
 
 void TfrmMain::btnMinimizeClick() { showMinimized(); }
 
@@ -468,7 +498,8 @@ void TfrmMain::fcb3CChange() {
 void TfrmMain::imgOriginalClick() {
   if (busy()) return;
   attempt(tr("Opening a picture"), [&] {
-    if (const auto choice = dialogs_.openFile(this, PictureOpenDialog())) loadPictureFile(choice->path);
+    if (const auto choice = askFile(QStringLiteral("folders/picture"), PictureOpenDialog(), false))
+      loadPictureFile(choice->path);
   });
 }
 
@@ -490,6 +521,7 @@ void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap>
   Bitmap fitted;
   if (!attempt(tr("Loading the picture %1").arg(path), [&] { fitted = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
+  pictureName_ = QFileInfo(path).completeBaseName();
   SourcePicture = fitted;
   WorkingPicture = fitted;
   imgOriginal->setPicture(WorkingPicture);
@@ -568,6 +600,7 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   Page& pg = page(mode);
   *pg.list = result.list;
   pg.image->setPicture(result.preview);
+  pg.name = pictureName_;
   pg.status->showNote({}, {});
   pg.holdsScreen = true;
   pg.converted = true;
@@ -601,8 +634,9 @@ void TfrmMain::savePage(ScreenMode mode) {
                            tr("This screen was not made from the current picture, sliders and options. "
                               "Save it anyway?")))
       return;
-    const FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
-    const auto choice = dialogs_.saveFile(this, request);
+    FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
+    if (!page(mode).name.isEmpty()) request.fileName = page(mode).name + u'.' + request.defaultSuffix;
+    const auto choice = askFile(QStringLiteral("folders/save-") + Str(ModeInfo(mode).name), request, true);
     if (!choice) return;
     const QString path = PathWithSuffix(*choice, request);
     attempt(tr("Saving %1").arg(path), [&] {
@@ -614,7 +648,9 @@ void TfrmMain::savePage(ScreenMode mode) {
 void TfrmMain::loadPage(ScreenMode mode) {
   if (busy()) return;
   attempt(tr("Opening a screen"), [&] {
-    if (const auto choice = dialogs_.openFile(this, PageOpenDialog(mode, QString::fromLatin1(Spec(mode).filter)))) loadScreenFile(mode, choice->path);
+    const FileDialogRequest request = PageOpenDialog(mode, QString::fromLatin1(Spec(mode).filter));
+    if (const auto choice = askFile(QStringLiteral("folders/open-") + Str(ModeInfo(mode).name), request, false))
+      loadScreenFile(mode, choice->path);
   });
 }
 
@@ -628,6 +664,7 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   *pg.list = std::move(loaded.list);
   pg.image->setPicture(loaded.preview);
   pg.status->showNote(LoadNote(loaded), file);
+  pg.name = QFileInfo(file).completeBaseName();
   pg.holdsScreen = true;
   pg.converted = false;
   pg.basis = inputs(mode);
@@ -657,6 +694,13 @@ void TfrmMain::updateButtons() {
     pg.load->setEnabled(idle);
     pg.save->setEnabled(idle && pg.holdsScreen);
   }
+}
+
+std::optional<FileChoice> TfrmMain::askFile(const QString& key, FileDialogRequest request, bool save) {
+  request.folder = settings_->text(key);
+  auto choice = save ? dialogs_.saveFile(this, request) : dialogs_.openFile(this, request);
+  if (choice) settings_->setValue(key, QFileInfo(choice->path).absolutePath());
+  return choice;
 }
 
 void TfrmMain::showError(const QString& message) { dialogs_.error(this, ApplicationTitle(), message); }

@@ -17,6 +17,7 @@
 
 class QDialog;
 class QLabel;
+class QMenu;
 class QStackedWidget;
 
 namespace tavlin {
@@ -25,6 +26,8 @@ class BitmapButton;
 class CaptionStrip;
 class ConversionWorker;
 class Dialogs;
+struct FileChoice;
+struct FileDialogRequest;
 class FlatButton;
 class FlatCheckBox;
 class FlatComboBox;
@@ -72,6 +75,20 @@ class TfrmMain : public QWidget {
   // Loads a screen file onto the page of `mode`, as that page's Load does
   // after its dialog. False when it failed or a conversion is running.
   bool loadScreenFile(ScreenMode mode, const QString& path);
+  // The page shown, and what the keyboard and the menu do on it.
+  ScreenMode currentPage() const;
+  void showPage(ScreenMode mode);
+  void convertCurrentPage();
+  void saveCurrentPage();
+  // The eight sliders that adjust the picture.
+  std::array<RxSlider*, 8> adjustmentSliders() const {
+    return {sldContrastR, sldContrastG, sldContrastB, sldBrightR, sldBrightG, sldBrightB, sldAddition, sldSaturation};
+  }
+  // Every adjustment slider back to its start value.
+  void resetSliders();
+  // The window's menu: the menu button's and the right mouse button's.
+  QMenu* menu() const { return menu_; }
+
   // A file opened from outside (the command line, a drop on the picture box):
   // a screen file on the page it belongs on, which is shown, anything else as
   // a picture through loadPictureFile.
@@ -91,6 +108,7 @@ class TfrmMain : public QWidget {
 
   // Controls.
   CaptionStrip* frmCaption;
+  BitmapButton* btnMenu;
   BitmapButton *btnAbout, *btnHelp, *btnMinimize, *btnExit;
   QLabel *lblCaption, *lblProgressBar;
   TextProgressBar* pgBar;
@@ -124,6 +142,7 @@ class TfrmMain : public QWidget {
   void btnExitClick();
   void btnHelpClick();
   void btnAboutClick();
+  void btnMenuClick();
   void fcb3CChange();
   void chkLiveClick();
   void imgOriginalClick();
@@ -153,6 +172,7 @@ class TfrmMain : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   static const PageSpec& Spec(ScreenMode mode);
@@ -174,6 +194,7 @@ class TfrmMain : public QWidget {
     FlatButton* load = nullptr;
     tbytelist* list = nullptr;
     PageStatus* status = nullptr;
+    QString name;  // of the picture or file its screen came from, for Save to suggest
     bool holdsScreen = false;  // converted or loaded once: "Save" is offered
     bool converted = false;    // the screen is a conversion, not a loaded file
     Inputs basis{};            // the inputs when the screen was converted or loaded
@@ -185,8 +206,6 @@ class TfrmMain : public QWidget {
   void addTopPriority(const TopPrioritySpec& spec, QWidget* page);
   Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
 
-  void showPage(ScreenMode mode);
-  ScreenMode shownMode() const;
   // After any change: the stale marks, and with Live on the current page's conversion.
   void follow();
   void updateStaleMarks();
@@ -202,6 +221,9 @@ class TfrmMain : public QWidget {
   void conversionStopped(ScreenMode mode);
   void updateButtons();
   void showError(const QString& message);
+  // An open or save dialog, starting in the folder `key` remembers and
+  // remembering the folder of the file chosen.
+  std::optional<FileChoice> askFile(const QString& key, FileDialogRequest request, bool save);
   // Runs `work`, which calls the core; any failure ends it and shows in the
   // error box. The core's errors say what failed themselves; anything else is
   // named by `action`. False when it failed.
@@ -215,6 +237,8 @@ class TfrmMain : public QWidget {
   QDialog* about_ = nullptr;
   QDialog* help_ = nullptr;
   std::array<Page, 5> pages_;
+  QString pictureName_;  // the loaded picture's base name; empty for the sample
+  QMenu* menu_;
   unsigned pictureNumber_ = 0;
   std::optional<std::array<int, 8>> sliders_;
   // The newest conversion asked of the worker, while it runs.
