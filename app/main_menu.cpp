@@ -30,6 +30,7 @@ QMenu* CreateMainMenu(TfrmMain& w) {
   AddAction(menu, w, TfrmMain::tr("Convert"), {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
             &TfrmMain::convertCurrentPage);
   AddAction(menu, w, TfrmMain::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TfrmMain::resetSliders);
+  AddAction(menu, w, TfrmMain::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
 
   QMenu* pages = menu->addMenu(TfrmMain::tr("Page"));
   for (const ScreenModeInfo& info : AllScreenModes()) {

@@ -1,5 +1,6 @@
 #include "app/umain.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
@@ -17,6 +18,7 @@
 #include "app/artwork.h"
 #include "app/bitmap_button.h"
 #include "app/caption_strip.h"
+#include "app/click_splitter.h"
 #include "app/conversion_worker.h"
 #include "app/dialogs.h"
 #include "app/flat_button.h"
@@ -31,6 +33,7 @@
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
 #include "app/tool_tips.h"
+#include "app/view_window.h"
 #include "app/window_memory.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
@@ -342,15 +345,18 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
       QRect(1, 35 + kPictureHeight - 15, kPictureWidth, 15));
   const QString title = Str(ModeInfo(mode).title);
   pg.image->setToolTip(mode == ScreenMode::ThreeColor
-                           ? tr("The %1 screen; drop a screen file here to load it.").arg(title)
-                           : tr("The %1 screen; click to load a screen file, or drop one here.").arg(title));
+                           ? tr("The %1 screen; double-click to view it (F3), drop a screen file here to load it.")
+                                 .arg(title)
+                           : tr("The %1 screen; click to load a screen file, or drop one here; double-click to view "
+                                "it (F3).")
+                                 .arg(title));
   pg.convert->setToolTip(tr("Converts the picture into a %1 screen (Ctrl+Enter).").arg(title));
   pg.save->setToolTip(tr("Saves the %1 screen, raw or as Hobeta (Ctrl+S).").arg(title));
   pg.load->setToolTip(tr("Loads a %1 screen file onto this page.").arg(title));
   pg.save->setEnabled(false);
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
-  ConnectHandler(this, pg.image, &PictureBox::clicked, spec.imageClick);
+  addViewOpeners(spec, pg.image);
   connect(pg.image, &PictureBox::fileDropped, this, [this, mode](const QString& path) { loadScreenFile(mode, path); });
   ConnectHandler(this, pg.convert, &QAbstractButton::clicked, spec.convertClick);
   ConnectHandler(this, pg.save, &QAbstractButton::clicked, spec.saveClick);
@@ -358,6 +364,44 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
 
   if (mode == ScreenMode::ThreeColor) addDitherChoice(w);
   if (spec.topPriority) addTopPriority(*spec.topPriority, w);
+}
+
+// A double-click on the preview opens the view; a single click keeps its own
+// meaning (Load on four pages), told apart by ClickSplitter.
+void TfrmMain::addViewOpeners(const PageSpec& spec, PictureBox* image) {
+  const ScreenMode mode = spec.mode;
+  auto* clicks = new ClickSplitter(image);
+  ConnectHandler(this, clicks, &ClickSplitter::clicked, spec.imageClick);
+  connect(clicks, &ClickSplitter::doubleClicked, this, [this, mode] { openView(mode); });
+  image->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* view = new QAction(tr("View…"), image);
+  view->setShortcut(QKeySequence(Qt::Key_F3));
+  view->setShortcutContext(Qt::WidgetShortcut);  // the window's own F3 serves the keyboard
+  connect(view, &QAction::triggered, this, [this, mode] { openView(mode); });
+  auto* load = new QAction(tr("Load…"), image);
+  ConnectHandler(this, load, &QAction::triggered, spec.loadClick);
+  image->addActions({view, load});
+}
+
+void TfrmMain::openView(ScreenMode mode) {
+  ViewWindow*& view = views_[size_t(mode)];
+  if (!view) {
+    view = new ViewWindow(mode, dialogs_, *settings_, this);
+    updateView(mode);
+    view->showWorkingPicture(WorkingPicture);
+  }
+  view->show();
+  view->raise();
+  view->activateWindow();
+}
+
+void TfrmMain::updateView(ScreenMode mode) {
+  if (ViewWindow* view = views_[size_t(mode)]) view->showScreen(*page(mode).list);
+}
+
+void TfrmMain::updateViewPictures() {
+  for (ViewWindow* view : views_)
+    if (view) view->showWorkingPicture(WorkingPicture);
 }
 
 void TfrmMain::addDitherChoice(QWidget* w) {
@@ -527,6 +571,7 @@ void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap>
   imgOriginal->setPicture(WorkingPicture);
   ++pictureNumber_;
   sliders_.reset();
+  updateViewPictures();
   follow();
 }
 
@@ -550,6 +595,7 @@ void TfrmMain::sldSaturationChange() {
   imgOriginal->setPicture(WorkingPicture);
   sliders_ = {values.contrastR, values.contrastG, values.contrastB,  values.brightR,
               values.brightG,   values.brightB,   values.saturation, values.addition};
+  updateViewPictures();
   follow();
 }
 
@@ -606,6 +652,7 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   pg.converted = true;
   pg.basis = converting_ ? converting_->second : inputs(mode);
   converting_.reset();
+  updateView(mode);
   pgBar->setPosition(0);
   updateButtons();
   updateStaleMarks();
@@ -670,6 +717,7 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   pg.basis = inputs(mode);
   // A conversion of this page under way would replace the screen just loaded.
   if (converting_ && converting_->first == mode) worker_->cancel();
+  updateView(mode);
   updateButtons();
   updateStaleMarks();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));

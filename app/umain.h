@@ -36,6 +36,7 @@ class PictureBox;
 class RxSlider;
 class Settings;
 class TextProgressBar;
+class ViewWindow;
 
 // The application title: the taskbar entry and the caption of every message box.
 QString ApplicationTitle();
@@ -89,6 +90,11 @@ class TfrmMain : public QWidget {
   // The window's menu: the menu button's and the right mouse button's.
   QMenu* menu() const { return menu_; }
 
+  // The page's view window, opened by a double-click or the context menu on
+  // its preview and by F3 for the current page; it follows the page.
+  void openView(ScreenMode mode);
+  // Null until the page's view was first opened.
+  ViewWindow* view(ScreenMode mode) const { return views_[size_t(mode)]; }
   // A file opened from outside (the command line, a drop on the picture box):
   // a screen file on the page it belongs on, which is shown, anything else as
   // a picture through loadPictureFile.
@@ -202,6 +208,7 @@ class TfrmMain : public QWidget {
 
   void createControls();
   void createPage(const PageSpec& spec, QWidget* page);
+  void addViewOpeners(const PageSpec& spec, PictureBox* image);
   void addDitherChoice(QWidget* page);
   void addTopPriority(const TopPrioritySpec& spec, QWidget* page);
   Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
@@ -220,6 +227,9 @@ class TfrmMain : public QWidget {
   void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
   void conversionStopped(ScreenMode mode);
   void updateButtons();
+  // Open view windows show what the page and the working picture hold now.
+  void updateView(ScreenMode mode);
+  void updateViewPictures();
   void showError(const QString& message);
   // An open or save dialog, starting in the folder `key` remembers and
   // remembering the folder of the file chosen.
@@ -243,6 +253,7 @@ class TfrmMain : public QWidget {
   std::optional<std::array<int, 8>> sliders_;
   // The newest conversion asked of the worker, while it runs.
   std::optional<std::pair<ScreenMode, Inputs>> converting_;
+  std::array<ViewWindow*, 5> views_{};
   unsigned loadsStarted_ = 0;
   unsigned newestLoad_ = 0;  // 0: none running
   BackgroundTasks loads_{this};

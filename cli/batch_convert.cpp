@@ -97,7 +97,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     if (!batch.previewDir.empty())
       o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(kPreviewExtension)).string();
     every.push_back(o.screen);
-    every.push_back(o.preview);
+    for (const std::string& preview : PreviewPaths(settings.mode, o.preview, settings.preview)) every.push_back(preview);
   }
   RefuseOutputsThatAreInputs(batch.inputs, every);
   MakeFolder(batch.outputDir);

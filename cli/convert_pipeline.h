@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/preview_options.h"
 #include "cli/timings.h"
 #include "convert/convert_options.h"
 #include "picture/adjust_chain.h"
@@ -19,6 +20,7 @@ struct ConvertSettings {
   int depth = 32;     // bits per pixel of the pixel buffers
   DitherMode dither = DitherMode::Stucki;
   std::optional<Adjustments> adjustments;
+  PreviewOptions preview;  // how a preview is drawn
 };
 
 // `input` empty: the built-in sample picture. `preview` empty: no preview.

@@ -7,6 +7,8 @@
 #include "cli/interrupt.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
+#include "cli/preview_options.h"
+#include "screen/file_save.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -22,21 +24,54 @@ constexpr const char* kDecodeUsage =
     "another name that holds exactly a valid Hobeta header and the mode's bytes (a\n"
     "note says so).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
+    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "How the preview is drawn (without these, exactly as the page shows it):\n";
 
 struct DecodeArgs {
   ScreenMode mode = ScreenMode::Normal;
   std::string input, preview;
+  PreviewOptions options;
 };
 
 DecodeArgs Parse(Args& args) {
+<<<<<<< HEAD
   const ScreenFileArgs parsed = ParseScreenFileArgs(args, kDecodeUsage);
   if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
+=======
+  std::optional<ScreenMode> mode;
+  std::vector<std::string> positional;
+  PreviewOptions options;
+  while (!args.done()) {
+    if (args.flag("--help", "-h")) {
+      std::fputs(kDecodeUsage, stdout);
+      std::fputs(kPreviewOptionsHelp, stdout);
+      std::exit(0);
+    }
+    if (TakePreviewOption(args, options)) continue;
+    if (auto v = args.value("--mode", "-m")) {
+      mode = ModeFromName(*v);
+      if (!mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
+    } else {
+      const std::string& item = args.next();
+      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
+      positional.push_back(item);
+    }
+  }
+  if (positional.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
+>>>>>>> main
   DecodeArgs a;
   a.input = parsed.names[0];
   a.preview = parsed.names[1];
   CheckPreviewName(a.preview);
+<<<<<<< HEAD
   a.mode = ModeOrExtension(parsed.mode, a.input);
+=======
+  if (!mode) mode = ModeFromExtension(std::filesystem::path(a.input).extension().string());
+  if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
+  a.mode = *mode;
+  CheckPreviewOptions(options, a.mode);
+  a.options = options;
+>>>>>>> main
   return a;
 }
 
@@ -44,10 +79,13 @@ DecodeArgs Parse(Args& args) {
 
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
-  RefuseOutputsThatAreInputs({a.input}, {a.preview});
+  RefuseOutputsThatAreInputs({a.input}, PreviewPaths(a.mode, a.preview, a.options));
   const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
+  // The preview and its frames are saved together or not at all.
+  SaveGroup outputs;
+  AddPreviews(outputs, a.mode, loaded.list, a.preview, a.options);
   StopIfInterrupted();
-  WritePreview(loaded.preview, a.preview);
+  outputs.commit();
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
               info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
