@@ -50,15 +50,10 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
     SaveGroup outputs;
-<<<<<<< HEAD
     const std::optional<ExportKind> kind = ExportKindFromPath(output);
     outputs.add(output, kind ? ExportBytes(s.mode, result.list, *kind, output)
                              : ScreenFileBytes(output, result.list, s.hobeta));
-    if (!preview.empty()) outputs.add(preview, EncodePreview(result.preview, preview));
-=======
-    outputs.add(output, ScreenFileBytes(output, result.list, s.hobeta));
     if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
->>>>>>> main
     StopIfInterrupted();
     outputs.commit();
   });

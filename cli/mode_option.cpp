@@ -21,11 +21,11 @@ ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& p
   return *mode;
 }
 
-ScreenFileArgs ParseScreenFileArgs(Args& args, const char* usage, const std::function<bool(Args&)>& more) {
+ScreenFileArgs ParseScreenFileArgs(Args& args, const std::string& usage, const std::function<bool(Args&)>& more) {
   ScreenFileArgs parsed;
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
-      std::fputs(usage, stdout);
+      std::fputs(usage.c_str(), stdout);
       std::exit(0);
     }
     if (auto v = args.value("--mode", "-m")) {

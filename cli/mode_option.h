@@ -24,6 +24,6 @@ struct ScreenFileArgs {
   std::optional<ScreenMode> mode;
   std::vector<std::string> names;
 };
-ScreenFileArgs ParseScreenFileArgs(Args& args, const char* usage, const std::function<bool(Args&)>& more = {});
+ScreenFileArgs ParseScreenFileArgs(Args& args, const std::string& usage, const std::function<bool(Args&)>& more = {});
 
 }  // namespace tavlin::cli
