@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "app/dialogs.h"
+#include "app/remembered_dialog.h"
 #include "app/settings.h"
 #include "app/umain.h"
 #include "app/view_canvas.h"
@@ -185,8 +186,10 @@ void ViewWindow::restoreSettings() {
   } else {
     try {
       addPaletteFile(ReadPaletteFile(name.toStdString()));
-    } catch (const std::exception&) {
-      paletteIndex_ = 0;  // the remembered file is gone or spoilt: Tavlin's own, until another is chosen
+    } catch (const std::exception& e) {
+      // The remembered file is gone or spoilt: Tavlin's own, until another is chosen.
+      paletteIndex_ = 0;
+      paletteProblem_ = QString::fromUtf8(e.what());
     }
   }
   paletteBox->setCurrentIndex(paletteIndex_);
@@ -229,6 +232,7 @@ void ViewWindow::zoomChanged() {
 }
 
 void ViewWindow::paletteChosen(int index) {
+  paletteProblem_.clear();
   if (index < int(palettes_.size())) {
     paletteIndex_ = index;
     settings_.setValue(kPaletteKey, Str(palette().name));
@@ -239,7 +243,8 @@ void ViewWindow::paletteChosen(int index) {
   request.title = tr("Choose a palette file");
   request.filters = {{tr("Palette files (16 lines RRGGBB)"), {QStringLiteral("*.txt"), QStringLiteral("*.pal")}},
                      {tr("All files"), {QStringLiteral("*")}}};
-  const std::optional<FileChoice> choice = dialogs_.openFile(this, request);
+  const std::optional<FileChoice> choice =
+      AskFile(dialogs_, settings_, this, QStringLiteral("folders/palette"), request, false);
   if (choice) {
     try {
       addPaletteFile(ReadPaletteFile(choice->path.toStdString()));
@@ -325,7 +330,7 @@ void ViewWindow::updateNote() {
     if (mode_ == ScreenMode::ThreeColor && rendering().kind == RenderKind::Preview)
       note += tr(". The 3-Color preview shows each plane's channel fully on, whatever the palette.");
   }
-  noteLabel->setText(note);
+  noteLabel->setText(paletteProblem_.isEmpty() ? note : paletteProblem_ + u'\n' + note);
 }
 
 void ViewWindow::exportPng() {
@@ -333,10 +338,12 @@ void ViewWindow::exportPng() {
   request.title = tr("Export PNG");
   request.filters = {{tr("PNG pictures"), {QStringLiteral("*.png")}}};
   request.defaultSuffix = QStringLiteral("png");
-  const std::optional<FileChoice> choice = dialogs_.saveFile(this, request);
+  const std::optional<FileChoice> choice =
+      AskFile(dialogs_, settings_, this, QStringLiteral("folders/export"), request, true);
   if (!choice) return;
+  const QString path = PathWithSuffix(*choice, request);
   try {
-    WritePng(exportPicture(), choice->path.toStdString());
+    WritePng(exportPicture(), path.toStdString());
   } catch (const std::exception& e) {
     dialogs_.error(this, ApplicationTitle(), QString::fromUtf8(e.what()));
   }
