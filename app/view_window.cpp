@@ -27,7 +27,8 @@ namespace tavlin {
 
 namespace {
 
-const QString kZoomKey = QStringLiteral("view/zoom"), kGridKey = QStringLiteral("view/grid"),
+const QString kGeometryKey = QStringLiteral("view/geometry"), kZoomKey = QStringLiteral("view/zoom"),
+              kGridKey = QStringLiteral("view/grid"),
               kRendererKey = QStringLiteral("view/renderer"), kPaletteKey = QStringLiteral("view/palette");
 constexpr int kFitZoom = 0;        // the zoom box's "Fit"
 constexpr int kMaxFitZoom = 16;    // a very large screen still gets a picture a PNG can hold easily
@@ -76,6 +77,8 @@ ViewWindow::ViewWindow(ScreenMode mode, Dialogs& dialogs, Settings& settings, QW
   scrollArea->setMinimumSize(room);
   resize(sizeHint());
   scrollArea->setMinimumSize(QSize(64, 48));
+  // Where the user last left a view window; a damaged value is ignored.
+  restoreGeometry(settings_.bytes(kGeometryKey));
 }
 
 void ViewWindow::buildControls() {
@@ -170,6 +173,9 @@ void ViewWindow::buildControls() {
   };
   connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, [step] { step(1); });
   connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [step] { step(-1); });
+  // Closed as the help and about windows are: Esc, or the desktop's close key.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void ViewWindow::restoreSettings() {
@@ -357,6 +363,7 @@ void ViewWindow::resizeEvent(QResizeEvent* event) {
 void ViewWindow::hideEvent(QHideEvent* event) {
   // Nobody watches a hidden window flicker.
   flickerBox->setChecked(false);
+  settings_.setValue(kGeometryKey, saveGeometry());
   QWidget::hideEvent(event);
 }
 

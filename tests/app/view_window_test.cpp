@@ -174,9 +174,17 @@ class ViewWindowTest : public QObject {
     QTRY_COMPARE(view.zoom(), 1);
     QCOMPARE(view.exportPicture().width(), 256);
 
+    QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(view.zoom(), 2);
+    QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(view.zoom(), 1);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QVERIFY(!view.isVisible());
+
     // The choices come back in the next window.
     Select(view.zoomBox, 5);
     ViewWindow again(ScreenMode::Normal, dialogs, settings);
+    QCOMPARE(again.size(), view.size());  // as the closed window was left
     QCOMPARE(again.zoom(), 5);
     QVERIFY(!again.gridBox->isChecked());
   }
