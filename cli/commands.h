@@ -20,6 +20,8 @@ std::string ConvertHelp();
 int RunConvert(Args& args);
 std::string DecodeHelp();
 int RunDecode(Args& args);
+std::string ExportHelp();
+int RunExport(Args& args);
 std::string FitHelp();
 int RunFit(Args& args);
 std::string FormatsHelp();

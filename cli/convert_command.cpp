@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
 #include "cli/input_picture.h"
+#include "export/export_format.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
 #include "cli/preview_file.h"
@@ -33,6 +34,8 @@ constexpr const char* kConvertUsage =
     "(one of them at most).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80 or .mlt is a tape, snapshot or\n"
+    ".mlt file as 'tavlin-cli export' writes it (give --mode).\n"
     "  --hobeta          write the Hobeta header before the bytes\n"
     "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
@@ -135,6 +138,11 @@ int RunSingle(ConvertArgs& a) {
     throw Error(input + " is a folder; give -r -o OUTDIR to convert the pictures under it");
   if (!a.settings.inputFormat.empty() && !IsStandardStream(input))
     throw UsageError("--input-format goes with - (standard input) as INPUT");
+  if (const std::optional<ExportKind> kind = ExportKindFromPath(output)) {
+    if (a.hobeta) throw UsageError("--hobeta and --raw go with a screen file, not with " + output);
+    if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c for " + output);
+    CheckExportable(*a.mode, *kind);  // before the conversion's work
+  }
   CheckStandardOutputUse({output, a.preview});
   a.settings.hobeta = a.hobeta ? *a.hobeta : IsHobetaName(output);
   if (!a.mode) {

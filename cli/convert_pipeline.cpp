@@ -11,6 +11,7 @@
 #include "cli/preview_file.h"
 #include "cli/standard_streams.h"
 #include "convert/convert.h"
+#include "export/export_format.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
@@ -58,11 +59,14 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
   StopIfInterrupted();
 
-  const std::vector<uint8_t> file = ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta);
+  const std::optional<ExportKind> kind = ExportKindFromPath(output);
+  const std::vector<uint8_t> file = kind ? ExportBytes(s.mode, result.list, *kind, output)
+                                         : ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta);
   const ScreenModeInfo& info = ModeInfo(s.mode);
+  const std::string type = kind ? std::string(ExportInfo(*kind).description) : s.hobeta ? "Hobeta" : "raw";
   TheConsole().detail((input.empty() ? std::string("the sample picture") : InputName(input)) + ": " +
-                      std::string(info.title) + " (" + std::string(info.name) + "), " +
-                      (s.hobeta ? "Hobeta" : "raw") + ", " + std::to_string(file.size()) + " bytes to " +
+                      std::string(info.title) + " (" + std::string(info.name) + "), " + type + ", " +
+                      std::to_string(file.size()) + " bytes to " +
                       (IsStandardStream(output) ? kStandardOutputName : output));
   // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {

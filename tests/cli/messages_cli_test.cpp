@@ -109,7 +109,7 @@ TEST_F(MessagesCli, VerboseTellsWhatWasReadTheModeAndTheTimings) {
 TEST_F(MessagesCli, HelpAndVersionOnEveryCommand) {
   const CliRun usage = RunCli({"help"}, folder);
   ASSERT_EQ(usage.exitCode, 0);
-  for (const char* command : {"convert", "decode", "fit", "formats"}) {
+  for (const char* command : {"convert", "decode", "export", "fit", "formats"}) {
     SCOPED_TRACE(command);
     EXPECT_TRUE(Has(usage.out, std::string("  ") + command + " ")) << usage.out;
     const CliRun help = RunCli({"help", command}, folder), option = RunCli({command, "--help"}, folder);
