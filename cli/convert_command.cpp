@@ -32,6 +32,7 @@ constexpr const char* kConvertUsage =
     "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
     "  --as-is           INPUT is a 256x192 picture used without fitting\n"
+
     "  --sample          convert the built-in sample picture instead of INPUT\n"
     "  --preview FILE    also write the 256x192 preview as PNG\n"
     "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
@@ -64,6 +65,7 @@ ConvertArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kConvertUsage, stdout);
+      std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
@@ -77,6 +79,8 @@ ConvertArgs Parse(Args& args) {
       ChooseFileType(a, false);
     } else if (args.flag("--as-is")) {
       s.asIs = true;
+    } else if (args.flag("--strict")) {
+      s.strict = true;
     } else if (args.flag("--sample")) {
       a.sample = true;
     } else if (args.flag("--timings")) {
@@ -122,7 +126,7 @@ int RunSingle(ConvertArgs& a) {
   }
   a.settings.mode = *a.mode;
   if (!a.sample) RefuseOutputsThatAreInputs({input}, {output, a.preview});
-  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
+  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "picture/qt/image_files.h"
 #include "screen/screen_file.h"
@@ -27,20 +28,25 @@ constexpr const char* kDecodeUsage =
 
 struct DecodeArgs {
   ScreenMode mode = ScreenMode::Normal;
+  bool strict = false;
   std::string input, preview;
 };
 
 DecodeArgs Parse(Args& args) {
   std::optional<ScreenMode> mode;
+  bool strict = false;
   std::vector<std::string> positional;
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kDecodeUsage, stdout);
+      std::fputs(kStrictHelp, stdout);
       std::exit(0);
     }
     if (auto v = args.value("--mode", "-m")) {
       mode = ModeFromName(*v);
       if (!mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
+    } else if (args.flag("--strict")) {
+      strict = true;
     } else {
       const std::string& item = args.next();
       if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
@@ -54,6 +60,7 @@ DecodeArgs Parse(Args& args) {
   if (!mode) mode = ModeFromExtension(std::filesystem::path(a.input).extension().string());
   if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
   a.mode = *mode;
+  a.strict = strict;
   return a;
 }
 
@@ -63,13 +70,13 @@ int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
   RefuseOutputsThatAreInputs({a.input}, {a.preview});
   const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
+  if (loaded.shortFile()) TellWarnings({loaded.shortMessage(a.input)}, a.strict, PrintWarning);
   StopIfInterrupted();
   WritePng(loaded.preview, a.preview);
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
               info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
               int(loaded.bytesRead), int(loaded.bytesNeeded), loaded.shortFile() ? "short" : "complete");
-  if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
   for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -27,6 +28,7 @@ struct FitArgs {
   int depth = 24;
   std::string input, output;
   std::optional<Adjustments> adjustments;
+  bool strict = false;
 };
 
 FitArgs Parse(Args& args) {
@@ -35,12 +37,15 @@ FitArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kFitUsage, stdout);
+      std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
     if (TakeAdjustmentOption(args, a.adjustments)) continue;
     if (auto v = args.value("--depth")) {
       a.depth = ParseDepth(*v);
+    } else if (args.flag("--strict")) {
+      a.strict = true;
     } else {
       const std::string& item = args.next();
       if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
@@ -58,7 +63,9 @@ FitArgs Parse(Args& args) {
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
   RefuseOutputsThatAreInputs({a.input}, {a.output});
-  const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth);
+  const LoadedPicture loaded = LoadPicture(a.input);
+  TellWarnings(loaded.warnings, a.strict, PrintWarning);
+  const Bitmap fitted = FitPicture(loaded.picture, a.depth);
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
   WritePng(adjusted, a.output);
