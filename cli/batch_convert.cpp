@@ -14,6 +14,7 @@
 #include "cli/interrupt.h"
 #include "cli/load_warnings.h"
 #include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "screen/error.h"
 
 namespace tavlin::cli {
@@ -102,9 +103,9 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     Outputs& o = outputs.emplace_back();
     o.screen = (fs::path(batch.outputDir) / name).string();
     if (!batch.previewDir.empty())
-      o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(".png")).string();
+      o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(kPreviewExtension)).string();
     every.push_back(o.screen);
-    every.push_back(o.preview);
+    for (const std::string& preview : PreviewPaths(settings.mode, o.preview, settings.preview)) every.push_back(preview);
   }
   RefuseOutputsThatAreInputs(batch.inputs, every);
   MakeFolder(batch.outputDir);

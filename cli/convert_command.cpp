@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
 #include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "screen/hobeta.h"
 
 namespace tavlin::cli {
@@ -32,17 +33,20 @@ constexpr const char* kConvertUsage =
     "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
     "  --as-is           INPUT is a 256x192 picture used without fitting\n"
-
     "  --sample          convert the built-in sample picture instead of INPUT\n"
-    "  --preview FILE    also write the 256x192 preview as PNG\n"
-    "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
-    "  --preview-dir DIR also write each preview as PNG into DIR (with -o)\n"
+    "  --preview FILE    also write the 256x192 preview as PNG (PPM for .ppm), drawn\n"
+    "                    as the options below the list say\n"    "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
+    "  --preview-dir DIR also write each preview as PNG into DIR (with -o; PPM\n"
+    "                    in a build without Qt)\n"
     "  --jobs N          pictures converted at once with -o (default: every core)\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
     "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n"
     "  --depth 16|24|32  display depth: bits per pixel of the pixel buffers (default 32)\n"
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
     "  --timings         print the time of every step on standard error\n";
+
+constexpr const char* kPreviewOptionsAlone =
+    "--palette, --render, --scale and --frames draw a preview: give --preview FILE (or --preview-dir DIR with -o)";
 
 struct ConvertArgs {
   ConvertSettings settings;
@@ -67,9 +71,12 @@ ConvertArgs Parse(Args& args) {
       std::fputs(kConvertUsage, stdout);
       std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
+      std::fputs("How --preview and --preview-dir draw the preview (without these, as the page shows it):\n", stdout);
+      std::fputs(kPreviewOptionsHelp, stdout);
       std::exit(0);
     }
     if (TakeAdjustmentOption(args, s.adjustments)) continue;
+    if (TakePreviewOption(args, s.preview)) continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
       if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
@@ -87,6 +94,7 @@ ConvertArgs Parse(Args& args) {
       a.batch.timings = true;
     } else if (auto v = args.value("--preview")) {
       a.preview = *v;
+      CheckPreviewName(a.preview);
     } else if (auto v = args.value("--output-dir", "-o")) {
       a.batch.outputDir = *v;
     } else if (auto v = args.value("--preview-dir")) {
@@ -125,7 +133,13 @@ int RunSingle(ConvertArgs& a) {
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
   a.settings.mode = *a.mode;
-  if (!a.sample) RefuseOutputsThatAreInputs({input}, {output, a.preview});
+  if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
+  CheckPreviewOptions(a.settings.preview, a.settings.mode);
+  if (!a.sample) {
+    std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
+    outputs.push_back(output);
+    RefuseOutputsThatAreInputs({input}, outputs);
+  }
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
   return 0;
 }
@@ -135,6 +149,8 @@ int RunFolder(ConvertArgs& a) {
   if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c");
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
   a.settings.mode = *a.mode;
+  if (a.settings.preview.given && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
+  CheckPreviewOptions(a.settings.preview, a.settings.mode);
   a.settings.hobeta = a.hobeta.value_or(false);
   a.batch.inputs = a.positional;
   return RunBatch(a.settings, a.batch);

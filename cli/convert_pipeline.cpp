@@ -4,10 +4,10 @@
 
 #include "cli/adjust_options.h"
 #include "cli/interrupt.h"
+#include "cli/preview_file.h"
 #include "convert/convert.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
-#include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/file_save.h"
@@ -53,7 +53,7 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   timings.step("save", [&] {
     SaveGroup outputs;
     outputs.add(output, ScreenFileBytes(output, result.list, s.hobeta));
-    if (!preview.empty()) outputs.add(preview, EncodePng(result.preview));
+    if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();
   });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/load_warnings.h"
+#include "cli/preview_options.h"
 #include "cli/timings.h"
 #include "convert/convert_options.h"
 #include "picture/adjust_chain.h"
@@ -21,6 +22,7 @@ struct ConvertSettings {
   int depth = 32;     // bits per pixel of the pixel buffers
   DitherMode dither = DitherMode::Stucki;
   std::optional<Adjustments> adjustments;
+  PreviewOptions preview;  // how a preview is drawn
 };
 
 // `input` empty: the built-in sample picture. `preview` empty: no preview.

@@ -10,9 +10,9 @@
 #include "cli/interrupt.h"
 #include "cli/load_warnings.h"
 #include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
-#include "picture/qt/image_files.h"
 
 namespace tavlin::cli {
 
@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kFitUsage =
     "Usage: tavlin-cli fit [options] INPUT OUTPUT.png\n"
     "\n"
-    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG.\n"
+    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG\n"
+    "(PPM for .ppm).\n"
     "  --depth 16|24|32  bits a pixel of the buffers the picture is scaled in (default 24)\n";
 
 struct FitArgs {
@@ -55,6 +56,7 @@ FitArgs Parse(Args& args) {
   if (positional.size() != 2) throw UsageError("expected INPUT and OUTPUT.png");
   a.input = positional[0];
   a.output = positional[1];
+  CheckPreviewName(a.output);
   return a;
 }
 
@@ -68,7 +70,7 @@ int RunFit(Args& args) {
   const Bitmap fitted = FitPicture(loaded.picture, a.depth);
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
-  WritePng(adjusted, a.output);
+  WritePreview(adjusted, a.output);
   return 0;
 }
 

@@ -1,10 +1,13 @@
 #include "convert/conversion_state.h"
 
+#include "convert/screen_picture.h"
+
 namespace tavlin {
 
-std::unique_ptr<ConversionState> StartConversion(const Bitmap& picture) {
+std::unique_ptr<ConversionState> StartConversion(const Bitmap& picture, std::string_view converter) {
+  RequireScreenPicture(picture, converter);
   auto state = std::make_unique<ConversionState>();
-  state->load(picture);
+  state->planes.load(picture);
   state->RowAttr.fill(kStartAttr);
   return state;
 }

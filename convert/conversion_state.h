@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "convert/pair_cost.h"
 #include "convert/planes.h"
@@ -11,7 +12,10 @@
 
 namespace tavlin {
 
-struct ConversionState : Planes, PairLevels {
+struct ConversionState {
+  Planes planes;
+  // MultiColor: the pair under test during a search, then the cell's chosen pair.
+  PairLevels levels;
   // Per character column: the chosen pair's levels, index 0 ink, 1 paper.
   std::array<std::array<uint8_t, 4>, kByteColumns> RowLevelB{}, RowLevelG{}, RowLevelR{};
   // Per character column: the attribute chosen above (the start of the next
@@ -23,7 +27,8 @@ struct ConversionState : Planes, PairLevels {
 };
 
 // A fresh state with the picture in its planes and every column's start
-// attribute at 120. Throws tavlin::Error unless the picture is 256x192.
-std::unique_ptr<ConversionState> StartConversion(const Bitmap& picture);
+// attribute at 120. Throws tavlin::Error, naming `converter`, unless the
+// picture is 256x192.
+std::unique_ptr<ConversionState> StartConversion(const Bitmap& picture, std::string_view converter);
 
 }  // namespace tavlin

@@ -1,49 +1,42 @@
-#include "convert/screen_picture.h"
 #include "convert/convert_mc.h"
 
 #include <memory>
 
 #include "convert/conversion_state.h"
 #include "convert/error_spread.h"
+#include "convert/pair_search.h"
 #include "convert/pixel_pick.h"
 
 namespace tavlin {
 
 namespace {
 
-double TopPriority(const ConvertOptions& options) {
-  return options.topPriority ? options.topPriority->load(std::memory_order_relaxed) : kDefaultTopPriority;
-}
-
 // The pair of the cell on line y, column c, then its eight pixels. The search
 // sees the error of every pixel decided before it.
 void ConvertCell(ConversionState& s, Bitmap& preview, int y, int c, double topPriority, PairSearch method) {
   const int x0 = 8 * c;
+  Planes& planes = s.planes;
   CellPixels cell;
-  for (int x = x0; x < x0 + 8; ++x) cell.add(s.B(y, x), s.G(y, x), s.R(y, x));
+  for (int x = x0; x < x0 + 8; ++x) cell.add(planes.B(y, x), planes.G(y, x), planes.R(y, x));
   // Every seventh line the start pair competes without a head start.
   const std::optional<double> headStart = y % 7 != 0 ? std::optional<double>(topPriority) : std::nullopt;
-  s.RowAttr[c] = ChoosePair(cell, s.RowAttr[c], headStart, method, s);
+  s.RowAttr[c] = ChoosePair(cell, s.RowAttr[c], headStart, method, s.levels);
 
+  const PairLevels& l = s.levels;
   for (int x = x0; x < x0 + 8; ++x) {
-    const PixelPick p = PickPixel(s.B(y, x), s.G(y, x), s.R(y, x), s.LevelB, s.LevelG, s.LevelR);
+    const PixelPick p = PickPixel(planes.B(y, x), planes.G(y, x), planes.R(y, x), l.LevelB, l.LevelG, l.LevelR);
     s.RowBits[c] = ShiftInBit(s.RowBits[c], p.index);
-    SpreadRight(s, y, x, p.error);
-    SpreadBelow(s, y, x, p.error);
+    SpreadRight(planes, y, x, p.error);
+    SpreadBelow(planes, y, x, p.error);
     preview.setPixel(x, y, p.colour);
   }
 }
 
 }  // namespace
 
-ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options) {
-  return ConvertMC(picture, options, PairSearch::Filtered);
-}
-
 ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
-  RequireScreenPicture(picture, "MultiColor");
+  const std::unique_ptr<ConversionState> state = StartConversion(picture, "MultiColor");
   ConvertResult result{{}, Bitmap(kScreenWidth, kScreenHeight)};
-  const std::unique_ptr<ConversionState> state = StartConversion(picture);
   ConversionState& s = *state;
 
   for (int y = 0; y < kScreenHeight; ++y) {

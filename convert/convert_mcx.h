@@ -4,7 +4,6 @@
 // cell above (Top Priority), then error diffusion over the pair's four
 // combinations.
 #include "convert/convert_options.h"
-#include "convert/pair_search.h"
 
 namespace tavlin {
 
@@ -13,12 +12,10 @@ namespace tavlin {
 // Reports 0, 8, ..., 184 after every eighth line, then 0; the reports may
 // come from any of the conversion's threads, one at a time and in order, and
 // one that throws ends the conversion with its exception. The lines run on up
-// to options.threads threads.
-ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options = {});
-
-// The same with a chosen pair search; both give the same bytes and preview.
-// PairSearch::Literal costs every table entry of every cell one by one on the
+// to options.threads threads. Both pair searches give the same bytes and
+// preview; PairSearch::Literal costs every table entry of every cell one by one on the
 // calling thread: the reference the filtered search is held to.
-ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options, PairSearch method);
+ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options = {},
+                         PairSearch method = PairSearch::Filtered);
 
 }  // namespace tavlin

@@ -1,4 +1,3 @@
-#include "convert/screen_picture.h"
 #include "convert/convert_ns.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 
 #include "convert/conversion_state.h"
 #include "convert/error_spread.h"
+#include "convert/pair_search.h"
 #include "convert/pixel_pick.h"
 #include "convert/worker_pool.h"
 
@@ -22,8 +22,9 @@ constexpr int kMostSearchThreads = 4;
 // above's choice; pixels summed column by column, top to bottom.
 void ChooseCellPair(ConversionState& s, PairLevels& levels, int y0, int c, PairSearch method) {
   CellPixels cell;
+  Planes& planes = s.planes;
   for (int x = 8 * c; x < 8 * c + 8; ++x)
-    for (int y = y0; y < y0 + 8; ++y) cell.add(s.B(y, x), s.G(y, x), s.R(y, x));
+    for (int y = y0; y < y0 + 8; ++y) cell.add(planes.B(y, x), planes.G(y, x), planes.R(y, x));
   s.RowAttr[c] = ChoosePair(cell, s.RowAttr[c], std::nullopt, method, levels);
   s.RowLevelB[c] = levels.LevelB;
   s.RowLevelG[c] = levels.LevelG;
@@ -33,31 +34,23 @@ void ChooseCellPair(ConversionState& s, PairLevels& levels, int y0, int c, PairS
 // Decides the pixels of line y with the row's pairs; error reaches later
 // pixels of the row and, from its bottom line, the whole next cell row.
 void DecideLine(ConversionState& s, Bitmap& preview, int y) {
-  for (int c = 0; c < kByteColumns; ++c) {
+  Planes& planes = s.planes;
+  for (int c = 0; c < kByteColumns; ++c)
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
-      const PixelPick p = PickPixel(s.B(y, x), s.G(y, x), s.R(y, x), s.RowLevelB[c], s.RowLevelG[c], s.RowLevelR[c]);
+      const PixelPick p =
+          PickPixel(planes.B(y, x), planes.G(y, x), planes.R(y, x), s.RowLevelB[c], s.RowLevelG[c], s.RowLevelR[c]);
       s.RowBits[c] = ShiftInBit(s.RowBits[c], p.index);
-      SpreadRight(s, y, x, p.error);
-      if (y % 8 < 7)
-        SpreadBelow(s, y, x, p.error);
-      else
-        SpreadBelowCellRow(s, y, x, p.error);
+      SpreadOverCells(planes, y, x, p.error);
       preview.setPixel(x, y, p.colour);
     }
-  }
   for (int c = 0; c < kByteColumns; ++c) s.ScreenBuf1[ScreenOffset(y, c)] = s.RowBits[c];
 }
 
 }  // namespace
 
-ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options) {
-  return ConvertNS(picture, options, PairSearch::Filtered);
-}
-
 ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
-  RequireScreenPicture(picture, "Normal Screen");
+  const std::unique_ptr<ConversionState> state = StartConversion(picture, "Normal Screen");
   ConvertResult result{{}, Bitmap(kScreenWidth, kScreenHeight)};
-  const std::unique_ptr<ConversionState> state = StartConversion(picture);
   ConversionState& s = *state;
   // The 32 searches of a cell row only read the planes, so they may run side
   // by side, each thread with its own pair under test.

@@ -1,6 +1,8 @@
 #pragma once
+// What every converter takes and hands back.
 #include <atomic>
 
+#include "convert/extended.h"
 #include "convert/progress.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
@@ -11,9 +13,19 @@ inline constexpr double kDefaultTopPriority = 0.75;
 
 // The Top Priority factor of a slider value 0..100, divided in extended precision like every
 // converter expression and rounded once.
-inline double TopPriorityFactor(int sliderValue) { return double(static_cast<long double>(sliderValue) / 100); }
+inline double TopPriorityFactor(int sliderValue) { return double(extended(sliderValue) / 100); }
 
 enum class DitherMode : unsigned char { Nearest = 0, FloydSteinberg = 1, Stucki = 2 };
+
+// How the attribute-based converters choose a cell's pair; both give the same bytes.
+enum class PairSearch {
+  // Every candidate costed in full, one by one, in order: the reference the
+  // other is held to.
+  Literal,
+  // Quick estimates rule out the candidates that cannot be chosen; the rest
+  // are costed exactly as Literal does.
+  Filtered,
+};
 
 struct ConvertOptions {
   // Reports positions and answers whether to go on; nullptr: neither.
@@ -27,6 +39,12 @@ struct ConvertOptions {
   DitherMode ditherMode = DitherMode::Stucki;  // 3-Color
   int screenDepth = 32;                        // 3-Color: depth of the reading buffer (16, 24, 32)
 };
+
+// The Top Priority factor for the next cell. Nothing else is published
+// through it, so any recent value will do.
+inline double TopPriority(const ConvertOptions& options) {
+  return options.topPriority ? options.topPriority->load(std::memory_order_relaxed) : kDefaultTopPriority;
+}
 
 // What a converter hands back: the page's bytes and a 256x192 preview.
 struct ConvertResult {

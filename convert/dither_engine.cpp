@@ -35,64 +35,16 @@ void TDitherEngine::NextRow() {
   column_ = direction_ > 0 ? 0 : width_ - 1;
 }
 
-TFloydSteinbergDitherer::TFloydSteinbergDitherer(int32_t width, const TColorLookup& lookup)
-    : TDitherEngine(width, lookup),
-      above_{NewAccumulator(), NewAccumulator(), NewAccumulator()},
-      below_{NewAccumulator(), NewAccumulator(), NewAccumulator()} {}
-
-int TFloydSteinbergDitherer::DitherPixel(const LookupColour& colour, LookupColour& chosen) {
-  const int32_t x = Column(), d = Direction();
-  if (!IsGrey(colour)) Unshare();
-  std::array<int32_t, 3> adjusted;
-  for (size_t c = 0; c < Channels(); ++c)
-    adjusted[c] = Adjusted(Channel(colour, c), At(above_[c], x) + carry_[c], divide_);
-  if (shared_) adjusted[1] = adjusted[2] = adjusted[0];
-
-  const int index = TDitherEngine::DitherPixel(LookupColour{adjusted[0], adjusted[1], adjusted[2]}, chosen);
-  if (!IsGrey(chosen)) Unshare();
-
-  for (size_t c = 0; c < Channels(); ++c) {
-    const int32_t e = adjusted[c] - Channel(chosen, c);
-    carry_[c] = 7 * e;
-    At(below_[c], x - d) += 3 * e;
-    At(below_[c], x) += 5 * e;
-    At(below_[c], x + d) += e;
-  }
-  return index;
+TErrorDiffuser::TErrorDiffuser(int32_t width, const TColorLookup& lookup, int32_t divisor, int rows)
+    : TDitherEngine(width, lookup), divide_(divisor) {
+  for (std::vector<Accumulator>& channel : rows_) channel.assign(size_t(rows), NewAccumulator());
 }
 
-void TFloydSteinbergDitherer::NextRow() {
-  for (size_t c = 0; c < Channels(); ++c) {
-    std::swap(above_[c], below_[c]);
-    std::fill(below_[c].begin(), below_[c].end(), 0);
-    carry_[c] = 0;
-  }
-  TDitherEngine::NextRow();
-}
-
-void TFloydSteinbergDitherer::Unshare() {
-  if (!shared_) return;
-  for (size_t c = 1; c < 3; ++c) {
-    above_[c] = above_[0];
-    below_[c] = below_[0];
-    carry_[c] = carry_[0];
-  }
-  shared_ = false;
-}
-
-T5by3Ditherer::T5by3Ditherer(int32_t width, const TColorLookup& lookup, int32_t divisor)
-    : TDitherEngine(width, lookup),
-      divide_(divisor),
-      current_{NewAccumulator(), NewAccumulator(), NewAccumulator()},
-      next_{NewAccumulator(), NewAccumulator(), NewAccumulator()},
-      afterNext_{NewAccumulator(), NewAccumulator(), NewAccumulator()} {}
-
-int T5by3Ditherer::DitherPixel(const LookupColour& colour, LookupColour& chosen) {
+int TErrorDiffuser::DitherPixel(const LookupColour& colour, LookupColour& chosen) {
   const int32_t x = Column();
   if (!IsGrey(colour)) Unshare();
   std::array<int32_t, 3> adjusted;
-  for (size_t c = 0; c < Channels(); ++c)
-    adjusted[c] = Adjusted(Channel(colour, c), At(current_[c], x), divide_);
+  for (size_t c = 0; c < Channels(); ++c) adjusted[c] = Adjusted(Channel(colour, c), At(rows_[c][0], x), divide_);
   if (shared_) adjusted[1] = adjusted[2] = adjusted[0];
 
   const int index = TDitherEngine::DitherPixel(LookupColour{adjusted[0], adjusted[1], adjusted[2]}, chosen);
@@ -100,29 +52,33 @@ int T5by3Ditherer::DitherPixel(const LookupColour& colour, LookupColour& chosen)
 
   for (size_t c = 0; c < Channels(); ++c) {
     const int32_t e = adjusted[c] - Channel(chosen, c);
-    if (e != 0) SpreadError(current_[c], next_[c], afterNext_[c], x, e);
+    if (e != 0) Spread(rows_[c], x, e);
   }
   return index;
 }
 
-void T5by3Ditherer::NextRow() {
-  // The finished row's accumulator, zeroed, becomes the one two rows ahead.
+void TErrorDiffuser::NextRow() {
+  // The finished row's accumulator, zeroed, becomes the last one.
   for (size_t c = 0; c < Channels(); ++c) {
-    std::fill(current_[c].begin(), current_[c].end(), 0);
-    std::swap(current_[c], next_[c]);
-    std::swap(next_[c], afterNext_[c]);
+    std::vector<Accumulator>& rows = rows_[c];
+    std::fill(rows.front().begin(), rows.front().end(), 0);
+    std::rotate(rows.begin(), rows.begin() + 1, rows.end());
   }
   TDitherEngine::NextRow();
 }
 
-void T5by3Ditherer::Unshare() {
+void TErrorDiffuser::Unshare() {
   if (!shared_) return;
-  for (size_t c = 1; c < 3; ++c) {
-    current_[c] = current_[0];
-    next_[c] = next_[0];
-    afterNext_[c] = afterNext_[0];
-  }
+  rows_[1] = rows_[2] = rows_[0];
   shared_ = false;
+}
+
+void TFloydSteinbergDitherer::Spread(std::vector<Accumulator>& rows, int32_t column, int32_t error) {
+  const int32_t d = Direction();
+  At(rows[0], column + d) += 7 * error;
+  At(rows[1], column - d) += 3 * error;
+  At(rows[1], column) += 5 * error;
+  At(rows[1], column + d) += error;
 }
 
 void TStuckiDitherer::SpreadError(Accumulator& current, Accumulator& next, Accumulator& afterNext, int32_t column,

@@ -74,36 +74,52 @@ class TDitherEngine {
   const TColorLookup& lookup_;
 };
 
-// Per channel: a pixel's error passes 7/16 to the next pixel of the row and
-// 3/16, 5/16, 1/16 to the row below (behind, straight down, ahead).
-class TFloydSteinbergDitherer : public TDitherEngine {
+// The base of the diffusing engines, with one DitherPixel and one NextRow for
+// all of them. Per channel it keeps a few accumulator rows, this row's first:
+// a pixel adds to its value what earlier pixels passed on to its column of
+// this row, rounded (value + trunc((passed + divisor / 2) / divisor), limited
+// to 0..255), is mapped through the lookup, and the derived class spreads its
+// error over this row ahead of it and the rows below.
+class TErrorDiffuser : public TDitherEngine {
  public:
-  TFloydSteinbergDitherer(int32_t width, const TColorLookup& lookup);
+  int DitherPixel(const LookupColour& colour, LookupColour& chosen) final;
+  void NextRow() final;
 
-  int DitherPixel(const LookupColour& colour, LookupColour& chosen) override;
-  void NextRow() override;
+ protected:
+  // `rows` accumulator rows per channel; divisor 1..4096.
+  TErrorDiffuser(int32_t width, const TColorLookup& lookup, int32_t divisor, int rows);
+
+  // Adds the shares of `error`, the error of the pixel at `column`, to `rows`
+  // (this row first), with columns counted in Direction(). Never called for
+  // an error of 0.
+  virtual void Spread(std::vector<Accumulator>& rows, int32_t column, int32_t error) = 0;
 
  private:
   size_t Channels() const { return shared_ ? 1 : 3; }
   void Unshare();
 
-  const TruncatingDivider divide_{16};
-  // Per channel (red, green, blue): what the row above passed on to this row,
-  // what this row passes on to the next, and 7 times the previous pixel's error.
-  std::array<Accumulator, 3> above_, below_;
-  std::array<int32_t, 3> carry_{};
+  TruncatingDivider divide_;
+  std::array<std::vector<Accumulator>, 3> rows_;  // per channel (red, green, blue)
   bool shared_ = true;
+};
+
+// Per channel: a pixel's error passes 7/16 to the next pixel of the row and
+// 3/16, 5/16, 1/16 to the row below (behind, straight down, ahead). The 7/16
+// is carried in this row's accumulator, at the column the next pixel reads.
+class TFloydSteinbergDitherer final : public TErrorDiffuser {
+ public:
+  TFloydSteinbergDitherer(int32_t width, const TColorLookup& lookup) : TErrorDiffuser(width, lookup, 16, 2) {}
+
+ protected:
+  void Spread(std::vector<Accumulator>& rows, int32_t column, int32_t error) override;
 };
 
 // The base of diffusion over five columns and three rows: the current row
 // (ahead of the pixel only) and the two rows below.
-class T5by3Ditherer : public TDitherEngine {
- public:
-  int DitherPixel(const LookupColour& colour, LookupColour& chosen) override;
-  void NextRow() override;
-
+class T5by3Ditherer : public TErrorDiffuser {
  protected:
-  T5by3Ditherer(int32_t width, const TColorLookup& lookup, int32_t divisor);
+  T5by3Ditherer(int32_t width, const TColorLookup& lookup, int32_t divisor)
+      : TErrorDiffuser(width, lookup, divisor, 3) {}
 
   // Adds the shares of `error` (of the pixel at `column`) to the three rows,
   // with columns counted in Direction().
@@ -111,13 +127,9 @@ class T5by3Ditherer : public TDitherEngine {
                            int32_t error) = 0;
 
  private:
-  size_t Channels() const { return shared_ ? 1 : 3; }
-  void Unshare();
-
-  TruncatingDivider divide_;
-  // Per channel (red, green, blue).
-  std::array<Accumulator, 3> current_, next_, afterNext_;
-  bool shared_ = true;
+  void Spread(std::vector<Accumulator>& rows, int32_t column, int32_t error) final {
+    SpreadError(rows[0], rows[1], rows[2], column, error);
+  }
 };
 
 // Weights, in the row's direction, over a divisor of 42:

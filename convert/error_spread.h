@@ -1,6 +1,6 @@
 #pragma once
 // Spreading a decided pixel's colour error onto pixels not yet decided, for
-// the Normal Screen and MultiColor converters. Every share is added into its
+// the Normal Screen, MultiColor and GigaScreen converters. Every share is added into its
 // plane cell on its own, rounded once (AddShare). Shares that land in the
 // planes' margins are lost.
 #include "convert/planes.h"
@@ -39,6 +39,16 @@ inline void SpreadBelowCellRow(Planes& planes, int y, int x, const PixelError& e
     AddShares(planes, y + k, x, e, 3.0L / 64);
     AddShares(planes, y + k, x + 1, e, 1.0L / 64);
   }
+}
+
+// Normal Screen and GigaScreen, 8x8 cells: to the right, and below within
+// the cell row or, from its bottom line, over the whole next cell row.
+inline void SpreadOverCells(Planes& planes, int y, int x, const PixelError& e) {
+  SpreadRight(planes, y, x, e);
+  if (y % 8 < 7)
+    SpreadBelow(planes, y, x, e);
+  else
+    SpreadBelowCellRow(planes, y, x, e);
 }
 
 }  // namespace tavlin

@@ -7,10 +7,6 @@ namespace tavlin {
 
 inline double Min5(double a, double b, double c, double d, double e) { return std::min({a, b, c, d, e}); }
 
-inline double Min9(double a, double b, double c, double d, double e, double f, double g, double h, double i) {
-  return std::min({a, b, c, d, e, f, g, h, i});
-}
-
 // 0 when the first is smaller, else 1: a tie gives 1.
 inline int MinIndex2(double first, double second) { return first < second ? 0 : 1; }
 

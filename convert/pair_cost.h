@@ -3,24 +3,15 @@
 // ink/paper pair shows five levels per channel (ink, paper, their half mix
 // and the two quarter mixes), and a pixel costs its weighted distance to the
 // nearest of the five.
-//
-// Every expression between two stores is evaluated in `extended` and rounded
-// once to double where it is stored; the casts spell that out so nothing is
-// computed in plain double by accident.
 #include <array>
-#include <cmath>
 #include <cstdint>
 
+#include "convert/colour_distance.h"
 #include "convert/extended.h"
 #include "convert/minimum.h"
 #include "screen/palette.h"
 
 namespace tavlin {
-
-// Channel weights of every attribute-based converter.
-inline constexpr extended kWeightB = 0.5L;
-inline constexpr extended kWeightG = 1.5L;
-inline constexpr extended kWeightR = 1.0L;
 
 // Attribute 120: ink 8 (bright black), paper 15 (bright white).
 inline constexpr uint8_t kStartAttr = 120;
@@ -51,24 +42,31 @@ struct PairLevels {
   }
 };
 
-// 0.5*|Lb - b| + 1.5*|Lg - g| + 1.0*|Lr - r|, blue and green first, red last.
-inline double LevelDistance(double b, double g, double r, int lb, int lg, int lr) {
-  return double(kWeightB * std::fabs(extended(lb) - extended(b)) + kWeightG * std::fabs(extended(lg) - extended(g)) +
-                kWeightR * std::fabs(extended(lr) - extended(r)));
-}
-
 // The pixel's cost for the pair: its distance to the nearest of the five levels.
 inline double PairPixelCost(double b, double g, double r, const PairLevels& p) {
   const auto& B = p.LevelB;
   const auto& G = p.LevelG;
   const auto& R = p.LevelR;
-  return Min5(LevelDistance(b, g, r, B[0], G[0], R[0]), LevelDistance(b, g, r, B[1], G[1], R[1]),
-              LevelDistance(b, g, r, B[2], G[2], R[2]),
-              LevelDistance(b, g, r, (B[0] + B[2]) / 2, (G[0] + G[2]) / 2, (R[0] + R[2]) / 2),
-              LevelDistance(b, g, r, (B[1] + B[2]) / 2, (G[1] + G[2]) / 2, (R[1] + R[2]) / 2));
+  auto distance = [&](int lb, int lg, int lr) { return LevelDistance<AbsoluteDifference>(b, g, r, lb, lg, lr); };
+  return Min5(distance(B[0], G[0], R[0]), distance(B[1], G[1], R[1]), distance(B[2], G[2], R[2]),
+              distance((B[0] + B[2]) / 2, (G[0] + G[2]) / 2, (R[0] + R[2]) / 2),
+              distance((B[1] + B[2]) / 2, (G[1] + G[2]) / 2, (R[1] + R[2]) / 2));
 }
 
 // A running sum rounded to double after each added term.
 inline double AddTerm(double sum, double term) { return double(extended(sum) + extended(term)); }
+
+// A cell's cost: the running sum of pixelCost(i) for i = 0..count-1 in that
+// order. It may stop once the sum reaches `stopAt`: no term is negative, so
+// the rest can only add to it.
+template <class PixelCost>
+double SumCosts(int count, PixelCost pixelCost, double stopAt) {
+  double sum = 0;
+  for (int i = 0; i < count; ++i) {
+    sum = AddTerm(sum, pixelCost(i));
+    if (sum >= stopAt) break;
+  }
+  return sum;
+}
 
 }  // namespace tavlin

@@ -90,12 +90,9 @@ int FilteredChoice(const CellPixels& cell, uint8_t startAttr, std::optional<doub
 }  // namespace
 
 double CellCost(const CellPixels& cell, const PairLevels& levels, double stopAt) {
-  double sum = 0;
-  for (int i = 0; i < cell.count; ++i) {
-    sum = AddTerm(sum, PairPixelCost(cell.b[i], cell.g[i], cell.r[i], levels));
-    if (sum >= stopAt) break;
-  }
-  return sum;
+  return SumCosts(
+      cell.count, [&](int i) { return PairPixelCost(cell.b[size_t(i)], cell.g[size_t(i)], cell.r[size_t(i)], levels); },
+      stopAt);
 }
 
 uint8_t ChoosePair(const CellPixels& cell, uint8_t startAttr, std::optional<double> headStart, PairSearch method,

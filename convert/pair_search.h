@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "convert/convert_options.h"
 #include "convert/pair_cost.h"
 
 namespace tavlin {
@@ -25,15 +26,6 @@ struct CellPixels {
     r[count] = pr;
     ++count;
   }
-};
-
-enum class PairSearch {
-  // Every candidate summed in full, in order: the reference.
-  Literal,
-  // A quick estimate in plain double rules out every candidate that cannot
-  // be the cheapest; the rest are costed exactly as Literal does. Gives the
-  // same pair as Literal.
-  Filtered,
 };
 
 // The cell's cost for the pair: the running sum of its pixels' costs, which

@@ -1,11 +1,12 @@
 #pragma once
-// Deciding one pixel between the ink and the paper of its settled pair, for
-// the Normal Screen and MultiColor converters.
+// Deciding one pixel among the colours of its cell's settled pair: ink or
+// paper (Normal Screen, MultiColor), or one of the pair's four combinations
+// (GigaScreen, Double MultiColor).
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 
+#include "convert/colour_distance.h"
 #include "convert/extended.h"
 #include "convert/minimum.h"
 #include "screen/colour.h"
@@ -19,30 +20,38 @@ struct PixelError {
 };
 
 struct PixelPick {
-  int index;  // 0 ink, 1 paper
+  int index;  // the colour picked: 0 ink, 1 paper; or the combination
   PixelError error;
   ColorRef colour;  // the picked levels, as the preview shows them
 };
 
-// `levelB/G/R` hold index 0 ink and index 1 paper. Plane values above 255 count
-// as 255, here and in the error; values below 0 are used as they are. The blue
-// weight scales the level, not the difference, unlike the pair cost.
-inline PixelPick PickPixel(double b, double g, double r, const std::array<uint8_t, 4>& levelB,
-                           const std::array<uint8_t, 4>& levelG, const std::array<uint8_t, 4>& levelR) {
+// `levelB/G/R` hold the levels of the `Count` colours (2 or 4). Plane values
+// above 255 count as 255, here and in the error; values below 0 are used as
+// they are. Colour 1 wins unless colour 0 is strictly closer; a later colour
+// only when strictly closer than both.
+template <int Count, class Difference>
+PixelPick PickLevel(double b, double g, double r, const std::array<uint8_t, 4>& levelB,
+                    const std::array<uint8_t, 4>& levelG, const std::array<uint8_t, 4>& levelR) {
+  static_assert(Count == 2 || Count == 4);
   b = std::min(b, 255.0);
   g = std::min(g, 255.0);
   r = std::min(r, 255.0);
-  auto distance = [&](int k) {
-    return double(std::fabs(0.5L * extended(levelB[k]) - extended(b)) +
-                  1.5L * std::fabs(extended(levelG[k]) - extended(g)) +
-                  std::fabs(extended(levelR[k]) - extended(r)));
-  };
-  const double ink = distance(0);
-  const double paper = distance(1);
-  const int k = MinIndex2(ink, paper);
+  auto distance = [&](size_t k) { return PickDistance<Difference>(b, g, r, levelB[k], levelG[k], levelR[k]); };
+  int k;
+  if constexpr (Count == 2)
+    k = MinIndex2(distance(0), distance(1));
+  else
+    k = MinIndex4(distance(0), distance(1), distance(2), distance(3));
+  const size_t i = size_t(k);
   return {k,
-          {extended(b) - extended(levelB[k]), extended(g) - extended(levelG[k]), extended(r) - extended(levelR[k])},
-          ColorRef::fromRgb(levelR[k], levelG[k], levelB[k])};
+          {extended(b) - extended(levelB[i]), extended(g) - extended(levelG[i]), extended(r) - extended(levelR[i])},
+          ColorRef::fromRgb(levelR[i], levelG[i], levelB[i])};
+}
+
+// Normal Screen and MultiColor: index 0 ink, 1 paper.
+inline PixelPick PickPixel(double b, double g, double r, const std::array<uint8_t, 4>& levelB,
+                           const std::array<uint8_t, 4>& levelG, const std::array<uint8_t, 4>& levelR) {
+  return PickLevel<2, AbsoluteDifference>(b, g, r, levelB, levelG, levelR);
 }
 
 // The pixel's bit enters its column's byte from the right: 1 for ink, 0 for paper.

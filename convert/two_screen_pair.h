@@ -1,8 +1,8 @@
 #pragma once
 // What the two-screen converters (GigaScreen, Double MultiColor) share about
 // a pair: its four combinations (what one pixel shows on the two screens),
-// their levels, the halfway colours between them, the attribute bytes a pair
-// is carried in, and how a cell's cost is summed.
+// their levels, the halfway colours between them and the attribute bytes a
+// pair is carried in.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -50,25 +50,8 @@ constexpr PairEntry PairFromAttributes(uint8_t attr1, uint8_t attr2) {
   return {uint8_t(one.ink), uint8_t(one.paper), uint8_t(two.ink), uint8_t(two.paper)};
 }
 
-// Bit of combination k on screen 1 and on screen 2: 1 shows ink.
-constexpr int Screen1Bit(int k) { return 1 - (k & 1); }
-constexpr int Screen2Bit(int k) { return 1 - (k >> 1); }
-
 // Both screens start every column from ink 0 / paper 7 and bright ink 0 / bright paper 5.
 inline constexpr uint8_t kStartAttr1 = 0x38;
 inline constexpr uint8_t kStartAttr2 = 0x68;
-
-// A cell's cost for a pair: its pixels' costs summed in the cell's order,
-// pixelCost(i) being that of pixel i. The sum stops once it exceeds `best`:
-// the rest can only add to it.
-template <size_t N, class PixelCost>
-double SumPixelCosts(PixelCost pixelCost, double best) {
-  double sum = 0;
-  for (size_t i = 0; i < N; ++i) {
-    sum = AddTerm(sum, pixelCost(i));
-    if (sum > best) break;
-  }
-  return sum;
-}
 
 }  // namespace tavlin

@@ -2,27 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "screen/layout.h"
+#include "screen/no_case.h"
 
 namespace tavlin {
 
 namespace {
 
 constexpr std::array<ScreenModeInfo, 5> kModes = {{
-    {ScreenMode::ThreeColor, "3c", "3-Color", "", kThreeColorSize, "rgb"},
-    {ScreenMode::DoubleMultiColor, "mcx", "Double MC", "mcx", kDoubleMultiColorSize, "mcx"},
-    {ScreenMode::MultiColor, "mc", "MultiColor", "mc", kMultiColorSize, "mc"},
-    {ScreenMode::GigaScreen, "gs", "GigaScreen", "gsc", kGigaScreenSize, "gsc;img"},
-    {ScreenMode::Normal, "ns", "Normal Screen", "scr", kScreenSize, "scr"},
+    {ScreenMode::ThreeColor, "3c", "3-Color", kThreeColorSize, "rgb"},
+    {ScreenMode::DoubleMultiColor, "mcx", "Double MC", kDoubleMultiColorSize, "mcx"},
+    {ScreenMode::MultiColor, "mc", "MultiColor", kMultiColorSize, "mc"},
+    {ScreenMode::GigaScreen, "gs", "GigaScreen", kGigaScreenSize, "gsc;img"},
+    {ScreenMode::Normal, "ns", "Normal Screen", kScreenSize, "scr"},
 }};
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 }  // namespace
 

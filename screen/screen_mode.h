@@ -12,7 +12,6 @@ struct ScreenModeInfo {
   ScreenMode mode;
   std::string_view name;        // command-line name: 3c, mcx, mc, gs, ns
   std::string_view title;       // page title
-  std::string_view kind;        // preview decoder kind ("" for 3-Color)
   int rawSize;                  // bytes of the raw file
   std::string_view extensions;  // raw file extensions, ';'-separated, the default first
 };

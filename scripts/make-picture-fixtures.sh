@@ -266,4 +266,18 @@ tiff = b"MM\x00\x2a" + struct.pack(">I", 8) + ifd
 app1 = b"Exif\x00\x00" + tiff
 open("jpeg-exif-rotated.jpg", "wb").write(jpg[:2] + b"\xff\xe1" + struct.pack(">H", len(app1) + 2) + app1 + jpg[2:])
 PY
+
+# Binary Netpbm: references as P6 and P5, one with comments and white space of each
+# kind in its header, one with a second picture after the first (which is the one read).
+python3 - <<'PY'
+def values(name):
+    t = open(name).read().split()
+    return int(t[1]), int(t[2]), bytes(int(v) for v in t[4:])
+w, h, rgb = values("colours.ppm")
+open("pnm-binary.ppm", "wb").write(b"P6\n%d %d\n255\n" % (w, h) + rgb)
+open("pnm-comments.pnm", "wb").write(b"P6\n# made by hand\n\t%d\r\n#\n %d  255\r" % (w, h) + rgb)
+open("pnm-two-pictures.ppm", "wb").write(b"P6 %d %d 255\n" % (w, h) + rgb + b"P6 1 1 255\n\0\0\0")
+w, h, grey = values("grey.pgm")
+open("pnm-binary.pgm", "wb").write(b"P5\n%d %d\n255\n" % (w, h) + grey)
+PY
 ls -la

@@ -8,15 +8,24 @@
 #include "picture/bmp_reader.h"
 #include "picture/decode_notes.h"
 #include "picture/file_bytes.h"
-#include "picture/metafile/emf_reader.h"
-#include "picture/metafile/wmf_reader.h"
-#include "picture/png_reader.h"
-#include "picture/qt/icon_reader.h"
-#include "picture/qt/qt_picture_reader.h"
+#include "picture/pnm_file.h"
 #include "picture/sgi_reader.h"
 #include "picture/tga_reader.h"
-#include "picture/tiff_reader.h"
 #include "screen/error.h"
+#if TAVLIN_WITH_METAFILE
+#include "picture/metafile/emf_reader.h"
+#include "picture/metafile/wmf_reader.h"
+#endif
+#if TAVLIN_WITH_QT
+#include "picture/qt/icon_reader.h"
+#include "picture/qt/qt_picture_reader.h"
+#endif
+#if TAVLIN_WITH_PNG
+#include "picture/png_reader.h"
+#endif
+#if TAVLIN_WITH_TIFF
+#include "picture/tiff_reader.h"
+#endif
 
 namespace tavlin {
 
@@ -33,20 +42,36 @@ struct Registry {
   std::vector<PictureFormat> formats;
   std::vector<Reader> readers;  // one for each of formats
 
+  // The formats a build has no library for are left out, so they are refused
+  // as unknown extensions.
   Registry() {
     add({"bmp"}, "Bitmaps", Plain<ReadBmp>);
+#if TAVLIN_WITH_QT
     add({"ico"}, "Icons", ReadIcon);
+#endif
+#if TAVLIN_WITH_METAFILE
     add({"emf"}, "Enhanced Metafiles", Plain<RenderEmf>);
     add({"wmf"}, "Metafiles", Plain<RenderWmf>);
+#endif
+#if TAVLIN_WITH_QT
     add({"GIF"}, "GIF Image", ReadGif);
     add({"jpeg", "jpg"}, "JPEG Image File", ReadJpeg);
+#endif
     add({"bw"}, "SGI black/white images", Plain<ReadSgi>);
     add({"rgb"}, "SGI true color images", Plain<ReadSgi>);
     add({"cel", "pic"}, "Autodesk images", Plain<ReadAutodesk>);
+#if TAVLIN_WITH_TIFF
     add({"tif", "tiff"}, "TIFF images", ReadTiff);
+#endif
     add({"tga", "vst", "icb", "vda", "win"}, "Truevision images", Plain<ReadTga>);
+#if TAVLIN_WITH_PNG
     add({"png"}, "PNG images", ReadPng);
+#endif
+#if TAVLIN_WITH_QT
     add({"webp"}, "WebP images", ReadWebp);
+#endif
+    add({"ppm", "pnm"}, "Portable pixmaps", Plain<ReadPnm>);
+    add({"pgm"}, "Portable graymaps", Plain<ReadPnm>);
   }
   void add(std::vector<std::string> extensions, std::string description, Reader reader) {
     formats.push_back({std::move(extensions), std::move(description)});

@@ -8,6 +8,7 @@
 
 #include "app/background_task.h"
 #include "app/bitmap_image.h"
+#include "app/flat_button.h"
 #include "app/picture_box.h"
 #include "app/picture_preview.h"
 #include "app/rx_slider.h"
@@ -45,7 +46,8 @@ class PictureLoadingTest : public QObject {
  private slots:
   // The handler returns before the picture changes: the decode runs
   // elsewhere and its result comes through the event loop. Meanwhile the
-  // window works as usual.
+  // window works as usual, and a conversion started meanwhile is of the old
+  // picture, out of date once the new one is in.
   void theWindowGoesOnWhileAPictureLoads() {
     test::TempFolder folder;
     const QString file = WriteStripes(folder, "a.png", 3);
@@ -57,7 +59,10 @@ class PictureLoadingTest : public QObject {
     QCOMPARE(f.imgOriginal->cursor().shape(), Qt::BusyCursor);
     f.sldAddition->setValue(30);
     QVERIFY(!(f.WorkingPicture == SamplePicture()));
+    f.fbConvertNSClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
     QTRY_VERIFY(!f.pictureLoading());
+    QVERIFY(f.stale(ScreenMode::Normal));
     QVERIFY(dialogs.messages.empty());
     const Bitmap fitted = FitPicture(LoadPicture(file.toStdString()).picture, f.ScreenDepth);
     QVERIFY(f.SourcePicture == fitted);

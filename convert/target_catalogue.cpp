@@ -1,0 +1,52 @@
+#include "convert/target_catalogue.h"
+
+#include <algorithm>
+#include <map>
+
+#include "convert/pair_table.h"
+
+namespace tavlin {
+
+template <class Metric>
+const TargetCatalogue<Metric>& TargetCatalogue<Metric>::Get() {
+  static const TargetCatalogue catalogue;
+  return catalogue;
+}
+
+template <class Metric>
+TargetCatalogue<Metric>::TargetCatalogue() {
+  std::map<uint32_t, uint16_t> ids;
+  std::map<std::vector<uint16_t>, int> sets;
+  for (const PairEntry& entry : PairTable()) {
+    const auto targets = Metric::Targets(TwoScreenLevels(entry));
+    Colours entryColours{};
+    for (size_t k = 0; k < size_t(K); ++k) {
+      const TargetColour t = targets[k];
+      const auto [it, added] = ids.try_emplace(uint32_t(t.b) << 16 | uint32_t(t.g) << 8 | t.r, uint16_t(colours.size()));
+      if (added) colours.push_back(t);
+      entryColours[k] = it->second;
+    }
+    std::vector<uint16_t> set(entryColours.begin(), entryColours.end());
+    std::sort(set.begin(), set.end());
+    set.erase(std::unique(set.begin(), set.end()), set.end());
+    const int index = int(entryTargets.size());
+    if (sets.try_emplace(set, index).second) candidates.push_back({index, entryColours});
+    entryTargets.push_back(entryColours);
+  }
+  for (const TargetColour& t : colours) {
+    const std::array<uint8_t, 3> levels = {t.b, t.g, t.r};
+    std::array<uint8_t, 3> place{};
+    for (size_t ch = 0; ch < 3; ++ch) {
+      auto& values = channelValues[ch];
+      const auto it = std::find(values.begin(), values.end(), levels[ch]);
+      place[ch] = uint8_t(it - values.begin());
+      if (it == values.end()) values.push_back(levels[ch]);
+    }
+    channelIndex.push_back(place);
+  }
+}
+
+template struct TargetCatalogue<GigaScreenMetric>;
+template struct TargetCatalogue<DoubleMultiColorMetric>;
+
+}  // namespace tavlin

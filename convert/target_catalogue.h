@@ -1,0 +1,39 @@
+#pragma once
+// The distinct target colours of a two-screen converter and the pair table
+// entries that bring a new set of them. An entry whose set of targets equals
+// an earlier entry's costs exactly the same in every cell, so it can never be
+// strictly cheaper: the fast search leaves it out.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "convert/two_screen_metric.h"
+
+namespace tavlin {
+
+template <class Metric>
+struct TargetCatalogue {
+  static constexpr int K = Metric::kTargets;
+  using Colours = std::array<uint16_t, K>;  // into `colours`
+  struct Candidate {
+    int index;  // into PairTable()
+    Colours colours;
+  };
+
+  // Built once per converter, on first use.
+  static const TargetCatalogue& Get();
+
+  std::vector<TargetColour> colours;
+  std::vector<Colours> entryTargets;                  // per table entry
+  std::vector<Candidate> candidates;                  // table order
+  std::array<std::vector<uint8_t>, 3> channelValues;  // distinct blue, green, red levels
+  std::vector<std::array<uint8_t, 3>> channelIndex;   // per colour: its place in channelValues
+
+ private:
+  TargetCatalogue();
+};
+
+extern template struct TargetCatalogue<GigaScreenMetric>;
+extern template struct TargetCatalogue<DoubleMultiColorMetric>;
+
+}  // namespace tavlin
