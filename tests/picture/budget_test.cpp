@@ -9,6 +9,7 @@
 #include <string>
 
 #include "picture/loader/picture_loader.h"
+#include "picture_test_util.h"
 #include "support/error_of.h"
 
 namespace tavlin {
@@ -34,6 +35,7 @@ TEST(Budgets, CraftedFilesAreAnsweredWithinTheirBudgets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const std::string path = BudgetFile(c.file);
+    if (!BuildReads(path)) continue;
     const auto start = std::chrono::steady_clock::now();
     if (c.loads) {
       const LoadedPicture loaded = LoadPicture(path);

@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,19 +29,6 @@ Bytes Cut(Bytes bytes, size_t keep) {
 Bytes Patched(Bytes bytes, size_t at, std::vector<uint8_t> values) {
   std::copy(values.begin(), values.end(), bytes.begin() + ptrdiff_t(at));
   return bytes;
-}
-
-// A 64x64 noise picture saved by Qt as `format`, large enough that a cut leaves whole rows before it.
-Bytes Noise(const char* format) {
-  QImage image(64, 64, QImage::Format_RGB32);
-  uint32_t seed = 7;
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) image.setPixel(x, y, (seed = seed * 1103515245 + 12345) >> 8);
-  QByteArray data;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return {data.begin(), data.end()};
 }
 
 // A TIFF of 16x16 RGB pixels in four strips, its directory first, so a cut falls in the strips.
@@ -84,7 +69,7 @@ TEST(DamagedPictures, WhatTheDecoderSurvivesLoadsWithAWarning) {
        "the file ends before the picture's data does"},
       {"GIF cut inside its picture", [] { return Cut(Fixture("gif.gif"), 230); }, "gif",
        "the file ends inside the picture's data; the rest is left blank"},
-      {"PNG cut after some rows", [] { const Bytes b = Noise("png"); return Cut(b, b.size() * 3 / 4); }, "png",
+      {"PNG cut after some rows", [] { return Cut(Fixture("noise.png"), 9500); }, "png",
        "the file ends after row "},
       {"TIFF cut in its third strip", [] { return Cut(StripTiff(), 700); }, "tif",
        "the file ends inside TIFF strip 3 of 4 (it holds 144 of the strip's 192 bytes); the missing part is left white"},
@@ -92,6 +77,7 @@ TEST(DamagedPictures, WhatTheDecoderSurvivesLoadsWithAWarning) {
   for (const Damaged& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string name = std::string("damaged.") + c.extension;
+    if (!BuildReads(name)) continue;
     const LoadedPicture loaded = DecodePicture(c.bytes(), c.extension, name);
     EXPECT_FALSE(loaded.picture.empty());
     ASSERT_EQ(loaded.warnings.size(), 1u) << ::testing::PrintToString(loaded.warnings);
@@ -111,6 +97,8 @@ TEST(DamagedPictures, WhatTheDecoderCannotReadIsRefusedWithItsCause) {
       {"PNG with a bad header checksum", [] { return Patched(Fixture("png.png"), 29, {0x00}); }, "png",
        "the PNG data is damaged inside the PNG's header (IHDR: CRC error)"},
       {"PNG cut in its header", [] { return Cut(Fixture("png.png"), 30); }, "png", "the file ends inside the PNG's header"},
+      {"interlaced PNG cut", [] { return Cut(Fixture("noise-interlaced.png"), 9500); }, "png",
+       "the file ends inside the picture's data"},
       {"WebP cut", [] { return Cut(Fixture("webp.webp"), 55); }, "webp",
        "the file ends before the WebP data does (55 of 56 bytes)"},
       {"TIFF cut in its first strip", [] { return Cut(StripTiff(), 300); }, "tif",
@@ -120,6 +108,7 @@ TEST(DamagedPictures, WhatTheDecoderCannotReadIsRefusedWithItsCause) {
   for (const Damaged& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string name = std::string("damaged.") + c.extension;
+    if (!BuildReads(name)) continue;
     const std::string message = test::ErrorOf([&] { DecodePicture(c.bytes(), c.extension, name); });
     EXPECT_THAT(message, HasSubstr("Cannot load picture " + name + ": " + c.message));
     EXPECT_THAT(message, ::testing::Not(HasSubstr("Unable to read image data")));
@@ -128,6 +117,7 @@ TEST(DamagedPictures, WhatTheDecoderCannotReadIsRefusedWithItsCause) {
 
 // Only the chosen picture of an icon is decoded: a broken smaller one beside it costs nothing.
 TEST(DamagedPictures, AnIconIsDecodedFromItsLargestPictureAlone) {
+  if (!BuildReads("two.ico")) GTEST_SKIP() << "this build reads no icons";
   const Bytes png = Fixture("png.png");  // 8x6
   Bytes broken = {40, 0, 0, 0, 4, 0, 0, 0, 6, 0, 0, 0, 1, 0, 8, 0};  // a 4x3 bitmap header and nothing after
   broken.resize(40);
@@ -141,12 +131,13 @@ TEST(DamagedPictures, AnIconIsDecodedFromItsLargestPictureAlone) {
   icon.insert(icon.end(), broken.begin(), broken.end());
   icon.insert(icon.end(), png.begin(), png.end());
   const LoadedPicture loaded = DecodePicture(icon, "ico", "two.ico");
-  EXPECT_TRUE(SamePicture(test::ReadImageFile(PictureFile("colours.ppm")), loaded.picture));
+  EXPECT_TRUE(SamePicture(Reference("colours.ppm"), loaded.picture));
   EXPECT_TRUE(loaded.warnings.empty());
 }
 
 // The libraries' own lines are kept for those who ask, with the file named, and never printed.
 TEST(DamagedPictures, LibraryMessagesAreCollectedNotPrinted) {
+  if (!BuildReads("cut.jpg")) GTEST_SKIP() << "this build reads no JPEG files";
   ::testing::internal::CaptureStderr();
   const LoadedPicture jpeg = DecodePicture(Cut(Fixture("jpeg-baseline.jpg"), 330), "jpg", "cut.jpg");
   const std::string png = test::ErrorOf([] { DecodePicture(Cut(Fixture("png.png"), 100), "png", "cut.png"); });
