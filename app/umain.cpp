@@ -552,28 +552,39 @@ void TfrmMain::loadPictureFile(const QString& path) {
   if (busy()) return;
   const unsigned load = ++loadsStarted_;
   attempt(tr("Loading the picture %1").arg(path), [&] {
-    loads_.run([file = path.toStdString(), depth = ScreenDepth] { return FitPicture(LoadPicture(file), depth); },
-               [this, path, load](Outcome<Bitmap> outcome) { pictureLoaded(path, load, std::move(outcome)); });
+    loads_.run(
+        [file = path.toStdString(), depth = ScreenDepth] {
+          LoadedPicture loaded = LoadPicture(file);
+          loaded.picture = FitPicture(loaded.picture, depth);
+          return loaded;
+        },
+        [this, path, load](Outcome<LoadedPicture> outcome) { pictureLoaded(path, load, std::move(outcome)); });
     newestLoad_ = load;
   });
   imgOriginal->setCursor(pictureLoading() ? Qt::BusyCursor : Qt::PointingHandCursor);
 }
 
-void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome) {
+void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<LoadedPicture> outcome) {
   if (load != newestLoad_) return;  // a newer load counts instead, or the window has closed
   newestLoad_ = 0;
   imgOriginal->setCursor(Qt::PointingHandCursor);
-  Bitmap fitted;
-  if (!attempt(tr("Loading the picture %1").arg(path), [&] { fitted = outcome.take(); })) return;
+  LoadedPicture loaded;
+  if (!attempt(tr("Loading the picture %1").arg(path), [&] { loaded = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
   pictureName_ = QFileInfo(path).completeBaseName();
-  SourcePicture = fitted;
-  WorkingPicture = fitted;
+  SourcePicture = loaded.picture;
+  WorkingPicture = loaded.picture;
   imgOriginal->setPicture(WorkingPicture);
   ++pictureNumber_;
   sliders_.reset();
   updateViewPictures();
   follow();
+  // The picture is shown as far as it could be read; the user learns what was missing.
+  if (!loaded.warnings.empty()) {
+    QStringList lines;
+    for (const std::string& w : loaded.warnings) lines << QString::fromStdString(w);
+    dialogs_.warning(this, ApplicationTitle(), lines.join('\n'));
+  }
 }
 
 void TfrmMain::sldSaturationChange() {

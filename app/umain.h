@@ -11,6 +11,7 @@
 
 #include "app/background_task.h"
 #include "convert/convert_options.h"
+#include "picture/loader/picture_loader.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
 #include "screen/screen_mode.h"
@@ -222,7 +223,7 @@ class TfrmMain : public QWidget {
   void convertPage(ScreenMode mode);
   void savePage(ScreenMode mode);
   void loadPage(ScreenMode mode);
-  void pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome);
+  void pictureLoaded(const QString& path, unsigned load, Outcome<LoadedPicture> outcome);
   void conversionDone(ScreenMode mode, const ConvertResult& result);
   void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
   void conversionStopped(ScreenMode mode);

@@ -10,6 +10,7 @@
 #include "cli/args.h"
 #include "cli/console.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "picture/loader/picture_loader.h"
@@ -157,7 +158,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
       const std::string& input = batch.inputs[i].path;
       try {
         ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture,
-                       timings.labelled(input));
+                       timings.labelled(input), PrintWarning);
         report.converted(input, outputs[i].screen);
       } catch (const std::exception& e) {
         if (InterruptSignal() == 0) report.failed(e.what());

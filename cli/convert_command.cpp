@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
 #include "cli/input_picture.h"
+#include "cli/load_warnings.h"
 #include "export/export_format.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
@@ -91,6 +92,8 @@ ConvertArgs Parse(Args& args) {
       ChooseFileType(a, false);
     } else if (args.flag("--as-is")) {
       s.asIs = true;
+    } else if (args.flag("--strict")) {
+      s.strict = true;
     } else if (args.flag("--sample")) {
       a.sample = true;
     } else if (args.flag("--recursive", "-r")) {
@@ -158,7 +161,7 @@ int RunSingle(ConvertArgs& a) {
     outputs.push_back(output);
     RefuseOutputsThatAreInputs({input}, outputs);
   }
-  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
+  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
   return 0;
 }
 
@@ -181,7 +184,7 @@ int RunFolder(ConvertArgs& a) {
 }  // namespace
 
 std::string ConvertHelp() {
-  return std::string(kConvertUsage) + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
+  return std::string(kConvertUsage) + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
          "How --preview and --preview-dir draw the preview (without these, as the page shows it):\n" +
          kPreviewOptionsHelp + kCommonHelp;
 }

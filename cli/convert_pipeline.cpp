@@ -23,10 +23,13 @@ namespace tavlin::cli {
 
 namespace {
 
-Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings) {
+Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings,
+                      const WarningSink& warn) {
   if (input.empty()) return SamplePicture();
-  Bitmap decoded = timings.step("load", [&] { return LoadInputPicture(input, s.inputFormat); });
+  LoadedPicture loaded = timings.step("load", [&] { return LoadInputPicture(input, s.inputFormat); });
+  TellWarnings(loaded.warnings, s.strict, warn);
   StopIfInterrupted();
+  const Bitmap decoded = std::move(loaded.picture);
   if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
   if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
     throw Error("Cannot use " + InputName(input) + " as it is: it is " + std::to_string(decoded.width()) + "x" +
@@ -45,8 +48,8 @@ std::string HobetaName(const std::string& input, const std::string& output) {
 }  // namespace
 
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings) {
-  const Bitmap loaded = WorkingPicture(s, input, timings);
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
+  const Bitmap loaded = WorkingPicture(s, input, timings, warn);
   StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
 

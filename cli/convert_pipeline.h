@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/buffer_options.h"
+#include "cli/load_warnings.h"
 #include "cli/preview_options.h"
 #include "cli/timings.h"
 #include "convert/convert_options.h"
@@ -17,6 +18,7 @@ struct ConvertSettings {
   ScreenMode mode = ScreenMode::Normal;
   bool hobeta = false;
   bool asIs = false;  // the input is a 256x192 picture used without fitting
+  bool strict = false;  // damage a reader survived fails the picture
   int top = 75;
   int depth = kDefaultDepth;  // bits per pixel of the pixel buffers
   DitherMode dither = DitherMode::Stucki;
@@ -26,11 +28,12 @@ struct ConvertSettings {
 };
 
 // `input` empty: the built-in sample picture; "-" standard input. `output` "-":
-// standard output. `preview` empty: no preview; "-" standard output. The
-// screen and the preview are saved together or not at all. Throws
+// standard output. `preview` empty: no preview; "-" standard output. What the
+// load survived goes to `warn` (see TellWarnings). The screen and the preview
+// are saved together or not at all. Throws
 // tavlin::Error naming the file and the reason, Interrupted when a signal
 // stops the work between two steps.
 void ConvertPicture(const ConvertSettings& settings, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings);
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn);
 
 }  // namespace tavlin::cli

@@ -8,6 +8,7 @@
 #include "cli/input_picture.h"
 #include "cli/input_screen.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/mode_option.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
@@ -36,6 +37,7 @@ constexpr const char* kDrawingHelp = "How the preview is drawn (without these, e
 
 struct DecodeArgs {
   ScreenMode mode = ScreenMode::Normal;
+  bool strict = false;
   ScreenInput input;
   std::string preview;
   PreviewOptions options;
@@ -44,6 +46,10 @@ struct DecodeArgs {
 DecodeArgs Parse(Args& args) {
   DecodeArgs a;
   const ScreenFileArgs parsed = ParseScreenFileArgs(args, [&](Args& more) {
+    if (more.flag("--strict")) {
+      a.strict = true;
+      return true;
+    }
     return TakePreviewOption(more, a.options) || TakeScreenFormatOption(more, a.input.format);
   });
   if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
@@ -58,7 +64,7 @@ DecodeArgs Parse(Args& args) {
 }  // namespace
 
 std::string DecodeHelp() {
-  return std::string(kDecodeUsage) + kScreenFormatHelp + kDrawingHelp + kPreviewOptionsHelp + kCommonHelp;
+  return std::string(kDecodeUsage) + kScreenFormatHelp + kStrictHelp + kDrawingHelp + kPreviewOptionsHelp + kCommonHelp;
 }
 
 int RunDecode(Args& args) {
@@ -67,13 +73,14 @@ int RunDecode(Args& args) {
   if (!IsStandardStream(a.input.path))
     RefuseOutputsThatAreInputs({a.input.path}, PreviewPaths(a.mode, a.preview, a.options));
   const LoadedScreen loaded = LoadInputScreen(a.input, a.mode);
+  const std::string name = InputName(a.input.path);
+  TellScreenNotes(name, loaded, a.strict);
   // The preview and its frames are saved together or not at all.
   OutputGroup outputs;
   AddPreviews(outputs, a.mode, loaded.list, a.preview, a.options);
   StopIfInterrupted();
   outputs.commit();
   const ScreenModeInfo& info = ModeInfo(a.mode);
-  const std::string name = InputName(a.input.path);
   const std::string line = name + ": " + std::string(info.title) + " (" + std::string(info.name) + "), " +
                            (loaded.hobeta ? "Hobeta" : "raw") + ", " + std::to_string(loaded.bytesRead) + " of " +
                            std::to_string(loaded.bytesNeeded) + " bytes read, " +
@@ -83,7 +90,6 @@ int RunDecode(Args& args) {
     TheConsole().note(line);
   else if (!TheConsole().quiet())
     std::printf("%s\n", line.c_str());
-  TellScreenNotes(name, loaded);
   return 0;
 }
 

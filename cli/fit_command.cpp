@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/input_picture.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
 #include "cli/preview_file.h"
@@ -29,6 +30,7 @@ struct FitArgs {
   int depth = kDefaultDepth;
   std::string input, output, inputFormat;
   std::optional<Adjustments> adjustments;
+  bool strict = false;
 };
 
 FitArgs Parse(Args& args) {
@@ -40,6 +42,8 @@ FitArgs Parse(Args& args) {
       a.depth = ParseDepth(*v);
     } else if (auto v = args.value("--input-format")) {
       a.inputFormat = ParsePictureFormat(*v);
+    } else if (args.flag("--strict")) {
+      a.strict = true;
     } else {
       positional.push_back(args.operand());
     }
@@ -55,13 +59,15 @@ FitArgs Parse(Args& args) {
 
 }  // namespace
 
-std::string FitHelp() { return std::string(kFitUsage) + kDepthHelp + kAdjustmentHelp + kCommonHelp; }
+std::string FitHelp() { return std::string(kFitUsage) + kStrictHelp + kDepthHelp + kAdjustmentHelp + kCommonHelp; }
 
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
   CheckStandardOutputUse({a.output});
   if (!IsStandardStream(a.input)) RefuseOutputsThatAreInputs({a.input}, {a.output});
-  const Bitmap fitted = FitPicture(LoadInputPicture(a.input, a.inputFormat), a.depth);
+  const LoadedPicture loaded = LoadInputPicture(a.input, a.inputFormat);
+  TellWarnings(loaded.warnings, a.strict, PrintWarning);
+  const Bitmap fitted = FitPicture(loaded.picture, a.depth);
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
   WriteOutput(a.output, EncodePreview(adjusted, a.output));

@@ -19,10 +19,12 @@ std::vector<uint8_t> StandardInputPicture() {
   return bytes;
 }
 
-// "read photo.jpg: 800x600 pixels"; `how` tells more after the name.
-void TellRead(const std::string& name, const Bitmap& picture, const std::string& how = "") {
-  TheConsole().detail("read " + name + how + ": " + std::to_string(picture.width()) + "x" +
-                      std::to_string(picture.height()) + " pixels");
+// "read photo.jpg: 800x600 pixels", then the libraries' own messages; `how`
+// tells more after the name.
+void TellRead(const std::string& name, const LoadedPicture& loaded, const std::string& how = "") {
+  TheConsole().detail("read " + name + how + ": " + std::to_string(loaded.picture.width()) + "x" +
+                      std::to_string(loaded.picture.height()) + " pixels");
+  for (const std::string& message : loaded.libraryMessages) TheConsole().detail("warning: " + message);
 }
 
 }  // namespace
@@ -37,20 +39,21 @@ std::string ParsePictureFormat(const std::string& text) {
 
 std::string InputName(const std::string& input) { return IsStandardStream(input) ? kStandardInputName : input; }
 
-Bitmap LoadInputPicture(const std::string& input, const std::string& format) {
+LoadedPicture LoadInputPicture(const std::string& input, const std::string& format) {
   if (!IsStandardStream(input)) {
-    const Bitmap picture = LoadPicture(input);
-    TellRead(input, picture);
-    return picture;
+    LoadedPicture loaded = LoadPicture(input);
+    TellRead(input, loaded);
+    return loaded;
   }
   const std::vector<uint8_t> bytes = StandardInputPicture();
+  if (bytes.empty()) throw Error(std::string("Cannot load picture ") + kStandardInputName + ": it is empty");
   const std::string extension = format.empty() ? ExtensionFromSignature(bytes) : format;
   if (extension.empty())
     throw Error(std::string("Cannot load picture ") + kStandardInputName +
                 ": its first bytes do not tell its format; give --input-format EXT");
-  const Bitmap picture = LoadPictureBytes(bytes, extension, kStandardInputName);
-  TellRead("standard input", picture, " as " + extension + ", " + std::to_string(bytes.size()) + " bytes");
-  return picture;
+  LoadedPicture loaded = DecodePicture(bytes, extension, kStandardInputName);
+  TellRead("standard input", loaded, " as " + extension + ", " + std::to_string(bytes.size()) + " bytes");
+  return loaded;
 }
 
 }  // namespace tavlin::cli

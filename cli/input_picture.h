@@ -3,7 +3,7 @@
 // whose format --input-format names or its first bytes tell.
 #include <string>
 
-#include "screen/bitmap.h"
+#include "picture/loader/picture_loader.h"
 
 namespace tavlin::cli {
 
@@ -11,10 +11,11 @@ namespace tavlin::cli {
 // readers; a usage error names the option when no reader has it.
 std::string ParsePictureFormat(const std::string& text);
 
-// The decoded picture at its own size. `format` empty: the file's extension,
-// or for standard input its signature, decides. With -v the picture's name and
-// size are told. Throws tavlin::Error naming the picture and the reason.
-Bitmap LoadInputPicture(const std::string& input, const std::string& format);
+// The decoded picture at its own size, with what the load survived. `format`
+// empty: the file's extension, or for standard input its signature, decides.
+// With -v the picture's name and size are told, and what the decoding
+// libraries said. Throws tavlin::Error naming the picture and the reason.
+LoadedPicture LoadInputPicture(const std::string& input, const std::string& format);
 
 // The name messages use for INPUT: "(standard input)" for "-".
 std::string InputName(const std::string& input);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/console.h"
+#include "cli/load_warnings.h"
 #include "cli/mode_option.h"
 #include "cli/standard_streams.h"
 #include "screen/hobeta.h"
@@ -38,8 +39,8 @@ LoadedScreen LoadInputScreen(const ScreenInput& input, ScreenMode mode) {
   return LoadScreenHead(bytes, size, input.format && IsHobetaName(*input.format), mode);
 }
 
-void TellScreenNotes(const std::string& name, const LoadedScreen& loaded) {
-  if (loaded.shortFile()) TheConsole().warning(loaded.shortMessage(name));
+void TellScreenNotes(const std::string& name, const LoadedScreen& loaded, bool strict) {
+  if (loaded.shortFile()) TellWarnings({loaded.shortMessage(name)}, strict, PrintWarning);
   for (const std::string& note : loaded.notes(name)) TheConsole().note("note: " + note);
 }
 

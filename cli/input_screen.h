@@ -30,7 +30,8 @@ bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format);
 // input the same way from its first bytes.
 LoadedScreen LoadInputScreen(const ScreenInput& input, ScreenMode mode);
 
-// The warning of a short file and the notes of how it was read, as `name`.
-void TellScreenNotes(const std::string& name, const LoadedScreen& loaded);
+// The warning of a short file and the notes of how it was read, as `name`;
+// with `strict` a short file is refused instead (tavlin::Error).
+void TellScreenNotes(const std::string& name, const LoadedScreen& loaded, bool strict = false);
 
 }  // namespace tavlin::cli

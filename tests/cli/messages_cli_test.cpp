@@ -77,15 +77,23 @@ TEST_F(MessagesCli, QuietPrintsErrorsOnlyAndEachFailureNamesItsFileOnce) {
   EXPECT_EQ(decode.out + decode.err, "");
 }
 
-TEST_F(MessagesCli, LibraryWarningsShowOnlyWhenVerbose) {
+// A damaged picture's warning is ours and shows unless -q; the decoding
+// library's own lines about it show only with -v.
+TEST_F(MessagesCli, LibraryMessagesShowOnlyWhenVerbose) {
   const CliRun plain = RunCli({"convert", "-m", "ns", "cut.jpg", "cut.scr"}, folder);
   ASSERT_EQ(plain.exitCode, 0) << plain.err;
-  EXPECT_EQ(plain.err, "");
+  const std::vector<std::string> lines = Lines(plain.err);
+  ASSERT_EQ(lines.size(), 1u) << plain.err;
+  EXPECT_EQ(lines[0].rfind("warning: cut.jpg: the file ends", 0), 0u) << plain.err;
+
+  const CliRun quiet = RunCli({"convert", "-q", "-m", "ns", "cut.jpg", "cut.scr"}, folder);
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
 
   const CliRun verbose = RunCli({"convert", "-v", "-m", "ns", "cut.jpg", "cut.scr"}, folder);
   ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
-  EXPECT_TRUE(Has(verbose.err, "warning: ")) << verbose.err;
-  EXPECT_TRUE(Has(verbose.err, "JPEG")) << verbose.err;
+  EXPECT_TRUE(Has(verbose.err, lines[0] + "\n")) << verbose.err;
+  EXPECT_TRUE(Has(verbose.err, "warning: cut.jpg: qt.gui.imageio.jpeg: ")) << verbose.err;
 }
 
 TEST_F(MessagesCli, VerboseTellsWhatWasReadTheModeAndTheTimings) {

@@ -54,12 +54,12 @@ TEST(PictureSignature, EveryFixtureIsToldByItsFirstBytes) {
     if (told.empty()) continue;
     Bitmap fromFile;
     try {
-      fromFile = LoadPicture(entry.path().string());
+      fromFile = LoadPicture(entry.path().string()).picture;
     } catch (const Error&) {  // reference pictures of kinds the readers refuse
-      EXPECT_THROW(LoadPictureBytes(bytes, told, "(memory)"), Error);
+      EXPECT_THROW(DecodePicture(bytes, told, "(memory)").picture, Error);
       continue;
     }
-    EXPECT_TRUE(SamePicture(fromFile, LoadPictureBytes(bytes, told, "(memory)")));
+    EXPECT_TRUE(SamePicture(fromFile, DecodePicture(bytes, told, "(memory)").picture));
     ++checked;
   }
   EXPECT_GT(checked, 40);
@@ -75,7 +75,7 @@ TEST(PictureSignature, MemoryPicturesNameTheirSourceInErrors) {
   const std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 1, 2, 3};
   for (const char* extension : {"png", "xyz"}) {
     try {
-      LoadPictureBytes(bytes, extension, "(standard input)");
+      DecodePicture(bytes, extension, "(standard input)");
       ADD_FAILURE() << "loaded";
     } catch (const Error& e) {
       EXPECT_EQ(std::string(e.what()).rfind("Cannot load picture (standard input): ", 0), 0u) << e.what();
