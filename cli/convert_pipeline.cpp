@@ -22,7 +22,7 @@ Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const 
   if (input.empty()) return SamplePicture();
   Bitmap decoded = timings.step("load", [&] { return LoadPicture(input); });
   StopIfInterrupted();
-  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
+  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth, s.framing); });
   if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
     throw Error("Cannot use " + input + " as it is: it is " + std::to_string(decoded.width()) + "x" +
                 std::to_string(decoded.height()) + ", not 256x192");

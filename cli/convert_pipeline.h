@@ -8,6 +8,7 @@
 #include "cli/timings.h"
 #include "convert/convert_options.h"
 #include "picture/adjust_chain.h"
+#include "picture/fit.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin::cli {
@@ -16,6 +17,7 @@ struct ConvertSettings {
   ScreenMode mode = ScreenMode::Normal;
   bool hobeta = false;
   bool asIs = false;  // the input is a 256x192 picture used without fitting
+  FitOptions framing;
   int top = 75;
   int depth = 32;     // bits per pixel of the pixel buffers
   DitherMode dither = DitherMode::Stucki;
