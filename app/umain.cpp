@@ -29,6 +29,7 @@
 #include "app/page_dialogs.h"
 #include "app/page_status.h"
 #include "app/picture_box.h"
+#include "app/remembered_dialog.h"
 #include "app/rx_slider.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
@@ -783,10 +784,7 @@ void TfrmMain::updateButtons() {
 }
 
 std::optional<FileChoice> TfrmMain::askFile(const QString& key, FileDialogRequest request, bool save) {
-  request.folder = settings_->text(key);
-  auto choice = save ? dialogs_.saveFile(this, request) : dialogs_.openFile(this, request);
-  if (choice) settings_->setValue(key, QFileInfo(choice->path).absolutePath());
-  return choice;
+  return AskFile(dialogs_, *settings_, this, key, std::move(request), save);
 }
 
 void TfrmMain::showError(const QString& message) { dialogs_.error(this, ApplicationTitle(), message); }

@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "app/dialogs.h"
+#include "app/remembered_dialog.h"
 #include "app/settings.h"
 #include "app/umain.h"
 #include "app/view_canvas.h"
@@ -26,7 +27,8 @@ namespace tavlin {
 
 namespace {
 
-const QString kZoomKey = QStringLiteral("view/zoom"), kGridKey = QStringLiteral("view/grid"),
+const QString kGeometryKey = QStringLiteral("view/geometry"), kZoomKey = QStringLiteral("view/zoom"),
+              kGridKey = QStringLiteral("view/grid"),
               kRendererKey = QStringLiteral("view/renderer"), kPaletteKey = QStringLiteral("view/palette");
 constexpr int kFitZoom = 0;        // the zoom box's "Fit"
 constexpr int kMaxFitZoom = 16;    // a very large screen still gets a picture a PNG can hold easily
@@ -75,6 +77,8 @@ ViewWindow::ViewWindow(ScreenMode mode, Dialogs& dialogs, Settings& settings, QW
   scrollArea->setMinimumSize(room);
   resize(sizeHint());
   scrollArea->setMinimumSize(QSize(64, 48));
+  // Where the user last left a view window; a damaged value is ignored.
+  restoreGeometry(settings_.bytes(kGeometryKey));
 }
 
 void ViewWindow::buildControls() {
@@ -169,6 +173,9 @@ void ViewWindow::buildControls() {
   };
   connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, [step] { step(1); });
   connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [step] { step(-1); });
+  // Closed as the help and about windows are: Esc, or the desktop's close key.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void ViewWindow::restoreSettings() {
@@ -185,8 +192,10 @@ void ViewWindow::restoreSettings() {
   } else {
     try {
       addPaletteFile(ReadPaletteFile(name.toStdString()));
-    } catch (const std::exception&) {
-      paletteIndex_ = 0;  // the remembered file is gone or spoilt: Tavlin's own, until another is chosen
+    } catch (const std::exception& e) {
+      // The remembered file is gone or spoilt: Tavlin's own, until another is chosen.
+      paletteIndex_ = 0;
+      paletteProblem_ = QString::fromUtf8(e.what());
     }
   }
   paletteBox->setCurrentIndex(paletteIndex_);
@@ -229,6 +238,7 @@ void ViewWindow::zoomChanged() {
 }
 
 void ViewWindow::paletteChosen(int index) {
+  paletteProblem_.clear();
   if (index < int(palettes_.size())) {
     paletteIndex_ = index;
     settings_.setValue(kPaletteKey, Str(palette().name));
@@ -239,7 +249,8 @@ void ViewWindow::paletteChosen(int index) {
   request.title = tr("Choose a palette file");
   request.filters = {{tr("Palette files (16 lines RRGGBB)"), {QStringLiteral("*.txt"), QStringLiteral("*.pal")}},
                      {tr("All files"), {QStringLiteral("*")}}};
-  const std::optional<FileChoice> choice = dialogs_.openFile(this, request);
+  const std::optional<FileChoice> choice =
+      AskFile(dialogs_, settings_, this, QStringLiteral("folders/palette"), request, false);
   if (choice) {
     try {
       addPaletteFile(ReadPaletteFile(choice->path.toStdString()));
@@ -325,7 +336,7 @@ void ViewWindow::updateNote() {
     if (mode_ == ScreenMode::ThreeColor && rendering().kind == RenderKind::Preview)
       note += tr(". The 3-Color preview shows each plane's channel fully on, whatever the palette.");
   }
-  noteLabel->setText(note);
+  noteLabel->setText(paletteProblem_.isEmpty() ? note : paletteProblem_ + u'\n' + note);
 }
 
 void ViewWindow::exportPng() {
@@ -333,10 +344,12 @@ void ViewWindow::exportPng() {
   request.title = tr("Export PNG");
   request.filters = {{tr("PNG pictures"), {QStringLiteral("*.png")}}};
   request.defaultSuffix = QStringLiteral("png");
-  const std::optional<FileChoice> choice = dialogs_.saveFile(this, request);
+  const std::optional<FileChoice> choice =
+      AskFile(dialogs_, settings_, this, QStringLiteral("folders/export"), request, true);
   if (!choice) return;
+  const QString path = PathWithSuffix(*choice, request);
   try {
-    WritePng(exportPicture(), choice->path.toStdString());
+    WritePng(exportPicture(), path.toStdString());
   } catch (const std::exception& e) {
     dialogs_.error(this, ApplicationTitle(), QString::fromUtf8(e.what()));
   }
@@ -350,6 +363,7 @@ void ViewWindow::resizeEvent(QResizeEvent* event) {
 void ViewWindow::hideEvent(QHideEvent* event) {
   // Nobody watches a hidden window flicker.
   flickerBox->setChecked(false);
+  settings_.setValue(kGeometryKey, saveGeometry());
   QWidget::hideEvent(event);
 }
 

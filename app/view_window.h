@@ -97,6 +97,7 @@ class ViewWindow : public QWidget {
   size_t flickerIndex_ = 0;
   std::vector<DisplayPalette> palettes_;  // one per palette item but the last
   int paletteIndex_ = 0;                  // the item chosen before "Palette file…"
+  QString paletteProblem_;                // why the remembered palette file was not used
   QTimer flickerTimer_;
 };
 

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
 #include "cli/framing_options.h"
+#include "export/export_format.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "screen/hobeta.h"
@@ -30,6 +31,8 @@ constexpr const char* kConvertUsage =
     "(photo.jpg -> photo.scr, or photo.$c with --hobeta), several at once.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80 or .mlt is a tape, snapshot or\n"
+    ".mlt file as 'tavlin-cli export' writes it (give --mode).\n"
     "  --hobeta          write the Hobeta header before the bytes\n"
     "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
@@ -129,6 +132,11 @@ int RunSingle(ConvertArgs& a) {
     throw UsageError(a.sample ? "expected OUTPUT after --sample" : "expected INPUT and OUTPUT");
   const std::string input = a.sample ? "" : a.positional[0];
   const std::string& output = a.positional.back();
+  if (const std::optional<ExportKind> kind = ExportKindFromPath(output)) {
+    if (a.hobeta) throw UsageError("--hobeta and --raw go with a screen file, not with " + output);
+    if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c for " + output);
+    CheckExportable(*a.mode, *kind);  // before the conversion's work
+  }
   a.settings.hobeta = a.hobeta ? *a.hobeta : IsHobetaName(output);
   if (!a.mode) {
     a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());

@@ -6,6 +6,7 @@
 #include "cli/interrupt.h"
 #include "cli/preview_file.h"
 #include "convert/convert.h"
+#include "export/export_format.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
@@ -49,7 +50,9 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
     SaveGroup outputs;
-    outputs.add(output, ScreenFileBytes(output, result.list, s.hobeta));
+    const std::optional<ExportKind> kind = ExportKindFromPath(output);
+    outputs.add(output, kind ? ExportBytes(s.mode, result.list, *kind, output)
+                             : ScreenFileBytes(output, result.list, s.hobeta));
     if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();

@@ -1,11 +1,9 @@
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/mode_option.h"
 #include "cli/interrupt.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
@@ -36,33 +34,15 @@ struct DecodeArgs {
 };
 
 DecodeArgs Parse(Args& args) {
-  std::optional<ScreenMode> mode;
-  std::vector<std::string> positional;
   PreviewOptions options;
-  while (!args.done()) {
-    if (args.flag("--help", "-h")) {
-      std::fputs(kDecodeUsage, stdout);
-      std::fputs(kPreviewOptionsHelp, stdout);
-      std::exit(0);
-    }
-    if (TakePreviewOption(args, options)) continue;
-    if (auto v = args.value("--mode", "-m")) {
-      mode = ModeFromName(*v);
-      if (!mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
-    } else {
-      const std::string& item = args.next();
-      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
-      positional.push_back(item);
-    }
-  }
-  if (positional.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
+  const ScreenFileArgs parsed = ParseScreenFileArgs(args, std::string(kDecodeUsage) + kPreviewOptionsHelp,
+                                                    [&](Args& more) { return TakePreviewOption(more, options); });
+  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
   DecodeArgs a;
-  a.input = positional[0];
-  a.preview = positional[1];
+  a.input = parsed.names[0];
+  a.preview = parsed.names[1];
   CheckPreviewName(a.preview);
-  if (!mode) mode = ModeFromExtension(std::filesystem::path(a.input).extension().string());
-  if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
-  a.mode = *mode;
+  a.mode = ModeOrExtension(parsed.mode, a.input);
   CheckPreviewOptions(options, a.mode);
   a.options = options;
   return a;

@@ -174,9 +174,17 @@ class ViewWindowTest : public QObject {
     QTRY_COMPARE(view.zoom(), 1);
     QCOMPARE(view.exportPicture().width(), 256);
 
+    QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(view.zoom(), 2);
+    QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(view.zoom(), 1);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QVERIFY(!view.isVisible());
+
     // The choices come back in the next window.
     Select(view.zoomBox, 5);
     ViewWindow again(ScreenMode::Normal, dialogs, settings);
+    QCOMPARE(again.size(), view.size());  // as the closed window was left
     QCOMPARE(again.zoom(), 5);
     QVERIFY(!again.gridBox->isChecked());
   }
@@ -248,15 +256,29 @@ class ViewWindowTest : public QObject {
 
     view = std::make_unique<ViewWindow>(ScreenMode::Normal, dialogs, settings);
     QCOMPARE(view->paletteBox->currentText(), QStringLiteral("tv.pal"));
+
+    // A remembered file that has gone bad: Tavlin's own palette, and the note says why.
+    test::WriteBytes(good, {'x', '\n'});
+    view = std::make_unique<ViewWindow>(ScreenMode::Normal, dialogs, settings);
+    QCOMPARE(view->paletteBox->currentText(), QStringLiteral("tavlin"));
+    QVERIFY(view->noteLabel->text().contains(QString::fromStdString(good + ": line 1")));
   }
 
-  void exportFailuresAreShown() {
+  void exportAddsTheExtensionRemembersTheFolderAndShowsFailures() {
+    test::TempFolder folder;
     FakeDialogs dialogs;
     Settings settings;
     ViewWindow view(ScreenMode::Normal, dialogs, settings);
+    dialogs.answers.push_back(Choose(folder.file("shot")));
+    QTest::mouseClick(view.exportButton, Qt::LeftButton);
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(test::ReadBytes(folder.file("shot.png")) == EncodePng(view.exportPicture()));
+
     dialogs.answers.push_back(Choose("/nonexistent-folder/x.png"));
     QTest::mouseClick(view.exportButton, Qt::LeftButton);
+    QCOMPARE(dialogs.saved.back().folder, QString::fromStdString(folder.path().string()));
     QCOMPARE(dialogs.messages.size(), size_t(1));
+    QVERIFY(dialogs.messages[0].error);
     QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("/nonexistent-folder/x.png")));
   }
 };
