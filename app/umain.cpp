@@ -555,20 +555,22 @@ void TfrmMain::loadPictureFile(const QString& path) {
   attempt(tr("Loading the picture %1").arg(path), [&] {
     loads_.run(
         [file = path.toStdString(), depth = ScreenDepth, framing = FitOptions{framing_.framing, {}}] {
-          auto source = std::make_shared<const FitSource>(LoadPicture(file), depth);
-          return LoadedPicture{source, source->fit(framing)};
+          LoadedPicture decoded = LoadPicture(file);
+          auto source = std::make_shared<const FitSource>(decoded.picture, depth);
+          decoded.picture = {};  // the pixel buffer holds it now
+          return FramedLoad{source, source->fit(framing), std::move(decoded.warnings)};
         },
-        [this, path, load](Outcome<LoadedPicture> outcome) { pictureLoaded(path, load, std::move(outcome)); });
+        [this, path, load](Outcome<FramedLoad> outcome) { pictureLoaded(path, load, std::move(outcome)); });
     newestLoad_ = load;
   });
   imgOriginal->setCursor(pictureLoading() ? Qt::BusyCursor : Qt::PointingHandCursor);
 }
 
-void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<LoadedPicture> outcome) {
+void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<FramedLoad> outcome) {
   if (load != newestLoad_) return;  // a newer load counts instead, or the window has closed
   newestLoad_ = 0;
   imgOriginal->setCursor(Qt::PointingHandCursor);
-  LoadedPicture loaded;
+  FramedLoad loaded;
   if (!attempt(tr("Loading the picture %1").arg(path), [&] { loaded = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
   pictureName_ = QFileInfo(path).completeBaseName();
@@ -581,6 +583,12 @@ void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<LoadedP
   sliders_.reset();
   updateViewPictures();
   follow();
+  // The picture is shown as far as it could be read; the user learns what was missing.
+  if (!loaded.warnings.empty()) {
+    QStringList lines;
+    for (const std::string& w : loaded.warnings) lines << QString::fromStdString(w);
+    dialogs_.warning(this, ApplicationTitle(), lines.join('\n'));
+  }
 }
 
 void TfrmMain::setFraming(Framing framing) {

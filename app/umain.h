@@ -233,11 +233,13 @@ class TfrmMain : public QWidget {
   void convertPage(ScreenMode mode);
   void savePage(ScreenMode mode);
   void loadPage(ScreenMode mode);
-  struct LoadedPicture {
+  // A picture as its load on a thread of its own leaves it.
+  struct FramedLoad {
     std::shared_ptr<const FitSource> source;
     Bitmap fitted;
+    std::vector<std::string> warnings;  // what the reader survived
   };
-  void pictureLoaded(const QString& path, unsigned load, Outcome<LoadedPicture> outcome);
+  void pictureLoaded(const QString& path, unsigned load, Outcome<FramedLoad> outcome);
   // The loaded picture fitted again with framing_, the sliders applied as before.
   void reframe();
   void conversionDone(ScreenMode mode, const ConvertResult& result);

@@ -74,6 +74,7 @@ ConvertArgs Parse(Args& args) {
     if (args.flag("--help", "-h")) {
       std::fputs(kConvertUsage, stdout);
       std::fputs(kFramingHelp, stdout);
+      std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
       std::fputs("How --preview and --preview-dir draw the preview (without these, as the page shows it):\n", stdout);
       std::fputs(kPreviewOptionsHelp, stdout);
@@ -90,6 +91,8 @@ ConvertArgs Parse(Args& args) {
       ChooseFileType(a, false);
     } else if (args.flag("--as-is")) {
       s.asIs = true;
+    } else if (args.flag("--strict")) {
+      s.strict = true;
     } else if (args.flag("--sample")) {
       a.sample = true;
     } else if (args.flag("--timings")) {
@@ -150,7 +153,7 @@ int RunSingle(ConvertArgs& a) {
     outputs.push_back(output);
     RefuseOutputsThatAreInputs({input}, outputs);
   }
-  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
+  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
   return 0;
 }
 

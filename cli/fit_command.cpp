@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/framing_options.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "picture/fit.h"
@@ -30,6 +31,7 @@ struct FitArgs {
   std::string input, output;
   std::optional<Adjustments> adjustments;
   FitOptions framing;
+  bool strict = false;
 };
 
 FitArgs Parse(Args& args) {
@@ -39,12 +41,15 @@ FitArgs Parse(Args& args) {
     if (args.flag("--help", "-h")) {
       std::fputs(kFitUsage, stdout);
       std::fputs(kFramingHelp, stdout);
+      std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
     if (TakeAdjustmentOption(args, a.adjustments) || TakeFramingOption(args, a.framing)) continue;
     if (auto v = args.value("--depth")) {
       a.depth = ParseDepth(*v);
+    } else if (args.flag("--strict")) {
+      a.strict = true;
     } else {
       const std::string& item = args.next();
       if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
@@ -64,7 +69,9 @@ FitArgs Parse(Args& args) {
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
   RefuseOutputsThatAreInputs({a.input}, {a.output});
-  const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth, a.framing);
+  const LoadedPicture loaded = LoadPicture(a.input);
+  TellWarnings(loaded.warnings, a.strict, PrintWarning);
+  const Bitmap fitted = FitPicture(loaded.picture, a.depth, a.framing);
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
   WritePreview(adjusted, a.output);

@@ -13,6 +13,7 @@
 #   holes.png     colours.ppm with every pixel where (x + y) % 4 == 0 fully transparent
 #   holes-white.ppm  holes.png drawn on white: what a reader of a transparent file must give
 #   grey-holes-white.pgm  grey.pgm with the same holes, drawn on white
+#   noise.png     64x64 random colours (noise-interlaced.png the same, interlaced)
 #
 # Needs: python3, imagemagick, netpbm, libtiff-tools (apt-get install ...).
 # Files that no Debian tool writes (RLE4 and top-down bitmaps, 16-bit and
@@ -124,6 +125,9 @@ im holes.png ico:ico-alpha.ico
 
 # PNG and WebP.
 im colours.ppm -define png:exclude-chunks=date,time png24:png.png
+# Noise, so that a file cut in its second half still holds whole rows before the cut.
+im -size 64x64 -seed 7 xc: +noise Random -define png:exclude-chunks=date,time png24:noise.png
+im noise.png -interlace PNG -define png:exclude-chunks=date,time png24:noise-interlaced.png
 im colours.ppm -define webp:lossless=true webp:webp.webp
 
 python3 - <<'PY'
