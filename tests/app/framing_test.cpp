@@ -58,7 +58,7 @@ class FramingTest : public QObject {
     test::TempFolder folder;
     const std::string file = folder.file("picture.png");
     WritePng(Gradient(size.width(), size.height()), file);
-    const Bitmap decoded = LoadPicture(file);
+    const Bitmap decoded = LoadPicture(file).picture;
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
     // Before any picture is loaded the sample stays as it is.
@@ -93,7 +93,7 @@ class FramingTest : public QObject {
     test::TempFolder folder;
     const std::string file = folder.file("tall.png");
     WritePng(Gradient(150, 300), file);  // fills as 256x512, centred at offset 0,160
-    const Bitmap decoded = LoadPicture(file);
+    const Bitmap decoded = LoadPicture(file).picture;
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
     f.show();

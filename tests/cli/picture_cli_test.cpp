@@ -79,7 +79,7 @@ TEST_F(CliPictureTest, FramingOptionsFrameThePicture) {
     const CliRun run = RunCli(args, folder);
     ASSERT_EQ(run.exitCode, 0) << c.options[0] << ": " << run.err;
     EXPECT_EQ(test::ReadImageFile(folder.file("framed.png")),
-              FitPicture(LoadPicture(folder.file(c.input)), 24, c.expected))
+              FitPicture(LoadPicture(folder.file(c.input)).picture, 24, c.expected))
         << c.options[0];
   }
   const CliRun convert = RunCli({"convert", "--framing", "whole", "tall.png", "tall.scr", "--preview", "p.png"}, folder);
