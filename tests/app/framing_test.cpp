@@ -9,6 +9,7 @@
 #include "app/rx_slider.h"
 #include "app/umain.h"
 #include "fake_dialogs.h"
+#include "gradient.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -19,14 +20,6 @@
 namespace tavlin {
 
 namespace {
-
-Bitmap Gradient(int width, int height) {
-  Bitmap b(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      b.setPixel(x, y, ColorRef::fromRgb(uint8_t(x * 255 / width), uint8_t(y * 255 / height), uint8_t(x ^ y)));
-  return b;
-}
 
 QAction* MenuAction(TfrmMain& f, const QString& start) {
   for (QAction* a : f.menu()->findChildren<QAction*>())
@@ -57,7 +50,7 @@ class FramingTest : public QObject {
     QFETCH(QSize, size);
     test::TempFolder folder;
     const std::string file = folder.file("picture.png");
-    WritePng(Gradient(size.width(), size.height()), file);
+    WritePng(test::Gradient(size.width(), size.height()), file);
     const Bitmap decoded = LoadPicture(file).picture;
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
@@ -92,7 +85,7 @@ class FramingTest : public QObject {
   void draggingChoosesThePartShown() {
     test::TempFolder folder;
     const std::string file = folder.file("tall.png");
-    WritePng(Gradient(150, 300), file);  // fills as 256x512, centred at offset 0,160
+    WritePng(test::Gradient(150, 300), file);  // fills as 256x512, centred at offset 0,160
     const Bitmap decoded = LoadPicture(file).picture;
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
