@@ -8,6 +8,7 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
+#include "cli/framing_options.h"
 #include "cli/input_picture.h"
 #include "cli/load_warnings.h"
 #include "export/export_format.h"
@@ -82,7 +83,9 @@ ConvertArgs Parse(Args& args) {
   ConvertArgs a;
   ConvertSettings& s = a.settings;
   while (!args.done()) {
-    if (args.common() || TakeAdjustmentOption(args, s.adjustments) || TakePreviewOption(args, s.preview)) continue;
+    if (args.common() || TakeAdjustmentOption(args, s.adjustments) || TakeFramingOption(args, s.framing) ||
+        TakePreviewOption(args, s.preview))
+      continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
       if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
@@ -124,6 +127,9 @@ ConvertArgs Parse(Args& args) {
     }
   }
   a.batch.timings = a.batch.timings || TheConsole().verbose();
+  CheckFraming(s.framing);
+  if (s.asIs && (s.framing.framing != Framing::Width || s.framing.offset))
+    throw UsageError("--as-is uses the picture without fitting; it takes no --framing");
   return a;
 }
 
@@ -184,7 +190,7 @@ int RunFolder(ConvertArgs& a) {
 }  // namespace
 
 std::string ConvertHelp() {
-  return std::string(kConvertUsage) + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
+  return std::string(kConvertUsage) + kFramingHelp + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
          "How --preview and --preview-dir draw the preview (without these, as the page shows it):\n" +
          kPreviewOptionsHelp + kCommonHelp;
 }

@@ -4,6 +4,7 @@
 #include "cli/adjust_options.h"
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
+#include "cli/framing_options.h"
 #include "cli/input_picture.h"
 #include "cli/interrupt.h"
 #include "cli/load_warnings.h"
@@ -30,6 +31,7 @@ struct FitArgs {
   int depth = kDefaultDepth;
   std::string input, output, inputFormat;
   std::optional<Adjustments> adjustments;
+  FitOptions framing;
   bool strict = false;
 };
 
@@ -37,7 +39,7 @@ FitArgs Parse(Args& args) {
   FitArgs a;
   std::vector<std::string> positional;
   while (!args.done()) {
-    if (args.common() || TakeAdjustmentOption(args, a.adjustments)) continue;
+    if (args.common() || TakeAdjustmentOption(args, a.adjustments) || TakeFramingOption(args, a.framing)) continue;
     if (auto v = args.value("--depth")) {
       a.depth = ParseDepth(*v);
     } else if (auto v = args.value("--input-format")) {
@@ -49,6 +51,7 @@ FitArgs Parse(Args& args) {
     }
   }
   if (positional.size() != 2) throw UsageError("expected INPUT and OUTPUT.png");
+  CheckFraming(a.framing);
   a.input = positional[0];
   a.output = positional[1];
   if (!a.inputFormat.empty() && !IsStandardStream(a.input))
@@ -59,7 +62,9 @@ FitArgs Parse(Args& args) {
 
 }  // namespace
 
-std::string FitHelp() { return std::string(kFitUsage) + kStrictHelp + kDepthHelp + kAdjustmentHelp + kCommonHelp; }
+std::string FitHelp() {
+  return std::string(kFitUsage) + kFramingHelp + kStrictHelp + kDepthHelp + kAdjustmentHelp + kCommonHelp;
+}
 
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
@@ -67,7 +72,7 @@ int RunFit(Args& args) {
   if (!IsStandardStream(a.input)) RefuseOutputsThatAreInputs({a.input}, {a.output});
   const LoadedPicture loaded = LoadInputPicture(a.input, a.inputFormat);
   TellWarnings(loaded.warnings, a.strict, PrintWarning);
-  const Bitmap fitted = FitPicture(loaded.picture, a.depth);
+  const Bitmap fitted = FitPicture(loaded.picture, a.depth, a.framing);
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
   WriteOutput(a.output, EncodePreview(adjusted, a.output));
