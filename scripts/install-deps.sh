@@ -15,7 +15,7 @@ packages=(
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils shared-mime-info
-  groff-base
+  groff-base bash-completion
 )
 
 missing=()
