@@ -10,6 +10,7 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
+#include "cli/framing_options.h"
 #include "export/export_format.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
@@ -72,13 +73,14 @@ ConvertArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kConvertUsage, stdout);
+      std::fputs(kFramingHelp, stdout);
       std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
       std::fputs("How --preview and --preview-dir draw the preview (without these, as the page shows it):\n", stdout);
       std::fputs(kPreviewOptionsHelp, stdout);
       std::exit(0);
     }
-    if (TakeAdjustmentOption(args, s.adjustments)) continue;
+    if (TakeAdjustmentOption(args, s.adjustments) || TakeFramingOption(args, s.framing)) continue;
     if (TakePreviewOption(args, s.preview)) continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
@@ -118,6 +120,9 @@ ConvertArgs Parse(Args& args) {
       a.positional.push_back(item);
     }
   }
+  CheckFraming(s.framing);
+  if (s.asIs && (s.framing.framing != Framing::Width || s.framing.offset))
+    throw UsageError("--as-is uses the picture without fitting; it takes no --framing");
   return a;
 }
 

@@ -26,7 +26,7 @@ Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const 
   TellWarnings(loaded.warnings, s.strict, warn);
   StopIfInterrupted();
   const Bitmap decoded = std::move(loaded.picture);
-  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
+  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth, s.framing); });
   if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
     throw Error("Cannot use " + input + " as it is: it is " + std::to_string(decoded.width()) + "x" +
                 std::to_string(decoded.height()) + ", not 256x192");

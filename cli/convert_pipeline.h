@@ -9,6 +9,7 @@
 #include "cli/timings.h"
 #include "convert/convert_options.h"
 #include "picture/adjust_chain.h"
+#include "picture/fit.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin::cli {
@@ -17,6 +18,7 @@ struct ConvertSettings {
   ScreenMode mode = ScreenMode::Normal;
   bool hobeta = false;
   bool asIs = false;  // the input is a 256x192 picture used without fitting
+  FitOptions framing;
   bool strict = false;  // damage a reader survived fails the picture
   int top = 75;
   int depth = 32;     // bits per pixel of the pixel buffers

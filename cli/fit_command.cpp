@@ -7,6 +7,7 @@
 #include "cli/adjust_options.h"
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
+#include "cli/framing_options.h"
 #include "cli/interrupt.h"
 #include "cli/load_warnings.h"
 #include "cli/output_check.h"
@@ -29,6 +30,7 @@ struct FitArgs {
   int depth = 24;
   std::string input, output;
   std::optional<Adjustments> adjustments;
+  FitOptions framing;
   bool strict = false;
 };
 
@@ -38,11 +40,12 @@ FitArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kFitUsage, stdout);
+      std::fputs(kFramingHelp, stdout);
       std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
-    if (TakeAdjustmentOption(args, a.adjustments)) continue;
+    if (TakeAdjustmentOption(args, a.adjustments) || TakeFramingOption(args, a.framing)) continue;
     if (auto v = args.value("--depth")) {
       a.depth = ParseDepth(*v);
     } else if (args.flag("--strict")) {
@@ -54,6 +57,7 @@ FitArgs Parse(Args& args) {
     }
   }
   if (positional.size() != 2) throw UsageError("expected INPUT and OUTPUT.png");
+  CheckFraming(a.framing);
   a.input = positional[0];
   a.output = positional[1];
   CheckPreviewName(a.output);
@@ -67,7 +71,7 @@ int RunFit(Args& args) {
   RefuseOutputsThatAreInputs({a.input}, {a.output});
   const LoadedPicture loaded = LoadPicture(a.input);
   TellWarnings(loaded.warnings, a.strict, PrintWarning);
-  const Bitmap fitted = FitPicture(loaded.picture, a.depth);
+  const Bitmap fitted = FitPicture(loaded.picture, a.depth, a.framing);
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
   WritePreview(adjusted, a.output);
