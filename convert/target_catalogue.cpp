@@ -62,8 +62,12 @@ TargetCatalogue<Metric>::TargetCatalogue() {
     }
     groups[sets].push_back(uint16_t(c));
   }
+  // In the order of their sets, so that groups of one blue and green set follow each other.
   for (const auto& [sets, members] : groups) {
-    levelSetGroups.push_back({sets, uint16_t(byLevelSets.size()), uint16_t(members.size())});
+    if (levelSetPairs.empty() || levelSetPairs.back().blueSet != sets[0] || levelSetPairs.back().greenSet != sets[1])
+      levelSetPairs.push_back({sets[0], sets[1], uint16_t(levelSetGroups.size()), 0});
+    ++levelSetPairs.back().count;
+    levelSetGroups.push_back({sets[2], uint16_t(byLevelSets.size()), uint16_t(members.size())});
     byLevelSets.insert(byLevelSets.end(), members.begin(), members.end());
   }
 }
