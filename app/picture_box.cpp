@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/artwork.h"
 #include "app/bitmap_image.h"
 
 namespace tavlin {
@@ -30,12 +31,25 @@ void PictureBox::setPicture(const Bitmap& picture) {
   repaint();
 }
 
+void PictureBox::setStale(bool stale) {
+  if (stale == stale_) return;
+  stale_ = stale;
+  update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
   // No smoothing: a Spectrum picture's pixels must stay square when scaled up.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QRect(QPoint(0, 0), image_.size()), image_);
+  if (stale_) {
+    QColor wash = colours::kWindow;
+    wash.setAlpha(110);
+    p.fillRect(rect(), wash);
+    p.setPen(QPen(colours::kBorder, 1, Qt::DashLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

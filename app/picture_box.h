@@ -16,6 +16,10 @@ class PictureBox : public QWidget {
   const Bitmap& picture() const { return picture_; }
   // Repaints at once.
   void setPicture(const Bitmap& picture);
+  // A picture that no longer matches what it was made from is shown dimmed
+  // inside a dashed frame.
+  bool stale() const { return stale_; }
+  void setStale(bool stale);
 
  signals:
   void clicked();
@@ -31,6 +35,7 @@ class PictureBox : public QWidget {
  private:
   Bitmap picture_;
   QImage image_;
+  bool stale_ = false;
 };
 
 }  // namespace tavlin

@@ -10,7 +10,9 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
+#include "export/export_format.h"
 #include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "screen/hobeta.h"
 
 namespace tavlin::cli {
@@ -28,20 +30,26 @@ constexpr const char* kConvertUsage =
     "(photo.jpg -> photo.scr, or photo.$c with --hobeta), several at once.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80 or .mlt is a tape, snapshot or\n"
+    ".mlt file as 'tavlin-cli export' writes it (give --mode).\n"
     "  --hobeta          write the Hobeta header before the bytes\n"
     "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
     "  --as-is           INPUT is a 256x192 picture used without fitting\n"
     "  --sample          convert the built-in sample picture instead of INPUT\n"
-    "  --preview FILE    also write the 256x192 preview as PNG\n"
-    "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
-    "  --preview-dir DIR also write each preview as PNG into DIR (with -o)\n"
+    "  --preview FILE    also write the 256x192 preview as PNG (PPM for .ppm), drawn\n"
+    "                    as the options below the list say\n"    "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
+    "  --preview-dir DIR also write each preview as PNG into DIR (with -o; PPM\n"
+    "                    in a build without Qt)\n"
     "  --jobs N          pictures converted at once with -o (default: every core)\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
     "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n"
     "  --depth 16|24|32  display depth: bits per pixel of the pixel buffers (default 32)\n"
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
     "  --timings         print the time of every step on standard error\n";
+
+constexpr const char* kPreviewOptionsAlone =
+    "--palette, --render, --scale and --frames draw a preview: give --preview FILE (or --preview-dir DIR with -o)";
 
 struct ConvertArgs {
   ConvertSettings settings;
@@ -64,10 +72,14 @@ ConvertArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kConvertUsage, stdout);
+      std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
+      std::fputs("How --preview and --preview-dir draw the preview (without these, as the page shows it):\n", stdout);
+      std::fputs(kPreviewOptionsHelp, stdout);
       std::exit(0);
     }
     if (TakeAdjustmentOption(args, s.adjustments)) continue;
+    if (TakePreviewOption(args, s.preview)) continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
       if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
@@ -77,12 +89,15 @@ ConvertArgs Parse(Args& args) {
       ChooseFileType(a, false);
     } else if (args.flag("--as-is")) {
       s.asIs = true;
+    } else if (args.flag("--strict")) {
+      s.strict = true;
     } else if (args.flag("--sample")) {
       a.sample = true;
     } else if (args.flag("--timings")) {
       a.batch.timings = true;
     } else if (auto v = args.value("--preview")) {
       a.preview = *v;
+      CheckPreviewName(a.preview);
     } else if (auto v = args.value("--output-dir", "-o")) {
       a.batch.outputDir = *v;
     } else if (auto v = args.value("--preview-dir")) {
@@ -115,14 +130,25 @@ int RunSingle(ConvertArgs& a) {
     throw UsageError(a.sample ? "expected OUTPUT after --sample" : "expected INPUT and OUTPUT");
   const std::string input = a.sample ? "" : a.positional[0];
   const std::string& output = a.positional.back();
+  if (const std::optional<ExportKind> kind = ExportKindFromPath(output)) {
+    if (a.hobeta) throw UsageError("--hobeta and --raw go with a screen file, not with " + output);
+    if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c for " + output);
+    CheckExportable(*a.mode, *kind);  // before the conversion's work
+  }
   a.settings.hobeta = a.hobeta ? *a.hobeta : IsHobetaName(output);
   if (!a.mode) {
     a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
   a.settings.mode = *a.mode;
-  if (!a.sample) RefuseOutputsThatAreInputs({input}, {output, a.preview});
-  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
+  if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
+  CheckPreviewOptions(a.settings.preview, a.settings.mode);
+  if (!a.sample) {
+    std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
+    outputs.push_back(output);
+    RefuseOutputsThatAreInputs({input}, outputs);
+  }
+  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
   return 0;
 }
 
@@ -131,6 +157,8 @@ int RunFolder(ConvertArgs& a) {
   if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c");
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
   a.settings.mode = *a.mode;
+  if (a.settings.preview.given && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
+  CheckPreviewOptions(a.settings.preview, a.settings.mode);
   a.settings.hobeta = a.hobeta.value_or(false);
   a.batch.inputs = a.positional;
   return RunBatch(a.settings, a.batch);

@@ -4,10 +4,11 @@
 
 #include "cli/adjust_options.h"
 #include "cli/interrupt.h"
+#include "cli/preview_file.h"
 #include "convert/convert.h"
+#include "export/export_format.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
-#include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/file_save.h"
@@ -18,10 +19,13 @@ namespace tavlin::cli {
 
 namespace {
 
-Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings) {
+Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings,
+                      const WarningSink& warn) {
   if (input.empty()) return SamplePicture();
-  Bitmap decoded = timings.step("load", [&] { return LoadPicture(input); });
+  LoadedPicture loaded = timings.step("load", [&] { return LoadPicture(input); });
+  TellWarnings(loaded.warnings, s.strict, warn);
   StopIfInterrupted();
+  const Bitmap decoded = std::move(loaded.picture);
   if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
   if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
     throw Error("Cannot use " + input + " as it is: it is " + std::to_string(decoded.width()) + "x" +
@@ -32,8 +36,8 @@ Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const 
 }  // namespace
 
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings) {
-  const Bitmap loaded = WorkingPicture(s, input, timings);
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
+  const Bitmap loaded = WorkingPicture(s, input, timings, warn);
   StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
 
@@ -49,8 +53,10 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
     SaveGroup outputs;
-    outputs.add(output, ScreenFileBytes(output, result.list, s.hobeta));
-    if (!preview.empty()) outputs.add(preview, EncodePng(result.preview));
+    const std::optional<ExportKind> kind = ExportKindFromPath(output);
+    outputs.add(output, kind ? ExportBytes(s.mode, result.list, *kind, output)
+                             : ScreenFileBytes(output, result.list, s.hobeta));
+    if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();
   });

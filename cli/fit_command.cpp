@@ -8,10 +8,11 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
+#include "cli/preview_file.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
-#include "picture/qt/image_files.h"
 
 namespace tavlin::cli {
 
@@ -20,13 +21,15 @@ namespace {
 constexpr const char* kFitUsage =
     "Usage: tavlin-cli fit [options] INPUT OUTPUT.png\n"
     "\n"
-    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG.\n"
+    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG\n"
+    "(PPM for .ppm).\n"
     "  --depth 16|24|32  bits a pixel of the buffers the picture is scaled in (default 24)\n";
 
 struct FitArgs {
   int depth = 24;
   std::string input, output;
   std::optional<Adjustments> adjustments;
+  bool strict = false;
 };
 
 FitArgs Parse(Args& args) {
@@ -35,12 +38,15 @@ FitArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kFitUsage, stdout);
+      std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
     if (TakeAdjustmentOption(args, a.adjustments)) continue;
     if (auto v = args.value("--depth")) {
       a.depth = ParseDepth(*v);
+    } else if (args.flag("--strict")) {
+      a.strict = true;
     } else {
       const std::string& item = args.next();
       if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
@@ -50,6 +56,7 @@ FitArgs Parse(Args& args) {
   if (positional.size() != 2) throw UsageError("expected INPUT and OUTPUT.png");
   a.input = positional[0];
   a.output = positional[1];
+  CheckPreviewName(a.output);
   return a;
 }
 
@@ -58,10 +65,12 @@ FitArgs Parse(Args& args) {
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
   RefuseOutputsThatAreInputs({a.input}, {a.output});
-  const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth);
+  const LoadedPicture loaded = LoadPicture(a.input);
+  TellWarnings(loaded.warnings, a.strict, PrintWarning);
+  const Bitmap fitted = FitPicture(loaded.picture, a.depth);
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
-  WritePng(adjusted, a.output);
+  WritePreview(adjusted, a.output);
   return 0;
 }
 

@@ -14,6 +14,7 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  convert [options] INPUT OUTPUT   convert a picture into a Spectrum screen file\n"
     "  decode [options] SCREENFILE PREVIEW.png  write the preview of a screen file\n"
+    "  export [options] SCREENFILE OUTPUT  put a screen file on a tape, a snapshot or .mlt\n"
     "  fit [options] INPUT OUTPUT.png   fit a picture to 256x192 and write it as PNG\n"
     "  formats                          list the picture file extensions that can be loaded\n"
     "\n"
@@ -29,6 +30,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"convert", tavlin::cli::RunConvert},
     {"decode", tavlin::cli::RunDecode},
+    {"export", tavlin::cli::RunExport},
     {"fit", tavlin::cli::RunFit},
     {"formats", tavlin::cli::RunFormats},
 };

@@ -13,6 +13,7 @@
 #   holes.png     colours.ppm with every pixel where (x + y) % 4 == 0 fully transparent
 #   holes-white.ppm  holes.png drawn on white: what a reader of a transparent file must give
 #   grey-holes-white.pgm  grey.pgm with the same holes, drawn on white
+#   noise.png     64x64 random colours (noise-interlaced.png the same, interlaced)
 #
 # Needs: python3, imagemagick, netpbm, libtiff-tools (apt-get install ...).
 # Files that no Debian tool writes (RLE4 and top-down bitmaps, 16-bit and
@@ -124,6 +125,9 @@ im holes.png ico:ico-alpha.ico
 
 # PNG and WebP.
 im colours.ppm -define png:exclude-chunks=date,time png24:png.png
+# Noise, so that a file cut in its second half still holds whole rows before the cut.
+im -size 64x64 -seed 7 xc: +noise Random -define png:exclude-chunks=date,time png24:noise.png
+im noise.png -interlace PNG -define png:exclude-chunks=date,time png24:noise-interlaced.png
 im colours.ppm -define webp:lossless=true webp:webp.webp
 
 python3 - <<'PY'
@@ -265,5 +269,19 @@ ifd = struct.pack(">HHHIHH", 1, 0x0112, 3, 1, 6, 0) + struct.pack(">I", 0)
 tiff = b"MM\x00\x2a" + struct.pack(">I", 8) + ifd
 app1 = b"Exif\x00\x00" + tiff
 open("jpeg-exif-rotated.jpg", "wb").write(jpg[:2] + b"\xff\xe1" + struct.pack(">H", len(app1) + 2) + app1 + jpg[2:])
+PY
+
+# Binary Netpbm: references as P6 and P5, one with comments and white space of each
+# kind in its header, one with a second picture after the first (which is the one read).
+python3 - <<'PY'
+def values(name):
+    t = open(name).read().split()
+    return int(t[1]), int(t[2]), bytes(int(v) for v in t[4:])
+w, h, rgb = values("colours.ppm")
+open("pnm-binary.ppm", "wb").write(b"P6\n%d %d\n255\n" % (w, h) + rgb)
+open("pnm-comments.pnm", "wb").write(b"P6\n# made by hand\n\t%d\r\n#\n %d  255\r" % (w, h) + rgb)
+open("pnm-two-pictures.ppm", "wb").write(b"P6 %d %d 255\n" % (w, h) + rgb + b"P6 1 1 255\n\0\0\0")
+w, h, grey = values("grey.pgm")
+open("pnm-binary.pgm", "wb").write(b"P5\n%d %d\n255\n" % (w, h) + grey)
 PY
 ls -la

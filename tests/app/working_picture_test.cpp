@@ -128,7 +128,7 @@ class WorkingPictureTest : public QObject {
     QTest::mouseClick(f.imgOriginal, Qt::LeftButton);
     QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(file), f.ScreenDepth));
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(file).picture, f.ScreenDepth));
     QVERIFY(f.WorkingPicture == f.SourcePicture);
     QVERIFY(f.imgOriginal->picture() == f.SourcePicture);
     QVERIFY(f.imgGiga->picture() == marker);
@@ -159,7 +159,7 @@ class WorkingPictureTest : public QObject {
       test::WriteBytes(file, std::vector<uint8_t>(content.begin(), content.end()));
     QString reason;
     try {
-      FitPicture(LoadPicture(file), 32);
+      FitPicture(LoadPicture(file).picture, 32);
     } catch (const Error& e) {
       reason = QString::fromStdString(e.what());
     }

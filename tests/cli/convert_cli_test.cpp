@@ -8,9 +8,12 @@
 
 #include "convert/convert_mc.h"
 #include "convert/convert_ns.h"
+#include "picture/file_bytes.h"
+#include "picture/pnm_file.h"
 #include "picture/qt/image_files.h"
 #include "support/read_image.h"
 #include "picture/sample_picture.h"
+#include "screen/file_save.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -92,6 +95,16 @@ TEST_F(ConvertCli, AsIsTakesA256x192PictureOfAnyFormat) {
   const CliRun targa = convert({"--as-is", "in.tga", "tga.scr"});
   ASSERT_EQ(targa.exitCode, 0) << targa.err;
   EXPECT_EQ(ReadBytes(folder.file("tga.scr")), ConvertNS(picture).list.Data);
+}
+
+TEST_F(ConvertCli, AsIsReadsAPixmapAndAPpmPreviewReadsBack) {
+  const Bitmap picture = SamplePicture();
+  ReplaceFileAtomically(folder.file("in.ppm"), EncodePpm(picture));
+  const CliRun run = convert({"--as-is", "-m", "ns", "in.ppm", "out.scr", "--preview", "p.ppm"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const ConvertResult expected = ConvertNS(picture);
+  EXPECT_EQ(ReadBytes(folder.file("out.scr")), expected.list.Data);
+  EXPECT_EQ(ReadPnm(ReadFileBytes(folder.file("p.ppm"))), expected.preview);
 }
 
 TEST_F(ConvertCli, UsageErrorsExitTwoWithAMessage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 #include <string>
 
 #include "picture/fit.h"
@@ -41,7 +42,7 @@ TEST_F(CliPictureTest, FitWritesTheFittedPicture) {
   for (int depth : {16, 24, 32}) {
     const CliRun run = RunCli({"fit", "--depth", std::to_string(depth), "photo.jpg", "fitted.png"}, folder);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(test::ReadImageFile(folder.file("fitted.png")), FitPicture(LoadPicture(folder.file("photo.jpg")), depth))
+    EXPECT_EQ(test::ReadImageFile(folder.file("fitted.png")), FitPicture(LoadPicture(folder.file("photo.jpg")).picture, depth))
         << depth;
   }
   const CliRun plain = RunCli({"fit", "photo.jpg", "plain.png"}, folder);
@@ -60,7 +61,7 @@ TEST_F(CliPictureTest, FitReportsUsageAndLoadErrors) {
       {{"fit", "--depth", "20", "photo.jpg", "out.png"}, 2, "16, 24 or 32"},
       {{"fit", "photo.jpg"}, 2, "expected INPUT and OUTPUT.png"},
       {{"fit", "photo.xyz", "out.png"}, 1, "Unknown picture file extension (.xyz)"},
-      {{"fit", "missing.jpg", "out.png"}, 1, "Cannot load picture missing.jpg"},
+      {{"fit", "missing.jpg", "out.png"}, 1, "Cannot open missing.jpg: No such file or directory"},
   };
   for (const Case& c : cases) {
     const CliRun run = RunCli(c.args, folder);
@@ -75,9 +76,42 @@ TEST_F(CliPictureTest, ConvertLoadsAndFitsItsInput) {
   for (const char* step : {"load: ", "fit: ", "convert: ", "save: "}) EXPECT_TRUE(Has(run.err, step)) << run.err;
   EXPECT_EQ(test::ReadBytes(folder.file("photo.scr")).size(), 6912u);
 
+  test::WriteBytes(folder.file("photo.gif"), {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3});
   const CliRun broken = RunCli({"convert", "photo.gif", "photo.scr"}, folder);
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_TRUE(Has(broken.err, "Cannot load picture photo.gif")) << broken.err;
+}
+
+// A picture the decoder survives is converted with a warning in the program's
+// words, never the library's; --strict refuses it and writes nothing.
+TEST_F(CliPictureTest, DamagedPicturesWarnOrFailUnderStrict) {
+  std::vector<uint8_t> jpeg = test::ReadBytes(folder.file("photo.jpg"));
+  jpeg.resize(jpeg.size() * 3 / 5);
+  test::WriteBytes(folder.file("cut.jpg"), jpeg);
+  test::WriteBytes(folder.file("cut.png"), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H'});
+  const std::string warning = "warning: cut.jpg: the file ends before the picture's data does";
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string message, output;
+  };
+  const Case cases[] = {
+      {{"convert", "cut.jpg", "a.scr"}, 0, warning, "a.scr"},
+      {{"fit", "cut.jpg", "a.png"}, 0, warning, "a.png"},
+      {{"convert", "-m", "ns", "-o", "out", "cut.jpg"}, 0, warning, "out/cut.scr"},
+      {{"convert", "--strict", "cut.jpg", "b.scr"}, 1, "(refused under --strict)", "b.scr"},
+      {{"fit", "--strict", "cut.jpg", "b.png"}, 1, "(refused under --strict)", "b.png"},
+      {{"convert", "-m", "ns", "--strict", "-o", "strict", "cut.jpg"}, 1, "(refused under --strict)", "strict/cut.scr"},
+      {{"convert", "cut.png", "c.scr"}, 1, "Cannot load picture cut.png: the file ends", "c.scr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const CliRun run = RunCli(c.args, folder);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
+    EXPECT_FALSE(Has(run.err, "qt.gui") || Has(run.err, "libpng") || Has(run.err, "Corrupt JPEG")) << run.err;
+    EXPECT_EQ(std::filesystem::exists(folder.file(c.output)), c.exitCode == 0) << c.output;
+  }
 }
 
 TEST_F(CliPictureTest, FormatsListsEveryExtensionAndDescription) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "picture_test_util.h"
 #include "screen/error.h"
@@ -80,21 +82,27 @@ TEST(PictureLoader, EveryVariantGivesItsReferencePicture) {
       {"png.png", "colours.ppm"},
       {"holes.png", "holes-white.ppm"},
       {"webp.webp", "colours.ppm"},
+      {"pnm-binary.ppm", "colours.ppm"},
+      {"pnm-comments.pnm", "colours.ppm"},
+      {"pnm-two-pictures.ppm", "colours.ppm"},
+      {"pnm-binary.pgm", "grey.pgm"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const Bitmap expected = test::ReadImageFile(PictureFile(c.reference));
-    EXPECT_TRUE(SamePicture(expected, LoadPicture(PictureFile(c.file)), c.tolerance));
+    if (!BuildReads(c.file)) continue;
+    const Bitmap expected = Reference(c.reference);
+    EXPECT_TRUE(SamePicture(expected, LoadPicture(PictureFile(c.file)).picture, c.tolerance));
   }
 }
 
 TEST(PictureLoader, JpegExifOrientationIsApplied) {
   // Orientation 6: the stored 8x6 picture is shown turned a quarter clockwise.
-  const Bitmap stored = test::ReadImageFile(PictureFile("colours.ppm"));
+  if (!BuildReads("photo.jpg")) GTEST_SKIP() << "this build reads no JPEG";
+  const Bitmap stored = Reference("colours.ppm");
   Bitmap upright(6, 8);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 6; ++x) upright.setPixel(x, y, stored.pixel(y, 5 - x));
-  EXPECT_TRUE(SamePicture(upright, LoadPicture(PictureFile("jpeg-exif-rotated.jpg")), 6));
+  EXPECT_TRUE(SamePicture(upright, LoadPicture(PictureFile("jpeg-exif-rotated.jpg")).picture, 6));
 }
 
 class PictureLoaderFiles : public ::testing::Test {
@@ -119,16 +127,18 @@ class PictureLoaderFiles : public ::testing::Test {
 };
 
 TEST_F(PictureLoaderFiles, ExtensionsMatchWhateverTheirLetterCase) {
-  const Bitmap colours = test::ReadImageFile(PictureFile("colours.ppm"));
-  for (const char* name : {"A.BMP", "b.Gif", "c.gif", "d.TGA", "e.RGB", "f.TiF"}) {
+  const Bitmap colours = Reference("colours.ppm");
+  for (const char* name : {"A.BMP", "b.Gif", "c.gif", "d.TGA", "e.RGB", "f.TiF", "g.PPM", "h.Pnm"}) {
     SCOPED_TRACE(name);
+    if (!BuildReads(name)) continue;
     const std::string ext = std::filesystem::path(name).extension().string();
     const char* fixture = ext == ".BMP"                    ? "bmp-24.bmp"
                           : ext == ".Gif" || ext == ".gif" ? "gif.gif"
                           : ext == ".TGA"                  ? "tga-24.tga"
                           : ext == ".RGB"                  ? "sgi-rgb.rgb"
+                          : ext == ".PPM" || ext == ".Pnm" ? "pnm-binary.ppm"
                                                            : "tiff-none.tif";
-    EXPECT_TRUE(SamePicture(colours, LoadPicture(Copy(fixture, name))));
+    EXPECT_TRUE(SamePicture(colours, LoadPicture(Copy(fixture, name)).picture));
   }
 }
 
@@ -188,6 +198,7 @@ TEST_F(PictureLoaderFiles, BrokenFilesAreRefusedWithTheirReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (!BuildReads(c.name)) continue;
     const std::string path = Write(c.name, c.bytes);
     try {
       LoadPicture(path);
@@ -202,6 +213,7 @@ TEST_F(PictureLoaderFiles, BrokenFilesAreRefusedWithTheirReason) {
 
 TEST_F(PictureLoaderFiles, FoldersAndMissingFilesAreRefused) {
   for (const char* name : {"folder.bmp", "folder.jpg"}) {
+    if (!BuildReads(name)) continue;
     std::filesystem::create_directory(dir_ / name);
     try {
       LoadPicture((dir_ / name).string());
@@ -211,6 +223,7 @@ TEST_F(PictureLoaderFiles, FoldersAndMissingFilesAreRefused) {
     }
   }
   for (const char* name : {"missing.tga", "missing.png"}) {
+    if (!BuildReads(name)) continue;
     try {
       LoadPicture((dir_ / name).string());
       ADD_FAILURE() << name << " loaded";
@@ -235,6 +248,7 @@ TEST_F(PictureLoaderFiles, OversizePicturesAreRefused) {
       {"gif.gif", "wide.gif", 6, false},     {"jpeg-baseline.jpg", "wide.jpg", 0, true},
   };
   for (const Case& c : cases) {
+    if (!BuildReads(c.name)) continue;
     std::ifstream in(PictureFile(c.fixture), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // A JPEG's width follows the height in its frame header.
@@ -245,8 +259,8 @@ TEST_F(PictureLoaderFiles, OversizePicturesAreRefused) {
       LoadPicture(Write(c.name, bytes));
       ADD_FAILURE() << c.name << " loaded";
     } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("wider or higher than 32767 pixels cannot be loaded"), std::string::npos)
-          << e.what();
+      EXPECT_NE(std::string(e.what()).find("40000x"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("32767 pixels"), std::string::npos) << e.what();
     }
   }
 }
@@ -255,11 +269,16 @@ TEST(PictureLoader, FormatsAreListedInDialogOrder) {
   std::vector<std::string> all;
   for (const PictureFormat& f : PictureFormats())
     for (const std::string& e : f.extensions) all.push_back(e);
-  const std::vector<std::string> expected = {"bmp", "ico", "emf",  "wmf", "GIF", "jpeg", "jpg", "bw",  "rgb", "cel",
-                                             "pic", "tif", "tiff", "tga", "vst", "icb",  "vda", "win", "png", "webp"};
+  std::vector<std::string> expected = {"bmp", "ico", "emf", "wmf", "GIF", "jpeg", "jpg", "bw",   "rgb",
+                                       "cel", "pic", "tif", "tiff", "tga", "vst", "icb", "vda", "win",
+                                       "png", "webp", "ppm", "pnm", "pgm"};
+  std::erase_if(expected, [](const std::string& e) { return !BuildReads("a." + e); });
   EXPECT_EQ(all, expected);
-  EXPECT_EQ(PictureFormats()[7].description, "SGI true color images");
-  EXPECT_EQ(PictureFormats()[10].description, "Truevision images");
+  if (TAVLIN_WITH_QT && TAVLIN_WITH_METAFILE && TAVLIN_WITH_TIFF) {
+    EXPECT_EQ(PictureFormats()[7].description, "SGI true color images");
+    EXPECT_EQ(PictureFormats()[10].description, "Truevision images");
+  }
+  EXPECT_EQ(PictureFormats().back().description, "Portable graymaps");
 }
 
 }  // namespace

@@ -10,16 +10,26 @@
 #include "picture/bmp_reader.h"
 #include "picture/file_bytes.h"
 #include "picture/sgi_reader.h"
+#include "picture/pnm_file.h"
 #include "picture/tga_reader.h"
-#include "picture/tiff_reader.h"
 #include "picture_test_util.h"
 #include "screen/error.h"
+#if TAVLIN_WITH_TIFF
+#include "picture/tiff_reader.h"
+#endif
 
 namespace tavlin {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 using Reader = Bitmap (*)(std::span<const uint8_t>);
+
+#if TAVLIN_WITH_TIFF
+Bitmap TiffAlone(std::span<const uint8_t> bytes) {
+  DecodeNotes notes;
+  return ReadTiff(bytes, notes);
+}
+#endif
 
 Bytes Fixture(const std::string& name) { return ReadFileBytes(PictureFile(name)); }
 
@@ -70,8 +80,10 @@ TEST(ReaderErrors, DamagedFilesAreRefusedWithTheirReason) {
       {"Autodesk palette value 64", ReadAutodesk, Patched("cel.cel", {{40, 64}}), "above 63"},
       {"Autodesk 16 bits", ReadAutodesk, Patched("cel.cel", {{10, 16}}), "16 bits a pixel"},
       {"Autodesk compression", ReadAutodesk, Patched("cel.cel", {{11, 1}}), "compression 1"},
-      {"TIFF of text", ReadTiff, Bytes{'h', 'e', 'l', 'l', 'o', ' ', 't', 'i', 'f', 'f'}, "not a readable TIFF"},
-      {"TIFF directory past the end", ReadTiff, Patched("tiff-none.tif", {{6, 0x7F}}), "not a readable TIFF"},
+#if TAVLIN_WITH_TIFF
+      {"TIFF of text", TiffAlone, Bytes{'h', 'e', 'l', 'l', 'o', ' ', 't', 'i', 'f', 'f'}, "not a readable TIFF"},
+      {"TIFF directory past the end", TiffAlone, Patched("tiff-none.tif", {{6, 0x7F}}), "not a readable TIFF"},
+#endif
   };
   for (const Case& c : cases) {
     try {
@@ -91,7 +103,11 @@ TEST(ReaderErrors, EveryCutOfAFileIsRefusedOrRead) {
   };
   for (const Case c :
        {Case{ReadSgi, "sgi-rgb-16-rle.rgb"}, Case{ReadBmp, "bmp-4-rle.bmp"}, Case{ReadTga, "tga-runs-rle.tga"},
-        Case{ReadAutodesk, "cel.cel"}, Case{ReadTiff, "tiff-lzw.tiff"}}) {
+        Case{ReadAutodesk, "cel.cel"}, Case{ReadPnm, "pnm-binary.ppm"},
+#if TAVLIN_WITH_TIFF
+        Case{TiffAlone, "tiff-lzw.tiff"}
+#endif
+       }) {
     const Bytes bytes = Fixture(c.file);
     for (size_t keep = 0; keep < bytes.size(); ++keep) {
       try {

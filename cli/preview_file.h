@@ -1,0 +1,25 @@
+#pragma once
+// Previews and fitted pictures as files: binary PPM for a name ending in .ppm or
+// .pnm, PNG for any other (a build without Qt writes PPM only).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/bitmap.h"
+
+namespace tavlin::cli {
+
+// The extension of the previews a batch writes: PNG where the build can write it.
+extern const char* const kPreviewExtension;
+
+// Throws UsageError, before anything is done, when the build cannot write a
+// picture of this name.
+void CheckPreviewName(const std::string& path);
+
+// The bytes of the file `path` names. Throws tavlin::Error "Cannot save PATH: reason".
+std::vector<uint8_t> EncodePreview(const Bitmap& bitmap, const std::string& path);
+
+// Saves EncodePreview(bitmap, path) through the atomic save.
+void WritePreview(const Bitmap& bitmap, const std::string& path);
+
+}  // namespace tavlin::cli

@@ -1,0 +1,19 @@
+// Reads the input as a binary Netpbm picture: any input either gives a picture
+// within the size limits or a tavlin::Error; anything else is a fault.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "picture/picture_size.h"
+#include "picture/pnm_file.h"
+#include "screen/error.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  try {
+    const tavlin::Bitmap picture = tavlin::ReadPnm({data, size});
+    if (picture.empty() || picture.width() > tavlin::kMaxPictureSide || picture.height() > tavlin::kMaxPictureSide)
+      std::abort();
+  } catch (const tavlin::Error&) {
+  }
+  return 0;
+}
