@@ -46,7 +46,8 @@ constexpr const char* kConvertUsage =
     "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n"
     "  --depth 16|24|32  display depth: bits per pixel of the pixel buffers (default 32)\n"
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
-    "  --timings         print the time of every step on standard error\n";
+    "  --timings         print the time of every step on standard error; setup:\n"
+    "                    what is built once for the program's life (tables, threads)\n";
 
 constexpr const char* kPreviewOptionsAlone =
     "--palette, --render, --scale and --frames draw a preview: give --preview FILE (or --preview-dir DIR with -o)";

@@ -29,7 +29,7 @@ class GigaScreenConversion {
   // The literal search runs on the calling thread alone.
   ConvertResult run(const ConvertOptions& options, PairSearch method) {
     ConvertResult result{tbytelist{}, Bitmap(kScreenWidth, kScreenHeight)};
-    WorkerPool pool(method == PairSearch::Literal ? 1 : options.threads, kByteColumns);
+    WorkerPool pool(method == PairSearch::Literal ? 1 : ConvertGSThreads(options.threads), kByteColumns);
     std::vector<std::unique_ptr<Chooser>> choosers;
     for (int i = 0; i < pool.size(); ++i) choosers.push_back(std::make_unique<Chooser>(method));
     RunCellRows(
@@ -91,6 +91,8 @@ class GigaScreenConversion {
 };
 
 }  // namespace
+
+int ConvertGSThreads(int threads) { return PoolThreads(threads, kByteColumns); }
 
 ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   RequireScreenPicture(picture, "GigaScreen");

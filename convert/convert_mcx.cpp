@@ -50,7 +50,7 @@ class DoubleMultiColorConversion {
   // A failing progress report or a stop ends the lines under way.
   // The literal search runs on the calling thread alone, line by line.
   void runLines(const ConvertOptions& options, PairSearch method) {
-    WorkerPool pool(method == PairSearch::Literal ? 1 : options.threads, kScreenHeight);
+    WorkerPool pool(method == PairSearch::Literal ? 1 : ConvertMCXThreads(options.threads), kScreenHeight);
     std::vector<std::unique_ptr<Chooser>> choosers;
     for (int i = 0; i < pool.size(); ++i) choosers.push_back(std::make_unique<Chooser>(method));
     RunWavefront(pool, kScreenHeight, kByteColumns, 1, [&](int thread, int y, int c) {
@@ -120,6 +120,8 @@ class DoubleMultiColorConversion {
 };
 
 }  // namespace
+
+int ConvertMCXThreads(int threads) { return PoolThreads(threads, kScreenHeight); }
 
 ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   RequireScreenPicture(picture, "Double MultiColor");

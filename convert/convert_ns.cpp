@@ -51,11 +51,15 @@ void DecideCell(ConversionState& s, Bitmap& preview, int y, int c) {
 
 }  // namespace
 
+int ConvertNSThreads(int threads) {
+  return PoolThreads(threads <= 0 ? kMostThreads : std::min(threads, kMostThreads), kByteColumns);
+}
+
 ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   const std::unique_ptr<ConversionState> state = StartConversion(picture, "Normal Screen");
   ConvertResult result{{}, Bitmap(kScreenWidth, kScreenHeight)};
   ConversionState& s = *state;
-  WorkerPool pool(options.threads <= 0 ? kMostThreads : std::min(options.threads, kMostThreads), kByteColumns);
+  WorkerPool pool(ConvertNSThreads(options.threads), kByteColumns);
   // Each thread with its own pair under test.
   std::vector<PairLevels> levels(size_t(pool.size()));
   RunCellRows(

@@ -32,22 +32,25 @@ class ThreadReserve {
     wake_.notify_one();
   }
 
-  void fill(int count) {
+  int fill(int count) {
     const std::lock_guard lock(mutex_);
+    const int before = threads_;
     while (threads_ < count) start();
+    return threads_ - before;
   }
 
  private:
-  // With the lock held.
+  // With the lock held. The thread counts as idle from the start, so that
+  // work handed out before it first waits does not start another.
   void start() {
     std::thread([this] { serve(); }).detach();
     ++threads_;
+    ++idle_;
   }
 
   void serve() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      ++idle_;
       wake_.wait(lock, [&] { return !jobs_.empty(); });
       --idle_;
       std::function<void()> job = std::move(jobs_.front());
@@ -55,6 +58,7 @@ class ThreadReserve {
       lock.unlock();
       job();
       lock.lock();
+      ++idle_;
     }
   }
 
@@ -76,7 +80,7 @@ ThreadReserve& Reserve() {
 
 void RunOnReserveThread(std::function<void()> job) { Reserve().run(std::move(job)); }
 
-void FillThreadReserve(int count) { Reserve().fill(count); }
+int FillThreadReserve(int count) { return Reserve().fill(count); }
 
 int AvailableCores() {
 #if defined(__linux__)

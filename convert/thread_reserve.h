@@ -10,8 +10,9 @@ namespace tavlin {
 // std::system_error when no thread can be started.
 void RunOnReserveThread(std::function<void()> job);
 
-// Starts threads until the reserve holds at least `count` (idle or busy).
-void FillThreadReserve(int count);
+// Starts threads until the reserve holds at least `count` (idle or busy);
+// returns how many it started.
+int FillThreadReserve(int count);
 
 // The number of processors this program may run on.
 int AvailableCores();

@@ -17,9 +17,12 @@ constexpr auto kAwake = std::chrono::microseconds(200);
 
 }  // namespace
 
+int PoolThreads(int threads, int tasks) {
+  return std::clamp(threads <= 0 ? AvailableCores() : threads, 1, std::max(1, tasks));
+}
+
 WorkerPool::WorkerPool(int threads, int tasks) {
-  if (threads <= 0) threads = AvailableCores();
-  threads = std::clamp(threads, 1, std::max(1, tasks));
+  threads = PoolThreads(threads, tasks);
   for (int t = 1; t < threads; ++t) {
     try {
       RunOnReserveThread([this, t] {

@@ -13,6 +13,10 @@
 
 namespace tavlin {
 
+// The threads a WorkerPool(threads, tasks) runs on, the caller included, when
+// the system gives it all it asks for.
+int PoolThreads(int threads, int tasks);
+
 class WorkerPool {
  public:
   // `threads`: the most threads to use, the caller included; 0 every core
