@@ -9,6 +9,7 @@
 #include "app/umain.h"
 #include "convert/convert.h"
 #include "fake_dialogs.h"
+#include "gradient.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -18,19 +19,6 @@
 #include "support/temp_folder.h"
 
 namespace tavlin {
-
-namespace {
-
-// A picture with something in every channel, so that every adjustment shows.
-Bitmap Gradient(int width, int height) {
-  Bitmap b(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      b.setPixel(x, y, ColorRef::fromRgb(uint8_t(x * 255 / width), uint8_t(y * 255 / height), uint8_t((x + y) % 256)));
-  return b;
-}
-
-}  // namespace
 
 class WorkingPictureTest : public QObject {
   Q_OBJECT
@@ -118,7 +106,7 @@ class WorkingPictureTest : public QObject {
   void loadingAPictureReplacesSourceAndWorking() {
     test::TempFolder folder;
     const std::string file = folder.file("photo.PNG");
-    WritePng(Gradient(320, 200), file);
+    WritePng(test::Gradient(320, 200), file);
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
     f.sldContrastR->setValue(50);
@@ -154,7 +142,7 @@ class WorkingPictureTest : public QObject {
     test::TempFolder folder;
     const std::string file = folder.file(name.toStdString());
     if (content == "line")
-      WritePng(Gradient(1024, 1), file);
+      WritePng(test::Gradient(1024, 1), file);
     else if (!content.isEmpty())
       test::WriteBytes(file, std::vector<uint8_t>(content.begin(), content.end()));
     QString reason;
