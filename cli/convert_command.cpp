@@ -10,6 +10,7 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
+#include "cli/export_options.h"
 #include "export/export_format.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
@@ -30,8 +31,8 @@ constexpr const char* kConvertUsage =
     "(photo.jpg -> photo.scr, or photo.$c with --hobeta), several at once.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
-    "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80 or .mlt is a tape, snapshot or\n"
-    ".mlt file as 'tavlin-cli export' writes it (give --mode).\n"
+    "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h or .c is\n"
+    "written as 'tavlin-cli export' writes it (give --mode); see the end of this text.\n"
     "  --hobeta          write the Hobeta header before the bytes\n"
     "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
@@ -75,9 +76,11 @@ ConvertArgs Parse(Args& args) {
       std::fputs(kAdjustmentHelp, stdout);
       std::fputs("How --preview and --preview-dir draw the preview (without these, as the page shows it):\n", stdout);
       std::fputs(kPreviewOptionsHelp, stdout);
+      std::fputs(kExportOptionsHelp, stdout);
       std::exit(0);
     }
     if (TakeAdjustmentOption(args, s.adjustments)) continue;
+    if (TakeExportOption(args, s.exporting)) continue;
     if (TakePreviewOption(args, s.preview)) continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
@@ -127,22 +130,29 @@ int RunSingle(ConvertArgs& a) {
     throw UsageError(a.sample ? "expected OUTPUT after --sample" : "expected INPUT and OUTPUT");
   const std::string input = a.sample ? "" : a.positional[0];
   const std::string& output = a.positional.back();
-  if (const std::optional<ExportKind> kind = ExportKindFromPath(output)) {
+  const bool exporting = IsExportOutput(a.settings, output);
+  // Split parts are raw, so a screen file's extension may tell their mode.
+  if (exporting && !a.settings.exporting.split) {
     if (a.hobeta) throw UsageError("--hobeta and --raw go with a screen file, not with " + output);
     if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c for " + output);
-    CheckExportable(*a.mode, *kind);  // before the conversion's work
   }
-  a.settings.hobeta = a.hobeta ? *a.hobeta : IsHobetaName(output);
+  if (a.settings.exporting.split && a.hobeta == true) throw UsageError("--split writes raw parts, not Hobeta");
+  a.settings.hobeta = !exporting && (a.hobeta ? *a.hobeta : IsHobetaName(output));
   if (!a.mode) {
     a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
+  CheckExportOptions(a.settings.exporting, *a.mode, output);
+  if (exporting && !a.settings.exporting.split) CheckExportable(*a.mode, *ExportKindFromPath(output));  // before the work
   a.settings.mode = *a.mode;
   if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode);
   if (!a.sample) {
     std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
-    outputs.push_back(output);
+    const std::vector<std::string> written = exporting
+                                                 ? ExportPaths(*a.mode, output, a.settings.exporting)
+                                                 : std::vector<std::string>{output};
+    outputs.insert(outputs.end(), written.begin(), written.end());
     RefuseOutputsThatAreInputs({input}, outputs);
   }
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
@@ -153,6 +163,8 @@ int RunFolder(ConvertArgs& a) {
   if (a.sample || !a.preview.empty()) throw UsageError("--sample and --preview go with a single OUTPUT; with -o use --preview-dir");
   if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c");
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
+  const ExportOptions& e = a.settings.exporting;
+  if (e.split || e.layout || !e.label.empty()) throw UsageError("--split, --label and --layout go with a single OUTPUT");
   a.settings.mode = *a.mode;
   if (a.settings.preview.given && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode);

@@ -6,7 +6,6 @@
 #include "cli/interrupt.h"
 #include "cli/preview_file.h"
 #include "convert/convert.h"
-#include "export/export_format.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
@@ -32,6 +31,10 @@ Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const 
 
 }  // namespace
 
+bool IsExportOutput(const ConvertSettings& settings, const std::string& output) {
+  return settings.exporting.split || ExportKindFromPath(output).has_value();
+}
+
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
                     const std::string& preview, int threads, const Timings& timings) {
   const Bitmap loaded = WorkingPicture(s, input, timings);
@@ -50,9 +53,10 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
     SaveGroup outputs;
-    const std::optional<ExportKind> kind = ExportKindFromPath(output);
-    outputs.add(output, kind ? ExportBytes(s.mode, result.list, *kind, output)
-                             : ScreenFileBytes(output, result.list, s.hobeta));
+    if (IsExportOutput(s, output))
+      for (const ExportFile& file : ExportFiles(s.mode, result.list, output, s.exporting)) outputs.add(file.path, file.bytes);
+    else
+      outputs.add(output, ScreenFileBytes(output, result.list, s.hobeta));
     if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();

@@ -7,6 +7,7 @@
 #include "cli/preview_options.h"
 #include "cli/timings.h"
 #include "convert/convert_options.h"
+#include "export/export_format.h"
 #include "picture/adjust_chain.h"
 #include "screen/screen_mode.h"
 
@@ -21,7 +22,11 @@ struct ConvertSettings {
   DitherMode dither = DitherMode::Stucki;
   std::optional<Adjustments> adjustments;
   PreviewOptions preview;  // how a preview is drawn
+  ExportOptions exporting; // for an OUTPUT that is an export, or --split
 };
+
+// Whether `output` (with `settings`) is an export rather than a screen file.
+bool IsExportOutput(const ConvertSettings& settings, const std::string& output);
 
 // `input` empty: the built-in sample picture. `preview` empty: no preview.
 // The screen and the preview are saved together or not at all. Throws

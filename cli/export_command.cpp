@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/export_options.h"
 #include "cli/interrupt.h"
 #include "cli/mode_option.h"
 #include "cli/output_check.h"
 #include "export/export_format.h"
+#include "screen/file_save.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -20,26 +23,31 @@ constexpr const char* kExportUsage =
     "  .tap, .tzx        a tape that loads and shows the screen\n"
     "  .sna, .szx, .z80  a snapshot that shows it at once\n"
     "  .mlt              the multicolour screenshot emulators open (MultiColor only)\n"
+    "  .asm, .s, .h, .c  the screen's parts as assembler or C data (below)\n"
     "Normal Screen runs on a 48K Spectrum, GigaScreen on a 128K or a Pentagon 128,\n"
     "MultiColor on a Timex TC2048 (not as .sna), 3-Color on a Pentagon 128;\n"
     "Double MultiColor cannot be shown exactly by any of them.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
+    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
 struct ExportArgs {
   ScreenMode mode = ScreenMode::Normal;
   std::string input, output;
+  ExportOptions options;
 };
 
 ExportArgs Parse(Args& args) {
-  const ScreenFileArgs parsed = ParseScreenFileArgs(args, kExportUsage);
-  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and OUTPUT");
   ExportArgs a;
+  const ScreenFileArgs parsed = ParseScreenFileArgs(args, std::string(kExportUsage) + kExportOptionsHelp,
+                                                    [&](Args& more) { return TakeExportOption(more, a.options); });
+  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and OUTPUT");
   a.input = parsed.names[0];
   a.output = parsed.names[1];
-  if (!ExportKindFromPath(a.output))
-    throw UsageError("cannot tell what to write from '" + a.output + "'; give it .tap, .tzx, .sna, .szx, .z80 or .mlt");
+  if (!a.options.split && !ExportKindFromPath(a.output))
+    throw UsageError("cannot tell what to write from '" + a.output +
+                     "'; give it .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h or .c, or give --split");
   a.mode = ModeOrExtension(parsed.mode, a.input);
+  CheckExportOptions(a.options, a.mode, a.output);
   return a;
 }
 
@@ -48,16 +56,21 @@ ExportArgs Parse(Args& args) {
 int RunExport(Args& args) {
   const ExportArgs a = Parse(args);
   const ScreenModeInfo& info = ModeInfo(a.mode);
-  CheckExportable(a.mode, *ExportKindFromPath(a.output));
-  RefuseOutputsThatAreInputs({a.input}, {a.output});
+  if (!a.options.split) CheckExportable(a.mode, *ExportKindFromPath(a.output));
+  const std::vector<std::string> outputs = ExportPaths(a.mode, a.output, a.options);
+  RefuseOutputsThatAreInputs({a.input}, outputs);
   LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
   if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
   for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
   StopIfInterrupted();
   // A short 3-Color file shows its missing planes black, as zero bytes do.
   loaded.list.Data.resize(size_t(info.rawSize), 0);
-  SaveExport(a.mode, loaded.list, a.output);
-  std::printf("%s: %.*s -> %s\n", a.input.c_str(), int(info.title.size()), info.title.data(), a.output.c_str());
+  SaveGroup group;
+  for (const ExportFile& file : ExportFiles(a.mode, loaded.list, a.output, a.options)) group.add(file.path, file.bytes);
+  StopIfInterrupted();
+  group.commit();
+  for (const std::string& output : outputs)
+    std::printf("%s: %.*s -> %s\n", a.input.c_str(), int(info.title.size()), info.title.data(), output.c_str());
   return 0;
 }
 
