@@ -21,10 +21,11 @@ constexpr const char* kDecodeUsage =
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
     "writes the 256x192 preview as PNG (PPM for .ppm). A file with an extension\n"
     "starting with $ (.$c) is Hobeta: its 17-byte header is skipped; so is one under\n"
-    "another name that holds exactly a valid Hobeta header and the mode's bytes (a\n"
-    "note says so).\n"
+    "another name that holds exactly a valid Hobeta header and the mode's bytes, and\n"
+    "a +3DOS header in front of a file under such a name (a note says so). A .mlt\n"
+    "file is MultiColor with its bitmap in the screen's line order.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
     "How the preview is drawn (without these, exactly as the page shows it):\n";
 
 struct DecodeArgs {
@@ -61,7 +62,8 @@ int RunDecode(Args& args) {
   outputs.commit();
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
-              info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
+              info.title.data(), int(info.name.size()), info.name.data(),
+              loaded.hobeta ? "Hobeta" : loaded.plus3dos ? "+3DOS" : IsMltName(a.input) ? ".mlt" : "raw",
               int(loaded.bytesRead), int(loaded.bytesNeeded), loaded.shortFile() ? "short" : "complete");
   if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
   for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
