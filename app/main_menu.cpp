@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "app/umain.h"
@@ -31,6 +32,23 @@ QMenu* CreateMainMenu(TfrmMain& w) {
             &TfrmMain::convertCurrentPage);
   AddAction(menu, w, TfrmMain::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TfrmMain::resetSliders);
   AddAction(menu, w, TfrmMain::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
+
+  QMenu* framings = menu->addMenu(TfrmMain::tr("Framing"));
+  auto* group = new QActionGroup(framings);
+  const std::pair<Framing, QString> choices[] = {
+      {Framing::Width, TfrmMain::tr("256 pixels wide, centred")},
+      {Framing::Whole, TfrmMain::tr("Whole picture")},
+      {Framing::Fill, TfrmMain::tr("Fill (drag the picture to choose the part shown)")},
+  };
+  for (const auto& [framing, text] : choices) {
+    QAction* action = AddAction(framings, w, text, {}, [&w, f = framing] { w.setFraming(f); });
+    action->setCheckable(true);
+    action->setChecked(w.framing() == framing);
+    group->addAction(action);
+    QObject::connect(&w, &TfrmMain::framingChanged, action, [action, f = framing](Framing now) {
+      action->setChecked(now == f);
+    });
+  }
 
   QMenu* pages = menu->addMenu(TfrmMain::tr("Page"));
   for (const ScreenModeInfo& info : AllScreenModes()) {

@@ -1,5 +1,6 @@
 #include "app/picture_box.h"
 
+#include <QApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,8 +53,33 @@ void PictureBox::paintEvent(QPaintEvent*) {
   }
 }
 
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  pressedAt_ = lastAt_ = event->position().toPoint();
+  dragging_ = false;
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  if (!draggable_ || !(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+  const QPoint at = event->position().toPoint();
+  if (!dragging_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+  if (!dragging_) {
+    cursorBeforeDrag_ = cursor();
+    setCursor(Qt::ClosedHandCursor);
+  }
+  dragging_ = true;
+  emit dragged(at - lastAt_);
+  lastAt_ = at;
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  if (dragging_) {
+    dragging_ = false;
+    setCursor(cursorBeforeDrag_);
+    return;
+  }
+  if (rect().contains(event->position().toPoint())) emit clicked();
 }
 
 void PictureBox::dragEnterEvent(QDragEnterEvent* event) {

@@ -316,6 +316,7 @@ void TfrmMain::createControls() {
     connect(slider, &QAbstractSlider::valueChanged, this, &TfrmMain::sldSaturationChange);
   connect(imgOriginal, &PictureBox::clicked, this, &TfrmMain::imgOriginalClick);
   connect(imgOriginal, &PictureBox::fileDropped, this, &TfrmMain::openFile);
+  connect(imgOriginal, &PictureBox::dragged, this, &TfrmMain::dragPicture);
   connect(btnAbout, &QAbstractButton::clicked, this, &TfrmMain::btnAboutClick);
   connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
   connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
@@ -555,27 +556,72 @@ void TfrmMain::loadPictureFile(const QString& path) {
   if (busy()) return;
   const unsigned load = ++loadsStarted_;
   attempt(tr("Loading the picture %1").arg(path), [&] {
-    loads_.run([file = path.toStdString(), depth = ScreenDepth] { return FitPicture(LoadPicture(file), depth); },
-               [this, path, load](Outcome<Bitmap> outcome) { pictureLoaded(path, load, std::move(outcome)); });
+    loads_.run(
+        [file = path.toStdString(), depth = ScreenDepth, framing = FitOptions{framing_.framing, {}}] {
+          LoadedPicture decoded = LoadPicture(file);
+          auto source = std::make_shared<const FitSource>(decoded.picture, depth);
+          decoded.picture = {};  // the pixel buffer holds it now
+          return FramedLoad{source, source->fit(framing), std::move(decoded.warnings)};
+        },
+        [this, path, load](Outcome<FramedLoad> outcome) { pictureLoaded(path, load, std::move(outcome)); });
     newestLoad_ = load;
   });
   imgOriginal->setCursor(pictureLoading() ? Qt::BusyCursor : Qt::PointingHandCursor);
 }
 
-void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome) {
+void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<FramedLoad> outcome) {
   if (load != newestLoad_) return;  // a newer load counts instead, or the window has closed
   newestLoad_ = 0;
   imgOriginal->setCursor(Qt::PointingHandCursor);
-  Bitmap fitted;
-  if (!attempt(tr("Loading the picture %1").arg(path), [&] { fitted = outcome.take(); })) return;
+  FramedLoad loaded;
+  if (!attempt(tr("Loading the picture %1").arg(path), [&] { loaded = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
   pictureName_ = QFileInfo(path).completeBaseName();
-  SourcePicture = fitted;
-  WorkingPicture = fitted;
+  fitSource_ = std::move(loaded.source);
+  framing_.offset.reset();
+  SourcePicture = loaded.fitted;
+  WorkingPicture = loaded.fitted;
   imgOriginal->setPicture(WorkingPicture);
   ++pictureNumber_;
   sliders_.reset();
   updateViewPictures();
+  follow();
+  // The picture is shown as far as it could be read; the user learns what was missing.
+  if (!loaded.warnings.empty()) {
+    QStringList lines;
+    for (const std::string& w : loaded.warnings) lines << QString::fromStdString(w);
+    dialogs_.warning(this, ApplicationTitle(), lines.join('\n'));
+  }
+}
+
+void TfrmMain::setFraming(Framing framing) {
+  const bool changed = framing != framing_.framing;
+  framing_ = {framing, {}};
+  imgOriginal->setDraggable(framing == Framing::Fill);
+  if (!changed) return;
+  emit framingChanged(framing);
+  reframe();
+}
+
+void TfrmMain::dragPicture(QPoint delta) {
+  if (framing_.framing != Framing::Fill || !fitSource_) return;
+  const Placement now = PlacePicture(fitSource_->width(), fitSource_->height(), framing_);
+  // The part shown moves against the mouse, as the picture follows it.
+  framing_.offset = FillOffset{int32_t(-now.left - delta.x()), int32_t(-now.top - delta.y())};
+  const Placement next = PlacePicture(fitSource_->width(), fitSource_->height(), framing_);
+  framing_.offset = FillOffset{int32_t(-next.left), int32_t(-next.top)};
+  if (next.left != now.left || next.top != now.top) reframe();
+}
+
+void TfrmMain::reframe() {
+  if (!fitSource_) return;
+  Bitmap fitted;
+  if (!attempt(tr("Framing the picture"), [&] { fitted = fitSource_->fit(framing_); })) return;
+  SourcePicture = fitted;
+  ++pictureNumber_;
+  if (sliders_) return sldSaturationChange();
+  WorkingPicture = fitted;
+  imgOriginal->setPicture(WorkingPicture);
   follow();
 }
 

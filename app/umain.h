@@ -11,6 +11,7 @@
 
 #include "app/background_task.h"
 #include "convert/convert_options.h"
+#include "picture/fit.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
 #include "screen/screen_mode.h"
@@ -76,6 +77,13 @@ class TfrmMain : public QWidget {
   // Loads a screen file onto the page of `mode`, as that page's Load does
   // after its dialog. False when it failed or a conversion is running.
   bool loadScreenFile(ScreenMode mode, const QString& path);
+  // How a loaded picture meets 256x192 (the built-in sample stays as it is).
+  // A new framing refits the loaded picture at once; Fill's part is chosen by
+  // dragging the picture box (dragPicture), and starts centred.
+  Framing framing() const { return framing_.framing; }
+  void setFraming(Framing framing);
+  void dragPicture(QPoint delta);
+
   // The page shown, and what the keyboard and the menu do on it.
   ScreenMode currentPage() const;
   void showPage(ScreenMode mode);
@@ -175,6 +183,9 @@ class TfrmMain : public QWidget {
   struct PageSpec;
   struct TopPrioritySpec;
 
+ signals:
+  void framingChanged(tavlin::Framing framing);
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent* event) override;
@@ -222,7 +233,15 @@ class TfrmMain : public QWidget {
   void convertPage(ScreenMode mode);
   void savePage(ScreenMode mode);
   void loadPage(ScreenMode mode);
-  void pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome);
+  // A picture as its load on a thread of its own leaves it.
+  struct FramedLoad {
+    std::shared_ptr<const FitSource> source;
+    Bitmap fitted;
+    std::vector<std::string> warnings;  // what the reader survived
+  };
+  void pictureLoaded(const QString& path, unsigned load, Outcome<FramedLoad> outcome);
+  // The loaded picture fitted again with framing_, the sliders applied as before.
+  void reframe();
   void conversionDone(ScreenMode mode, const ConvertResult& result);
   void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
   void conversionStopped(ScreenMode mode);
@@ -248,6 +267,8 @@ class TfrmMain : public QWidget {
   QDialog* help_ = nullptr;
   std::array<Page, 5> pages_;
   QString pictureName_;  // the loaded picture's base name; empty for the sample
+  std::shared_ptr<const FitSource> fitSource_;  // the loaded picture; none for the sample
+  FitOptions framing_;
   QMenu* menu_;
   unsigned pictureNumber_ = 0;
   std::optional<std::array<int, 8>> sliders_;

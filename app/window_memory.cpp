@@ -17,6 +17,7 @@ namespace {
 const QString kPosition = QStringLiteral("window/position");
 const QString kPage = QStringLiteral("window/page");
 const QString kDither = QStringLiteral("3color/dither");
+const QString kFraming = QStringLiteral("picture/framing");
 
 // Keeps the window's position whenever it moves.
 class PositionKeeper : public QObject {
@@ -70,6 +71,10 @@ void RememberWindowState(TfrmMain& w, Settings& settings) {
   w.fcb3C->setCurrentIndex(settings.integer(kDither, w.fcb3C->currentIndex(), 0, w.fcb3C->count() - 1));
   QObject::connect(w.fcb3C, &QComboBox::currentIndexChanged, &w,
                    [&settings](int item) { settings.setValue(kDither, item); });
+
+  w.setFraming(Framing(settings.integer(kFraming, int(w.framing()), int(Framing::Width), int(Framing::Fill))));
+  QObject::connect(&w, &TfrmMain::framingChanged, &w,
+                   [&settings](Framing framing) { settings.setValue(kFraming, int(framing)); });
 
   // The values are set quietly and the handlers run once after, so the picture
   // is adjusted (and with Live on, converted) once rather than per slider.

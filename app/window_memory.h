@@ -1,6 +1,6 @@
 #pragma once
 // What the main window remembers between runs: its position, the page shown,
-// the ten sliders and the 3-Color dither method. Restored once the window is
+// the ten sliders, the 3-Color dither method and the framing. Restored once the window is
 // made, then kept up to date as they change. With nothing remembered the
 // window starts with its design values.
 namespace tavlin {

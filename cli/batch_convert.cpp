@@ -12,6 +12,7 @@
 
 #include "cli/args.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "screen/error.h"
@@ -35,6 +36,13 @@ class BatchReport {
       drawProgress();
     else
       std::fprintf(stderr, "%s -> %s\n", input.c_str(), output.c_str());
+  }
+
+  void warned(const std::string& warning) {
+    const std::lock_guard lock(mutex_);
+    if (terminal_) std::fputs("\r\033[K", stderr);
+    PrintWarning(warning);
+    if (terminal_) drawProgress();
   }
 
   void failed(const std::string& input, const std::string& reason) {
@@ -117,7 +125,8 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     for (size_t i; InterruptSignal() == 0 && (i = next++) < batch.inputs.size();) {
       const std::string& input = batch.inputs[i];
       try {
-        ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture, timings);
+        ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture, timings,
+                       [&](const std::string& warning) { report.warned(warning); });
         report.converted(input, outputs[i].screen);
       } catch (const std::exception& e) {
         if (InterruptSignal() == 0) report.failed(input, e.what());

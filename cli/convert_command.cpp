@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
 #include "cli/export_options.h"
+#include "cli/framing_options.h"
 #include "export/export_format.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
@@ -73,13 +74,15 @@ ConvertArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kConvertUsage, stdout);
+      std::fputs(kFramingHelp, stdout);
+      std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
       std::fputs("How --preview and --preview-dir draw the preview (without these, as the page shows it):\n", stdout);
       std::fputs(kPreviewOptionsHelp, stdout);
       std::fputs(kExportOptionsHelp, stdout);
       std::exit(0);
     }
-    if (TakeAdjustmentOption(args, s.adjustments)) continue;
+    if (TakeAdjustmentOption(args, s.adjustments) || TakeFramingOption(args, s.framing)) continue;
     if (TakeExportOption(args, s.exporting)) continue;
     if (TakePreviewOption(args, s.preview)) continue;
     if (auto v = args.value("--mode", "-m")) {
@@ -91,6 +94,8 @@ ConvertArgs Parse(Args& args) {
       ChooseFileType(a, false);
     } else if (args.flag("--as-is")) {
       s.asIs = true;
+    } else if (args.flag("--strict")) {
+      s.strict = true;
     } else if (args.flag("--sample")) {
       a.sample = true;
     } else if (args.flag("--timings")) {
@@ -118,6 +123,9 @@ ConvertArgs Parse(Args& args) {
       a.positional.push_back(item);
     }
   }
+  CheckFraming(s.framing);
+  if (s.asIs && (s.framing.framing != Framing::Width || s.framing.offset))
+    throw UsageError("--as-is uses the picture without fitting; it takes no --framing");
   return a;
 }
 
@@ -155,7 +163,7 @@ int RunSingle(ConvertArgs& a) {
     outputs.insert(outputs.end(), written.begin(), written.end());
     RefuseOutputsThatAreInputs({input}, outputs);
   }
-  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
+  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
   return 0;
 }
 

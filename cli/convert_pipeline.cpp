@@ -18,11 +18,14 @@ namespace tavlin::cli {
 
 namespace {
 
-Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings) {
+Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings,
+                      const WarningSink& warn) {
   if (input.empty()) return SamplePicture();
-  Bitmap decoded = timings.step("load", [&] { return LoadPicture(input); });
+  LoadedPicture loaded = timings.step("load", [&] { return LoadPicture(input); });
+  TellWarnings(loaded.warnings, s.strict, warn);
   StopIfInterrupted();
-  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
+  const Bitmap decoded = std::move(loaded.picture);
+  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth, s.framing); });
   if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
     throw Error("Cannot use " + input + " as it is: it is " + std::to_string(decoded.width()) + "x" +
                 std::to_string(decoded.height()) + ", not 256x192");
@@ -36,8 +39,8 @@ bool IsExportOutput(const ConvertSettings& settings, const std::string& output) 
 }
 
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings) {
-  const Bitmap loaded = WorkingPicture(s, input, timings);
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
+  const Bitmap loaded = WorkingPicture(s, input, timings, warn);
   StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
 

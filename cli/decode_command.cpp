@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/mode_option.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "cli/preview_options.h"
@@ -30,20 +31,27 @@ constexpr const char* kDecodeUsage =
 
 struct DecodeArgs {
   ScreenMode mode = ScreenMode::Normal;
+  bool strict = false;
   std::string input, preview;
   PreviewOptions options;
 };
 
 DecodeArgs Parse(Args& args) {
   PreviewOptions options;
-  const ScreenFileArgs parsed = ParseScreenFileArgs(args, std::string(kDecodeUsage) + kPreviewOptionsHelp,
-                                                    [&](Args& more) { return TakePreviewOption(more, options); });
+  bool strict = false;
+  const ScreenFileArgs parsed =
+      ParseScreenFileArgs(args, std::string(kDecodeUsage) + kStrictHelp + kPreviewOptionsHelp, [&](Args& more) {
+        if (!more.flag("--strict")) return TakePreviewOption(more, options);
+        strict = true;
+        return true;
+      });
   if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
   DecodeArgs a;
   a.input = parsed.names[0];
   a.preview = parsed.names[1];
   CheckPreviewName(a.preview);
   a.mode = ModeOrExtension(parsed.mode, a.input);
+  a.strict = strict;
   CheckPreviewOptions(options, a.mode);
   a.options = options;
   return a;
@@ -55,6 +63,7 @@ int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
   RefuseOutputsThatAreInputs({a.input}, PreviewPaths(a.mode, a.preview, a.options));
   const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
+  if (loaded.shortFile()) TellWarnings({loaded.shortMessage(a.input)}, a.strict, PrintWarning);
   // The preview and its frames are saved together or not at all.
   SaveGroup outputs;
   AddPreviews(outputs, a.mode, loaded.list, a.preview, a.options);
@@ -65,7 +74,6 @@ int RunDecode(Args& args) {
               info.title.data(), int(info.name.size()), info.name.data(),
               loaded.hobeta ? "Hobeta" : loaded.plus3dos ? "+3DOS" : IsMltName(a.input) ? ".mlt" : "raw",
               int(loaded.bytesRead), int(loaded.bytesNeeded), loaded.shortFile() ? "short" : "complete");
-  if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
   for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
   return 0;
 }

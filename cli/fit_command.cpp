@@ -7,7 +7,9 @@
 #include "cli/adjust_options.h"
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
+#include "cli/framing_options.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "picture/fit.h"
@@ -28,6 +30,8 @@ struct FitArgs {
   int depth = 24;
   std::string input, output;
   std::optional<Adjustments> adjustments;
+  FitOptions framing;
+  bool strict = false;
 };
 
 FitArgs Parse(Args& args) {
@@ -36,12 +40,16 @@ FitArgs Parse(Args& args) {
   while (!args.done()) {
     if (args.flag("--help", "-h")) {
       std::fputs(kFitUsage, stdout);
+      std::fputs(kFramingHelp, stdout);
+      std::fputs(kStrictHelp, stdout);
       std::fputs(kAdjustmentHelp, stdout);
       std::exit(0);
     }
-    if (TakeAdjustmentOption(args, a.adjustments)) continue;
+    if (TakeAdjustmentOption(args, a.adjustments) || TakeFramingOption(args, a.framing)) continue;
     if (auto v = args.value("--depth")) {
       a.depth = ParseDepth(*v);
+    } else if (args.flag("--strict")) {
+      a.strict = true;
     } else {
       const std::string& item = args.next();
       if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
@@ -49,6 +57,7 @@ FitArgs Parse(Args& args) {
     }
   }
   if (positional.size() != 2) throw UsageError("expected INPUT and OUTPUT.png");
+  CheckFraming(a.framing);
   a.input = positional[0];
   a.output = positional[1];
   CheckPreviewName(a.output);
@@ -60,7 +69,9 @@ FitArgs Parse(Args& args) {
 int RunFit(Args& args) {
   const FitArgs a = Parse(args);
   RefuseOutputsThatAreInputs({a.input}, {a.output});
-  const Bitmap fitted = FitPicture(LoadPicture(a.input), a.depth);
+  const LoadedPicture loaded = LoadPicture(a.input);
+  TellWarnings(loaded.warnings, a.strict, PrintWarning);
+  const Bitmap fitted = FitPicture(loaded.picture, a.depth, a.framing);
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
   WritePreview(adjusted, a.output);

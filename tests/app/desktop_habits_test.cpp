@@ -84,6 +84,7 @@ class DesktopHabitsTest : public QObject {
       f.sldMCTopPriority->setValue(40);
       f.sldMCXTopPriority->setValue(0);
       f.fcb3C->setCurrentIndex(0);
+      f.setFraming(Framing::Fill);
       f.move(40, 30);
       dialogs.answers = {Choose(picture), Choose(screen), Choose(folder.file("saved/x.gsc"))};
       f.imgOriginalClick();
@@ -106,6 +107,7 @@ class DesktopHabitsTest : public QObject {
     QCOMPARE(f.MCXTopPriority.load(), 0.0);
     QCOMPARE(f.lblMCXTopPriorityCount->text(), QStringLiteral("0"));
     QCOMPARE(f.DitherMode3C, uint8_t(0));
+    QCOMPARE(f.framing(), Framing::Fill);
     QCOMPARE(f.Notebook->currentIndex(), int(ScreenMode::GigaScreen));
     QCOMPARE(f.pos(), QPoint(40, 30));
     QVERIFY(f.WorkingPicture == AdjustPicture(SamplePicture(), SliderValues(f), f.ScreenDepth));
