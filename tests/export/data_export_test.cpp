@@ -202,12 +202,8 @@ TEST(DataLabelFromName, KeepsAsciiIdentifierCharactersAndStartsWithALetter) {
   for (const char* bad : {"", "1a", "_a", "a-b", "a b", "Caf\xc3\xa9"}) EXPECT_FALSE(IsDataLabel(bad)) << bad;
 }
 
-class DataCli : public testing::Test {
- protected:
-  TempFolder folder;
-};
-
-TEST_F(DataCli, ExportAndConvertWriteDataAndSplitParts) {
+TEST(DataCli, ExportAndConvertWriteDataAndSplitParts) {
+  const TempFolder folder;
   const tbytelist raw = NoiseScreen(ScreenMode::MultiColor);
   WriteBytes(folder.file("pic.mc"), raw.Data);
 
@@ -233,7 +229,8 @@ TEST_F(DataCli, ExportAndConvertWriteDataAndSplitParts) {
   EXPECT_FALSE(std::filesystem::exists(folder.file("screen.rgb")));
 }
 
-TEST_F(DataCli, RefusesOptionsThatDoNotFitTheModeOrTheOutput) {
+TEST(DataCli, RefusesOptionsThatDoNotFitTheModeOrTheOutput) {
+  const TempFolder folder;
   WriteBytes(folder.file("pic.scr"), NoiseScreen(ScreenMode::Normal).Data);
   const std::vector<std::vector<std::string>> refused = {
       {"export", "pic.scr", "pic.asm", "--layout", "screen"},     // Normal Screen has one layout
