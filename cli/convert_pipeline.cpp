@@ -1,16 +1,20 @@
 #include "cli/convert_pipeline.h"
 
 #include <atomic>
+#include <filesystem>
 
 #include "cli/adjust_options.h"
+#include "cli/console.h"
+#include "cli/input_picture.h"
 #include "cli/interrupt.h"
+#include "cli/output_file.h"
 #include "cli/preview_file.h"
+#include "cli/standard_streams.h"
 #include "convert/convert.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
-#include "screen/file_save.h"
 #include "screen/layout.h"
 #include "screen/screen_file.h"
 
@@ -21,15 +25,23 @@ namespace {
 Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings,
                       const WarningSink& warn) {
   if (input.empty()) return SamplePicture();
-  LoadedPicture loaded = timings.step("load", [&] { return LoadPicture(input); });
+  LoadedPicture loaded = timings.step("load", [&] { return LoadInputPicture(input, s.inputFormat); });
   TellWarnings(loaded.warnings, s.strict, warn);
   StopIfInterrupted();
   const Bitmap decoded = std::move(loaded.picture);
   if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth, s.framing); });
   if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
-    throw Error("Cannot use " + input + " as it is: it is " + std::to_string(decoded.width()) + "x" +
+    throw Error("Cannot use " + InputName(input) + " as it is: it is " + std::to_string(decoded.width()) + "x" +
                 std::to_string(decoded.height()) + ", not 256x192");
   return decoded;
+}
+
+// The file name a Hobeta header is built from: OUTPUT's, or on standard output
+// the input's base name ("screen" for the sample and standard input).
+std::string HobetaName(const std::string& input, const std::string& output) {
+  if (!IsStandardStream(output)) return output;
+  const bool named = !input.empty() && !IsStandardStream(input);
+  return (named ? std::filesystem::path(input).stem().string() : "screen") + ".$c";
 }
 
 }  // namespace
@@ -53,13 +65,25 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
   StopIfInterrupted();
 
+  const bool exporting = IsExportOutput(s, output);
+  std::vector<ExportFile> files =
+      exporting ? ExportFiles(s.mode, result.list, output, s.exporting)
+                : std::vector<ExportFile>{{output, ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta)}};
+  const ScreenModeInfo& info = ModeInfo(s.mode);
+  const std::optional<ExportKind> kind = ExportKindFromPath(output);
+  const std::string type = s.exporting.split ? "split parts"
+                           : kind            ? std::string(ExportInfo(*kind).description)
+                           : s.hobeta        ? "Hobeta"
+                                             : "raw";
+  for (const ExportFile& file : files)
+    TheConsole().detail((input.empty() ? std::string("the sample picture") : InputName(input)) + ": " +
+                        std::string(info.title) + " (" + std::string(info.name) + "), " + type + ", " +
+                        std::to_string(file.bytes.size()) + " bytes to " +
+                        (IsStandardStream(file.path) ? kStandardOutputName : file.path));
   // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
-    SaveGroup outputs;
-    if (IsExportOutput(s, output))
-      for (const ExportFile& file : ExportFiles(s.mode, result.list, output, s.exporting)) outputs.add(file.path, file.bytes);
-    else
-      outputs.add(output, ScreenFileBytes(output, result.list, s.hobeta));
+    OutputGroup outputs;
+    for (ExportFile& file : files) outputs.add(file.path, std::move(file.bytes));
     if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();

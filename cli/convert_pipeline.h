@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/buffer_options.h"
 #include "cli/load_warnings.h"
 #include "cli/preview_options.h"
 #include "cli/timings.h"
@@ -22,9 +23,10 @@ struct ConvertSettings {
   FitOptions framing;
   bool strict = false;  // damage a reader survived fails the picture
   int top = 75;
-  int depth = 32;     // bits per pixel of the pixel buffers
+  int depth = kDefaultDepth;  // bits per pixel of the pixel buffers
   DitherMode dither = DitherMode::Stucki;
   std::optional<Adjustments> adjustments;
+  std::string inputFormat;  // for standard input: the picture's extension; empty: its signature decides
   PreviewOptions preview;  // how a preview is drawn
   ExportOptions exporting; // for an OUTPUT that is an export, or --split
 };
@@ -32,9 +34,10 @@ struct ConvertSettings {
 // Whether `output` (with `settings`) is an export rather than a screen file.
 bool IsExportOutput(const ConvertSettings& settings, const std::string& output);
 
-// `input` empty: the built-in sample picture. `preview` empty: no preview.
-// What the load survived goes to `warn` (see TellWarnings). The screen and the
-// preview are saved together or not at all. Throws
+// `input` empty: the built-in sample picture; "-" standard input. `output` "-":
+// standard output. `preview` empty: no preview; "-" standard output. What the
+// load survived goes to `warn` (see TellWarnings). The screen and the preview
+// are saved together or not at all. Throws
 // tavlin::Error naming the file and the reason, Interrupted when a signal
 // stops the work between two steps.
 void ConvertPicture(const ConvertSettings& settings, const std::string& input, const std::string& output,

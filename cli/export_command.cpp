@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/export_options.h"
+#include "cli/input_picture.h"
+#include "cli/input_screen.h"
 #include "cli/interrupt.h"
 #include "cli/mode_option.h"
+#include "cli/standard_streams.h"
 #include "cli/output_check.h"
 #include "export/export_format.h"
 #include "screen/file_save.h"
@@ -16,7 +20,7 @@ namespace tavlin::cli {
 namespace {
 
 constexpr const char* kExportUsage =
-    "Usage: tavlin-cli export [options] SCREENFILE OUTPUT\n"
+    "Usage: tavlin-cli export [options] [--] SCREENFILE OUTPUT\n"
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as decode does and writes it into\n"
     "OUTPUT, whose extension chooses what OUTPUT is:\n"
@@ -26,42 +30,47 @@ constexpr const char* kExportUsage =
     "  .asm, .s, .h, .c  the screen's parts as assembler or C data (below)\n"
     "Normal Screen runs on a 48K Spectrum, GigaScreen on a 128K or a Pentagon 128,\n"
     "MultiColor on a Timex TC2048 (not as .sna), 3-Color on a Pentagon 128;\n"
-    "Double MultiColor cannot be shown exactly by any of them.\n"
+    "Double MultiColor cannot be shown exactly by any of them. SCREENFILE - reads\n"
+    "standard input.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
 struct ExportArgs {
   ScreenMode mode = ScreenMode::Normal;
-  std::string input, output;
+  ScreenInput input;
+  std::string output;
   ExportOptions options;
 };
 
 ExportArgs Parse(Args& args) {
   ExportArgs a;
-  const ScreenFileArgs parsed = ParseScreenFileArgs(args, std::string(kExportUsage) + kExportOptionsHelp,
-                                                    [&](Args& more) { return TakeExportOption(more, a.options); });
+  const ScreenFileArgs parsed = ParseScreenFileArgs(args, [&](Args& more) {
+    return TakeScreenFormatOption(more, a.input.format) || TakeExportOption(more, a.options);
+  });
   if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and OUTPUT");
-  a.input = parsed.names[0];
+  a.input.path = parsed.names[0];
   a.output = parsed.names[1];
   if (!a.options.split && !ExportKindFromPath(a.output))
     throw UsageError("cannot tell what to write from '" + a.output +
                      "'; give it .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h or .c, or give --split");
-  a.mode = ModeOrExtension(parsed.mode, a.input);
+  a.mode = a.input.mode(parsed.mode);
   CheckExportOptions(a.options, a.mode, a.output);
   return a;
 }
 
 }  // namespace
 
+std::string ExportHelp() { return std::string(kExportUsage) + kScreenFormatHelp + kExportOptionsHelp + kCommonHelp; }
+
 int RunExport(Args& args) {
   const ExportArgs a = Parse(args);
   const ScreenModeInfo& info = ModeInfo(a.mode);
   if (!a.options.split) CheckExportable(a.mode, *ExportKindFromPath(a.output));
   const std::vector<std::string> outputs = ExportPaths(a.mode, a.output, a.options);
-  RefuseOutputsThatAreInputs({a.input}, outputs);
-  LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
-  if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
-  for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
+  if (!IsStandardStream(a.input.path)) RefuseOutputsThatAreInputs({a.input.path}, outputs);
+  LoadedScreen loaded = LoadInputScreen(a.input, a.mode);
+  const std::string name = InputName(a.input.path);
+  TellScreenNotes(name, loaded);
   StopIfInterrupted();
   // A short 3-Color file shows its missing planes black, as zero bytes do.
   loaded.list.Data.resize(size_t(info.rawSize), 0);
@@ -69,8 +78,9 @@ int RunExport(Args& args) {
   for (const ExportFile& file : ExportFiles(a.mode, loaded.list, a.output, a.options)) group.add(file.path, file.bytes);
   StopIfInterrupted();
   group.commit();
-  for (const std::string& output : outputs)
-    std::printf("%s: %.*s -> %s\n", a.input.c_str(), int(info.title.size()), info.title.data(), output.c_str());
+  if (!TheConsole().quiet())
+    for (const std::string& output : outputs)
+      std::printf("%s: %s -> %s\n", name.c_str(), std::string(info.title).c_str(), output.c_str());
   return 0;
 }
 

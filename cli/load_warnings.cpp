@@ -1,12 +1,11 @@
 #include "cli/load_warnings.h"
 
-#include <cstdio>
-
+#include "cli/console.h"
 #include "screen/error.h"
 
 namespace tavlin::cli {
 
-void PrintWarning(const std::string& warning) { std::fprintf(stderr, "warning: %s\n", warning.c_str()); }
+void PrintWarning(const std::string& warning) { TheConsole().warning(warning); }
 
 void TellWarnings(const std::vector<std::string>& warnings, bool strict, const WarningSink& sink) {
   if (strict && !warnings.empty()) throw Error(warnings.front() + " (refused under --strict)");

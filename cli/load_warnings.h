@@ -13,7 +13,7 @@ inline constexpr const char* kStrictHelp =
     "  --strict          refuse a file with damaged or missing data instead of using\n"
     "                    what could be read, with a warning\n";
 
-// Prints "warning: TEXT" on standard error.
+// Prints "warning: TEXT" on standard error, unless -q.
 void PrintWarning(const std::string& warning);
 
 // Hands every warning to `sink`; with `strict`, throws tavlin::Error for the

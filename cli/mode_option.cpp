@@ -1,7 +1,5 @@
 #include "cli/mode_option.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "cli/args.h"
@@ -23,20 +21,14 @@ ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& p
   return *mode;
 }
 
-ScreenFileArgs ParseScreenFileArgs(Args& args, const std::string& usage, const std::function<bool(Args&)>& more) {
+ScreenFileArgs ParseScreenFileArgs(Args& args, const std::function<bool(Args&)>& more) {
   ScreenFileArgs parsed;
   while (!args.done()) {
-    if (args.flag("--help", "-h")) {
-      std::fputs(usage.c_str(), stdout);
-      std::exit(0);
-    }
-    if (auto v = args.value("--mode", "-m")) {
+    if (args.common()) continue;
+    if (auto v = args.value("--mode", "-m"))
       parsed.mode = ParseModeOption(*v);
-    } else if (!more || !more(args)) {
-      const std::string& item = args.next();
-      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
-      parsed.names.push_back(item);
-    }
+    else if (!more || !more(args))
+      parsed.names.push_back(args.operand());
   }
   return parsed;
 }

@@ -17,13 +17,13 @@ ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& p
 
 class Args;
 
-// The command line of a command that reads a screen file: --help (prints
-// `usage` and exits), -m/--mode, and file names; `more` takes the command's
-// own options, returning true for one it took.
+// The command line of a command that reads a screen file: the common options,
+// -m/--mode, and file names; `more` takes the command's own options, returning
+// true for one it took.
 struct ScreenFileArgs {
   std::optional<ScreenMode> mode;
   std::vector<std::string> names;
 };
-ScreenFileArgs ParseScreenFileArgs(Args& args, const std::string& usage, const std::function<bool(Args&)>& more = {});
+ScreenFileArgs ParseScreenFileArgs(Args& args, const std::function<bool(Args&)>& more = {});
 
 }  // namespace tavlin::cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/preview_file.h"
+#include "cli/standard_streams.h"
 #include "screen/frame.h"
 #include "screen/palette_file.h"
 
@@ -59,7 +60,8 @@ bool TakePreviewOption(Args& args, PreviewOptions& o) {
   return true;
 }
 
-void CheckPreviewOptions(const PreviewOptions& o, ScreenMode mode) {
+void CheckPreviewOptions(const PreviewOptions& o, ScreenMode mode, const std::string& path) {
+  if (o.frames && IsStandardStream(path)) throw UsageError("--frames writes files beside the preview: give it a file name, not - (standard output)");
   const int count = FrameCount(mode);
   if (o.rendering.kind == RenderKind::Frame && o.rendering.frame > count)
     throw UsageError("--render " + RenderingName(o.rendering) + ": " + std::string(ModeInfo(mode).title) + " has " +
@@ -81,7 +83,7 @@ std::vector<std::string> PreviewPaths(ScreenMode mode, const std::string& path, 
   return paths;
 }
 
-void AddPreviews(SaveGroup& outputs, ScreenMode mode, const tbytelist& bytes, const std::string& path,
+void AddPreviews(OutputGroup& outputs, ScreenMode mode, const tbytelist& bytes, const std::string& path,
                  const PreviewOptions& o) {
   const std::vector<Frame> frames = DecodeFrames(mode, bytes);
   const DisplayPalette& palette = o.chosenPalette();

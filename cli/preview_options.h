@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cli/args.h"
+#include "cli/output_file.h"
 #include "screen/bytelist.h"
 #include "screen/display_palette.h"
 #include "screen/frame_render.h"
-#include "screen/file_save.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin::cli {
@@ -31,8 +31,9 @@ struct PreviewOptions {
 // help` lists the palettes and exits.
 bool TakePreviewOption(Args& args, PreviewOptions& options);
 
-// A frame number the mode does not have is a usage error.
-void CheckPreviewOptions(const PreviewOptions& options, ScreenMode mode);
+// A frame number the mode does not have is a usage error, and so are --frames
+// with the preview on standard output ("-"), which takes one file.
+void CheckPreviewOptions(const PreviewOptions& options, ScreenMode mode, const std::string& path);
 
 // out.png -> out-2.png; a name without extension gets the number at its end.
 std::string FramePath(const std::string& path, int frame);
@@ -41,7 +42,7 @@ std::string FramePath(const std::string& path, int frame);
 std::vector<std::string> PreviewPaths(ScreenMode mode, const std::string& path, const PreviewOptions& options);
 
 // Adds the PNGs of PreviewPaths to `outputs`, so they are saved with the rest or not at all.
-void AddPreviews(SaveGroup& outputs, ScreenMode mode, const tbytelist& bytes, const std::string& path,
+void AddPreviews(OutputGroup& outputs, ScreenMode mode, const tbytelist& bytes, const std::string& path,
                  const PreviewOptions& options);
 
 }  // namespace tavlin::cli

@@ -1,7 +1,6 @@
 #include "screen/screen_file.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <span>
 #include <utility>
 #include <vector>
@@ -74,8 +73,8 @@ bool IsHobetaUnderRawName(const uint8_t* data, size_t size, int64_t fileSize, Sc
 }
 
 bool IsMltName(const std::string& path) {
-  const std::string extension = std::filesystem::path(path).extension().string();
-  return EqualNoCase(extension, ".mlt");
+  // By its end, so that a bare ".mlt" (a would-be extension) counts as well.
+  return path.size() >= 4 && EqualNoCase(std::string_view(path).substr(path.size() - 4), ".mlt");
 }
 
 namespace {
@@ -111,30 +110,36 @@ std::string ExpectedSizes(int64_t fileSize, ScreenMode mode, bool hobetaName, bo
 
 }  // namespace
 
-LoadedScreen LoadScreenFile(const std::string& path, ScreenMode mode) {
-  const bool mlt = IsMltName(path);
+size_t ScreenHeadSize(ScreenMode mode) { return size_t(ModeInfo(mode).rawSize) + kPlus3DosHeaderSize; }
+
+LoadedScreen LoadScreenHead(const std::vector<uint8_t>& head, int64_t fileSize, const std::string& name,
+                            ScreenMode mode) {
+  const bool mlt = IsMltName(name);
   if (mlt && mode != ScreenMode::MultiColor)
-    throw Error("Cannot load " + path + " as " + std::string(ModeInfo(mode).title) +
+    throw Error("Cannot load " + name + " as " + std::string(ModeInfo(mode).title) +
                 ": a .mlt file holds a MultiColor screen");
   const int32_t needed = ModeInfo(mode).rawSize;
-  // The longest header's worth more is read under a raw name, to recognise one.
-  int64_t fileSize = -1;
-  const std::vector<uint8_t> bytes = ReadFileHead(path, size_t(needed) + kPlus3DosHeaderSize, &fileSize);
-  const bool byName = IsHobetaName(path);
+  const bool byName = IsHobetaName(name);
   const bool rawName = !byName && !mlt;
-  const bool byContent = rawName && IsHobetaUnderRawName(bytes.data(), bytes.size(), fileSize, mode);
+  const bool byContent = rawName && IsHobetaUnderRawName(head.data(), head.size(), fileSize, mode);
   const bool hobeta = byName || byContent;
-  const bool plus3dos = rawName && !byContent && IsPlus3DosHeader(bytes.data(), bytes.size());
+  const bool plus3dos = rawName && !byContent && IsPlus3DosHeader(head.data(), head.size());
   const size_t skip = plus3dos ? size_t(kPlus3DosHeaderSize) : 0;
-  const size_t used = std::min(bytes.size(), skip + size_t(needed) + (hobeta ? kHobetaHeaderSize : 0));
-  LoadedScreen loaded = mlt ? LoadMltBytes(bytes.data(), used)
-                            : LoadScreenBytes(bytes.data() + skip, used - skip, mode, hobeta);
+  const size_t used = std::min(head.size(), skip + size_t(needed) + (hobeta ? kHobetaHeaderSize : 0));
+  LoadedScreen loaded = mlt ? LoadMltBytes(head.data(), used)
+                            : LoadScreenBytes(head.data() + skip, used - skip, mode, hobeta);
   loaded.hobetaByContent = byContent;
   loaded.plus3dos = plus3dos;
   loaded.fileSize = fileSize;
   if (fileSize > int64_t(used)) loaded.bytesIgnored = fileSize - int64_t(used);
   loaded.expectedSizes = ExpectedSizes(fileSize, mode, byName, mlt);
   return loaded;
+}
+
+LoadedScreen LoadScreenFile(const std::string& path, ScreenMode mode) {
+  int64_t fileSize = -1;
+  const std::vector<uint8_t> head = ReadFileHead(path, ScreenHeadSize(mode), &fileSize);
+  return LoadScreenHead(head, fileSize, path, mode);
 }
 
 }  // namespace tavlin

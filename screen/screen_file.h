@@ -60,6 +60,16 @@ bool IsHobetaUnderRawName(const uint8_t* data, size_t size, int64_t fileSize, Sc
 // its bitmap in the screen's line order, then the attributes top to bottom.
 bool IsMltName(const std::string& path);
 
+// The most bytes of a file LoadScreenHead looks at: the mode's size and the
+// longest header's worth more, to recognise one under a raw name.
+size_t ScreenHeadSize(ScreenMode mode);
+
+// The screen of a file from its first ScreenHeadSize bytes, `fileSize` being
+// the whole file's size (-1: not known), read as LoadScreenFile reads a file
+// called `name` (only its extension counts; errors name it).
+LoadedScreen LoadScreenHead(const std::vector<uint8_t>& head, int64_t fileSize, const std::string& name,
+                            ScreenMode mode);
+
 // A file whose extension starts with '$' is Hobeta, and so is one that
 // IsHobetaUnderRawName recognises; one under another raw name that starts with
 // a +3DOS header is read after it. A .mlt file (IsMltName) goes on the

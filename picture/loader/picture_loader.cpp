@@ -12,6 +12,7 @@
 #include "picture/sgi_reader.h"
 #include "picture/tga_reader.h"
 #include "screen/error.h"
+#include "screen/file_io.h"
 #if TAVLIN_WITH_METAFILE
 #include "picture/metafile/emf_reader.h"
 #include "picture/metafile/wmf_reader.h"
@@ -117,6 +118,8 @@ std::string Extension(const std::string& path) {
 
 std::span<const PictureFormat> PictureFormats() { return TheRegistry().formats; }
 
+bool IsPictureExtension(const std::string& extension) { return FindReader(extension) != nullptr; }
+
 LoadedPicture DecodePicture(std::span<const uint8_t> bytes, const std::string& extension, const std::string& name) {
   const Reader reader = ReaderFor(extension, name);
   const std::string failed = "Cannot load picture " + name + ": ";
@@ -136,8 +139,11 @@ LoadedPicture DecodePicture(std::span<const uint8_t> bytes, const std::string& e
 }
 
 LoadedPicture LoadPicture(const std::string& path) {
+  // A folder or a device is named for what it is before its extension counts,
+  // and an unknown extension is refused before the file is read.
+  if (KindOf(path) != FileKind::Missing) CheckInputFile(path);
   const std::string extension = Extension(path);
-  ReaderFor(extension, path);  // an unknown extension is refused before the file is read
+  ReaderFor(extension, path);
   std::vector<uint8_t> bytes;
   try {
     bytes = ReadFileBytes(path);

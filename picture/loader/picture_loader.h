@@ -38,6 +38,9 @@ struct LoadedPicture {
 // "Unknown picture file extension (.xyz)" when no reader has the extension.
 LoadedPicture DecodePicture(std::span<const uint8_t> bytes, const std::string& extension, const std::string& name);
 
+// True when a reader is registered for `extension` (without its dot, any case).
+bool IsPictureExtension(const std::string& extension);
+
 // The file at `path`, its extension choosing the reader. A path that is not a
 // regular file, or cannot be read, is refused naming it ("PATH is a folder",
 // "Cannot open PATH: reason"), as DecodePicture otherwise.

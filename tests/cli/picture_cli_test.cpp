@@ -3,6 +3,7 @@
 #include <QImage>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -132,7 +133,7 @@ TEST_F(CliPictureTest, ConvertLoadsAndFitsItsInput) {
   test::WriteBytes(folder.file("photo.gif"), {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3});
   const CliRun broken = RunCli({"convert", "photo.gif", "photo.scr"}, folder);
   EXPECT_EQ(broken.exitCode, 1);
-  EXPECT_TRUE(Has(broken.err, "Cannot load picture photo.gif")) << broken.err;
+  EXPECT_TRUE(Has(broken.err, "Cannot load picture photo.gif: ")) << broken.err;
 }
 
 // A picture the decoder survives is converted with a warning in the program's
@@ -142,6 +143,7 @@ TEST_F(CliPictureTest, DamagedPicturesWarnOrFailUnderStrict) {
   jpeg.resize(jpeg.size() * 3 / 5);
   test::WriteBytes(folder.file("cut.jpg"), jpeg);
   test::WriteBytes(folder.file("cut.png"), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H'});
+  test::WriteBytes(folder.file("short.scr"), std::vector<uint8_t>(3000, 0x55));
   const std::string warning = "warning: cut.jpg: the file ends before the picture's data does";
   struct Case {
     std::vector<std::string> args;
@@ -156,6 +158,8 @@ TEST_F(CliPictureTest, DamagedPicturesWarnOrFailUnderStrict) {
       {{"fit", "--strict", "cut.jpg", "b.png"}, 1, "(refused under --strict)", "b.png"},
       {{"convert", "-m", "ns", "--strict", "-o", "strict", "cut.jpg"}, 1, "(refused under --strict)", "strict/cut.scr"},
       {{"convert", "cut.png", "c.scr"}, 1, "Cannot load picture cut.png: the file ends", "c.scr"},
+      {{"decode", "short.scr", "d.png"}, 0, "warning: short.scr holds 3000 bytes of screen", "d.png"},
+      {{"decode", "--strict", "short.scr", "e.png"}, 1, "(refused under --strict)", "e.png"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1]);
