@@ -1,5 +1,7 @@
 #include "app/page_dialogs.h"
 
+#include <QCoreApplication>
+
 #include "picture/loader/picture_loader.h"
 
 namespace tavlin {
@@ -28,14 +30,15 @@ FileDialogRequest PictureOpenDialog() {
     all << patterns;
     filters.push_back(Filter(QString::fromStdString(format.description), patterns));
   }
-  filters[0] = Filter(QStringLiteral("All"), all);
+  filters[0] = Filter(QCoreApplication::translate("tavlin::TfrmMain", "All"), all);
   FileDialogRequest request{{}, std::move(filters), {}};
   request.picturePreview = true;
   return request;
 }
 
 FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
-  FileDialogRequest request = PageDialog(mode, QStringLiteral("Saving Converted Picture to Disk"), filterText);
+  FileDialogRequest request = PageDialog(
+      mode, QCoreApplication::translate("tavlin::TfrmMain", "Saving Converted Picture to Disk"), filterText);
   for (const ExportKind kind : PageExportKinds(mode)) {
     const ExportKindInfo& info = ExportInfo(kind);
     QStringList patterns;
@@ -47,10 +50,11 @@ FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
 }
 
 FileDialogRequest PageOpenDialog(ScreenMode mode, const QString& filterText) {
-  FileDialogRequest request = PageDialog(mode, QStringLiteral("Opening Converted Picture from Disk"), filterText);
+  FileDialogRequest request = PageDialog(
+      mode, QCoreApplication::translate("tavlin::TfrmMain", "Opening Converted Picture from Disk"), filterText);
   // Other tools' screenshots the page reads as well.
   if (mode == ScreenMode::MultiColor)
-    request.filters.push_back(Filter(QStringLiteral("MultiColor screenshot"), {QStringLiteral("*.mlt")}));
+    request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "MultiColor screenshot"), {QStringLiteral("*.mlt")}));
   return request;
 }
 
