@@ -12,7 +12,7 @@ trap 'rm -rf "$folder" "$bin"' EXIT
 ln -s "$cli" "$bin/tavlin-cli"
 PATH=$bin:$PATH
 cd "$folder" && mkdir photos || exit 1
-touch photo.jpg shot.PNG 'shot.$c' shot.scr shot.gsc notes.txt tape.tap preview.png -- -dash.jpg
+touch photo.jpg shot.PNG 'shot.$c' shot.scr shot.gsc notes.txt tape.tap data.asm preview.png -- -dash.jpg
 
 failures=0
 
@@ -54,7 +54,7 @@ expect 'tavlin-cli --v' '--version'
 # Options come from the command's --help.
 expect 'tavlin-cli convert --ra' '--raw'
 expect 'tavlin-cli convert --pre' '--preview --preview-dir'
-expect 'tavlin-cli export --' '-- --help --input-format --mode --quiet --verbose --version'
+expect 'tavlin-cli export --' '-- --help --input-format --label --layout --mode --quiet --split --verbose --version'
 expect 'tavlin-cli fit --st' '--strict'
 
 # The values of options that take names.
@@ -66,18 +66,19 @@ expect 'tavlin-cli decode --palette zes' 'zesarux-old zesarux-real'
 expect 'tavlin-cli decode --render frame:' '1 2 3'
 expect 'tavlin-cli fit --input-format jp' 'jpeg jpg'
 expect 'tavlin-cli decode --input-format s' 'scr'
+expect 'tavlin-cli export --layout ' 'linear screen'
 expect 'tavlin-cli convert --jobs ' ''
 
 # Files by what each place takes; folders always.
 expect 'tavlin-cli convert ' '-dash.jpg photo.jpg photos preview.png shot.PNG'
-expect 'tavlin-cli convert photo.jpg ' 'photos shot.$c shot.gsc shot.scr tape.tap'
-expect 'tavlin-cli convert --top 50 -m gs photo.jpg ' 'photos shot.$c shot.gsc shot.scr tape.tap'
-expect 'tavlin-cli convert --sample ' 'photos shot.$c shot.gsc shot.scr tape.tap'
+expect 'tavlin-cli convert photo.jpg ' 'data.asm photos shot.$c shot.gsc shot.scr tape.tap'
+expect 'tavlin-cli convert --top 50 -m gs photo.jpg ' 'data.asm photos shot.$c shot.gsc shot.scr tape.tap'
+expect 'tavlin-cli convert --sample ' 'data.asm photos shot.$c shot.gsc shot.scr tape.tap'
 expect 'tavlin-cli convert -m ns -o out photo.jpg ' '-dash.jpg photo.jpg photos preview.png shot.PNG'
 expect 'tavlin-cli convert photo.jpg shot.scr --preview ' 'photos preview.png shot.PNG'
 expect 'tavlin-cli decode ' 'photos shot.$c shot.gsc shot.scr'
 expect 'tavlin-cli decode shot.scr ' 'photos preview.png shot.PNG'
-expect 'tavlin-cli export shot.scr ' 'photos tape.tap'
+expect 'tavlin-cli export shot.scr ' 'data.asm photos tape.tap'
 expect 'tavlin-cli fit photo.jpg ' 'photos preview.png shot.PNG'
 expect 'tavlin-cli convert -- -' '-dash.jpg'
 
