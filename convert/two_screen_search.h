@@ -33,7 +33,8 @@
 
 namespace tavlin {
 
-// One workspace per thread. For each cell: load(), carriedCost(), choose().
+// One workspace per thread (ThreadFastPairSearch). For each cell: load(),
+// carriedCost(), choose().
 template <class Metric>
 class FastPairSearch {
  public:
@@ -54,11 +55,13 @@ class FastPairSearch {
   virtual int choose(double carriedCost) = 0;
 };
 
-// The widest build the processor runs.
+// The calling thread's workspace, of the widest build the processor runs.
+// It is kept for the thread's life, so that a conversion neither allocates
+// nor first touches its tables: the threads that convert are kept too.
 template <class Metric>
-std::unique_ptr<FastPairSearch<Metric>> MakeFastPairSearch();
+FastPairSearch<Metric>& ThreadFastPairSearch();
 
-extern template std::unique_ptr<FastPairSearch<GigaScreenMetric>> MakeFastPairSearch();
-extern template std::unique_ptr<FastPairSearch<DoubleMultiColorMetric>> MakeFastPairSearch();
+extern template FastPairSearch<GigaScreenMetric>& ThreadFastPairSearch();
+extern template FastPairSearch<DoubleMultiColorMetric>& ThreadFastPairSearch();
 
 }  // namespace tavlin
