@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <new>
+#include <optional>
 
 #include "cli/adjust_options.h"
 #include "cli/console.h"
@@ -14,6 +16,7 @@
 #include "export/export_format.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
+#include "picture/picture_header.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/layout.h"
@@ -23,10 +26,12 @@ namespace tavlin::cli {
 
 namespace {
 
+// `size` receives the loaded picture's, for a later "not enough memory".
 Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings,
-                      const WarningSink& warn) {
+                      const WarningSink& warn, std::optional<PictureDimensions>& size) {
   if (input.empty()) return SamplePicture();
   LoadedPicture loaded = timings.step("load", [&] { return LoadInputPicture(input, s.inputFormat); });
+  size = PictureDimensions{loaded.picture.width(), loaded.picture.height()};
   TellWarnings(loaded.warnings, s.strict, warn);
   StopIfInterrupted();
   const Bitmap decoded = std::move(loaded.picture);
@@ -45,11 +50,9 @@ std::string HobetaName(const std::string& input, const std::string& output) {
   return (named ? std::filesystem::path(input).stem().string() : "screen") + ".$c";
 }
 
-}  // namespace
-
-void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
-  const Bitmap loaded = WorkingPicture(s, input, timings, warn);
+void Run(const ConvertSettings& s, const std::string& input, const std::string& output, const std::string& preview,
+         int threads, const Timings& timings, const WarningSink& warn, std::optional<PictureDimensions>& size) {
+  const Bitmap loaded = WorkingPicture(s, input, timings, warn, size);
   StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
 
@@ -79,6 +82,18 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
     StopIfInterrupted();
     outputs.commit();
   });
+}
+
+}  // namespace
+
+void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
+  std::optional<PictureDimensions> size;
+  try {
+    Run(s, input, output, preview, threads, timings, warn, size);
+  } catch (const std::bad_alloc&) {
+    throw Error(NotEnoughMemory(input.empty() ? std::string("the sample picture") : InputName(input), size));
+  }
 }
 
 }  // namespace tavlin::cli
