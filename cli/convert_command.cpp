@@ -59,7 +59,8 @@ constexpr const char* kConvertUsage =
 
 constexpr const char* kConvertMoreUsage =
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
-    "  --timings         print the time of every step on standard error\n";
+    "  --timings         print the time of every step on standard error; setup:\n"
+    "                    what is built once for the program's life (tables, threads)\n";
 
 constexpr const char* kPreviewOptionsAlone =
     "--palette, --render, --scale and --frames draw a preview: give --preview FILE (or --preview-dir DIR with -o)";

@@ -62,6 +62,7 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
   options.threads = threads;
   options.ditherMode = s.dither;
   options.screenDepth = s.depth;
+  timings.stepIfDone("setup", [&] { return PrepareConversion(s.mode, threads); });
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
   StopIfInterrupted();
 
