@@ -1,5 +1,7 @@
 #include "app/page_dialogs.h"
 
+#include <QCoreApplication>
+
 #include "picture/loader/picture_loader.h"
 
 namespace tavlin {
@@ -28,18 +30,20 @@ FileDialogRequest PictureOpenDialog() {
     all << patterns;
     filters.push_back(Filter(QString::fromStdString(format.description), patterns));
   }
-  filters[0] = Filter(QStringLiteral("All"), all);
+  filters[0] = Filter(QCoreApplication::translate("tavlin::TfrmMain", "All"), all);
   FileDialogRequest request{{}, std::move(filters), {}};
   request.picturePreview = true;
   return request;
 }
 
 FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
-  return PageDialog(mode, QStringLiteral("Saving Converted Picture to Disk"), filterText);
+  return PageDialog(mode, QCoreApplication::translate("tavlin::TfrmMain", "Saving Converted Picture to Disk"),
+                    filterText);
 }
 
 FileDialogRequest PageOpenDialog(ScreenMode mode, const QString& filterText) {
-  return PageDialog(mode, QStringLiteral("Opening Converted Picture from Disk"), filterText);
+  return PageDialog(mode, QCoreApplication::translate("tavlin::TfrmMain", "Opening Converted Picture from Disk"),
+                    filterText);
 }
 
 }  // namespace tavlin
