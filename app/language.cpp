@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
@@ -30,9 +31,10 @@ QString ChosenLanguage(const Settings& settings) {
 void ChooseLanguage(Settings& settings, const QString& code) { settings.setValue(kLanguageKey, code); }
 
 bool InstallLanguage(const QString& code) {
-  // The application owns the translator; a new language replaces it.
-  static QPointer<QTranslator> installed;
+  // The application owns the translators; a new language replaces them.
+  static QPointer<QTranslator> installed, qtOwn;
   delete installed;
+  delete qtOwn;
   if (code.isEmpty()) return true;
   auto* translator = new QTranslator(QCoreApplication::instance());
   // qt_add_translations embeds the .qm files under :/i18n.
@@ -42,6 +44,15 @@ bool InstallLanguage(const QString& code) {
   }
   QCoreApplication::installTranslator(translator);
   installed = translator;
+  // Qt's own words (the file dialog's, the message boxes' buttons), where
+  // Debian's qt6-translations-l10n has them.
+  auto* qt = new QTranslator(QCoreApplication::instance());
+  if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt);
+    qtOwn = qt;
+  } else {
+    delete qt;
+  }
   return true;
 }
 

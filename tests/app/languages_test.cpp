@@ -127,6 +127,11 @@ class LanguagesTest : public QObject {
     QVERIFY(f.fbConvertNS->toolTip().startsWith(QStringLiteral("Конвертирует картинку в экран Normal Screen")));
     QVERIFY(about.Label4->text().contains(QStringLiteral("Morvel")));
     QVERIFY(about.Label4->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
+    // Qt's own dialogs speak Russian too, and stop when the language goes.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    QVERIFY(InstallLanguage({}));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QVERIFY(MenuAction(TfrmMain(dialogs).menu(), QStringLiteral("Whole picture")));
   }
 
   // English translates the help as a whole and adds a few lines on the
