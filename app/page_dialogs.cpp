@@ -37,13 +37,39 @@ FileDialogRequest PictureOpenDialog() {
 }
 
 FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
-  return PageDialog(mode, QCoreApplication::translate("tavlin::TfrmMain", "Saving Converted Picture to Disk"),
-                    filterText);
+  FileDialogRequest request = PageDialog(
+      mode, QCoreApplication::translate("tavlin::TfrmMain", "Saving Converted Picture to Disk"), filterText);
+  for (const ExportKind kind : PageExportKinds(mode)) {
+    const ExportKindInfo& info = ExportInfo(kind);
+    QStringList patterns;
+    for (const QString& extension : QString::fromUtf8(info.extensions.data(), info.extensions.size()).split(u';'))
+      patterns << QStringLiteral("*.") + extension;
+    request.filters.push_back(Filter(QString::fromUtf8(info.title.data(), info.title.size()), patterns));
+  }
+  return request;
 }
 
 FileDialogRequest PageOpenDialog(ScreenMode mode, const QString& filterText) {
-  return PageDialog(mode, QCoreApplication::translate("tavlin::TfrmMain", "Opening Converted Picture from Disk"),
-                    filterText);
+  FileDialogRequest request = PageDialog(
+      mode, QCoreApplication::translate("tavlin::TfrmMain", "Opening Converted Picture from Disk"), filterText);
+  // Other tools' screenshots the page reads as well.
+  if (mode == ScreenMode::MultiColor)
+    request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "MultiColor screenshot"), {QStringLiteral("*.mlt")}));
+  return request;
+}
+
+std::vector<ExportKind> PageExportKinds(ScreenMode mode) {
+  std::vector<ExportKind> kinds;
+  for (const ExportKindInfo& info : AllExportKinds())
+    if (ExportRefusal(mode, info.kind).empty()) kinds.push_back(info.kind);
+  return kinds;
+}
+
+std::optional<ExportKind> SavedExportKind(ScreenMode mode, int filterIndex, const QString& path) {
+  const std::vector<ExportKind> kinds = PageExportKinds(mode);
+  const int exportIndex = filterIndex - kHobetaFilterIndex - 1;
+  if (exportIndex < 0 || exportIndex >= int(kinds.size())) return std::nullopt;
+  return ExportKindFromPath(path.toStdString()).value_or(kinds[size_t(exportIndex)]);
 }
 
 }  // namespace tavlin

@@ -36,11 +36,13 @@
 #include "app/tool_tips.h"
 #include "app/view_window.h"
 #include "app/window_memory.h"
+#include "export/export_format.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
+#include "screen/file_save.h"
 #include "screen/screen_file.h"
 #include "screen/screen_file_kind.h"
 
@@ -205,6 +207,7 @@ QString LoadNote(const LoadedScreen& loaded) {
   QStringList parts;
   if (loaded.hobetaByContent)
     parts << QCoreApplication::translate("tavlin::TfrmMain", "Hobeta header found; read as Hobeta.");
+  if (loaded.plus3dos) parts << QCoreApplication::translate("tavlin::TfrmMain", "+3DOS header skipped.");
   if (loaded.bytesIgnored > 0)
     parts << QCoreApplication::translate("tavlin::TfrmMain", "Bytes after the screen, ignored: %1.")
                  .arg(loaded.bytesIgnored);
@@ -739,6 +742,13 @@ void TfrmMain::savePage(ScreenMode mode) {
     if (!choice) return;
     const QString path = PathWithSuffix(*choice, request);
     attempt(tr("Saving %1").arg(path), [&] {
+      if (const std::optional<ExportKind> kind = SavedExportKind(mode, choice->filterIndex, path)) {
+        // A short 3-Color screen's missing planes show black, as zero bytes do.
+        tbytelist whole = *page(mode).list;
+        whole.Data.resize(size_t(ModeInfo(mode).rawSize), 0);
+        ReplaceFileAtomically(path.toStdString(), ExportBytes(mode, whole, *kind, path.toStdString()));
+        return;
+      }
       SaveScreenFile(path.toStdString(), *page(mode).list, choice->filterIndex == kHobetaFilterIndex);
     });
   });
@@ -762,7 +772,10 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   Page& pg = page(mode);
   *pg.list = std::move(loaded.list);
   pg.image->setPicture(loaded.preview);
-  pg.status->showNote(LoadNote(loaded), file);
+  pg.status->showNote(LoadNote(loaded), loaded.expectedSizes.empty()
+                                            ? file
+                                            : file + u'\n' + tr("Its size fits no layout; expected %1.")
+                                                                   .arg(QString::fromStdString(loaded.expectedSizes)));
   pg.name = QFileInfo(file).completeBaseName();
   pg.holdsScreen = true;
   pg.converted = false;

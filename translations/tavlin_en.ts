@@ -549,6 +549,18 @@ The five modes:
         <source>Opening %1</source>
         <translation>Opening %1</translation>
     </message>
+    <message>
+        <source>MultiColor screenshot</source>
+        <translation>MultiColor screenshot</translation>
+    </message>
+    <message>
+        <source>+3DOS header skipped.</source>
+        <translation>+3DOS header skipped.</translation>
+    </message>
+    <message>
+        <source>Its size fits no layout; expected %1.</source>
+        <translation>Its size fits no layout; expected %1.</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>

@@ -530,6 +530,18 @@ Remarks and ideas are always welcome.</source>
         <source>Opening %1</source>
         <translation>Открытие %1</translation>
     </message>
+    <message>
+        <source>MultiColor screenshot</source>
+        <translation>Снимок экрана MultiColor</translation>
+    </message>
+    <message>
+        <source>+3DOS header skipped.</source>
+        <translation>Заголовок +3DOS пропущен.</translation>
+    </message>
+    <message>
+        <source>Its size fits no layout; expected %1.</source>
+        <translation>Размер не подходит ни к одному формату; ожидалось %1.</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>
