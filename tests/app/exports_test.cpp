@@ -9,6 +9,8 @@
 #include "app/umain.h"
 #include "export/export_format.h"
 #include "fake_dialogs.h"
+#include "app/bitmap_button.h"
+#include "app/page_status.h"
 #include "app/picture_box.h"
 #include "screen/error.h"
 #include "screen/screen_decode.h"
@@ -170,6 +172,29 @@ class ExportsTest : public QObject {
     QCOMPARE(dialogs.opened[0].filters[2].description, QStringLiteral("MultiColor screenshot (*.mlt)"));
     QVERIFY(f.ListMC == screen);
     QVERIFY(f.imgMC->picture() == DecodeScreen(ScreenMode::MultiColor, screen));
+  }
+
+  // A screen saved to a +3 disk loads with its 128-byte header skipped, and the page says so.
+  void plus3DosFilesLoadWithTheHeaderSkipped() {
+    test::TempFolder folder;
+    const tbytelist screen = Noise(ScreenMode::Normal);
+    std::vector<uint8_t> file(128, 0);
+    const char signature[] = "PLUS3DOS\x1A";
+    std::copy(signature, signature + 9, file.begin());
+    for (size_t i = 0; i < 127; ++i) file[127] = uint8_t(file[127] + file[i]);
+    file.insert(file.end(), screen.Data.begin(), screen.Data.end());
+    const std::string path = folder.file("disk.scr");
+    test::WriteBytes(path, file);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    f.btnNormal->click();
+    dialogs.answers = {Choose(path)};
+    f.imgNormalClick();
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(f.ListNS == screen);
+    QVERIFY(f.imgNormal->picture() == DecodeScreen(ScreenMode::Normal, screen));
+    QCOMPARE(f.pageStatus(ScreenMode::Normal)->text(), QStringLiteral("+3DOS header skipped."));
   }
 };
 

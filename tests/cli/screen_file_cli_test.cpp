@@ -113,6 +113,10 @@ TEST_F(CliScreenFileTest, DecodeReadsMltAndPlus3DosFilesAsTheirRawScreen) {
   ASSERT_EQ(fromMlt.exitCode, 0) << fromMlt.err;
   EXPECT_EQ(test::ReadImageFile(folder.file("mlt.png")), DecodeScreen(ScreenMode::MultiColor, mc));
   EXPECT_TRUE(Has(fromMlt.out, "MultiColor (mc), .mlt, 12288 of 12288")) << fromMlt.out;
+  // On standard input, --input-format mlt tells the layout and the mode.
+  const CliRun piped = RunCli({"decode", "--input-format", "mlt", "-", "piped.png"}, folder, "shot.mlt");
+  ASSERT_EQ(piped.exitCode, 0) << piped.err;
+  EXPECT_EQ(test::ReadImageFile(folder.file("piped.png")), DecodeScreen(ScreenMode::MultiColor, mc));
 
   tbytelist screen;
   screen.Data = Pattern(kScreenSize);
@@ -126,6 +130,9 @@ TEST_F(CliScreenFileTest, DecodeReadsMltAndPlus3DosFilesAsTheirRawScreen) {
   ASSERT_EQ(fromDisk.exitCode, 0) << fromDisk.err;
   EXPECT_EQ(test::ReadImageFile(folder.file("disk.png")), DecodeScreen(ScreenMode::Normal, screen));
   EXPECT_EQ(fromDisk.err, "note: disk.scr starts with a +3DOS header, which was skipped.\n");
+  const CliRun pipedDisk = RunCli({"decode", "-m", "ns", "-", "piped-disk.png"}, folder, "disk.scr");
+  ASSERT_EQ(pipedDisk.exitCode, 0) << pipedDisk.err;
+  EXPECT_EQ(test::ReadImageFile(folder.file("piped-disk.png")), DecodeScreen(ScreenMode::Normal, screen));
 }
 
 TEST_F(CliScreenFileTest, DecodeFailuresAndUsageErrors) {
