@@ -118,9 +118,10 @@ About the program:</translation>
 - a preview of the result
 - saving and loading of Spectrum pictures
 
-Saturation takes the colours from grey (-255) through the
-picture as it is (255) to stronger colour; Addition adds the
-same amount to every channel, lighter or darker.
+Saturation sets how much colour the picture keeps: at 255
+all of it, at 0 none (grey), below 0 the colours turn towards
+their opposites. Addition adds the same amount to every
+channel: above 0 lighter, below 0 darker.
 Top Priority (MultiColor and Double MC pages) sets how
 strongly a cell keeps the colours of the cell above it:
 at 0 they change only on every seventh line, at 100 the

@@ -420,7 +420,7 @@ Remarks and ideas are always welcome.</source>
     </message>
     <message>
         <source>Live</source>
-        <translation>Сразу</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Converts the shown page whenever the picture, a slider or an option changes.</source>

@@ -123,7 +123,7 @@ class LanguagesTest : public QObject {
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Вся картинка")));
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Конвертировать")));
     QVERIFY(!MenuAction(f.menu(), QStringLiteral("Whole picture")));
-    QCOMPARE(f.chkLive->text(), QStringLiteral("Сразу"));
+    QCOMPARE(f.chkLive->text(), QStringLiteral("Авто"));
     QVERIFY(f.fbConvertNS->toolTip().startsWith(QStringLiteral("Конвертирует картинку в экран Normal Screen")));
     QVERIFY(about.Label4->text().contains(QStringLiteral("Morvel")));
     QVERIFY(about.Label4->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
@@ -159,8 +159,10 @@ class LanguagesTest : public QObject {
     for (size_t i = 1; i < labels.size(); ++i) QVERIFY(labels[i]->y() > labels[i - 1]->geometry().bottom());
   }
 
-  // The about window's notice fills a label of fixed size in every language.
-  void aboutNoticeFitsItsLabel() {
+  // Texts of controls of a fixed size fit them in every language: the about
+  // window's notice, and the "Live" box beside the caption (its box, 4
+  // pixels, then the text).
+  void fixedSizeTextsFit() {
     for (const QString& language : {QString(), kEnglish, kRussian}) {
       QVERIFY(InstallLanguage(language));
       TfrmAbout about;
@@ -168,6 +170,11 @@ class LanguagesTest : public QObject {
       QCOMPARE(notice->text().count(u'\n'), 6);
       const QRect needed = notice->fontMetrics().boundingRect(notice->rect(), int(notice->alignment()), notice->text());
       QVERIFY2(notice->rect().contains(needed), qPrintable(language));
+      FakeDialogs dialogs;
+      const TfrmMain f(dialogs);
+      const int box = qMin(f.chkLive->height(), 11) + 4;
+      QVERIFY2(box + f.chkLive->fontMetrics().horizontalAdvance(f.chkLive->text()) <= f.chkLive->width(),
+               qPrintable(language));
     }
   }
 
