@@ -12,7 +12,7 @@ packages=(
   libjpeg62-turbo-dev libtiff-dev libpng-dev
   libwmf-dev fonts-urw-base35 libemf2svg-dev librsvg2-dev libcairo2-dev
   clang-14 libclang-rt-14-dev
-  libspectrum-dev pasmo libz80ex-dev
+  libspectrum-dev pasmo z80asm libz80ex-dev
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils shared-mime-info

@@ -1,5 +1,5 @@
 // Assembler and C data and split parts, read back the way a build uses them:
-// assembled by pasmo, compiled by the C and C++ compilers, concatenated.
+// assembled by pasmo and GNU z80asm, compiled by the C and C++ compilers, concatenated.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,7 +76,7 @@ class DataSource : public testing::TestWithParam<ModeParts> {
   TempFolder folder;
 };
 
-TEST_P(DataSource, AssemblesWithPasmoToTheRawFileWithALabelAtEachPart) {
+TEST_P(DataSource, AssemblesWithPasmoAndZ80asmToTheRawFileWithALabelAtEachPart) {
   const auto& [mode, parts] = GetParam();
   const tbytelist raw = NoiseScreen(mode);
   // The label comes from the file name, made into an identifier.
@@ -94,6 +94,10 @@ TEST_P(DataSource, AssemblesWithPasmoToTheRawFileWithALabelAtEachPart) {
   }
   EXPECT_EQ(Symbols(ReadText(folder.file("pic.symbols"))), expected);
   EXPECT_EQ(std::string(source.begin(), source.begin() + 2), "; ");
+
+  // A second assembler's dialect reads the same source to the same bytes.
+  ASSERT_EQ(RunIn(folder, ShellQuoted(TAVLIN_Z80ASM) + " -o gnu.bin pic.asm"), 0) << ReadText(folder.file("log"));
+  EXPECT_EQ(ReadBytes(folder.file("gnu.bin")), raw.Data);
 }
 
 TEST_P(DataSource, CompilesAsC89AndCxxWithoutWarningsToTheRawFile) {
