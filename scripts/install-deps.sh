@@ -16,6 +16,7 @@ packages=(
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils shared-mime-info
+  groff-base bash-completion
 )
 
 missing=()
