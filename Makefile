@@ -2,6 +2,7 @@
 JOBS := $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 30
+# A fuzz input over 1 GB or 10 s fails like a crash: the readers' budgets are below both.
 
 .PHONY: deps test release bench run fuzz install package package-test clean
 
@@ -39,7 +40,8 @@ fuzz: deps
 	  name=$${exe##*/fuzz_}; corpus=build/fuzz/corpus/$$name; \
 	  mkdir -p $$corpus; cp -n tests/data/fuzz/$$name/* $$corpus/ 2>/dev/null || true; \
 	  echo "== fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	  $$exe -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$corpus || exit 1; \
+	  $$exe -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/$$name- $$corpus || exit 1; \
 	done
 
 # A Debian package of a Release build, build/package/tavlin_VERSION_ARCH.deb,
