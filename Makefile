@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 30
 # The metafile renderers (*_qt) draw in a child process held to its own budget, where
 # libFuzzer's limit on one allocation would cut in first and report it as a finding.
 
-.PHONY: deps test release bench run fuzz install clean
+.PHONY: deps test release bench run fuzz install package package-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -47,6 +47,22 @@ fuzz: deps
 	  $$exe -max_total_time=$(FUZZ_SECONDS) $$limits -print_final_stats=1 \
 	    -artifact_prefix=build/fuzz/$$name- $$corpus || exit 1; \
 	done
+
+# A Debian package of a Release build, build/package/tavlin_VERSION_ARCH.deb,
+# compiled with all of Debian's hardening flags.
+PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: deps
+	cmake -S . -B build/package $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTAVLIN_BUILD_TESTS=OFF \
+	  -DTAVLIN_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$($(PACKAGE_FLAGS) CXXFLAGS) $$($(PACKAGE_FLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(PACKAGE_FLAGS) LDFLAGS)"
+	cmake --build build/package -j $(JOBS)
+	rm -f build/package/tavlin_*.deb
+	cd build/package && cpack
+
+# Installs the package on this machine as a user would, checks it, removes it (as root).
+package-test: package
+	bash scripts/package-test.sh build/package
 
 clean:
 	rm -rf build
