@@ -3,6 +3,8 @@ JOBS := $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 30
 # A fuzz input over 1 GB or 10 s fails like a crash: the readers' budgets are below both.
+# The metafile renderers (*_qt) draw in a child process held to its own budget, where
+# libFuzzer's limit on one allocation would cut in first and report it as a finding.
 
 .PHONY: deps test release bench run fuzz install package package-test clean
 
@@ -40,7 +42,9 @@ fuzz: deps
 	  name=$${exe##*/fuzz_}; corpus=build/fuzz/corpus/$$name; \
 	  mkdir -p $$corpus; cp -n tests/data/fuzz/$$name/* $$corpus/ 2>/dev/null || true; \
 	  echo "== fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	  $$exe -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 -timeout=10 -print_final_stats=1 \
+	  limits="-rss_limit_mb=1024 -timeout=10"; \
+	  case $$name in *_qt) limits="$$limits -malloc_limit_mb=65536";; esac; \
+	  $$exe -max_total_time=$(FUZZ_SECONDS) $$limits -print_final_stats=1 \
 	    -artifact_prefix=build/fuzz/$$name- $$corpus || exit 1; \
 	done
 
