@@ -52,8 +52,8 @@ struct Registry {
     add({"ico"}, "Icons", ReadIcon);
 #endif
 #if TAVLIN_WITH_METAFILE
-    add({"emf"}, "Enhanced Metafiles", Plain<RenderEmf>);
-    add({"wmf"}, "Metafiles", Plain<RenderWmf>);
+    add({"emf"}, "Enhanced Metafiles", RenderEmf);
+    add({"wmf"}, "Metafiles", RenderWmf);
 #endif
 #if TAVLIN_WITH_QT
     add({"GIF"}, "GIF Image", ReadGif);
