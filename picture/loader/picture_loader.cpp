@@ -140,9 +140,10 @@ LoadedPicture DecodePicture(std::span<const uint8_t> bytes, const std::string& e
 }
 
 LoadedPicture LoadPicture(const std::string& path) {
-  // A folder or a device is named for what it is before its extension counts,
-  // and an unknown extension is refused before the file is read.
-  if (KindOf(path) != FileKind::Missing) CheckInputFile(path);
+  // A missing file, a folder or a device is named for what it is before its
+  // extension counts (a mistyped folder has none), and an unknown extension is
+  // refused before the file is read.
+  CheckInputFile(path);
   const std::string extension = Extension(path);
   ReaderFor(extension, path);
   std::vector<uint8_t> bytes;

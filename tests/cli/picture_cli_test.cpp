@@ -105,6 +105,7 @@ TEST_F(CliPictureTest, FramingOptionsFrameThePicture) {
 }
 
 TEST_F(CliPictureTest, FitReportsUsageAndLoadErrors) {
+  std::filesystem::copy_file(folder.file("photo.jpg"), folder.file("photo.xyz"));
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -116,6 +117,7 @@ TEST_F(CliPictureTest, FitReportsUsageAndLoadErrors) {
       {{"fit", "photo.jpg"}, 2, "expected INPUT and OUTPUT.png"},
       {{"fit", "photo.xyz", "out.png"}, 1, "Unknown picture file extension (.xyz)"},
       {{"fit", "missing.jpg", "out.png"}, 1, "Cannot open missing.jpg: No such file or directory"},
+      {{"fit", "missing.xyz", "out.png"}, 1, "Cannot open missing.xyz: No such file or directory"},
   };
   for (const Case& c : cases) {
     const CliRun run = RunCli(c.args, folder);

@@ -222,7 +222,7 @@ TEST_F(PictureLoaderFiles, FoldersAndMissingFilesAreRefused) {
       EXPECT_NE(std::string(e.what()).find((dir_ / name).string() + " is a folder"), std::string::npos) << e.what();
     }
   }
-  for (const char* name : {"missing.tga", "missing.png"}) {
+  for (const char* name : {"missing.tga", "missing.png", "missing.xyz", "photos"}) {
     if (!BuildReads(name)) continue;
     try {
       LoadPicture((dir_ / name).string());
