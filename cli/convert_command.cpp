@@ -199,7 +199,13 @@ int RunFolder(ConvertArgs& a) {
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.batch.previewDir);
   a.settings.hobeta = a.hobeta.value_or(false);
   a.batch.inputs = CollectInputs(a.positional, a.recursive);
-  if (a.batch.inputs.empty()) throw Error("no pictures to convert: the folders hold none with a known extension");
+  if (a.batch.inputs.empty()) {
+    // Only folders give no pictures: every file given counts.
+    std::string folders;
+    for (const std::string& input : a.positional) folders += (folders.empty() ? "" : ", ") + input;
+    throw Error("no pictures to convert: " + folders + (a.positional.size() == 1 ? " holds" : " hold") +
+                " none with a known extension ('tavlin-cli formats' lists them)");
+  }
   return RunBatch(a.settings, a.batch);
 }
 

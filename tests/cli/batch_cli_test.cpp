@@ -196,7 +196,7 @@ TEST_F(BatchCli, RecursiveConvertsThePicturesUnderAFolderKeepingTheirFolders) {
   fs::create_directory(folder.path() / "empty");
   const CliRun empty = RunCli({"convert", "-r", "-m", "ns", "-o", "none", "empty"}, folder);
   EXPECT_EQ(empty.exitCode, 1);
-  EXPECT_TRUE(Has(empty.err, "no pictures")) << empty.err;
+  EXPECT_TRUE(Has(empty.err, "no pictures to convert: empty holds none with a known extension")) << empty.err;
 }
 
 }  // namespace
