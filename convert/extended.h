@@ -1,20 +1,23 @@
 #pragma once
-// The converters evaluate every expression between two stores in 80-bit
-// extended precision and round once to double on store; that is what makes
-// their bytes exactly reproducible. `extended` is that type.
-#include <limits>
+// The converters evaluate every expression between two stores in x87 extended
+// precision (64-bit significand, 15-bit exponent, round to nearest even) and
+// round once to double on store; that is what makes their bytes the same on
+// every machine. `extended` is that type: the x87 unit's long double on x86-64,
+// the same arithmetic in integers elsewhere (SoftExtended), and there too when
+// built with TAVLIN_SOFT_EXTENDED, so x86-64 can check the one against the other.
+#if defined(__x86_64__) && !TAVLIN_SOFT_EXTENDED
+#include "convert/x87_extended.h"
+#else
+#include "convert/soft_extended.h"
+#endif
 
 namespace tavlin {
 
-#if defined(__x86_64__) || defined(__i386__)
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 80-bit type (64-bit mantissa); do not build with -mlong-double-64/128");
-using extended = long double;
-#elif defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
-using extended = long double;
+#if defined(__x86_64__) && !TAVLIN_SOFT_EXTENDED
+using Extended = X87Extended;
 #else
-#pragma message("No 80-bit extended type: converters fall back to double; rare ties may give other bytes")
-using extended = double;
+using Extended = SoftExtended;
 #endif
+using extended = Extended;
 
 }  // namespace tavlin
