@@ -3,7 +3,7 @@ JOBS := $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps test release bench run fuzz install clean
+.PHONY: deps test release bench extended-check run fuzz install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,14 @@ release: build/release/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target tavlin_bench
 	./build/release/bench/tavlin_bench
+
+# The software extended type against the x87 unit on many more operands than make test
+# gives it (EXTENDED_PAIRS of each kind of operand).
+EXTENDED_PAIRS ?= 20000000
+extended-check: deps
+	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLIN_SANITIZE=ON -DTAVLIN_BUILD_BENCH=OFF
+	cmake --build build/test -j $(JOBS) --target tavlin_tests_convert
+	TAVLIN_EXTENDED_PAIRS=$(EXTENDED_PAIRS) ./build/test/tests/tavlin_tests_convert --gtest_filter='SoftExtended.*'
 
 run: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target tavlin
