@@ -33,6 +33,8 @@ using Soft = SoftExtended;
 constexpr uint64_t kTop = uint64_t(1) << 63;
 
 // Operands of one kind, drawn from a 64-bit generator (whose sequence the standard fixes).
+// Every draw is a statement of its own: the order in which a call's arguments are
+// evaluated differs between compilers and CPUs, and the digest needs one sequence.
 class Operands {
  public:
   explicit Operands(uint64_t seed) : random_(seed) {}
@@ -42,7 +44,9 @@ class Operands {
   bool coin() { return random_() & 1; }
 
   Soft normal(int lowField, int highField) {
-    return Soft::FromBits(bits() | kTop, uint16_t((lowField + below(uint64_t(highField - lowField + 1))) | sign()));
+    const uint64_t significand = bits() | kTop;
+    const int field = lowField + int(below(uint64_t(highField - lowField + 1)));
+    return Soft::FromBits(significand, withSign(field));
   }
   // A plane value, a level or a share, or what the converters' expressions make of them.
   Soft converterValue() {
@@ -55,13 +59,15 @@ class Operands {
       case 2: {
         // A plane value: a double between -400 and 700 with every fraction bit random.
         const double whole = double(int64_t(below(1100)) - 400);
-        return Soft(whole + std::bit_cast<double>(uint64_t(0x3FF0000000000000) | (bits() >> 12)) - 1);
+        const double fraction = std::bit_cast<double>(uint64_t(0x3FF0000000000000) | (bits() >> 12)) - 1;
+        return Soft(whole + fraction);
       }
       case 3:
         return Soft(double(below(101)) / 100);  // Top Priority factors
       default: {
         // The expressions themselves: a difference weighed, or a share added to a cell.
-        const Soft value = converterValueLeaf(), level = Soft(int(below(256)));
+        const Soft value = converterValueLeaf();
+        const Soft level = Soft(int(below(256)));
         const Soft share = Soft(kShares[below(std::size(kShares))]);
         return coin() ? (level - value) * share + Soft(double(value)) : fabs(value - level) * share;
       }
@@ -71,20 +77,25 @@ class Operands {
   Soft shortSignificand() {
     const int bits = 1 + int(below(34));
     const uint64_t top = (this->bits() | kTop) >> (64 - bits) << (64 - bits);
-    return Soft::FromBits(top, uint16_t((16383 - 40 + below(80)) | sign()));
+    const int field = 16383 - 40 + int(below(80));
+    return Soft::FromBits(top, withSign(field));
   }
   // All ones, or one off a power of two: rounding carries into the exponent.
   Soft carrying() {
     static constexpr uint64_t kSignificands[] = {~uint64_t(0), ~uint64_t(0) - 1, kTop, kTop | 1, ~uint64_t(0) << 11,
                                                  ~uint64_t(0) << 10, (~uint64_t(0) << 11) | 0x400};
     const int field = coin() ? 16383 - 4 + int(below(8)) : coin() ? 32766 - int(below(3)) : 1 + int(below(3));
-    return Soft::FromBits(kSignificands[below(std::size(kSignificands))], uint16_t(field | sign()));
+    const uint64_t significand = kSignificands[below(std::size(kSignificands))];
+    return Soft::FromBits(significand, withSign(field));
   }
   // Tiny: denormals and the smallest normals; huge: the largest exponents.
   Soft extreme() {
     switch (below(3)) {
-      case 0:
-        return Soft::FromBits(bits() >> (1 + below(63)), sign());  // denormal (or zero)
+      case 0: {
+        const uint64_t significand = bits();
+        const int shift = 1 + int(below(63));
+        return Soft::FromBits(significand >> shift, withSign(0));  // denormal (or zero)
+      }
       case 1:
         return normal(1, 80);
       default:
@@ -94,22 +105,28 @@ class Operands {
   // The low bits decide the store into a double: ties and near ties at bit 11.
   Soft nearDoubleTie() {
     static constexpr uint64_t kLow[] = {0x400, 0x3FF, 0x401, 0, 0x7FF, 0x800, 0xC00};
-    const uint64_t significand = ((bits() | kTop) & ~uint64_t(0x7FF)) | kLow[below(std::size(kLow))];
+    const uint64_t high = (bits() | kTop) & ~uint64_t(0x7FF);
+    const uint64_t significand = high | kLow[below(std::size(kLow))];
     // Double's normal, denormal, underflow and overflow ranges.
     static constexpr int kFields[] = {16383, 16383 - 1022, 16383 - 1040, 16383 - 1074, 16383 - 1075, 16383 + 1023,
                                       16383 + 1024, 16383 - 1023};
-    return Soft::FromBits(significand, uint16_t((kFields[below(std::size(kFields))] + int(below(3)) - 1) | sign()));
+    const int field = kFields[below(std::size(kFields))];
+    const int offset = int(below(3)) - 1;
+    return Soft::FromBits(significand, withSign(field + offset));
   }
   Soft special() {
+    // Braced initialisers are evaluated in order: one draw in each.
+    const uint64_t payloads[] = {bits() >> 2, bits() >> 2};
+    const uint16_t fields[] = {withSign(0x7FFF), withSign(0x7FFF), withSign(0x7FFE), withSign(1), withSign(0)};
     const Soft specials[] = {Soft(0.0),
                              Soft(-0.0),
                              Soft(std::numeric_limits<double>::infinity()),
                              Soft(-std::numeric_limits<double>::infinity()),
-                             Soft::FromBits(kTop | uint64_t(1) << 62 | (bits() >> 2), sign() | 0x7FFF),  // NaN
-                             Soft::FromBits(kTop | (bits() >> 2) | 1, sign() | 0x7FFF),  // signalling NaN
-                             Soft::FromBits(~uint64_t(0), 0x7FFE | sign()),                             // largest
-                             Soft::FromBits(kTop, 1 | sign()),                                          // smallest normal
-                             Soft::FromBits(1, sign())};                                                // smallest
+                             Soft::FromBits(kTop | uint64_t(1) << 62 | payloads[0], fields[0]),  // NaN
+                             Soft::FromBits(kTop | payloads[1] | 1, fields[1]),                  // signalling NaN
+                             Soft::FromBits(~uint64_t(0), fields[2]),                            // largest
+                             Soft::FromBits(kTop, fields[3]),                                    // smallest normal
+                             Soft::FromBits(1, fields[4])};                                      // smallest
     return specials[below(std::size(specials))];
   }
 
@@ -139,17 +156,22 @@ class Operands {
       // between two neighbours or just beside the middle.
       const int field = (a.signExponent() & 0x7FFF) - 66 + int(below(5));
       const uint64_t tails[] = {0, bits() >> 40, 1 + below(3), kTop >> 1};
-      if (field > 0) return Soft::FromBits(kTop | tails[below(4)], uint16_t(field | sign()));
+      const uint64_t tail = tails[below(4)];
+      if (field > 0) return Soft::FromBits(kTop | tail, withSign(field));
     }
     if (kind == 6 && (a.signExponent() & 0x7FFF) == 0x7FFF && coin())  // the same NaN or infinity, either sign
       return Soft::FromBits(a.significand(), uint16_t(a.signExponent() ^ (coin() ? 0x8000 : 0)));
-    if (kind == 3 && coin()) return Soft::FromBits(kTop, uint16_t(((a.signExponent() & 0x7FFF) - 63) | sign()));
+    if (kind == 3 && coin()) return Soft::FromBits(kTop, withSign((a.signExponent() & 0x7FFF) - 63));
     return of(kind);
   }
 
  private:
-  Soft converterValueLeaf() { return Soft(double(int64_t(below(1100)) - 400) + double(bits() >> 11) / 0x1p53); }
-  uint16_t sign() { return coin() ? 0x8000 : 0; }
+  Soft converterValueLeaf() {
+    const double whole = double(int64_t(below(1100)) - 400);
+    return Soft(whole + double(bits() >> 11) / 0x1p53);
+  }
+  // `field` with a random sign.
+  uint16_t withSign(int field) { return uint16_t(field | (coin() ? 0x8000 : 0)); }
 
   std::mt19937_64 random_;
 };
@@ -198,7 +220,7 @@ class Digest {
 
 // The digest of the pairs below, as the x87 unit computes them.
 constexpr int kDigestPairs = 20000;
-constexpr uint64_t kRecordedDigest = 0x3a87643ea72e9609u;
+constexpr uint64_t kRecordedDigest = 0xd5be7408ff0915f1u;
 
 template <class Compute>
 uint64_t PairDigest(Compute compute) {
