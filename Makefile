@@ -3,7 +3,7 @@ JOBS := $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps test release bench extended-check run fuzz install clean
+.PHONY: deps test release bench extended-check test-aarch64 run fuzz install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +32,12 @@ extended-check: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLIN_SANITIZE=ON -DTAVLIN_BUILD_BENCH=OFF
 	cmake --build build/test -j $(JOBS) --target tavlin_tests_convert
 	TAVLIN_EXTENDED_PAIRS=$(EXTENDED_PAIRS) ./build/test/tests/tavlin_tests_convert --gtest_filter='SoftExtended.*'
+
+# The Qt-free core, its tests and tavlin-cli cross-built for 64-bit ARM and run under
+# qemu-aarch64; the ARM tavlin-cli must give the native one's bytes in every mode.
+test-aarch64: deps
+	AARCH64=1 bash scripts/install-deps.sh
+	bash scripts/test-aarch64.sh $(JOBS)
 
 run: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target tavlin

@@ -15,6 +15,10 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils shared-mime-info
 )
+# make test-aarch64: the ARM cross compiler, user-mode qemu and GoogleTest's sources.
+if [[ -n ${AARCH64:-} ]]; then
+  packages+=(g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user googletest)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
