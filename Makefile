@@ -3,7 +3,7 @@ JOBS := $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps test release bench extended-check test-aarch64 run fuzz install clean
+.PHONY: deps test release bench bench-extended extended-check test-aarch64 run fuzz install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,11 @@ release: build/release/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target tavlin_bench
 	./build/release/bench/tavlin_bench
+
+# The converters with the software extended type against the x87 unit's, per mode.
+bench-extended: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target tavlin_bench tavlin_bench_soft_extended
+	bash scripts/bench-extended.sh build/release/bench
 
 # The software extended type against the x87 unit on many more operands than make test
 # gives it (EXTENDED_PAIRS of each kind of operand).
