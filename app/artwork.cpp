@@ -196,6 +196,10 @@ void DrawWindowButton(QPainter& p, QRect r, WindowGlyph glyph, ButtonState state
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(kText, 1.3, Qt::SolidLine, Qt::FlatCap));
   switch (glyph) {
+    case WindowGlyph::Menu:
+      for (const qreal y : {g.top() + 0.5, g.center().y(), g.bottom() - 0.5})
+        p.drawLine(QPointF(g.left(), y), QPointF(g.right(), y));
+      break;
     case WindowGlyph::About:
       p.drawLine(QPointF(g.center().x(), g.top() + 2.5), QPointF(g.center().x(), g.bottom()));
       p.drawPoint(QPointF(g.center().x(), g.top() + 0.5));
@@ -241,6 +245,15 @@ void DrawModeButton(QPainter& p, QRect r, ScreenMode mode, ButtonState state) {
   p.drawText(QRect(tile.left(), int(screen.bottom()) + 1, tile.width(), tile.bottom() - int(screen.bottom()) - 1)
                  .translated(shift),
              Qt::AlignCenter, QString::fromLatin1(ModeLabel(mode)));
+  p.restore();
+}
+
+void DrawFocusMark(QPainter& p, QRect r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kText, 1, Qt::DotLine));
+  p.drawRect(r.adjusted(1, 1, -2, -2));
   p.restore();
 }
 

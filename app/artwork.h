@@ -33,7 +33,7 @@ inline const QColor kScrollHorizontal{223, 223, 223};
 QFont WindowFont();
 
 enum class ButtonState { Normal, Hover, Pressed };
-enum class WindowGlyph { About, Help, Minimize, Exit };
+enum class WindowGlyph { Menu, About, Help, Minimize, Exit };
 
 // 608x300: grey frame, white work area, caption strip with the program's name
 // and the "Progress:" legend.
@@ -45,6 +45,8 @@ void DrawWindowButton(QPainter& p, QRect r, WindowGlyph glyph, ButtonState state
 // 52x53 (55x53 for Normal Screen) mode buttons.
 void DrawModeButton(QPainter& p, QRect r, ScreenMode mode, ButtonState state);
 void DrawSliderRuler(QPainter& p, QRect r);
+// The keyboard focus: a dotted frame just inside `r`.
+void DrawFocusMark(QPainter& p, QRect r);
 void DrawSliderThumb(QPainter& p, QRect r, bool pressed);
 
 }  // namespace tavlin

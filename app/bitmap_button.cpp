@@ -2,10 +2,12 @@
 
 #include <QPainter>
 
+#include "app/button_keys.h"
+
 namespace tavlin {
 
 BitmapButton::BitmapButton(Painter painter, QWidget* parent) : QAbstractButton(parent), painter_(std::move(painter)) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
 }
 
 ButtonState BitmapButton::state() const {
@@ -16,6 +18,7 @@ ButtonState BitmapButton::state() const {
 void BitmapButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   painter_(p, rect(), state());
+  if (hasFocus()) DrawFocusMark(p, rect());
 }
 
 void BitmapButton::enterEvent(QEnterEvent* event) {
@@ -28,6 +31,10 @@ void BitmapButton::leaveEvent(QEvent* event) {
   hover_ = false;
   update();
   QAbstractButton::leaveEvent(event);
+}
+
+void BitmapButton::keyPressEvent(QKeyEvent* event) {
+  if (!PressOnEnter(*this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace tavlin

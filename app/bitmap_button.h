@@ -19,6 +19,7 @@ class BitmapButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Painter painter_;

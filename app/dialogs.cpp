@@ -54,6 +54,8 @@ std::optional<FileChoice> Run(QWidget* parent, const FileDialogRequest& request,
   for (const FileFilter& f : request.filters) names << QtFilterName(f);
   dialog.setNameFilters(names);
   dialog.setDefaultSuffix(request.defaultSuffix);
+  if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   // A name typed without extension gets that of the filter chosen when it was typed.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request, names](const QString& name) {
     const qsizetype index = names.indexOf(name);
@@ -88,6 +90,11 @@ void QtDialogs::error(QWidget* parent, const QString& caption, const QString& me
 
 void QtDialogs::warning(QWidget* parent, const QString& caption, const QString& message) {
   QMessageBox::warning(parent, caption, message);
+}
+
+bool QtDialogs::question(QWidget* parent, const QString& caption, const QString& message) {
+  return QMessageBox::question(parent, caption, message, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 }  // namespace tavlin

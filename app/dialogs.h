@@ -20,6 +20,8 @@ struct FileDialogRequest {
   std::vector<FileFilter> filters;
   QString defaultSuffix;  // appended to a name typed without extension
   bool picturePreview = false;
+  QString folder;    // where the dialog starts; empty: the toolkit's choice
+  QString fileName;  // the name it suggests (save dialogs)
 };
 
 struct FileChoice {
@@ -46,6 +48,8 @@ class Dialogs {
   virtual std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual void error(QWidget* parent, const QString& caption, const QString& message) = 0;
   virtual void warning(QWidget* parent, const QString& caption, const QString& message) = 0;
+  // A yes-or-no question; true for yes.
+  virtual bool question(QWidget* parent, const QString& caption, const QString& message) = 0;
 };
 
 // Qt's file dialogs (with a picture preview pane where asked) and message boxes.
@@ -55,6 +59,7 @@ class QtDialogs : public Dialogs {
   std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& request) override;
   void error(QWidget* parent, const QString& caption, const QString& message) override;
   void warning(QWidget* parent, const QString& caption, const QString& message) override;
+  bool question(QWidget* parent, const QString& caption, const QString& message) override;
 };
 
 }  // namespace tavlin

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "app/button_keys.h"
+
 #include "app/artwork.h"
 
 namespace tavlin {
@@ -19,6 +21,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   p.setPen(isEnabled() ? QColor(Qt::black) : QColor(150, 150, 150));
   p.drawText(rect().translated(isDown() ? QPoint(1, 1) : QPoint(0, 0)), Qt::AlignCenter, text());
+  if (hasFocus()) DrawFocusMark(p, rect());
 }
 
 void FlatButton::enterEvent(QEnterEvent* event) {
@@ -31,6 +34,10 @@ void FlatButton::leaveEvent(QEvent* event) {
   hover_ = false;
   update();
   QAbstractButton::leaveEvent(event);
+}
+
+void FlatButton::keyPressEvent(QKeyEvent* event) {
+  if (!PressOnEnter(*this, event)) QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace tavlin

@@ -13,6 +13,7 @@ class FlatButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool hover_ = false;

@@ -25,6 +25,7 @@ void FlatComboBox::paintEvent(QPaintEvent*) {
   p.setPen(isEnabled() ? QColor(Qt::black) : QColor(150, 150, 150));
   p.drawText(QRect(r.left() + 4, r.top(), arrow.left() - r.left() - 6, r.height() + 1), Qt::AlignLeft | Qt::AlignVCenter,
              currentText());
+  if (hasFocus()) DrawFocusMark(p, QRect(r.left(), r.top(), arrow.left() - r.left() + 1, r.height() + 1));
 }
 
 }  // namespace tavlin

@@ -1,6 +1,8 @@
 #pragma once
 // Shows a picture 1:1 (each pixel a sharp square on scaled screens) and
-// reports left clicks and files dropped on it.
+// reports left clicks, files dropped on it and, where asked, drags of the
+// picture with the left button (a drag is then no click).
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 
@@ -16,14 +18,23 @@ class PictureBox : public QWidget {
   const Bitmap& picture() const { return picture_; }
   // Repaints at once.
   void setPicture(const Bitmap& picture);
+  // A picture that no longer matches what it was made from is shown dimmed
+  // inside a dashed frame.
+  bool stale() const { return stale_; }
+  void setStale(bool stale);
+  void setDraggable(bool draggable) { draggable_ = draggable; }
 
  signals:
   void clicked();
   // One local file was dropped.
   void fileDropped(const QString& path);
+  // The mouse moved by `delta` since the last report while dragging.
+  void dragged(QPoint delta);
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -31,6 +42,11 @@ class PictureBox : public QWidget {
  private:
   Bitmap picture_;
   QImage image_;
+  bool stale_ = false;
+  bool draggable_ = false;
+  bool dragging_ = false;
+  QPoint pressedAt_, lastAt_;
+  QCursor cursorBeforeDrag_;
 };
 
 }  // namespace tavlin

@@ -34,7 +34,7 @@ void PicturePreview::decode(const QString& path) {
   try {
     tasks_.run(
         [file = path.toStdString()] {
-          return ToQImage(LoadPicture(file))
+          return ToQImage(LoadPicture(file).picture)
               .scaled(kSide - 4, kSide - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         },
         [this, path](Outcome<QImage> outcome) { decoded(path, std::move(outcome)); });

@@ -20,7 +20,7 @@ RxSlider::RxSlider(const QString& caption, QWidget* parent)
   setOrientation(Qt::Horizontal);
   setSingleStep(1);
   setPageStep(8);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);
   count_->setAlignment(Qt::AlignCenter);
   caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
   count_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -56,6 +56,7 @@ void RxSlider::paintEvent(QPaintEvent*) {
   QRect ruler = rulerRect();
   DrawSliderRuler(p, ruler.adjusted(kThumbWidth / 2, 0, -kThumbWidth / 2, 0));
   DrawSliderThumb(p, thumbRect(), dragging_);
+  if (hasFocus()) DrawFocusMark(p, rect());
 }
 
 void RxSlider::mousePressEvent(QMouseEvent* event) {
@@ -78,6 +79,10 @@ void RxSlider::mouseReleaseEvent(QMouseEvent*) {
   dragging_ = false;
   setSliderDown(false);
   update();
+}
+
+void RxSlider::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) reset();
 }
 
 }  // namespace tavlin

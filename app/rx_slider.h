@@ -15,6 +15,10 @@ class RxSlider : public QAbstractSlider {
 
   QLabel* captionLabel() const { return caption_; }
   QLabel* countLabel() const { return count_; }
+  // The value a double-click goes back to; the value it was made with.
+  int startValue() const { return start_; }
+  void setStartValue(int value) { start_ = value; }
+  void reset() { setValue(start_); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -22,6 +26,7 @@ class RxSlider : public QAbstractSlider {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QRect rulerRect() const;
@@ -31,7 +36,8 @@ class RxSlider : public QAbstractSlider {
   QLabel* caption_;
   QLabel* count_;
   bool dragging_ = false;
-  int grabOffset_ = 0;  // mouse x minus the thumb's centre when it was grabbed
+  int grabOffset_ = 0;
+  int start_ = 0;  // mouse x minus the thumb's centre when it was grabbed
 };
 
 }  // namespace tavlin

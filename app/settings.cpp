@@ -40,6 +40,12 @@ QString Settings::text(const QString& key, const QString& fallback) const {
 
 QByteArray Settings::bytes(const QString& key) const { return value(key).toByteArray(); }
 
+std::optional<QPoint> Settings::point(const QString& key) const {
+  const QVariant v = value(key);
+  if (v.typeId() != QMetaType::QPoint) return std::nullopt;
+  return v.toPoint();
+}
+
 void Settings::setValue(const QString& key, const QVariant& value) {
   if (store_)
     store_->setValue(key, value);

@@ -4,9 +4,11 @@
 // file and bounds what is read back from it. The user's settings live in
 // Qt's usual place for organization "tavlin", application "tavlin"; tests give
 // a file of their own, or none at all.
+#include <QPoint>
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -31,6 +33,7 @@ class Settings {
   bool flag(const QString& key, bool fallback) const;
   QString text(const QString& key, const QString& fallback = {}) const;
   QByteArray bytes(const QString& key) const;
+  std::optional<QPoint> point(const QString& key) const;
   void setValue(const QString& key, const QVariant& value);
   // Writes what has changed to the file now (it is also written on destruction).
   void sync();

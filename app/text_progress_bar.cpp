@@ -20,6 +20,12 @@ void TextProgressBar::setSuffix(const QString& suffix) {
   repaint();
 }
 
+void TextProgressBar::setNote(const QString& note) {
+  if (note == note_) return;
+  note_ = note;
+  repaint();
+}
+
 void TextProgressBar::setPosition(int position) {
   position = qBound(minimum_, position, maximum_);
   if (position == position_) return;

@@ -14,10 +14,13 @@ class TextProgressBar : public QWidget {
   int maximum() const { return maximum_; }
   int position() const { return position_; }
   QString suffix() const { return suffix_; }
-  QString text() const { return QString::number(position_) + suffix_; }
+  // The note when one is set, else the position and the suffix.
+  QString text() const { return note_.isEmpty() ? QString::number(position_) + suffix_ : note_; }
 
   void setRange(int minimum, int maximum);
   void setSuffix(const QString& suffix);
+  // Shown in place of the position while set; empty clears it.
+  void setNote(const QString& note);
   // Repaints at once; the same position again is ignored.
   void setPosition(int position);
 
@@ -29,6 +32,7 @@ class TextProgressBar : public QWidget {
   int maximum_ = 100;
   int position_ = 0;
   QString suffix_;
+  QString note_;
 };
 
 }  // namespace tavlin

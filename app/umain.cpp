@@ -1,10 +1,14 @@
 #include "app/umain.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
@@ -14,17 +18,24 @@
 #include "app/artwork.h"
 #include "app/bitmap_button.h"
 #include "app/caption_strip.h"
+#include "app/click_splitter.h"
 #include "app/conversion_worker.h"
 #include "app/dialogs.h"
 #include "app/flat_button.h"
+#include "app/flat_check_box.h"
 #include "app/flat_combo_box.h"
 #include "app/labels.h"
+#include "app/main_menu.h"
 #include "app/page_dialogs.h"
 #include "app/page_status.h"
 #include "app/picture_box.h"
+#include "app/remembered_dialog.h"
 #include "app/rx_slider.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
+#include "app/tool_tips.h"
+#include "app/view_window.h"
+#include "app/window_memory.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -54,6 +65,7 @@ RxSlider* MakeSlider(const char* name, const char* countName, QWidget* parent, Q
   auto* slider = Make<RxSlider>(name, parent, geometry, caption);
   slider->setRange(minimum, maximum);
   slider->setValue(start);
+  slider->setStartValue(start);
   count = slider->countLabel();
   count->setObjectName(QString::fromLatin1(countName));
   count->setText(QString::number(start));
@@ -228,6 +240,8 @@ TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
   connect(worker_, &ConversionWorker::failed, this, &TfrmMain::conversionFailed);
   connect(worker_, &ConversionWorker::stopped, this, &TfrmMain::conversionStopped);
   FormCreate();
+  RememberWindowState(*this, *settings_);
+  follow();
 }
 
 TfrmMain::~TfrmMain() {
@@ -238,6 +252,7 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::createControls() {
   frmCaption = Make<CaptionStrip>("frmCaption", this, QRect(0, 0, 608, 21));
+  btnMenu = MakeWindowButton("btnMenu", this, 532, WindowGlyph::Menu);
   btnAbout = MakeWindowButton("btnAbout", this, 546, WindowGlyph::About);
   btnHelp = MakeWindowButton("btnHelp", this, 561, WindowGlyph::Help);
   btnMinimize = MakeWindowButton("btnMinimize", this, 576, WindowGlyph::Minimize);
@@ -294,15 +309,26 @@ void TfrmMain::createControls() {
     createPage(spec, pageWidget);
   }
 
-  for (RxSlider* slider : {sldContrastR, sldContrastG, sldContrastB, sldBrightR, sldBrightG, sldBrightB, sldAddition,
-                           sldSaturation})
+  for (RxSlider* slider : adjustmentSliders())
     connect(slider, &QAbstractSlider::valueChanged, this, &TfrmMain::sldSaturationChange);
   connect(imgOriginal, &PictureBox::clicked, this, &TfrmMain::imgOriginalClick);
   connect(imgOriginal, &PictureBox::fileDropped, this, &TfrmMain::openFile);
+  connect(imgOriginal, &PictureBox::dragged, this, &TfrmMain::dragPicture);
   connect(btnAbout, &QAbstractButton::clicked, this, &TfrmMain::btnAboutClick);
   connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
   connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
   connect(btnExit, &QAbstractButton::clicked, this, &TfrmMain::btnExitClick);
+
+  // In the free part of the top strip, between the progress bar and the
+  // window buttons; made last, so that it comes last in the focus chain.
+  chkLive = Make<FlatCheckBox>("chkLive", this, QRect(492, 4, 40, 13), tr("Live"));
+  chkLive->setToolTip(tr("Converts the shown page whenever the picture, a slider or an option changes."));
+  chkLive->setChecked(settings_->flag(QStringLiteral("live"), false));
+  connect(chkLive, &QAbstractButton::clicked, this, &TfrmMain::chkLiveClick);
+
+  connect(btnMenu, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
+  menu_ = CreateMainMenu(*this);
+  SetToolTips(*this);
 }
 
 // The page's controls and their handlers, from its row.
@@ -319,10 +345,20 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
   pg.status = Make<PageStatus>(
       QStringLiteral("lblStatus%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
       QRect(1, 35 + kPictureHeight - 15, kPictureWidth, 15));
+  const QString title = Str(ModeInfo(mode).title);
+  pg.image->setToolTip(mode == ScreenMode::ThreeColor
+                           ? tr("The %1 screen; double-click to view it (F3), drop a screen file here to load it.")
+                                 .arg(title)
+                           : tr("The %1 screen; click to load a screen file, or drop one here; double-click to view "
+                                "it (F3).")
+                                 .arg(title));
+  pg.convert->setToolTip(tr("Converts the picture into a %1 screen (Ctrl+Enter).").arg(title));
+  pg.save->setToolTip(tr("Saves the %1 screen, raw or as Hobeta (Ctrl+S).").arg(title));
+  pg.load->setToolTip(tr("Loads a %1 screen file onto this page.").arg(title));
   pg.save->setEnabled(false);
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
-  ConnectHandler(this, pg.image, &PictureBox::clicked, spec.imageClick);
+  addViewOpeners(spec, pg.image);
   connect(pg.image, &PictureBox::fileDropped, this, [this, mode](const QString& path) { loadScreenFile(mode, path); });
   ConnectHandler(this, pg.convert, &QAbstractButton::clicked, spec.convertClick);
   ConnectHandler(this, pg.save, &QAbstractButton::clicked, spec.saveClick);
@@ -330,6 +366,44 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
 
   if (mode == ScreenMode::ThreeColor) addDitherChoice(w);
   if (spec.topPriority) addTopPriority(*spec.topPriority, w);
+}
+
+// A double-click on the preview opens the view; a single click keeps its own
+// meaning (Load on four pages), told apart by ClickSplitter.
+void TfrmMain::addViewOpeners(const PageSpec& spec, PictureBox* image) {
+  const ScreenMode mode = spec.mode;
+  auto* clicks = new ClickSplitter(image);
+  ConnectHandler(this, clicks, &ClickSplitter::clicked, spec.imageClick);
+  connect(clicks, &ClickSplitter::doubleClicked, this, [this, mode] { openView(mode); });
+  image->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* view = new QAction(tr("View…"), image);
+  view->setShortcut(QKeySequence(Qt::Key_F3));
+  view->setShortcutContext(Qt::WidgetShortcut);  // the window's own F3 serves the keyboard
+  connect(view, &QAction::triggered, this, [this, mode] { openView(mode); });
+  auto* load = new QAction(tr("Load…"), image);
+  ConnectHandler(this, load, &QAction::triggered, spec.loadClick);
+  image->addActions({view, load});
+}
+
+void TfrmMain::openView(ScreenMode mode) {
+  ViewWindow*& view = views_[size_t(mode)];
+  if (!view) {
+    view = new ViewWindow(mode, dialogs_, *settings_, this);
+    updateView(mode);
+    view->showWorkingPicture(WorkingPicture);
+  }
+  view->show();
+  view->raise();
+  view->activateWindow();
+}
+
+void TfrmMain::updateView(ScreenMode mode) {
+  if (ViewWindow* view = views_[size_t(mode)]) view->showScreen(*page(mode).list);
+}
+
+void TfrmMain::updateViewPictures() {
+  for (ViewWindow* view : views_)
+    if (view) view->showWorkingPicture(WorkingPicture);
 }
 
 void TfrmMain::addDitherChoice(QWidget* w) {
@@ -357,6 +431,22 @@ void TfrmMain::setSecondaryWindows(QDialog* about, QDialog* help) {
 }
 
 bool TfrmMain::conversionRunning() const { return worker_->running(); }
+
+bool TfrmMain::live() const { return chkLive->isChecked(); }
+
+bool TfrmMain::busy() const { return conversionRunning() && !live(); }
+
+TfrmMain::Inputs TfrmMain::inputs(ScreenMode mode) const {
+  int option = 0;
+  if (mode == ScreenMode::ThreeColor) option = DitherMode3C;
+  if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) option = (this->*topPriority->slider.member)->value();
+  return {pictureNumber_, sliders_, option};
+}
+
+bool TfrmMain::stale(ScreenMode mode) const {
+  const Page& pg = pages_[size_t(mode)];
+  return pg.holdsScreen && pg.converted && !(pg.basis == inputs(mode));
+}
 
 void TfrmMain::FormCreate() {
   DitherMode3C = 2;
@@ -392,7 +482,43 @@ void TfrmMain::btnMCClick() { showPage(ScreenMode::MultiColor); }
 void TfrmMain::btnGigaClick() { showPage(ScreenMode::GigaScreen); }
 void TfrmMain::btnNormalClick() { showPage(ScreenMode::Normal); }
 
-void TfrmMain::showPage(ScreenMode mode) { Notebook->setCurrentIndex(int(mode)); }
+void TfrmMain::showPage(ScreenMode mode) {
+  Notebook->setCurrentIndex(int(mode));
+  follow();
+}
+
+void TfrmMain::follow() {
+  const ScreenMode mode = currentPage();
+  const Page& pg = page(mode);
+  const bool current = pg.holdsScreen && pg.basis == inputs(mode);
+  const bool underWay = converting_ && converting_->first == mode && converting_->second == inputs(mode);
+  if (live() && !current && !underWay) convertPage(mode);
+  updateStaleMarks();
+}
+
+void TfrmMain::updateStaleMarks() {
+  for (const PageSpec& spec : kPages) page(spec.mode).image->setStale(stale(spec.mode));
+  pgBar->setNote(stale(currentPage()) && !conversionRunning() ? tr("out of date") : QString());
+}
+
+void TfrmMain::chkLiveClick() {
+  settings_->setValue(QStringLiteral("live"), chkLive->isChecked());
+  updateButtons();
+  follow();
+}
+
+ScreenMode TfrmMain::currentPage() const { return ScreenMode(Notebook->currentIndex()); }
+
+void TfrmMain::convertCurrentPage() { convertPage(currentPage()); }
+void TfrmMain::saveCurrentPage() { savePage(currentPage()); }
+
+void TfrmMain::resetSliders() {
+  for (RxSlider* slider : adjustmentSliders()) slider->reset();
+}
+
+void TfrmMain::btnMenuClick() { menu_->popup(btnMenu->mapToGlobal(QPoint(0, btnMenu->height()))); }
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }
 
 void TfrmMain::btnMinimizeClick() { showMinimized(); }
 
@@ -412,36 +538,88 @@ void TfrmMain::btnAboutClick() {
 void TfrmMain::fcb3CChange() {
   const int item = fcb3C->currentIndex();
   DitherMode3C = item == 1 ? 1 : item == 2 ? 2 : 0;
+  follow();
 }
 
 void TfrmMain::imgOriginalClick() {
-  if (conversionRunning()) return;
+  if (busy()) return;
   attempt(tr("Opening a picture"), [&] {
-    if (const auto choice = dialogs_.openFile(this, PictureOpenDialog())) loadPictureFile(choice->path);
+    if (const auto choice = askFile(QStringLiteral("folders/picture"), PictureOpenDialog(), false))
+      loadPictureFile(choice->path);
   });
 }
 
 void TfrmMain::loadPictureFile(const QString& path) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   const unsigned load = ++loadsStarted_;
   attempt(tr("Loading the picture %1").arg(path), [&] {
-    loads_.run([file = path.toStdString(), depth = ScreenDepth] { return FitPicture(LoadPicture(file), depth); },
-               [this, path, load](Outcome<Bitmap> outcome) { pictureLoaded(path, load, std::move(outcome)); });
+    loads_.run(
+        [file = path.toStdString(), depth = ScreenDepth, framing = FitOptions{framing_.framing, {}}] {
+          LoadedPicture decoded = LoadPicture(file);
+          auto source = std::make_shared<const FitSource>(decoded.picture, depth);
+          decoded.picture = {};  // the pixel buffer holds it now
+          return FramedLoad{source, source->fit(framing), std::move(decoded.warnings)};
+        },
+        [this, path, load](Outcome<FramedLoad> outcome) { pictureLoaded(path, load, std::move(outcome)); });
     newestLoad_ = load;
   });
   imgOriginal->setCursor(pictureLoading() ? Qt::BusyCursor : Qt::PointingHandCursor);
 }
 
-void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome) {
+void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<FramedLoad> outcome) {
   if (load != newestLoad_) return;  // a newer load counts instead, or the window has closed
   newestLoad_ = 0;
   imgOriginal->setCursor(Qt::PointingHandCursor);
-  Bitmap fitted;
-  if (!attempt(tr("Loading the picture %1").arg(path), [&] { fitted = outcome.take(); })) return;
+  FramedLoad loaded;
+  if (!attempt(tr("Loading the picture %1").arg(path), [&] { loaded = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
+  pictureName_ = QFileInfo(path).completeBaseName();
+  fitSource_ = std::move(loaded.source);
+  framing_.offset.reset();
+  SourcePicture = loaded.fitted;
+  WorkingPicture = loaded.fitted;
+  imgOriginal->setPicture(WorkingPicture);
+  ++pictureNumber_;
+  sliders_.reset();
+  updateViewPictures();
+  follow();
+  // The picture is shown as far as it could be read; the user learns what was missing.
+  if (!loaded.warnings.empty()) {
+    QStringList lines;
+    for (const std::string& w : loaded.warnings) lines << QString::fromStdString(w);
+    dialogs_.warning(this, ApplicationTitle(), lines.join('\n'));
+  }
+}
+
+void TfrmMain::setFraming(Framing framing) {
+  const bool changed = framing != framing_.framing;
+  framing_ = {framing, {}};
+  imgOriginal->setDraggable(framing == Framing::Fill);
+  if (!changed) return;
+  emit framingChanged(framing);
+  reframe();
+}
+
+void TfrmMain::dragPicture(QPoint delta) {
+  if (framing_.framing != Framing::Fill || !fitSource_) return;
+  const Placement now = PlacePicture(fitSource_->width(), fitSource_->height(), framing_);
+  // The part shown moves against the mouse, as the picture follows it.
+  framing_.offset = FillOffset{int32_t(-now.left - delta.x()), int32_t(-now.top - delta.y())};
+  const Placement next = PlacePicture(fitSource_->width(), fitSource_->height(), framing_);
+  framing_.offset = FillOffset{int32_t(-next.left), int32_t(-next.top)};
+  if (next.left != now.left || next.top != now.top) reframe();
+}
+
+void TfrmMain::reframe() {
+  if (!fitSource_) return;
+  Bitmap fitted;
+  if (!attempt(tr("Framing the picture"), [&] { fitted = fitSource_->fit(framing_); })) return;
   SourcePicture = fitted;
+  ++pictureNumber_;
+  if (sliders_) return sldSaturationChange();
   WorkingPicture = fitted;
   imgOriginal->setPicture(WorkingPicture);
+  follow();
 }
 
 void TfrmMain::sldSaturationChange() {
@@ -462,6 +640,10 @@ void TfrmMain::sldSaturationChange() {
   // A running conversion keeps the copy it started from.
   attempt(tr("Adjusting the picture"), [&] { WorkingPicture = AdjustPicture(SourcePicture, values, ScreenDepth); });
   imgOriginal->setPicture(WorkingPicture);
+  sliders_ = {values.contrastR, values.contrastG, values.contrastB,  values.brightR,
+              values.brightG,   values.brightB,   values.saturation, values.addition};
+  updateViewPictures();
+  follow();
 }
 
 void TfrmMain::sldMCTopPriorityChange() { topPriorityChanged(ScreenMode::MultiColor); }
@@ -472,6 +654,7 @@ void TfrmMain::topPriorityChanged(ScreenMode mode) {
   const int value = (this->*spec.slider.member)->value();
   (this->*spec.count.member)->setText(QString::number(value));
   this->*spec.factor = TopPriorityFactor(value);
+  follow();
 }
 
 void TfrmMain::fbConvert3CClick() { convertPage(ScreenMode::ThreeColor); }
@@ -493,7 +676,7 @@ void TfrmMain::imgMCClick() { loadPage(ScreenMode::MultiColor); }
 void TfrmMain::imgMCXClick() { loadPage(ScreenMode::DoubleMultiColor); }
 
 void TfrmMain::convertPage(ScreenMode mode) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   ConvertOptions options;
   if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) options.topPriority = &(this->*topPriority->factor);
   options.ditherMode = DitherMode(DitherMode3C);
@@ -501,35 +684,53 @@ void TfrmMain::convertPage(ScreenMode mode) {
   // Converters that set no range of their own report lines of 0..192.
   pgBar->setRange(0, kPictureHeight);
   worker_->start(mode, WorkingPicture, options);
+  converting_ = {mode, inputs(mode)};
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   Page& pg = page(mode);
   *pg.list = result.list;
   pg.image->setPicture(result.preview);
+  pg.name = pictureName_;
   pg.status->showNote({}, {});
   pg.holdsScreen = true;
+  pg.converted = true;
+  pg.basis = converting_ ? converting_->second : inputs(mode);
+  converting_.reset();
+  updateView(mode);
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::conversionFailed(ScreenMode mode, const std::exception_ptr& error) {
+  converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
   attempt(tr("Converting to %1").arg(Str(ModeInfo(mode).title)), [&] { std::rethrow_exception(error); });
 }
 
 void TfrmMain::conversionStopped(ScreenMode) {
+  converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
+  updateStaleMarks();
 }
 
 void TfrmMain::savePage(ScreenMode mode) {
-  if (conversionRunning() || !page(mode).holdsScreen) return;
+  if (busy() || !page(mode).holdsScreen) return;
   attempt(tr("Saving the screen"), [&] {
-    const FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
-    const auto choice = dialogs_.saveFile(this, request);
+    if (stale(mode) &&
+        !dialogs_.question(this, ApplicationTitle(),
+                           tr("This screen was not made from the current picture, sliders and options. "
+                              "Save it anyway?")))
+      return;
+    FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
+    if (!page(mode).name.isEmpty()) request.fileName = page(mode).name + u'.' + request.defaultSuffix;
+    const auto choice = askFile(QStringLiteral("folders/save-") + Str(ModeInfo(mode).name), request, true);
     if (!choice) return;
     const QString path = PathWithSuffix(*choice, request);
     attempt(tr("Saving %1").arg(path), [&] {
@@ -539,14 +740,16 @@ void TfrmMain::savePage(ScreenMode mode) {
 }
 
 void TfrmMain::loadPage(ScreenMode mode) {
-  if (conversionRunning()) return;
+  if (busy()) return;
   attempt(tr("Opening a screen"), [&] {
-    if (const auto choice = dialogs_.openFile(this, PageOpenDialog(mode, QString::fromLatin1(Spec(mode).filter)))) loadScreenFile(mode, choice->path);
+    const FileDialogRequest request = PageOpenDialog(mode, QString::fromLatin1(Spec(mode).filter));
+    if (const auto choice = askFile(QStringLiteral("folders/open-") + Str(ModeInfo(mode).name), request, false))
+      loadScreenFile(mode, choice->path);
   });
 }
 
 bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
-  if (conversionRunning()) return false;
+  if (busy()) return false;
   const std::string path = file.toStdString();
   LoadedScreen loaded;
   if (!attempt(tr("Loading %1").arg(file), [&] { loaded = LoadScreenFile(path, mode); })) return false;
@@ -555,8 +758,15 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   *pg.list = std::move(loaded.list);
   pg.image->setPicture(loaded.preview);
   pg.status->showNote(LoadNote(loaded), file);
+  pg.name = QFileInfo(file).completeBaseName();
   pg.holdsScreen = true;
+  pg.converted = false;
+  pg.basis = inputs(mode);
+  // A conversion of this page under way would replace the screen just loaded.
+  if (converting_ && converting_->first == mode) worker_->cancel();
+  updateView(mode);
   updateButtons();
+  updateStaleMarks();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
   return true;
 }
@@ -571,7 +781,7 @@ void TfrmMain::openFile(const QString& path) {
 }
 
 void TfrmMain::updateButtons() {
-  const bool idle = !conversionRunning();
+  const bool idle = !busy();
   imgOriginal->setEnabled(idle);
   for (Page& pg : pages_) {
     pg.image->setEnabled(idle);
@@ -579,6 +789,10 @@ void TfrmMain::updateButtons() {
     pg.load->setEnabled(idle);
     pg.save->setEnabled(idle && pg.holdsScreen);
   }
+}
+
+std::optional<FileChoice> TfrmMain::askFile(const QString& key, FileDialogRequest request, bool save) {
+  return AskFile(dialogs_, *settings_, this, key, std::move(request), save);
 }
 
 void TfrmMain::showError(const QString& message) { dialogs_.error(this, ApplicationTitle(), message); }

@@ -7,15 +7,18 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "app/background_task.h"
 #include "convert/convert_options.h"
+#include "picture/fit.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
 #include "screen/screen_mode.h"
 
 class QDialog;
 class QLabel;
+class QMenu;
 class QStackedWidget;
 
 namespace tavlin {
@@ -24,13 +27,17 @@ class BitmapButton;
 class CaptionStrip;
 class ConversionWorker;
 class Dialogs;
+struct FileChoice;
+struct FileDialogRequest;
 class FlatButton;
+class FlatCheckBox;
 class FlatComboBox;
 class PageStatus;
 class PictureBox;
 class RxSlider;
 class Settings;
 class TextProgressBar;
+class ViewWindow;
 
 // The application title: the taskbar entry and the caption of every message box.
 QString ApplicationTitle();
@@ -47,6 +54,13 @@ class TfrmMain : public QWidget {
   // The help and about windows that btnHelp and btnAbout show.
   void setSecondaryWindows(QDialog* about, QDialog* help);
   bool conversionRunning() const;
+  // Live: every change of the picture, a slider, the dither method or a Top
+  // Priority factor converts the current page again, and showing a page
+  // converts it when its screen is out of date or missing. Remembered.
+  bool live() const;
+  // The page's screen is a conversion, and not one of the current picture,
+  // sliders and options.
+  bool stale(ScreenMode mode) const;
   Settings& settings() { return *settings_; }
   // The note over the page's preview on how its last file was read.
   PageStatus* pageStatus(ScreenMode mode) { return page(mode).status; }
@@ -63,6 +77,32 @@ class TfrmMain : public QWidget {
   // Loads a screen file onto the page of `mode`, as that page's Load does
   // after its dialog. False when it failed or a conversion is running.
   bool loadScreenFile(ScreenMode mode, const QString& path);
+  // How a loaded picture meets 256x192 (the built-in sample stays as it is).
+  // A new framing refits the loaded picture at once; Fill's part is chosen by
+  // dragging the picture box (dragPicture), and starts centred.
+  Framing framing() const { return framing_.framing; }
+  void setFraming(Framing framing);
+  void dragPicture(QPoint delta);
+
+  // The page shown, and what the keyboard and the menu do on it.
+  ScreenMode currentPage() const;
+  void showPage(ScreenMode mode);
+  void convertCurrentPage();
+  void saveCurrentPage();
+  // The eight sliders that adjust the picture.
+  std::array<RxSlider*, 8> adjustmentSliders() const {
+    return {sldContrastR, sldContrastG, sldContrastB, sldBrightR, sldBrightG, sldBrightB, sldAddition, sldSaturation};
+  }
+  // Every adjustment slider back to its start value.
+  void resetSliders();
+  // The window's menu: the menu button's and the right mouse button's.
+  QMenu* menu() const { return menu_; }
+
+  // The page's view window, opened by a double-click or the context menu on
+  // its preview and by F3 for the current page; it follows the page.
+  void openView(ScreenMode mode);
+  // Null until the page's view was first opened.
+  ViewWindow* view(ScreenMode mode) const { return views_[size_t(mode)]; }
   // A file opened from outside (the command line, a drop on the picture box):
   // a screen file on the page it belongs on, which is shown, anything else as
   // a picture through loadPictureFile.
@@ -82,9 +122,11 @@ class TfrmMain : public QWidget {
 
   // Controls.
   CaptionStrip* frmCaption;
+  BitmapButton* btnMenu;
   BitmapButton *btnAbout, *btnHelp, *btnMinimize, *btnExit;
   QLabel *lblCaption, *lblProgressBar;
   TextProgressBar* pgBar;
+  FlatCheckBox* chkLive;
   BitmapButton *btn3Color, *btnMCX, *btnMC, *btnGiga, *btnNormal;
   RxSlider *sldContrastR, *sldContrastG, *sldContrastB;
   RxSlider *sldBrightR, *sldBrightG, *sldBrightB;
@@ -114,7 +156,9 @@ class TfrmMain : public QWidget {
   void btnExitClick();
   void btnHelpClick();
   void btnAboutClick();
+  void btnMenuClick();
   void fcb3CChange();
+  void chkLiveClick();
   void imgOriginalClick();
   void sldSaturationChange();
   void sldMCTopPriorityChange();
@@ -139,12 +183,25 @@ class TfrmMain : public QWidget {
   struct PageSpec;
   struct TopPrioritySpec;
 
+ signals:
+  void framingChanged(tavlin::Framing framing);
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   static const PageSpec& Spec(ScreenMode mode);
+
+  // What a page's conversion is made from.
+  struct Inputs {
+    unsigned picture;                            // which loaded picture; 0 the sample
+    std::optional<std::array<int, 8>> sliders;  // none: the picture as loaded
+    int option;                                  // the dither method or the Top Priority value
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs inputs(ScreenMode mode) const;
 
   // What one page is made of, indexed by its ScreenMode (the page index).
   struct Page {
@@ -154,27 +211,48 @@ class TfrmMain : public QWidget {
     FlatButton* load = nullptr;
     tbytelist* list = nullptr;
     PageStatus* status = nullptr;
+    QString name;  // of the picture or file its screen came from, for Save to suggest
     bool holdsScreen = false;  // converted or loaded once: "Save" is offered
+    bool converted = false;    // the screen is a conversion, not a loaded file
+    Inputs basis{};            // the inputs when the screen was converted or loaded
   };
 
   void createControls();
   void createPage(const PageSpec& spec, QWidget* page);
+  void addViewOpeners(const PageSpec& spec, PictureBox* image);
   void addDitherChoice(QWidget* page);
   void addTopPriority(const TopPrioritySpec& spec, QWidget* page);
   Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
 
-  void showPage(ScreenMode mode);
+  // After any change: the stale marks, and with Live on the current page's conversion.
+  void follow();
+  void updateStaleMarks();
+  // Live off and a conversion running: nothing may start another, load or save.
+  bool busy() const;
   void topPriorityChanged(ScreenMode mode);
   void convertPage(ScreenMode mode);
   void savePage(ScreenMode mode);
   void loadPage(ScreenMode mode);
-  void pictureLoaded(const QString& path, unsigned load, Outcome<Bitmap> outcome);
+  // A picture as its load on a thread of its own leaves it.
+  struct FramedLoad {
+    std::shared_ptr<const FitSource> source;
+    Bitmap fitted;
+    std::vector<std::string> warnings;  // what the reader survived
+  };
+  void pictureLoaded(const QString& path, unsigned load, Outcome<FramedLoad> outcome);
+  // The loaded picture fitted again with framing_, the sliders applied as before.
+  void reframe();
   void conversionDone(ScreenMode mode, const ConvertResult& result);
   void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
   void conversionStopped(ScreenMode mode);
-  // While a conversion runs, nothing may start another, load or save.
   void updateButtons();
+  // Open view windows show what the page and the working picture hold now.
+  void updateView(ScreenMode mode);
+  void updateViewPictures();
   void showError(const QString& message);
+  // An open or save dialog, starting in the folder `key` remembers and
+  // remembering the folder of the file chosen.
+  std::optional<FileChoice> askFile(const QString& key, FileDialogRequest request, bool save);
   // Runs `work`, which calls the core; any failure ends it and shows in the
   // error box. The core's errors say what failed themselves; anything else is
   // named by `action`. False when it failed.
@@ -188,6 +266,15 @@ class TfrmMain : public QWidget {
   QDialog* about_ = nullptr;
   QDialog* help_ = nullptr;
   std::array<Page, 5> pages_;
+  QString pictureName_;  // the loaded picture's base name; empty for the sample
+  std::shared_ptr<const FitSource> fitSource_;  // the loaded picture; none for the sample
+  FitOptions framing_;
+  QMenu* menu_;
+  unsigned pictureNumber_ = 0;
+  std::optional<std::array<int, 8>> sliders_;
+  // The newest conversion asked of the worker, while it runs.
+  std::optional<std::pair<ScreenMode, Inputs>> converting_;
+  std::array<ViewWindow*, 5> views_{};
   unsigned loadsStarted_ = 0;
   unsigned newestLoad_ = 0;  // 0: none running
   BackgroundTasks loads_{this};

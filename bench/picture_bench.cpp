@@ -39,7 +39,7 @@ const std::string& LargeJpeg() {
 
 void BM_LoadAndFitJpeg1024x768(benchmark::State& state) {
   for (auto _ : state) {
-    const Bitmap fitted = FitPicture(LoadPicture(LargeJpeg()), int(state.range(0)));
+    const Bitmap fitted = FitPicture(LoadPicture(LargeJpeg()).picture, int(state.range(0)));
     benchmark::DoNotOptimize(fitted.pixel(0, 0));
   }
 }
@@ -47,14 +47,14 @@ BENCHMARK(BM_LoadAndFitJpeg1024x768)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark:
 
 void BM_LoadJpeg1024x768(benchmark::State& state) {
   for (auto _ : state) {
-    const Bitmap decoded = LoadPicture(LargeJpeg());
+    const Bitmap decoded = LoadPicture(LargeJpeg()).picture;
     benchmark::DoNotOptimize(decoded.pixel(0, 0));
   }
 }
 BENCHMARK(BM_LoadJpeg1024x768)->Unit(benchmark::kMillisecond);
 
 void BM_FitPicture1024x768(benchmark::State& state) {
-  const Bitmap decoded = LoadPicture(LargeJpeg());
+  const Bitmap decoded = LoadPicture(LargeJpeg()).picture;
   for (auto _ : state) {
     const Bitmap fitted = FitPicture(decoded, int(state.range(0)));
     benchmark::DoNotOptimize(fitted.pixel(0, 0));
@@ -63,7 +63,7 @@ void BM_FitPicture1024x768(benchmark::State& state) {
 BENCHMARK(BM_FitPicture1024x768)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMillisecond);
 
 void BM_ResampleInto1024x768(benchmark::State& state) {
-  const Bitmap bitmap = LoadPicture(LargeJpeg());
+  const Bitmap bitmap = LoadPicture(LargeJpeg()).picture;
   const int depth = int(state.range(0));
   TFastDIB source;
   source.LoadFromBitmap(bitmap);

@@ -8,10 +8,29 @@ Args::Args(int argc, char** argv, int first) {
   for (int i = first; i < argc; ++i) items_.emplace_back(argv[i]);
 }
 
-const std::string& Args::next() { return items_.at(pos_++); }
+bool Args::common() {
+  if (!optionsOpen()) return false;
+  const std::string& item = items_[pos_];
+  if (item == "--") {
+    optionsEnded_ = true;
+  } else if (item == "--help" || item == "-h") {
+    throw HelpRequest{};
+  } else if (item == "--version") {
+    throw VersionRequest{};
+  } else if (item == "--quiet" || item == "-q" || item == "--verbose" || item == "-v") {
+    const Verbosity wanted = item == "--quiet" || item == "-q" ? Verbosity::Quiet : Verbosity::Verbose;
+    if (verbosity_ && *verbosity_ != wanted) throw UsageError("--quiet and --verbose exclude each other");
+    verbosity_ = wanted;
+    TheConsole().setVerbosity(wanted);
+  } else {
+    return false;
+  }
+  ++pos_;
+  return true;
+}
 
 bool Args::flag(const char* longName, const char* shortName) {
-  if (done()) return false;
+  if (!optionsOpen()) return false;
   const std::string& item = items_[pos_];
   if (item == longName || (shortName && item == shortName)) {
     ++pos_;
@@ -21,7 +40,7 @@ bool Args::flag(const char* longName, const char* shortName) {
 }
 
 std::optional<std::string> Args::value(const char* longName, const char* shortName) {
-  if (done()) return std::nullopt;
+  if (!optionsOpen()) return std::nullopt;
   const std::string item = items_[pos_];
   const std::string prefix = std::string(longName) + "=";
   if (item.starts_with(prefix)) {
@@ -34,6 +53,13 @@ std::optional<std::string> Args::value(const char* longName, const char* shortNa
     return items_[pos_ - 1];
   }
   return std::nullopt;
+}
+
+std::string Args::operand() {
+  const std::string& item = items_.at(pos_++);
+  if (!optionsEnded_ && item.size() > 1 && item[0] == '-')
+    throw UsageError("unknown option " + item + " (a file name that starts with - goes after --)");
+  return item;
 }
 
 int ParseInt(const std::string& text, const char* option, int low, int high) {

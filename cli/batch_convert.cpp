@@ -1,19 +1,19 @@
 #include "cli/batch_convert.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "cli/args.h"
+#include "cli/console.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
+#include "picture/loader/picture_loader.h"
 #include "screen/error.h"
 
 namespace tavlin::cli {
@@ -22,56 +22,91 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reports finished pictures: a progress line that rewrites itself on a
-// terminal, a plain line per picture otherwise. Failures are always named.
+// Reports finished pictures: a status line that rewrites itself on a terminal,
+// a line per picture otherwise. Failures are always told, by their message,
+// which names the picture.
 class BatchReport {
  public:
-  explicit BatchReport(size_t total) : total_(total), terminal_(isatty(STDERR_FILENO) == 1) {}
+  explicit BatchReport(size_t total) : total_(total) {}
 
   void converted(const std::string& input, const std::string& output) {
     const std::lock_guard lock(mutex_);
     ++done_;
-    if (terminal_)
-      drawProgress();
-    else
-      std::fprintf(stderr, "%s -> %s\n", input.c_str(), output.c_str());
+    TheConsole().status(progress());
+    if (!TheConsole().terminal()) TheConsole().note(input + " -> " + output);
   }
 
-  void failed(const std::string& input, const std::string& reason) {
+  void failed(const std::string& reason) {
     const std::lock_guard lock(mutex_);
     ++done_;
     ++failed_;
-    if (terminal_) std::fputs("\r\033[K", stderr);
-    std::fprintf(stderr, "failed: %s: %s\n", input.c_str(), reason.c_str());
-    if (terminal_) drawProgress();
+    TheConsole().error(reason);
+    TheConsole().status(progress());
   }
 
   void finish(bool interrupted) {
-    if (terminal_) std::fputc('\n', stderr);
+    TheConsole().endStatus();
+    const std::string counts = std::to_string(done_ - failed_) + " of " + std::to_string(total_) +
+                               " pictures converted, " + std::to_string(failed_) + " failed";
     if (interrupted)
-      std::fprintf(stderr, "interrupted: %zu of %zu pictures converted, %zu failed, %zu not converted\n",
-                   done_ - failed_, total_, failed_, total_ - done_);
+      TheConsole().error("interrupted: " + counts + ", " + std::to_string(total_ - done_) + " not converted");
     else
-      std::fprintf(stderr, "%zu of %zu pictures converted, %zu failed\n", done_ - failed_, total_, failed_);
+      TheConsole().note(counts);
   }
 
   bool anyFailed() const { return failed_ > 0; }
 
  private:
-  void drawProgress() { std::fprintf(stderr, "\r%zu/%zu pictures, %zu failed", done_, total_, failed_); }
+  std::string progress() const {
+    return std::to_string(done_) + "/" + std::to_string(total_) + " pictures, " + std::to_string(failed_) + " failed";
+  }
 
   std::mutex mutex_;
   size_t total_, done_ = 0, failed_ = 0;
-  bool terminal_;
 };
 
-void MakeFolder(const std::string& dir) {
+void MakeFolder(const fs::path& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec || !fs::is_directory(dir)) throw Error("Cannot use the folder " + dir + ": " + (ec ? ec.message() : "not a folder"));
+  if (ec || !fs::is_directory(dir))
+    throw Error("Cannot use the folder " + dir.string() + ": " + (ec ? ec.message() : "not a folder"));
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+// The pictures under `root`, in name order, each with its folder relative to `root`.
+void CollectFolder(const fs::path& root, std::vector<BatchInput>& found) {
+  std::vector<fs::path> pictures;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    const std::string extension = it->path().extension().string();
+    if (extension.size() > 1 && IsPictureExtension(extension.substr(1))) pictures.push_back(it->path());
+  }
+  if (ec) throw Error("Cannot read the folder " + root.string() + ": " + ec.message());
+  std::sort(pictures.begin(), pictures.end());
+  for (const fs::path& picture : pictures) {
+    const fs::path folder = picture.parent_path().lexically_relative(root);
+    found.push_back({picture.string(), folder == "." ? fs::path() : folder});
+  }
 }
 
 }  // namespace
+
+std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bool recursive) {
+  std::vector<BatchInput> found;
+  for (const std::string& input : inputs) {
+    if (recursive && IsFolder(input))
+      CollectFolder(input, found);
+    else
+      found.push_back({input, {}});  // a folder without -r fails as a picture, named for what it is
+  }
+  return found;
+}
 
 std::string BatchOutputName(const std::string& input, const ConvertSettings& settings) {
   const std::string_view extensions = ModeInfo(settings.mode).extensions;
@@ -84,28 +119,33 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     std::string screen, preview;
   };
   std::vector<Outputs> outputs;
-  std::vector<std::string> every;
-  std::map<std::string, const std::string*> claimed;
-  for (const std::string& input : batch.inputs) {
-    const std::string name = BatchOutputName(input, settings);
-    const auto [it, added] = claimed.try_emplace(name, &input);
+  std::vector<std::string> inputs, every;
+  std::map<fs::path, const std::string*> claimed;
+  std::set<fs::path> folders;
+  for (const BatchInput& input : batch.inputs) {
+    const fs::path name = (input.folder / BatchOutputName(input.path, settings)).lexically_normal();
+    const auto [it, added] = claimed.try_emplace(name, &input.path);
     if (!added)
-      throw UsageError("'" + *it->second + "' and '" + input + "' would both be written as " +
+      throw UsageError("'" + *it->second + "' and '" + input.path + "' would both be written as " +
                        (fs::path(batch.outputDir) / name).string());
     Outputs& o = outputs.emplace_back();
     o.screen = (fs::path(batch.outputDir) / name).string();
     if (!batch.previewDir.empty())
       o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(kPreviewExtension)).string();
+    inputs.push_back(input.path);
     every.push_back(o.screen);
-    every.push_back(o.preview);
+    for (const std::string& preview : PreviewPaths(settings.mode, o.preview, settings.preview)) every.push_back(preview);
+    folders.insert(input.folder);
   }
-  RefuseOutputsThatAreInputs(batch.inputs, every);
-  MakeFolder(batch.outputDir);
-  if (!batch.previewDir.empty()) MakeFolder(batch.previewDir);
+  RefuseOutputsThatAreInputs(inputs, every);
+  for (const fs::path& folder : folders) {
+    MakeFolder(fs::path(batch.outputDir) / folder);
+    if (!batch.previewDir.empty()) MakeFolder(fs::path(batch.previewDir) / folder);
+  }
 
   const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
   const int budget = batch.threads > 0 ? batch.threads : cores;
-  const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : budget, 1, int(batch.inputs.size()));
+  const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : budget, 1, int(std::max<size_t>(1, batch.inputs.size())));
   // The converters' own threads share the budget, so the machine is not oversubscribed.
   const int threadsPerPicture = std::max(1, budget / jobs);
 
@@ -115,12 +155,13 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   auto work = [&] {
     // After a signal no new picture is started; those in hand stop at their next step.
     for (size_t i; InterruptSignal() == 0 && (i = next++) < batch.inputs.size();) {
-      const std::string& input = batch.inputs[i];
+      const std::string& input = batch.inputs[i].path;
       try {
-        ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture, timings);
+        ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture,
+                       timings.labelled(input), PrintWarning);
         report.converted(input, outputs[i].screen);
       } catch (const std::exception& e) {
-        if (InterruptSignal() == 0) report.failed(input, e.what());
+        if (InterruptSignal() == 0) report.failed(e.what());
       }
     }
   };

@@ -1,5 +1,6 @@
 #pragma once
 // The folder form of `convert`: many pictures, one worker per picture.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,14 +8,27 @@
 
 namespace tavlin::cli {
 
+// One picture to convert and the folder under OUTDIR (and the preview folder)
+// that receives its output: empty for an INPUT named on the command line, the
+// picture's folder relative to the named folder for one found by -r.
+struct BatchInput {
+  std::string path;
+  std::filesystem::path folder;
+};
+
 struct BatchSettings {
-  std::vector<std::string> inputs;
+  std::vector<BatchInput> inputs;
   std::string outputDir;
   std::string previewDir;  // empty: no previews
   int jobs = 0;            // pictures converted at once; 0 every core
   int threads = 0;         // the whole thread budget; 0 every core
   bool timings = false;
 };
+
+// The pictures named by `inputs`: each as it is, except that with `recursive`
+// a folder stands for every picture under it whose extension a reader has, in
+// name order.
+std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bool recursive);
 
 // Output file name of `input`: its base name with the mode's extension, or
 // ".$c" for Hobeta.

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,8 +8,15 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
+#include "cli/framing_options.h"
+#include "cli/input_picture.h"
+#include "cli/load_warnings.h"
+#include "export/export_format.h"
 #include "cli/output_check.h"
+#include "cli/output_file.h"
 #include "cli/preview_file.h"
+#include "cli/standard_streams.h"
+#include "screen/error.h"
 #include "screen/hobeta.h"
 
 namespace tavlin::cli {
@@ -19,37 +24,51 @@ namespace tavlin::cli {
 namespace {
 
 constexpr const char* kConvertUsage =
-    "Usage: tavlin-cli convert [options] INPUT OUTPUT\n"
+    "Usage: tavlin-cli convert [options] [--] INPUT OUTPUT\n"
     "       tavlin-cli convert [options] --sample OUTPUT\n"
-    "       tavlin-cli convert [options] -m MODE -o OUTDIR INPUT...\n"
+    "       tavlin-cli convert [options] -m MODE -o OUTDIR [-r] [--] INPUT...\n"
     "\n"
     "Converts INPUT into a Spectrum screen file OUTPUT: the page's bytes, raw or\n"
     "after a Hobeta header built from OUTPUT's file name. With -o, converts every\n"
     "INPUT into OUTDIR, each named after its input with the mode's extension\n"
     "(photo.jpg -> photo.scr, or photo.$c with --hobeta), several at once.\n"
+    "INPUT - reads standard input; OUTPUT - or --preview - writes standard output\n"
+    "(one of them at most).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80 or .mlt is a tape, snapshot or\n"
+    ".mlt file as 'tavlin-cli export' writes it (give --mode).\n"
     "  --hobeta          write the Hobeta header before the bytes\n"
     "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
     "  --as-is           INPUT is a 256x192 picture used without fitting\n"
     "  --sample          convert the built-in sample picture instead of INPUT\n"
-    "  --preview FILE    also write the 256x192 preview as PNG (PPM for .ppm)\n"
+    "  --input-format EXT  the picture format of standard input, by file extension\n"
+    "                    (default: told by its first bytes; Targa needs it)\n"
+    "  --preview FILE    also write the 256x192 preview as PNG (PPM for .ppm), drawn\n"
+    "                    as the options below the list say\n"
     "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
+    "  -r, --recursive   with -o, an INPUT folder stands for the pictures under it\n"
+    "                    (by known extension), written to DIR with their folders\n"
     "  --preview-dir DIR also write each preview as PNG into DIR (with -o; PPM\n"
     "                    in a build without Qt)\n"
     "  --jobs N          pictures converted at once with -o (default: every core)\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
-    "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n"
-    "  --depth 16|24|32  display depth: bits per pixel of the pixel buffers (default 32)\n"
+    "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n";
+
+constexpr const char* kConvertMoreUsage =
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
     "  --timings         print the time of every step on standard error\n";
+
+constexpr const char* kPreviewOptionsAlone =
+    "--palette, --render, --scale and --frames draw a preview: give --preview FILE (or --preview-dir DIR with -o)";
 
 struct ConvertArgs {
   ConvertSettings settings;
   std::optional<ScreenMode> mode;
   std::optional<bool> hobeta;  // --hobeta or --raw; else OUTPUT's extension decides
   bool sample = false;
+  bool recursive = false;
   std::string preview;
   std::vector<std::string> positional;
   BatchSettings batch;
@@ -64,12 +83,9 @@ ConvertArgs Parse(Args& args) {
   ConvertArgs a;
   ConvertSettings& s = a.settings;
   while (!args.done()) {
-    if (args.flag("--help", "-h")) {
-      std::fputs(kConvertUsage, stdout);
-      std::fputs(kAdjustmentHelp, stdout);
-      std::exit(0);
-    }
-    if (TakeAdjustmentOption(args, s.adjustments)) continue;
+    if (args.common() || TakeAdjustmentOption(args, s.adjustments) || TakeFramingOption(args, s.framing) ||
+        TakePreviewOption(args, s.preview))
+      continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
       if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
@@ -79,10 +95,16 @@ ConvertArgs Parse(Args& args) {
       ChooseFileType(a, false);
     } else if (args.flag("--as-is")) {
       s.asIs = true;
+    } else if (args.flag("--strict")) {
+      s.strict = true;
     } else if (args.flag("--sample")) {
       a.sample = true;
+    } else if (args.flag("--recursive", "-r")) {
+      a.recursive = true;
     } else if (args.flag("--timings")) {
       a.batch.timings = true;
+    } else if (auto v = args.value("--input-format")) {
+      s.inputFormat = ParsePictureFormat(*v);
     } else if (auto v = args.value("--preview")) {
       a.preview = *v;
       CheckPreviewName(a.preview);
@@ -101,16 +123,19 @@ ConvertArgs Parse(Args& args) {
     } else if (auto v = args.value("--threads")) {
       a.batch.threads = ParseInt(*v, "--threads", 1, 1024);
     } else {
-      const std::string& item = args.next();
-      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
-      a.positional.push_back(item);
+      a.positional.push_back(args.operand());
     }
   }
+  a.batch.timings = a.batch.timings || TheConsole().verbose();
+  CheckFraming(s.framing);
+  if (s.asIs && (s.framing.framing != Framing::Width || s.framing.offset))
+    throw UsageError("--as-is uses the picture without fitting; it takes no --framing");
   return a;
 }
 
 int RunSingle(ConvertArgs& a) {
-  if (!a.batch.previewDir.empty() || a.batch.jobs) throw UsageError("--preview-dir and --jobs go with -o OUTDIR");
+  if (!a.batch.previewDir.empty() || a.batch.jobs || a.recursive)
+    throw UsageError("--preview-dir, --jobs and -r go with -o OUTDIR");
   const size_t wanted = a.sample ? 1 : 2;
   if (a.positional.size() > 2 && !a.sample)
     throw UsageError("expected INPUT and OUTPUT; to convert several pictures give -o OUTDIR");
@@ -118,14 +143,31 @@ int RunSingle(ConvertArgs& a) {
     throw UsageError(a.sample ? "expected OUTPUT after --sample" : "expected INPUT and OUTPUT");
   const std::string input = a.sample ? "" : a.positional[0];
   const std::string& output = a.positional.back();
+  if (!input.empty() && std::filesystem::is_directory(input))
+    throw Error(input + " is a folder; give -r -o OUTDIR to convert the pictures under it");
+  if (!a.settings.inputFormat.empty() && !IsStandardStream(input))
+    throw UsageError("--input-format goes with - (standard input) as INPUT");
+  if (const std::optional<ExportKind> kind = ExportKindFromPath(output)) {
+    if (a.hobeta) throw UsageError("--hobeta and --raw go with a screen file, not with " + output);
+    if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c for " + output);
+    CheckExportable(*a.mode, *kind);  // before the conversion's work
+  }
+  CheckStandardOutputUse({output, a.preview});
   a.settings.hobeta = a.hobeta ? *a.hobeta : IsHobetaName(output);
   if (!a.mode) {
+    if (IsStandardStream(output)) throw UsageError("give --mode ns|mc|gs|mcx|3c for - (standard output) as OUTPUT");
     a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
   a.settings.mode = *a.mode;
-  if (!a.sample) RefuseOutputsThatAreInputs({input}, {output, a.preview});
-  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings));
+  if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
+  CheckPreviewOptions(a.settings.preview, a.settings.mode, a.preview);
+  if (!a.sample && !IsStandardStream(input)) {
+    std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
+    outputs.push_back(output);
+    RefuseOutputsThatAreInputs({input}, outputs);
+  }
+  ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
   return 0;
 }
 
@@ -133,13 +175,25 @@ int RunFolder(ConvertArgs& a) {
   if (a.sample || !a.preview.empty()) throw UsageError("--sample and --preview go with a single OUTPUT; with -o use --preview-dir");
   if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c");
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
+  for (const std::string& input : a.positional)
+    if (IsStandardStream(input)) throw UsageError("with -o OUTDIR every INPUT is a file or a folder, not -");
+  if (!a.settings.inputFormat.empty()) throw UsageError("--input-format goes with - (standard input) as INPUT");
   a.settings.mode = *a.mode;
+  if (a.settings.preview.given && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
+  CheckPreviewOptions(a.settings.preview, a.settings.mode, a.batch.previewDir);
   a.settings.hobeta = a.hobeta.value_or(false);
-  a.batch.inputs = a.positional;
+  a.batch.inputs = CollectInputs(a.positional, a.recursive);
+  if (a.batch.inputs.empty()) throw Error("no pictures to convert: the folders hold none with a known extension");
   return RunBatch(a.settings, a.batch);
 }
 
 }  // namespace
+
+std::string ConvertHelp() {
+  return std::string(kConvertUsage) + kFramingHelp + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
+         "How --preview and --preview-dir draw the preview (without these, as the page shows it):\n" +
+         kPreviewOptionsHelp + kCommonHelp;
+}
 
 int RunConvert(Args& args) {
   ConvertArgs a = Parse(args);

@@ -1,16 +1,21 @@
 #include "cli/convert_pipeline.h"
 
 #include <atomic>
+#include <filesystem>
 
 #include "cli/adjust_options.h"
+#include "cli/console.h"
+#include "cli/input_picture.h"
 #include "cli/interrupt.h"
+#include "cli/output_file.h"
 #include "cli/preview_file.h"
+#include "cli/standard_streams.h"
 #include "convert/convert.h"
+#include "export/export_format.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
-#include "screen/file_save.h"
 #include "screen/layout.h"
 #include "screen/screen_file.h"
 
@@ -18,22 +23,33 @@ namespace tavlin::cli {
 
 namespace {
 
-Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings) {
+Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings,
+                      const WarningSink& warn) {
   if (input.empty()) return SamplePicture();
-  Bitmap decoded = timings.step("load", [&] { return LoadPicture(input); });
+  LoadedPicture loaded = timings.step("load", [&] { return LoadInputPicture(input, s.inputFormat); });
+  TellWarnings(loaded.warnings, s.strict, warn);
   StopIfInterrupted();
-  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth); });
+  const Bitmap decoded = std::move(loaded.picture);
+  if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth, s.framing); });
   if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
-    throw Error("Cannot use " + input + " as it is: it is " + std::to_string(decoded.width()) + "x" +
+    throw Error("Cannot use " + InputName(input) + " as it is: it is " + std::to_string(decoded.width()) + "x" +
                 std::to_string(decoded.height()) + ", not 256x192");
   return decoded;
+}
+
+// The file name a Hobeta header is built from: OUTPUT's, or on standard output
+// the input's base name ("screen" for the sample and standard input).
+std::string HobetaName(const std::string& input, const std::string& output) {
+  if (!IsStandardStream(output)) return output;
+  const bool named = !input.empty() && !IsStandardStream(input);
+  return (named ? std::filesystem::path(input).stem().string() : "screen") + ".$c";
 }
 
 }  // namespace
 
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings) {
-  const Bitmap loaded = WorkingPicture(s, input, timings);
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
+  const Bitmap loaded = WorkingPicture(s, input, timings, warn);
   StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
 
@@ -46,11 +62,20 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
   StopIfInterrupted();
 
+  const std::optional<ExportKind> kind = ExportKindFromPath(output);
+  const std::vector<uint8_t> file = kind ? ExportBytes(s.mode, result.list, *kind, output)
+                                         : ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta);
+  const ScreenModeInfo& info = ModeInfo(s.mode);
+  const std::string type = kind ? std::string(ExportInfo(*kind).description) : s.hobeta ? "Hobeta" : "raw";
+  TheConsole().detail((input.empty() ? std::string("the sample picture") : InputName(input)) + ": " +
+                      std::string(info.title) + " (" + std::string(info.name) + "), " + type + ", " +
+                      std::to_string(file.size()) + " bytes to " +
+                      (IsStandardStream(output) ? kStandardOutputName : output));
   // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
-    SaveGroup outputs;
-    outputs.add(output, ScreenFileBytes(output, result.list, s.hobeta));
-    if (!preview.empty()) outputs.add(preview, EncodePreview(result.preview, preview));
+    OutputGroup outputs;
+    outputs.add(output, file);
+    if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();
   });

@@ -4,9 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "cli/buffer_options.h"
+#include "cli/load_warnings.h"
+#include "cli/preview_options.h"
 #include "cli/timings.h"
 #include "convert/convert_options.h"
 #include "picture/adjust_chain.h"
+#include "picture/fit.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin::cli {
@@ -15,17 +19,23 @@ struct ConvertSettings {
   ScreenMode mode = ScreenMode::Normal;
   bool hobeta = false;
   bool asIs = false;  // the input is a 256x192 picture used without fitting
+  FitOptions framing;
+  bool strict = false;  // damage a reader survived fails the picture
   int top = 75;
-  int depth = 32;     // bits per pixel of the pixel buffers
+  int depth = kDefaultDepth;  // bits per pixel of the pixel buffers
   DitherMode dither = DitherMode::Stucki;
   std::optional<Adjustments> adjustments;
+  std::string inputFormat;  // for standard input: the picture's extension; empty: its signature decides
+  PreviewOptions preview;  // how a preview is drawn
 };
 
-// `input` empty: the built-in sample picture. `preview` empty: no preview.
-// The screen and the preview are saved together or not at all. Throws
+// `input` empty: the built-in sample picture; "-" standard input. `output` "-":
+// standard output. `preview` empty: no preview; "-" standard output. What the
+// load survived goes to `warn` (see TellWarnings). The screen and the preview
+// are saved together or not at all. Throws
 // tavlin::Error naming the file and the reason, Interrupted when a signal
 // stops the work between two steps.
 void ConvertPicture(const ConvertSettings& settings, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings);
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn);
 
 }  // namespace tavlin::cli

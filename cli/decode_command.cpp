@@ -1,14 +1,20 @@
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/console.h"
+#include "cli/input_picture.h"
+#include "cli/input_screen.h"
 #include "cli/interrupt.h"
+#include "cli/load_warnings.h"
+#include "cli/mode_option.h"
 #include "cli/output_check.h"
+#include "cli/output_file.h"
 #include "cli/preview_file.h"
+#include "cli/preview_options.h"
+#include "cli/standard_streams.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -16,63 +22,74 @@ namespace tavlin::cli {
 namespace {
 
 constexpr const char* kDecodeUsage =
-    "Usage: tavlin-cli decode [options] SCREENFILE PREVIEW.png\n"
+    "Usage: tavlin-cli decode [options] [--] SCREENFILE PREVIEW.png\n"
     "\n"
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
     "writes the 256x192 preview as PNG (PPM for .ppm). A file with an extension\n"
     "starting with $ (.$c) is Hobeta: its 17-byte header is skipped; so is one under\n"
     "another name that holds exactly a valid Hobeta header and the mode's bytes (a\n"
-    "note says so).\n"
+    "note says so). SCREENFILE - reads standard input, PREVIEW - writes standard\n"
+    "output.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
+constexpr const char* kDrawingHelp = "How the preview is drawn (without these, exactly as the page shows it):\n";
+
 struct DecodeArgs {
   ScreenMode mode = ScreenMode::Normal;
-  std::string input, preview;
+  bool strict = false;
+  ScreenInput input;
+  std::string preview;
+  PreviewOptions options;
 };
 
 DecodeArgs Parse(Args& args) {
-  std::optional<ScreenMode> mode;
-  std::vector<std::string> positional;
-  while (!args.done()) {
-    if (args.flag("--help", "-h")) {
-      std::fputs(kDecodeUsage, stdout);
-      std::exit(0);
-    }
-    if (auto v = args.value("--mode", "-m")) {
-      mode = ModeFromName(*v);
-      if (!mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
-    } else {
-      const std::string& item = args.next();
-      if (item.size() > 1 && item[0] == '-') throw UsageError("unknown option " + item);
-      positional.push_back(item);
-    }
-  }
-  if (positional.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
   DecodeArgs a;
-  a.input = positional[0];
-  a.preview = positional[1];
+  const ScreenFileArgs parsed = ParseScreenFileArgs(args, [&](Args& more) {
+    if (more.flag("--strict")) {
+      a.strict = true;
+      return true;
+    }
+    return TakePreviewOption(more, a.options) || TakeScreenFormatOption(more, a.input.format);
+  });
+  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
+  a.input.path = parsed.names[0];
+  a.preview = parsed.names[1];
   CheckPreviewName(a.preview);
-  if (!mode) mode = ModeFromExtension(std::filesystem::path(a.input).extension().string());
-  if (!mode) throw UsageError("cannot tell the mode from '" + a.input + "'; give --mode ns|mc|gs|mcx|3c");
-  a.mode = *mode;
+  a.mode = a.input.mode(parsed.mode);
+  CheckPreviewOptions(a.options, a.mode, a.preview);
   return a;
 }
 
 }  // namespace
 
+std::string DecodeHelp() {
+  return std::string(kDecodeUsage) + kScreenFormatHelp + kStrictHelp + kDrawingHelp + kPreviewOptionsHelp + kCommonHelp;
+}
+
 int RunDecode(Args& args) {
   const DecodeArgs a = Parse(args);
-  RefuseOutputsThatAreInputs({a.input}, {a.preview});
-  const LoadedScreen loaded = LoadScreenFile(a.input, a.mode);
+  CheckStandardOutputUse({a.preview});
+  if (!IsStandardStream(a.input.path))
+    RefuseOutputsThatAreInputs({a.input.path}, PreviewPaths(a.mode, a.preview, a.options));
+  const LoadedScreen loaded = LoadInputScreen(a.input, a.mode);
+  const std::string name = InputName(a.input.path);
+  TellScreenNotes(name, loaded, a.strict);
+  // The preview and its frames are saved together or not at all.
+  OutputGroup outputs;
+  AddPreviews(outputs, a.mode, loaded.list, a.preview, a.options);
   StopIfInterrupted();
-  WritePreview(loaded.preview, a.preview);
+  outputs.commit();
   const ScreenModeInfo& info = ModeInfo(a.mode);
-  std::printf("%s: %.*s (%.*s), %s, %d of %d bytes read, %s\n", a.input.c_str(), int(info.title.size()),
-              info.title.data(), int(info.name.size()), info.name.data(), loaded.hobeta ? "Hobeta" : "raw",
-              int(loaded.bytesRead), int(loaded.bytesNeeded), loaded.shortFile() ? "short" : "complete");
-  if (loaded.shortFile()) std::fprintf(stderr, "warning: %s\n", loaded.shortMessage(a.input).c_str());
-  for (const std::string& note : loaded.notes(a.input)) std::fprintf(stderr, "note: %s\n", note.c_str());
+  const std::string line = name + ": " + std::string(info.title) + " (" + std::string(info.name) + "), " +
+                           (loaded.hobeta ? "Hobeta" : "raw") + ", " + std::to_string(loaded.bytesRead) + " of " +
+                           std::to_string(loaded.bytesNeeded) + " bytes read, " +
+                           (loaded.shortFile() ? "short" : "complete");
+  // Standard output carries the report unless it carries the preview.
+  if (IsStandardStream(a.preview))
+    TheConsole().note(line);
+  else if (!TheConsole().quiet())
+    std::printf("%s\n", line.c_str());
   return 0;
 }
 

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "cli/commands.h"
@@ -7,12 +6,14 @@
 
 namespace tavlin::cli {
 
+std::string FormatsHelp() {
+  return std::string("Usage: tavlin-cli formats [options]\n\nLists the picture file extensions that can be loaded.\n") +
+         kCommonHelp;
+}
+
 int RunFormats(Args& args) {
-  if (args.flag("--help", "-h")) {
-    std::fputs("Usage: tavlin-cli formats\n\nLists the picture file extensions that can be loaded.\n", stdout);
-    return 0;
-  }
-  if (!args.done()) throw UsageError("unexpected argument " + args.next());
+  while (!args.done())
+    if (!args.common()) throw UsageError("unexpected argument " + args.operand());
   for (const PictureFormat& format : PictureFormats()) {
     std::string extensions;
     for (const std::string& e : format.extensions) extensions += (extensions.empty() ? "" : ", ") + e;

@@ -1,14 +1,21 @@
 #pragma once
-// Per-step timings for --timings: "load: 3.12 ms" on standard error.
+// Per-step timings for --timings and --verbose: "load: 3.12 ms" on standard
+// error, after the picture's name when several pictures are converted.
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <utility>
+
+#include "cli/console.h"
 
 namespace tavlin::cli {
 
 class Timings {
  public:
-  explicit Timings(bool enabled) : enabled_(enabled) {}
+  explicit Timings(bool enabled, std::string label = {}) : enabled_(enabled), label_(std::move(label)) {}
+
+  bool enabled() const { return enabled_; }
+  Timings labelled(const std::string& label) const { return Timings(enabled_, label); }
 
   template <typename F>
   auto step(const char* name, F&& work) const {
@@ -20,7 +27,9 @@ class Timings {
       ~Report() {
         if (!t.enabled_) return;
         const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - start;
-        std::fprintf(stderr, "%s: %.2f ms\n", name, ms.count());
+        char text[64];
+        std::snprintf(text, sizeof text, "%s: %.2f ms", name, ms.count());
+        TheConsole().line(t.label_.empty() ? text : t.label_ + ": " + text);
       }
     } report{*this, name, start};
     return std::forward<F>(work)();
@@ -28,6 +37,7 @@ class Timings {
 
  private:
   bool enabled_;
+  std::string label_;
 };
 
 }  // namespace tavlin::cli

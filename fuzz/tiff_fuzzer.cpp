@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
-    const tavlin::Bitmap picture = tavlin::ReadTiff({data, size});
+    tavlin::DecodeNotes notes;
+    const tavlin::Bitmap picture = tavlin::ReadTiff({data, size}, notes);
     if (picture.empty() || picture.width() > tavlin::kMaxPictureSide || picture.height() > tavlin::kMaxPictureSide)
       std::abort();
   } catch (const tavlin::Error&) {

@@ -4,6 +4,6 @@
 
 namespace tavlin {
 
-std::vector<uint8_t> ReadFileBytes(const std::string& path) { return ReadWholeFile(path, size_t(1) << 30); }
+std::vector<uint8_t> ReadFileBytes(const std::string& path) { return ReadWholeFile(path, kMaxPictureFileBytes); }
 
 }  // namespace tavlin

@@ -16,44 +16,87 @@ namespace {
 constexpr int32_t kScreenWidth = 256;
 constexpr int32_t kScreenHeight = 192;
 
-}  // namespace
-
-int64_t FittedHeight(int64_t width, int64_t height) {
-  const long double exact = static_cast<long double>(height) / (static_cast<long double>(width) / 256.0L);
-  // nearbyint rounds in the current mode, which is to nearest, ties to even.
-  return static_cast<int64_t>(std::nearbyint(exact));
+// a / (b / scale) in extended precision, rounded to nearest, a half to even
+// (nearbyint rounds in the current mode, which is that).
+int64_t ScaledSide(int64_t a, int64_t b, long double scale) {
+  return static_cast<int64_t>(std::nearbyint(static_cast<long double>(a) / (static_cast<long double>(b) / scale)));
 }
 
-Bitmap FitPicture(const Bitmap& decoded, int depth) {
+// The scaled picture's top-left corner for an offset into it, held to where
+// the screen stays covered.
+int64_t Shifted(int64_t scaled, int32_t screen, std::optional<int32_t> offset) {
+  if (scaled <= screen) return (screen - scaled) / 2;
+  // Centred, the odd line or column is cut at the far side: (screen - scaled) div 2.
+  const int64_t centred = (scaled - screen) / 2;
+  return -std::clamp<int64_t>(offset.value_or(int32_t(centred)), 0, scaled - screen);
+}
+
+}  // namespace
+
+int64_t FittedHeight(int64_t width, int64_t height) { return ScaledSide(height, width, 256.0L); }
+
+int64_t FittedWidth(int64_t width, int64_t height) { return ScaledSide(width, height, 192.0L); }
+
+Placement PlacePicture(int64_t width, int64_t height, const FitOptions& options) {
+  const int64_t tall = FittedHeight(width, height);
+  // Whole keeps the picture inside the screen, Fill makes it cover the screen;
+  // either way the other side is scaled to 192 lines when 256 columns do not do that.
+  const bool byHeight = (options.framing == Framing::Whole && tall > kScreenHeight) ||
+                        (options.framing == Framing::Fill && tall < kScreenHeight);
+  Placement p;
+  p.width = byHeight ? FittedWidth(width, height) : kScreenWidth;
+  p.height = byHeight ? kScreenHeight : tall;
+  const bool fill = options.framing == Framing::Fill;
+  const std::optional<FillOffset> offset = fill ? options.offset : std::nullopt;
+  p.left = Shifted(p.width, kScreenWidth, offset ? std::optional(offset->x) : std::nullopt);
+  p.top = Shifted(p.height, kScreenHeight, offset ? std::optional(offset->y) : std::nullopt);
+  return p;
+}
+
+namespace {
+
+std::string SizeText(int64_t w, int64_t h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+}  // namespace
+
+FitSource::FitSource(const Bitmap& decoded, int depth) {
   const int32_t w = decoded.width(), h = decoded.height();
-  const std::string size = std::to_string(w) + "x" + std::to_string(h);
   if (w > kMaxPictureSide || h > kMaxPictureSide)
-    throw Error("Cannot fit a " + size + " picture: pictures wider or higher than " + std::to_string(kMaxPictureSide) +
-                " pixels cannot be fitted");
-  if (w <= 0 || h <= 0) throw Error("Cannot fit a " + size + " picture: it has no pixels");
-  const int64_t fitted = FittedHeight(w, h);
-  if (fitted == 0)
+    throw Error("Cannot fit a " + SizeText(w, h) + " picture: pictures wider or higher than " +
+                std::to_string(kMaxPictureSide) + " pixels cannot be fitted");
+  if (w <= 0 || h <= 0) throw Error("Cannot fit a " + SizeText(w, h) + " picture: it has no pixels");
+  source_.LoadFromBitmap(decoded);
+  source_.ConvertDepth(depth);
+}
+
+Bitmap FitSource::fit(const FitOptions& options) const {
+  const Placement p = PlacePicture(width(), height(), options);
+  const std::string size = SizeText(width(), height());
+  if (p.height == 0)
     throw Error("Cannot fit a " + size + " picture: at 256 pixels wide it would be less than half a line high");
+  if (p.width == 0)
+    throw Error("Cannot fit a " + size + " picture: at 192 lines high it would be less than half a pixel wide");
 
-  // The scaled picture's top edge lies (192 - H) div 2 lines below the
-  // screen's (above it when negative); only the rows that land on the screen
-  // are computed, so a very narrow, tall picture costs no more than the screen.
-  const int32_t height = int32_t(fitted);
-  const int32_t top = (kScreenHeight - height) / 2;
-  const int32_t firstRow = std::max(0, height - kScreenHeight + top);  // rows count from the bottom
-  const int32_t lastRow = std::min(height - 1, height - 1 + top);
+  // Only the part that lands on the screen is computed, so a very long, narrow
+  // picture costs no more than the screen. Rows count from the bottom.
+  const int64_t firstColumn = std::max<int64_t>(0, -p.left);
+  const int64_t endColumn = std::min<int64_t>(p.width, kScreenWidth - p.left);
+  const int64_t firstLine = std::max<int64_t>(0, -p.top);  // from the top
+  const int64_t endLine = std::min<int64_t>(p.height, kScreenHeight - p.top);
 
-  TFastDIB source;
-  source.LoadFromBitmap(decoded);
-  source.ConvertDepth(depth);
   TFastDIB scaled;
-  scaled.Allocate(kScreenWidth, lastRow - firstRow + 1, depth);
-  ResampleRowsInto(source, scaled, height, firstRow);
+  scaled.Allocate(int32_t(endColumn - firstColumn), int32_t(endLine - firstLine), source_.Depth());
+  ResampleBandInto(source_, scaled, int32_t(p.width), int32_t(p.height), int32_t(firstColumn),
+                   int32_t(p.height - endLine));
 
   Bitmap screen(kScreenWidth, kScreenHeight);
   screen.fill(kBlack);
-  scaled.DrawTo(screen, 0, top + (height - 1 - lastRow));
+  scaled.DrawTo(screen, int32_t(p.left + firstColumn), int32_t(p.top + firstLine));
   return screen;
+}
+
+Bitmap FitPicture(const Bitmap& decoded, int depth, const FitOptions& options) {
+  return FitSource(decoded, depth).fit(options);
 }
 
 }  // namespace tavlin

@@ -42,8 +42,7 @@ inline uint8_t Blend(const RowWeights& r, const Weights& w, size_t at, size_t by
 
 // 24 and 32 bits: blue, green and red each on their own; other bytes untouched.
 template <size_t Bytes>
-void ResampleRowBytes(const RowWeights& r, uint8_t* out, int32_t width, uint32_t xstep) {
-  uint32_t sx = 0;
+void ResampleRowBytes(const RowWeights& r, uint8_t* out, int32_t width, uint32_t sx, uint32_t xstep) {
   for (int32_t c = 0; c < width; ++c, sx += xstep, out += Bytes) {
     const Weights w = ColumnWeights(r, sx);
     const size_t at = size_t(w.x0) * Bytes;
@@ -73,9 +72,8 @@ const Tables16& SixteenBitTables() {
 
 inline uint16_t Word(const uint8_t* row, size_t x) { return uint16_t(row[2 * x] | row[2 * x + 1] << 8); }
 
-void ResampleRow16(const RowWeights& r, uint8_t* out, int32_t width, uint32_t xstep) {
+void ResampleRow16(const RowWeights& r, uint8_t* out, int32_t width, uint32_t sx, uint32_t xstep) {
   const Tables16& t = SixteenBitTables();
-  uint32_t sx = 0;
   for (int32_t c = 0; c < width; ++c, sx += xstep, out += 2) {
     const Weights w = ColumnWeights(r, sx);
     const uint16_t p00 = Word(r.row0, w.x0), p10 = Word(r.row1, w.x0);
@@ -93,7 +91,8 @@ void ResampleRow16(const RowWeights& r, uint8_t* out, int32_t width, uint32_t xs
 
 }  // namespace
 
-void ResampleRowsInto(const TFastDIB& source, TFastDIB& destination, int32_t fullHeight, int32_t firstRow) {
+void ResampleBandInto(const TFastDIB& source, TFastDIB& destination, int32_t fullWidth, int32_t fullHeight,
+                      int32_t firstColumn, int32_t firstRow) {
   const int depth = destination.Depth();
   if (source.Depth() != depth) throw std::invalid_argument("ResampleInto: the buffers' depths differ");
   if (depth != 16 && depth != 24 && depth != 32)
@@ -101,9 +100,12 @@ void ResampleRowsInto(const TFastDIB& source, TFastDIB& destination, int32_t ful
   const int32_t sw = source.Width(), sh = source.Height(), dw = destination.Width();
   if (firstRow < 0 || int64_t(firstRow) + destination.Height() > fullHeight)
     throw std::invalid_argument("ResampleInto: rows outside the destination");
+  if (firstColumn < 0 || int64_t(firstColumn) + dw > fullWidth)
+    throw std::invalid_argument("ResampleInto: columns outside the destination");
   if (sw <= 0 || sh <= 0 || dw <= 0) return;
-  const int32_t xstep = ((sw - 1) * 65536) / dw;
+  const int32_t xstep = ((sw - 1) * 65536) / fullWidth;
   const int32_t ystep = ((sh - 1) * 65536) / fullHeight;
+  const uint32_t sx = uint32_t(firstColumn) * uint32_t(xstep);
 
   uint32_t sy = uint32_t(firstRow) * uint32_t(ystep);
   for (int32_t r = 0; r < destination.Height(); ++r, sy += uint32_t(ystep)) {
@@ -113,12 +115,16 @@ void ResampleRowsInto(const TFastDIB& source, TFastDIB& destination, int32_t ful
     const RowWeights weights{source.Rows(y0), source.Rows(y1), 65536 - fy, fy + 1};
     uint8_t* out = destination.Rows(r);
     if (depth == 16)
-      ResampleRow16(weights, out, dw, uint32_t(xstep));
+      ResampleRow16(weights, out, dw, sx, uint32_t(xstep));
     else if (depth == 24)
-      ResampleRowBytes<3>(weights, out, dw, uint32_t(xstep));
+      ResampleRowBytes<3>(weights, out, dw, sx, uint32_t(xstep));
     else
-      ResampleRowBytes<4>(weights, out, dw, uint32_t(xstep));
+      ResampleRowBytes<4>(weights, out, dw, sx, uint32_t(xstep));
   }
+}
+
+void ResampleRowsInto(const TFastDIB& source, TFastDIB& destination, int32_t fullHeight, int32_t firstRow) {
+  ResampleBandInto(source, destination, destination.Width(), fullHeight, 0, firstRow);
 }
 
 void ResampleInto(const TFastDIB& source, TFastDIB& destination) {

@@ -16,4 +16,10 @@ void ResampleInto(const TFastDIB& source, TFastDIB& destination);
 // caller that keeps only a band of a very tall result need not hold the rest.
 void ResampleRowsInto(const TFastDIB& source, TFastDIB& destination, int32_t fullHeight, int32_t firstRow);
 
+// The same for a window of a fullWidth x fullHeight result: columns firstColumn
+// .. firstColumn + destination.Width() - 1 (from the left) of those rows, every
+// value as the whole result would have it.
+void ResampleBandInto(const TFastDIB& source, TFastDIB& destination, int32_t fullWidth, int32_t fullHeight,
+                      int32_t firstColumn, int32_t firstRow);
+
 }  // namespace tavlin

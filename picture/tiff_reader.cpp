@@ -24,6 +24,7 @@ struct MemoryFile {
   std::span<const uint8_t> bytes;
   uint64_t pos = 0;
   std::string error;  // libtiff's first error message
+  std::vector<std::string> warnings;
 };
 
 tmsize_t Read(thandle_t handle, void* buffer, tmsize_t size) {
@@ -58,7 +59,13 @@ int OnError(TIFF*, void* user, const char*, const char* format, va_list args) {
   }
   return 1;
 }
-int OnWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+int OnWarning(TIFF*, void* user, const char*, const char* format, va_list args) {
+  auto* f = static_cast<MemoryFile*>(user);
+  char text[512];
+  std::vsnprintf(text, sizeof text, format, args);
+  if (f->warnings.size() < 16) f->warnings.push_back(std::string("libtiff: ") + text);
+  return 1;
+}
 
 struct Closer {
   void operator()(TIFF* t) const { TIFFClose(t); }
@@ -71,10 +78,26 @@ struct OptionsFree {
   throw Error(f.error.empty() ? std::string(what) : what + std::string(": ") + f.error);
 }
 
+// Which strip (or tile) is the first that the file does not hold whole, or "".
+std::string MissingData(TIFF* tif, uint64_t fileSize) {
+  const bool tiled = TIFFIsTiled(tif);
+  const uint32_t count = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+  const std::string kind = tiled ? "tile" : "strip";
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint64_t offset = TIFFGetStrileOffset(tif, i), size = TIFFGetStrileByteCount(tif, i);
+    if (offset <= fileSize && size <= fileSize - offset) continue;
+    const std::string which = "TIFF " + kind + " " + std::to_string(i + 1) + " of " + std::to_string(count);
+    if (offset >= fileSize) return which + " lies past the end of the file";
+    return "the file ends inside " + which + " (it holds " + std::to_string(fileSize - offset) + " of the " + kind +
+           "'s " + std::to_string(size) + " bytes)";
+  }
+  return "";
+}
+
 }  // namespace
 
-Bitmap ReadTiff(std::span<const uint8_t> bytes) {
-  MemoryFile file{bytes, 0, {}};
+Bitmap ReadTiff(std::span<const uint8_t> bytes, DecodeNotes& notes) {
+  MemoryFile file{bytes, 0, {}, {}};
   std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
   TIFFOpenOptionsSetErrorHandlerExtR(options.get(), OnError, &file);
   TIFFOpenOptionsSetWarningHandlerExtR(options.get(), OnWarning, &file);
@@ -91,10 +114,17 @@ Bitmap ReadTiff(std::span<const uint8_t> bytes) {
   char reason[1024] = "";
   if (!TIFFRGBAImageOK(tif.get(), reason)) throw Error(std::string("unsupported TIFF picture: ") + reason);
 
+  // A truncated file gives what its whole strips hold; libtiff is then told to go
+  // on past the missing ones, which stay transparent and so come out white.
+  const std::string missing = MissingData(tif.get(), bytes.size());
   // ABGR words, alpha premultiplied, rows from the top.
   std::vector<uint32_t> raster(size_t(width) * height);
-  if (!TIFFReadRGBAImageOriented(tif.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 1))
-    Fail(file, "the TIFF picture data cannot be read");
+  const bool read = TIFFReadRGBAImageOriented(tif.get(), width, height, raster.data(), ORIENTATION_TOPLEFT,
+                                              missing.empty() ? 1 : 0);
+  for (std::string& w : file.warnings) notes.libraryMessages.push_back(std::move(w));
+  if (!read && !missing.empty()) throw Error(missing);
+  if (!read) Fail(file, "the TIFF picture data cannot be read");
+  if (!missing.empty()) notes.warnings.push_back(missing + "; the missing part is left white");
 
   Bitmap picture{int(width), int(height)};
   size_t i = 0;

@@ -21,4 +21,12 @@ void Bitmap::draw(const Bitmap& source, int x, int y) {
     std::copy_n(&source.pixels_[source.index(x0 - x, ty - y)], x1 - x0, &pixels_[index(x0, ty)]);
 }
 
+Bitmap Enlarged(const Bitmap& source, int factor) {
+  if (factor < 1) throw std::invalid_argument("Enlarged: factor below 1");
+  Bitmap out(source.width() * factor, source.height() * factor);
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, source.pixel(x / factor, y / factor));
+  return out;
+}
+
 }  // namespace tavlin

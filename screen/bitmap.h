@@ -36,4 +36,7 @@ class Bitmap {
   std::vector<uint32_t> pixels_;  // ColorRef values, row by row from the top
 };
 
+// Each pixel becomes a `factor` x `factor` square (nearest neighbour); factor >= 1.
+Bitmap Enlarged(const Bitmap& source, int factor);
+
 }  // namespace tavlin

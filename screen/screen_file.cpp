@@ -62,19 +62,22 @@ bool IsHobetaUnderRawName(const uint8_t* data, size_t size, int64_t fileSize, Sc
          IsHobetaHeaderFor(data, needed);
 }
 
-LoadedScreen LoadScreenFile(const std::string& path, ScreenMode mode) {
-  // A header's worth more is read under any name, to recognise one under a raw name.
-  const size_t limit = size_t(ModeInfo(mode).rawSize) + kHobetaHeaderSize;
-  int64_t fileSize = -1;
-  const std::vector<uint8_t> bytes = ReadFileHead(path, limit, &fileSize);
-  const bool byName = IsHobetaName(path);
-  const bool byContent = !byName && IsHobetaUnderRawName(bytes.data(), bytes.size(), fileSize, mode);
-  const bool hobeta = byName || byContent;
-  const size_t used = std::min(bytes.size(), size_t(ModeInfo(mode).rawSize) + (hobeta ? kHobetaHeaderSize : 0));
-  LoadedScreen loaded = LoadScreenBytes(bytes.data(), used, mode, hobeta);
+size_t ScreenHeadSize(ScreenMode mode) { return size_t(ModeInfo(mode).rawSize) + kHobetaHeaderSize; }
+
+LoadedScreen LoadScreenHead(const std::vector<uint8_t>& head, int64_t fileSize, bool hobetaByName, ScreenMode mode) {
+  const bool byContent = !hobetaByName && IsHobetaUnderRawName(head.data(), head.size(), fileSize, mode);
+  const bool hobeta = hobetaByName || byContent;
+  const size_t used = std::min(head.size(), size_t(ModeInfo(mode).rawSize) + (hobeta ? kHobetaHeaderSize : 0));
+  LoadedScreen loaded = LoadScreenBytes(head.data(), used, mode, hobeta);
   loaded.hobetaByContent = byContent;
   if (fileSize > int64_t(used)) loaded.bytesIgnored = fileSize - int64_t(used);
   return loaded;
+}
+
+LoadedScreen LoadScreenFile(const std::string& path, ScreenMode mode) {
+  int64_t fileSize = -1;
+  const std::vector<uint8_t> head = ReadFileHead(path, ScreenHeadSize(mode), &fileSize);
+  return LoadScreenHead(head, fileSize, IsHobetaName(path), mode);
 }
 
 }  // namespace tavlin

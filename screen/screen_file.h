@@ -50,6 +50,15 @@ LoadedScreen LoadScreenBytes(const uint8_t* data, size_t size, ScreenMode mode, 
 // mode's size, and a header whose length, sector count and checksum agree.
 bool IsHobetaUnderRawName(const uint8_t* data, size_t size, int64_t fileSize, ScreenMode mode);
 
+// The most bytes of a file LoadScreenHead looks at: the mode's size and a
+// header's worth more, to recognise one under a raw name.
+size_t ScreenHeadSize(ScreenMode mode);
+
+// The screen of a file from its first ScreenHeadSize bytes, `fileSize` being
+// the whole file's size (-1: not known). Hobeta when `hobetaByName`, or when
+// IsHobetaUnderRawName recognises the bytes.
+LoadedScreen LoadScreenHead(const std::vector<uint8_t>& head, int64_t fileSize, bool hobetaByName, ScreenMode mode);
+
 // A file whose extension starts with '$' is Hobeta, and so is one that
 // IsHobetaUnderRawName recognises; the mode comes from the caller's page, not
 // from the extension. Throws tavlin::Error naming the file when it cannot be

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "screen/layout.h"
+#include "screen/no_case.h"
 
 namespace tavlin {
 
@@ -17,12 +17,6 @@ constexpr std::array<ScreenModeInfo, 5> kModes = {{
     {ScreenMode::GigaScreen, "gs", "GigaScreen", kGigaScreenSize, "gsc;img"},
     {ScreenMode::Normal, "ns", "Normal Screen", kScreenSize, "scr"},
 }};
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 }  // namespace
 

@@ -8,9 +8,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libjpeg62-turbo-dev libtiff-dev
+  libjpeg62-turbo-dev libtiff-dev libpng-dev
   libwmf-dev fonts-urw-base35 libemf2svg-dev librsvg2-dev libcairo2-dev
   clang-14 libclang-rt-14-dev
+  libspectrum-dev pasmo libz80ex-dev
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils shared-mime-info

@@ -13,6 +13,8 @@
 #   holes.png     colours.ppm with every pixel where (x + y) % 4 == 0 fully transparent
 #   holes-white.ppm  holes.png drawn on white: what a reader of a transparent file must give
 #   grey-holes-white.pgm  grey.pgm with the same holes, drawn on white
+#   noise.png     64x64 random colours (noise-interlaced.png the same, interlaced)
+#   framing-portrait.png, framing-landscape.png  60x100 and 300x72 fine patterns (framing)
 #
 # Needs: python3, imagemagick, netpbm, libtiff-tools (apt-get install ...).
 # Files that no Debian tool writes (RLE4 and top-down bitmaps, 16-bit and
@@ -124,6 +126,9 @@ im holes.png ico:ico-alpha.ico
 
 # PNG and WebP.
 im colours.ppm -define png:exclude-chunks=date,time png24:png.png
+# Noise, so that a file cut in its second half still holds whole rows before the cut.
+im -size 64x64 -seed 7 xc: +noise Random -define png:exclude-chunks=date,time png24:noise.png
+im noise.png -interlace PNG -define png:exclude-chunks=date,time png24:noise-interlaced.png
 im colours.ppm -define webp:lossless=true webp:webp.webp
 
 python3 - <<'PY'
@@ -279,5 +284,18 @@ open("pnm-comments.pnm", "wb").write(b"P6\n# made by hand\n\t%d\r\n#\n %d  255\r
 open("pnm-two-pictures.ppm", "wb").write(b"P6 %d %d 255\n" % (w, h) + rgb + b"P6 1 1 255\n\0\0\0")
 w, h, grey = values("grey.pgm")
 open("pnm-binary.pgm", "wb").write(b"P5\n%d %d\n255\n" % (w, h) + grey)
+PY
+# Framing: a portrait and a landscape picture of fine patterns, so that every
+# resampling weight shows in the fitted picture; PNG put together by hand.
+python3 - <<'PY'
+import struct, zlib
+def png(name, w, h, f):
+    chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + bytes(v for x in range(w) for v in f(x, y)) for y in range(h))
+    open(name, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+                           chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+pattern = lambda x, y: ((x * 13 ^ y * 7) & 255, (x * x + y * 3) * 5 & 255, (x * y + (x >> 3) * 40) & 255)
+png("framing-portrait.png", 60, 100, pattern)
+png("framing-landscape.png", 300, 72, pattern)
 PY
 ls -la

@@ -6,17 +6,23 @@
 
 #include "picture/autodesk_reader.h"
 #include "picture/bmp_reader.h"
+#include "picture/decode_notes.h"
 #include "picture/file_bytes.h"
 #include "picture/pnm_file.h"
 #include "picture/sgi_reader.h"
 #include "picture/tga_reader.h"
 #include "screen/error.h"
+#include "screen/file_io.h"
 #if TAVLIN_WITH_METAFILE
 #include "picture/metafile/emf_reader.h"
 #include "picture/metafile/wmf_reader.h"
 #endif
 #if TAVLIN_WITH_QT
+#include "picture/qt/icon_reader.h"
 #include "picture/qt/qt_picture_reader.h"
+#endif
+#if TAVLIN_WITH_PNG
+#include "picture/png_reader.h"
 #endif
 #if TAVLIN_WITH_TIFF
 #include "picture/tiff_reader.h"
@@ -26,21 +32,12 @@ namespace tavlin {
 
 namespace {
 
-using Reader = Bitmap (*)(const std::string& path);
+using Reader = Bitmap (*)(std::span<const uint8_t> bytes, DecodeNotes& notes);
 
 template <Bitmap (*Decode)(std::span<const uint8_t>)>
-Bitmap FromBytes(const std::string& path) {
-  return Decode(ReadFileBytes(path));
+Bitmap Plain(std::span<const uint8_t> bytes, DecodeNotes&) {
+  return Decode(bytes);
 }
-
-#if TAVLIN_WITH_QT
-template <const char* Format>
-Bitmap WithQt(const std::string& path) {
-  return ReadWithQt(path, Format);
-}
-
-constexpr char kIco[] = "ico", kGif[] = "gif", kJpeg[] = "jpeg", kPng[] = "png", kWebp[] = "webp";
-#endif
 
 struct Registry {
   std::vector<PictureFormat> formats;
@@ -49,31 +46,33 @@ struct Registry {
   // The formats a build has no library for are left out, so they are refused
   // as unknown extensions.
   Registry() {
-    add({"bmp"}, "Bitmaps", FromBytes<ReadBmp>);
+    add({"bmp"}, "Bitmaps", Plain<ReadBmp>);
 #if TAVLIN_WITH_QT
-    add({"ico"}, "Icons", WithQt<kIco>);
+    add({"ico"}, "Icons", ReadIcon);
 #endif
 #if TAVLIN_WITH_METAFILE
-    add({"emf"}, "Enhanced Metafiles", FromBytes<RenderEmf>);
-    add({"wmf"}, "Metafiles", FromBytes<RenderWmf>);
+    add({"emf"}, "Enhanced Metafiles", Plain<RenderEmf>);
+    add({"wmf"}, "Metafiles", Plain<RenderWmf>);
 #endif
 #if TAVLIN_WITH_QT
-    add({"GIF"}, "GIF Image", WithQt<kGif>);
-    add({"jpeg", "jpg"}, "JPEG Image File", WithQt<kJpeg>);
+    add({"GIF"}, "GIF Image", ReadGif);
+    add({"jpeg", "jpg"}, "JPEG Image File", ReadJpeg);
 #endif
-    add({"bw"}, "SGI black/white images", FromBytes<ReadSgi>);
-    add({"rgb"}, "SGI true color images", FromBytes<ReadSgi>);
-    add({"cel", "pic"}, "Autodesk images", FromBytes<ReadAutodesk>);
+    add({"bw"}, "SGI black/white images", Plain<ReadSgi>);
+    add({"rgb"}, "SGI true color images", Plain<ReadSgi>);
+    add({"cel", "pic"}, "Autodesk images", Plain<ReadAutodesk>);
 #if TAVLIN_WITH_TIFF
-    add({"tif", "tiff"}, "TIFF images", FromBytes<ReadTiff>);
+    add({"tif", "tiff"}, "TIFF images", ReadTiff);
 #endif
-    add({"tga", "vst", "icb", "vda", "win"}, "Truevision images", FromBytes<ReadTga>);
+    add({"tga", "vst", "icb", "vda", "win"}, "Truevision images", Plain<ReadTga>);
+#if TAVLIN_WITH_PNG
+    add({"png"}, "PNG images", ReadPng);
+#endif
 #if TAVLIN_WITH_QT
-    add({"png"}, "PNG images", WithQt<kPng>);
-    add({"webp"}, "WebP images", WithQt<kWebp>);
+    add({"webp"}, "WebP images", ReadWebp);
 #endif
-    add({"ppm", "pnm"}, "Portable pixmaps", FromBytes<ReadPnm>);
-    add({"pgm"}, "Portable graymaps", FromBytes<ReadPnm>);
+    add({"ppm", "pnm"}, "Portable pixmaps", Plain<ReadPnm>);
+    add({"pgm"}, "Portable graymaps", Plain<ReadPnm>);
   }
   void add(std::vector<std::string> extensions, std::string description, Reader reader) {
     formats.push_back({std::move(extensions), std::move(description)});
@@ -91,15 +90,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The extension of the file name without its dot: from the last dot of the
-// name, the folders not counted; empty when the name has no dot.
-std::string Extension(const std::string& path) {
-  const size_t name = path.find_last_of("/\\");
-  const size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (name != std::string::npos && dot < name)) return "";
-  return path.substr(dot + 1);
-}
-
 Reader FindReader(const std::string& extension) {
   const Registry& r = TheRegistry();
   const std::string wanted = Lower(extension);
@@ -109,21 +99,58 @@ Reader FindReader(const std::string& extension) {
   return nullptr;
 }
 
+Reader ReaderFor(const std::string& extension, const std::string& name) {
+  const Reader reader = FindReader(extension);
+  if (!reader) throw Error("Cannot load picture " + name + ": Unknown picture file extension (." + extension + ")");
+  return reader;
+}
+
+// The extension of the file name without its dot: from the last dot of the
+// name, the folders not counted; empty when the name has no dot.
+std::string Extension(const std::string& path) {
+  const size_t name = path.find_last_of("/\\");
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (name != std::string::npos && dot < name)) return "";
+  return path.substr(dot + 1);
+}
+
 }  // namespace
 
 std::span<const PictureFormat> PictureFormats() { return TheRegistry().formats; }
 
-Bitmap LoadPicture(const std::string& path) {
-  const std::string extension = Extension(path);
-  const Reader reader = FindReader(extension);
-  if (!reader) throw Error("Cannot load picture " + path + ": Unknown picture file extension (." + extension + ")");
+bool IsPictureExtension(const std::string& extension) { return FindReader(extension) != nullptr; }
+
+LoadedPicture DecodePicture(std::span<const uint8_t> bytes, const std::string& extension, const std::string& name) {
+  const Reader reader = ReaderFor(extension, name);
+  const std::string failed = "Cannot load picture " + name + ": ";
+  if (bytes.empty()) throw Error(failed + "the file is empty");
+  LoadedPicture loaded;
+  DecodeNotes notes;
   try {
-    return reader(path);
+    loaded.picture = reader(bytes, notes);
   } catch (const Error& e) {
-    throw Error("Cannot load picture " + path + ": " + e.what());
+    throw Error(failed + e.what());
   } catch (const std::bad_alloc&) {
-    throw Error("Cannot load picture " + path + ": not enough memory");
+    throw Error(failed + "not enough memory");
   }
+  for (const std::string& w : notes.warnings) loaded.warnings.push_back(name + ": " + w);
+  for (const std::string& m : notes.libraryMessages) loaded.libraryMessages.push_back(name + ": " + m);
+  return loaded;
+}
+
+LoadedPicture LoadPicture(const std::string& path) {
+  // A folder or a device is named for what it is before its extension counts,
+  // and an unknown extension is refused before the file is read.
+  if (KindOf(path) != FileKind::Missing) CheckInputFile(path);
+  const std::string extension = Extension(path);
+  ReaderFor(extension, path);
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = ReadFileBytes(path);
+  } catch (const std::bad_alloc&) {
+    throw Error("Cannot load picture " + path + ": not enough memory to read the file");
+  }
+  return DecodePicture(bytes, extension, path);
 }
 
 }  // namespace tavlin

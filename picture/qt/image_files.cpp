@@ -9,6 +9,12 @@
 
 namespace tavlin {
 
+namespace {
+
+constexpr int kPngDotsPerMeter = 3937;  // 100 dpi
+
+}  // namespace
+
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
   QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
   for (int y = 0; y < bitmap.height(); ++y) {
@@ -20,6 +26,11 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
       line[3 * x + 2] = c.blue();
     }
   }
+  // The PNG's pixel size would follow the screen's resolution in the window; it
+  // stays at 100 dpi, what the command line has always written, so a picture
+  // gives the same file from either.
+  image.setDotsPerMeterX(kPngDotsPerMeter);
+  image.setDotsPerMeterY(kPngDotsPerMeter);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

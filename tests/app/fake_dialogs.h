@@ -21,6 +21,9 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<FileChoice>> answers;
   std::vector<FileDialogRequest> opened, saved;
   std::vector<Message> messages;
+  // Yes-or-no questions answered in order; with the queue empty, no.
+  std::deque<bool> questionAnswers;
+  std::vector<Message> questions;
   // Runs as a file dialog opens; may throw, as a failing dialog or system would.
   std::function<void()> onFileDialog;
 
@@ -37,6 +40,13 @@ class FakeDialogs : public Dialogs {
   }
   void warning(QWidget*, const QString& caption, const QString& message) override {
     messages.push_back({false, caption, message});
+  }
+  bool question(QWidget*, const QString& caption, const QString& message) override {
+    questions.push_back({false, caption, message});
+    if (questionAnswers.empty()) return false;
+    const bool yes = questionAnswers.front();
+    questionAnswers.pop_front();
+    return yes;
   }
 
  private:

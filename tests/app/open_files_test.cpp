@@ -107,7 +107,7 @@ class OpenFilesTest : public QObject {
     f.btnMCClick();
     f.openFile(QString::fromStdString(png));
     QTRY_VERIFY(!f.pictureLoading());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png), f.ScreenDepth));
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png).picture, f.ScreenDepth));
     QVERIFY(f.WorkingPicture == f.SourcePicture);
     QCOMPARE(f.Notebook->currentIndex(), int(ScreenMode::MultiColor));
 
@@ -141,7 +141,7 @@ class OpenFilesTest : public QObject {
     f.show();
     QVERIFY(Drop(f.imgOriginal, {QUrl::fromLocalFile(QString::fromStdString(png))}));
     QTRY_VERIFY(!f.pictureLoading());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png), f.ScreenDepth));
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png).picture, f.ScreenDepth));
 
     f.btnGigaClick();
     QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(screen))}));

@@ -1,11 +1,14 @@
 // Pictures are decoded and fitted off the window's thread: the window's
 // picture load and the open dialog's preview pane. The newest load counts,
 // a refused file leaves the picture as it was, and closing never waits.
+#include <sys/stat.h>
+
 #include <QtTest>
 #include <memory>
 
 #include "app/background_task.h"
 #include "app/bitmap_image.h"
+#include "app/flat_button.h"
 #include "app/picture_box.h"
 #include "app/picture_preview.h"
 #include "app/rx_slider.h"
@@ -43,7 +46,8 @@ class PictureLoadingTest : public QObject {
  private slots:
   // The handler returns before the picture changes: the decode runs
   // elsewhere and its result comes through the event loop. Meanwhile the
-  // window works as usual.
+  // window works as usual, and a conversion started meanwhile is of the old
+  // picture, out of date once the new one is in.
   void theWindowGoesOnWhileAPictureLoads() {
     test::TempFolder folder;
     const QString file = WriteStripes(folder, "a.png", 3);
@@ -55,9 +59,12 @@ class PictureLoadingTest : public QObject {
     QCOMPARE(f.imgOriginal->cursor().shape(), Qt::BusyCursor);
     f.sldAddition->setValue(30);
     QVERIFY(!(f.WorkingPicture == SamplePicture()));
+    f.fbConvertNSClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
     QTRY_VERIFY(!f.pictureLoading());
+    QVERIFY(f.stale(ScreenMode::Normal));
     QVERIFY(dialogs.messages.empty());
-    const Bitmap fitted = FitPicture(LoadPicture(file.toStdString()), f.ScreenDepth);
+    const Bitmap fitted = FitPicture(LoadPicture(file.toStdString()).picture, f.ScreenDepth);
     QVERIFY(f.SourcePicture == fitted);
     QVERIFY(f.WorkingPicture == fitted);  // unadjusted until the next slider change
     QVERIFY(f.imgOriginal->picture() == fitted);
@@ -79,7 +86,38 @@ class PictureLoadingTest : public QObject {
     QTRY_COMPARE(BackgroundTasks::Unfinished(), 0);
     QCoreApplication::processEvents();
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(second.toStdString()), f.ScreenDepth));
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(second.toStdString()).picture, f.ScreenDepth));
+  }
+
+  // A picture cut short is shown as far as it goes, and the user is told
+  // what was missing; what is no file at all is refused naming its kind.
+  void damagedPicturesWarnAndNonFilesAreRefused() {
+    test::TempFolder folder;
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(qRgb(200, 30, 90));
+    const QString jpeg = QString::fromStdString(folder.file("cut.jpg"));
+    QVERIFY(image.save(jpeg, "jpeg"));
+    std::vector<uint8_t> bytes = test::ReadBytes(jpeg.toStdString());
+    bytes.resize(bytes.size() * 2 / 3);
+    test::WriteBytes(jpeg.toStdString(), bytes);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.loadPictureFile(jpeg);
+    QTRY_VERIFY(!f.pictureLoading());
+    QVERIFY(!(f.SourcePicture == SamplePicture()));
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QVERIFY(!dialogs.messages[0].error);
+    QVERIFY(dialogs.messages[0].text.contains(jpeg + ": the file ends before the picture's data does"));
+
+    const std::string fifo = folder.file("pipe.png");
+    QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+    const Bitmap before = f.SourcePicture;
+    f.loadPictureFile(QString::fromStdString(fifo));
+    QTRY_VERIFY(!f.pictureLoading());
+    QCOMPARE(dialogs.messages.size(), size_t(2));
+    QVERIFY(dialogs.messages[1].error);
+    QVERIFY(dialogs.messages[1].text.contains(QString::fromStdString(fifo) + " is a FIFO"));
+    QVERIFY(f.SourcePicture == before);
   }
 
   // The window goes before its load ends: nothing waits, and the result
@@ -116,7 +154,7 @@ class PictureLoadingTest : public QObject {
     preview.showFile(QString::fromStdString(broken));
     preview.showFile(last);
     QTRY_VERIFY(!preview.decoding());
-    const QImage expected = ToQImage(LoadPicture(last.toStdString()))
+    const QImage expected = ToQImage(LoadPicture(last.toStdString()).picture)
                                 .scaled(156, 156, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(preview.pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);

@@ -90,6 +90,22 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(dialogs.messages.empty());
   }
 
+  // Escape closes either window as its exit button does.
+  void escapeClosesThem() {
+    TfrmAbout about;
+    TfrmHelp help;
+    for (QDialog* window : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&help)}) {
+      bool shown = false;
+      QTimer::singleShot(0, window, [&] {
+        shown = window->isVisible();
+        QTest::keyClick(window, Qt::Key_Escape);
+      });
+      window->exec();
+      QVERIFY(shown);
+      QVERIFY(window->isHidden());
+    }
+  }
+
   void helpKeepsItsScrollPosition() {
     TfrmHelp help;
     QScrollBar* bar = help.ScrollBox1->verticalScrollBar();

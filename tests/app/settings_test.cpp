@@ -21,12 +21,15 @@ class SettingsTest : public QObject {
       settings.setValue(QStringLiteral("live"), true);
       settings.setValue(QStringLiteral("folders/picture"), QStringLiteral("/photos/ä"));
       settings.setValue(QStringLiteral("window/geometry"), QByteArray("\x01\x00\xff", 3));
+      settings.setValue(QStringLiteral("window/position"), QPoint(-20, 300));
     }
     Settings settings(file);
     QCOMPARE(settings.integer(QStringLiteral("sliders/saturation"), 255, -255, 255), -17);
     QCOMPARE(settings.flag(QStringLiteral("live"), false), true);
     QCOMPARE(settings.text(QStringLiteral("folders/picture")), QStringLiteral("/photos/ä"));
     QCOMPARE(settings.bytes(QStringLiteral("window/geometry")), QByteArray("\x01\x00\xff", 3));
+    QCOMPARE(settings.point(QStringLiteral("window/position")), std::optional<QPoint>(QPoint(-20, 300)));
+    QCOMPARE(settings.point(QStringLiteral("live")), std::nullopt);
     QCOMPARE(settings.integer(QStringLiteral("sliders/missing"), 5, 0, 10), 5);
     QCOMPARE(settings.text(QStringLiteral("missing"), QStringLiteral("x")), QStringLiteral("x"));
   }

@@ -9,6 +9,7 @@
 #include "app/umain.h"
 #include "convert/convert.h"
 #include "fake_dialogs.h"
+#include "gradient.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -18,19 +19,6 @@
 #include "support/temp_folder.h"
 
 namespace tavlin {
-
-namespace {
-
-// A picture with something in every channel, so that every adjustment shows.
-Bitmap Gradient(int width, int height) {
-  Bitmap b(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      b.setPixel(x, y, ColorRef::fromRgb(uint8_t(x * 255 / width), uint8_t(y * 255 / height), uint8_t((x + y) % 256)));
-  return b;
-}
-
-}  // namespace
 
 class WorkingPictureTest : public QObject {
   Q_OBJECT
@@ -118,7 +106,7 @@ class WorkingPictureTest : public QObject {
   void loadingAPictureReplacesSourceAndWorking() {
     test::TempFolder folder;
     const std::string file = folder.file("photo.PNG");
-    WritePng(Gradient(320, 200), file);
+    WritePng(test::Gradient(320, 200), file);
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
     f.sldContrastR->setValue(50);
@@ -128,7 +116,7 @@ class WorkingPictureTest : public QObject {
     QTest::mouseClick(f.imgOriginal, Qt::LeftButton);
     QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(file), f.ScreenDepth));
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(file).picture, f.ScreenDepth));
     QVERIFY(f.WorkingPicture == f.SourcePicture);
     QVERIFY(f.imgOriginal->picture() == f.SourcePicture);
     QVERIFY(f.imgGiga->picture() == marker);
@@ -154,12 +142,12 @@ class WorkingPictureTest : public QObject {
     test::TempFolder folder;
     const std::string file = folder.file(name.toStdString());
     if (content == "line")
-      WritePng(Gradient(1024, 1), file);
+      WritePng(test::Gradient(1024, 1), file);
     else if (!content.isEmpty())
       test::WriteBytes(file, std::vector<uint8_t>(content.begin(), content.end()));
     QString reason;
     try {
-      FitPicture(LoadPicture(file), 32);
+      FitPicture(LoadPicture(file).picture, 32);
     } catch (const Error& e) {
       reason = QString::fromStdString(e.what());
     }

@@ -90,6 +90,8 @@ TEST_F(BatchCli, UsageErrors) {
       {{"convert", "-m", "ns", "-o", "out", "--preview", "p.png", "png.png"}, "--preview-dir"},
       {{"convert", "-m", "ns", "png.png", "bmp-24.bmp", "x.scr"}, "-o OUTDIR"},
       {{"convert", "-m", "ns", "--jobs", "0", "-o", "out", "png.png"}, "--jobs"},
+      {{"convert", "-m", "ns", "-r", "png.png", "x.scr"}, "-r go with -o OUTDIR"},
+      {{"convert", "-m", "ns", "-o", "out", "-"}, "not -"},
   };
   for (const Case& c : cases) {
     const CliRun run = RunCli(c.args, folder);
@@ -103,6 +105,67 @@ TEST_F(BatchCli, AnOutputFolderThatIsAFileIsAFailureNamingIt) {
   const CliRun run = RunCli({"convert", "-m", "ns", "-o", "taken", "png.png"}, folder);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(Has(run.err, "taken")) << run.err;
+}
+
+TEST_F(BatchCli, AFolderIsRefusedWithoutRecursive) {
+  fs::create_directory(folder.path() / "photos");
+  fs::copy_file(folder.path() / "png.png", folder.path() / "photos" / "a.png");
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {{"convert", "-m", "ns", "-o", "out", "png.png", "photos"}, 1},
+      {{"convert", "-m", "ns", "photos", "x.scr"}, 1},
+      {{"fit", "photos", "x.png"}, 1},
+      {{"decode", "-m", "ns", "photos", "x.png"}, 1},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args, folder);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args[1] << ": " << run.err;
+    EXPECT_TRUE(Has(run.err, "photos") && Has(run.err, "is a folder")) << run.err;
+  }
+  EXPECT_TRUE(fs::exists(folder.path() / "out" / "png.scr"));  // the others go on
+  EXPECT_FALSE(fs::exists(folder.path() / "out" / "photos.scr"));
+  EXPECT_FALSE(fs::exists(folder.path() / "x.scr"));
+  EXPECT_FALSE(fs::exists(folder.path() / "x.png"));
+}
+
+TEST_F(BatchCli, RecursiveConvertsThePicturesUnderAFolderKeepingTheirFolders) {
+  const fs::path photos = folder.path() / "photos";
+  fs::create_directories(photos / "sub" / "deeper");
+  fs::copy_file(folder.path() / "png.png", photos / "a.png");
+  fs::copy_file(folder.path() / "jpeg-baseline.jpg", photos / "sub" / "b.jpg");
+  fs::copy_file(folder.path() / "bmp-24.bmp", photos / "sub" / "deeper" / "c.BMP");
+  test::WriteBytes((photos / "notes.txt").string(), {'h', 'i'});
+  test::WriteBytes((photos / "sub" / "old.scr").string(), std::vector<uint8_t>(6912));
+
+  const CliRun run =
+      RunCli({"convert", "-r", "-m", "ns", "-o", "out", "--preview-dir", "previews", "photos", "png.png"}, folder);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.err, "4 of 4 pictures converted")) << run.err;
+  const std::vector<std::pair<std::string, std::string>> written = {
+      {"photos/a.png", "a"}, {"photos/sub/b.jpg", "sub/b"}, {"photos/sub/deeper/c.BMP", "sub/deeper/c"}, {"png.png", "png"}};
+  for (const auto& [input, name] : written) {
+    SCOPED_TRACE(input);
+    ASSERT_EQ(RunCli({"convert", "-m", "ns", input, "single.scr", "--preview", "single.png"}, folder).exitCode, 0);
+    EXPECT_EQ(ReadBytes(folder.file("out/" + name + ".scr")), ReadBytes(folder.file("single.scr")));
+    EXPECT_EQ(ReadBytes(folder.file("previews/" + name + ".png")), ReadBytes(folder.file("single.png")));
+  }
+  size_t outputs = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path() / "out")) outputs += entry.is_regular_file();
+  EXPECT_EQ(outputs, written.size());
+
+  // Pictures in one folder that would share an output name, and a folder without pictures.
+  fs::copy_file(folder.path() / "png.png", photos / "sub" / "b.png");
+  const CliRun clash = RunCli({"convert", "-r", "-m", "ns", "-o", "clash", "photos"}, folder);
+  EXPECT_EQ(clash.exitCode, 2);
+  EXPECT_TRUE(Has(clash.err, "b.jpg") && Has(clash.err, "b.png")) << clash.err;
+  EXPECT_FALSE(fs::exists(folder.path() / "clash"));
+  fs::create_directory(folder.path() / "empty");
+  const CliRun empty = RunCli({"convert", "-r", "-m", "ns", "-o", "none", "empty"}, folder);
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_TRUE(Has(empty.err, "no pictures")) << empty.err;
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(OutputSafety, InputsThatAreNotFilesAreRefusedByKind) {
       {{"convert", "pipe.png", "x.scr"}, "pipe.png is a FIFO"},
       {{"convert", "--as-is", "pipe.png", "x.scr"}, "pipe.png is a FIFO"},
       {{"fit", "pipe.png", "x.png"}, "pipe.png is a FIFO"},
-      {{"fit", "/dev/zero", "x.png"}, "Unknown picture file extension"},
+      {{"fit", "/dev/zero", "x.png"}, "/dev/zero is a character device"},
       {{"convert", "-m", "ns", "-o", "out", "dir.png", "pipe.png"}, "pipe.png is a FIFO"},
       {{"decode", "pipe.scr", "x.png"}, "pipe.scr is a FIFO"},
       {{"decode", "-m", "ns", "/dev/zero", "x.png"}, "/dev/zero is a character device"},

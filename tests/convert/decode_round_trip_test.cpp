@@ -36,7 +36,7 @@ Bitmap ColourField() {
 // The sample, a made-up colour field, noise, and a small picture file fitted to the screen.
 std::vector<Bitmap> Pictures() {
   return {SamplePicture(), ColourField(), NoisePicture(),
-          FitPicture(LoadPicture(TAVLIN_TEST_DATA "/pictures/bmp-24.bmp"), 32)};
+          FitPicture(LoadPicture(TAVLIN_TEST_DATA "/pictures/bmp-24.bmp").picture, 32)};
 }
 
 class DecodeRoundTrip : public ::testing::TestWithParam<ScreenMode> {};

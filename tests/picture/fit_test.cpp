@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "picture/fastdib.h"
 #include "picture/resample.h"
@@ -166,6 +167,89 @@ TEST(FitPicture, RefusesPicturesThatCannotBeFitted) {
     } catch (const Error& e) {
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
+  }
+}
+
+// Whole and Fill: where a picture goes, portrait and landscape, centred or
+// moved by an offset (held to the picture), and the odd line or column going
+// to the bottom or right as in the default.
+TEST(PlacePicture, WholeFitsInsideFillCoversTheScreen) {
+  struct Case {
+    int w, h;
+    FitOptions options;
+    Placement expected;  // scaled width, height, left, top
+  };
+  const FitOptions whole{Framing::Whole, {}}, fill{Framing::Fill, {}};
+  const auto at = [](int x, int y) { return FitOptions{Framing::Fill, FillOffset{x, y}}; };
+  for (const Case c : {
+           Case{320, 200, whole, {256, 160, 0, 16}},             // landscape: as the default
+           Case{200, 400, whole, {96, 192, 80, 0}},              // portrait: 192 lines high, centred
+           Case{256, 193, whole, {255, 192, 0, 0}},              // 254.67 columns round to 255
+           Case{640, 480, whole, {256, 192, 0, 0}},
+           Case{400, 200, fill, {384, 192, -64, 0}},             // landscape: 192 lines, centred
+           Case{400, 200, at(0, 50), {384, 192, 0, 0}},          // the offset moves it; y has no room
+           Case{400, 200, at(500, 0), {384, 192, -128, 0}},      // held to the picture's right edge
+           Case{400, 200, at(-3, 0), {384, 192, 0, 0}},
+           Case{257, 192, fill, {257, 192, 0, 0}},               // the odd column is cut at the right
+           Case{200, 400, fill, {256, 512, 0, -160}},            // portrait: as the default
+           Case{200, 400, at(9, 10), {256, 512, 0, -10}},
+           Case{256, 195, fill, {256, 195, 0, -1}},              // the odd line is cut at the bottom
+           Case{320, 200, FitOptions{Framing::Width, FillOffset{0, 5}}, {256, 160, 0, 16}},  // no offset by default
+       }) {
+    const Placement p = PlacePicture(c.w, c.h, c.options);
+    EXPECT_EQ(std::tie(p.width, p.height, p.left, p.top),
+              std::tie(c.expected.width, c.expected.height, c.expected.left, c.expected.top))
+        << c.w << "x" << c.h << " framing " << int(c.options.framing);
+  }
+}
+
+// The framed picture is the whole scaled picture drawn where PlacePicture puts
+// it: the resampled window of it equals cutting the full resampled picture.
+TEST(FitPicture, FramedPicturesAreTheirWholeScaledPictureCut) {
+  struct Case {
+    int w, h;
+    FitOptions options;
+  };
+  for (int depth : {16, 24, 32})
+    for (const Case c : {Case{97, 200, {Framing::Whole, {}}}, Case{300, 97, {Framing::Whole, {}}},
+                         Case{300, 97, {Framing::Fill, {}}}, Case{300, 97, {Framing::Fill, FillOffset{11, 0}}},
+                         Case{97, 200, {Framing::Fill, FillOffset{0, 23}}}, Case{3, 2, {Framing::Fill, {}}}}) {
+      SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " framing " << int(c.options.framing) << " at "
+                                        << depth << " bits");
+      const Bitmap picture = Random(c.w, c.h, unsigned(c.w * c.h));
+      const Placement p = PlacePicture(c.w, c.h, c.options);
+      TFastDIB source, scaled;
+      source.LoadFromBitmap(picture);
+      source.ConvertDepth(depth);
+      scaled.Allocate(int32_t(p.width), int32_t(p.height), depth);
+      ResampleInto(source, scaled);
+      Bitmap expected(256, 192);
+      expected.fill(kBlack);
+      scaled.DrawTo(expected, int32_t(p.left), int32_t(p.top));
+      EXPECT_EQ(FitPicture(picture, depth, c.options), expected);
+    }
+}
+
+TEST(FitPicture, WholeLeavesBlackAroundAndFillLeavesNone) {
+  const ColorRef colour = ColorRef::fromRgb(10, 200, 30);
+  const Bitmap portrait = FitPicture(Uniform(300, 600, colour), 24, {Framing::Whole, {}});
+  // 96 columns at 80..175.
+  for (int y = 0; y < 192; ++y) {
+    EXPECT_EQ(portrait.pixel(79, y), kBlack);
+    EXPECT_EQ(portrait.pixel(80, y), colour);
+    EXPECT_EQ(portrait.pixel(175, y), colour);
+    EXPECT_EQ(portrait.pixel(176, y), kBlack);
+  }
+  for (const auto& [w, h] : {std::pair{300, 600}, {600, 300}, {1, 32767}, {32767, 1}})
+    EXPECT_EQ(FitPicture(Uniform(w, h, colour), 24, {Framing::Fill, {}}), Uniform(256, 192, colour)) << w << "x" << h;
+}
+
+TEST(FitPicture, WholeRefusesPicturesLessThanAPixelWide) {
+  try {
+    FitPicture(Bitmap(1, 1000), 24, {Framing::Whole, {}});
+    ADD_FAILURE() << "1x1000 was fitted";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("less than half a pixel wide"), std::string::npos) << e.what();
   }
 }
 

@@ -302,7 +302,7 @@ TEST(Metafile, LoadPictureReadsBothKindsWhateverTheCase) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.file(c.name);
     test::WriteBytes(path, ReadBytes(PictureFile(c.fixture)));
-    ExpectShapes(LoadPicture(path), 1);
+    ExpectShapes(LoadPicture(path).picture, 1);
 
     test::WriteBytes(path, std::vector<uint8_t>(120, 7));
     try {

@@ -91,7 +91,7 @@ TEST(PictureLoader, EveryVariantGivesItsReferencePicture) {
     SCOPED_TRACE(c.file);
     if (!BuildReads(c.file)) continue;
     const Bitmap expected = Reference(c.reference);
-    EXPECT_TRUE(SamePicture(expected, LoadPicture(PictureFile(c.file)), c.tolerance));
+    EXPECT_TRUE(SamePicture(expected, LoadPicture(PictureFile(c.file)).picture, c.tolerance));
   }
 }
 
@@ -102,7 +102,7 @@ TEST(PictureLoader, JpegExifOrientationIsApplied) {
   Bitmap upright(6, 8);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 6; ++x) upright.setPixel(x, y, stored.pixel(y, 5 - x));
-  EXPECT_TRUE(SamePicture(upright, LoadPicture(PictureFile("jpeg-exif-rotated.jpg")), 6));
+  EXPECT_TRUE(SamePicture(upright, LoadPicture(PictureFile("jpeg-exif-rotated.jpg")).picture, 6));
 }
 
 class PictureLoaderFiles : public ::testing::Test {
@@ -138,7 +138,7 @@ TEST_F(PictureLoaderFiles, ExtensionsMatchWhateverTheirLetterCase) {
                           : ext == ".RGB"                  ? "sgi-rgb.rgb"
                           : ext == ".PPM" || ext == ".Pnm" ? "pnm-binary.ppm"
                                                            : "tiff-none.tif";
-    EXPECT_TRUE(SamePicture(colours, LoadPicture(Copy(fixture, name))));
+    EXPECT_TRUE(SamePicture(colours, LoadPicture(Copy(fixture, name)).picture));
   }
 }
 
@@ -259,8 +259,8 @@ TEST_F(PictureLoaderFiles, OversizePicturesAreRefused) {
       LoadPicture(Write(c.name, bytes));
       ADD_FAILURE() << c.name << " loaded";
     } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("wider or higher than 32767 pixels cannot be loaded"), std::string::npos)
-          << e.what();
+      EXPECT_NE(std::string(e.what()).find("40000x"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("32767 pixels"), std::string::npos) << e.what();
     }
   }
 }

@@ -37,12 +37,13 @@ inline Bitmap Reference(const std::string& name) {
 }
 
 // Whether this build reads files of this name's extension: the formats that go through
-// Qt and libtiff are left out of builds without them; every other format is read by all.
+// Qt, libtiff and libpng are left out of builds without them; every other format is read by all.
 inline bool BuildReads(const std::string& name) {
   std::string e = std::filesystem::path(name).extension().string();
   std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   if (e == ".tif" || e == ".tiff") return TAVLIN_WITH_TIFF;
-  if (e == ".ico" || e == ".gif" || e == ".jpg" || e == ".jpeg" || e == ".png" || e == ".webp") return TAVLIN_WITH_QT;
+  if (e == ".png") return TAVLIN_WITH_PNG;
+  if (e == ".ico" || e == ".gif" || e == ".jpg" || e == ".jpeg" || e == ".webp") return TAVLIN_WITH_QT;
   if (e == ".wmf" || e == ".emf") return TAVLIN_WITH_METAFILE;
   return true;
 }

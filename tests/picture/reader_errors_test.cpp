@@ -24,6 +24,13 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Reader = Bitmap (*)(std::span<const uint8_t>);
 
+#if TAVLIN_WITH_TIFF
+Bitmap TiffAlone(std::span<const uint8_t> bytes) {
+  DecodeNotes notes;
+  return ReadTiff(bytes, notes);
+}
+#endif
+
 Bytes Fixture(const std::string& name) { return ReadFileBytes(PictureFile(name)); }
 
 Bytes Patched(const std::string& name, std::vector<std::pair<size_t, uint8_t>> changes) {
@@ -74,8 +81,8 @@ TEST(ReaderErrors, DamagedFilesAreRefusedWithTheirReason) {
       {"Autodesk 16 bits", ReadAutodesk, Patched("cel.cel", {{10, 16}}), "16 bits a pixel"},
       {"Autodesk compression", ReadAutodesk, Patched("cel.cel", {{11, 1}}), "compression 1"},
 #if TAVLIN_WITH_TIFF
-      {"TIFF of text", ReadTiff, Bytes{'h', 'e', 'l', 'l', 'o', ' ', 't', 'i', 'f', 'f'}, "not a readable TIFF"},
-      {"TIFF directory past the end", ReadTiff, Patched("tiff-none.tif", {{6, 0x7F}}), "not a readable TIFF"},
+      {"TIFF of text", TiffAlone, Bytes{'h', 'e', 'l', 'l', 'o', ' ', 't', 'i', 'f', 'f'}, "not a readable TIFF"},
+      {"TIFF directory past the end", TiffAlone, Patched("tiff-none.tif", {{6, 0x7F}}), "not a readable TIFF"},
 #endif
   };
   for (const Case& c : cases) {
@@ -98,7 +105,7 @@ TEST(ReaderErrors, EveryCutOfAFileIsRefusedOrRead) {
        {Case{ReadSgi, "sgi-rgb-16-rle.rgb"}, Case{ReadBmp, "bmp-4-rle.bmp"}, Case{ReadTga, "tga-runs-rle.tga"},
         Case{ReadAutodesk, "cel.cel"}, Case{ReadPnm, "pnm-binary.ppm"},
 #if TAVLIN_WITH_TIFF
-        Case{ReadTiff, "tiff-lzw.tiff"}
+        Case{TiffAlone, "tiff-lzw.tiff"}
 #endif
        }) {
     const Bytes bytes = Fixture(c.file);

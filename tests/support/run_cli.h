@@ -21,12 +21,14 @@ inline std::string ShellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-// Standard output and error go to files in `folder`, which is also the working folder.
-inline CliRun RunCli(const std::vector<std::string>& args, const TempFolder& folder) {
+// Standard output and error go to files in `folder`, which is also the working
+// folder; standard input comes from the file `input` there when it is given.
+inline CliRun RunCli(const std::vector<std::string>& args, const TempFolder& folder, const std::string& input = "") {
   std::string command = "cd " + ShellQuoted(folder.path().string()) + " && " + ShellQuoted(TAVLIN_CLI);
   for (const std::string& a : args) command += " " + ShellQuoted(a);
   const std::string out = folder.file(".cli-out"), err = folder.file(".cli-err");
   command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);
+  if (!input.empty()) command += " <" + ShellQuoted(folder.file(input));
   const int status = std::system(command.c_str());
   CliRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,0 +1,67 @@
+#include "app/main_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include "app/umain.h"
+
+namespace tavlin {
+
+namespace {
+
+template <typename Handler>
+QAction* AddAction(QMenu* menu, TfrmMain& window, const QString& text, const QList<QKeySequence>& keys,
+                   Handler handler) {
+  QAction* action = menu->addAction(text);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, &window, handler);
+  window.addAction(action);
+  return action;
+}
+
+}  // namespace
+
+QMenu* CreateMainMenu(TfrmMain& w) {
+  auto* menu = new QMenu(&w);
+  menu->setObjectName(QStringLiteral("mnuMain"));
+  AddAction(menu, w, TfrmMain::tr("Open picture..."), {QKeySequence::Open}, &TfrmMain::imgOriginalClick);
+  AddAction(menu, w, TfrmMain::tr("Save screen..."), {QKeySequence::Save}, &TfrmMain::saveCurrentPage);
+  AddAction(menu, w, TfrmMain::tr("Convert"), {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+            &TfrmMain::convertCurrentPage);
+  AddAction(menu, w, TfrmMain::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TfrmMain::resetSliders);
+  AddAction(menu, w, TfrmMain::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
+
+  QMenu* framings = menu->addMenu(TfrmMain::tr("Framing"));
+  auto* group = new QActionGroup(framings);
+  const std::pair<Framing, QString> choices[] = {
+      {Framing::Width, TfrmMain::tr("256 pixels wide, centred")},
+      {Framing::Whole, TfrmMain::tr("Whole picture")},
+      {Framing::Fill, TfrmMain::tr("Fill (drag the picture to choose the part shown)")},
+  };
+  for (const auto& [framing, text] : choices) {
+    QAction* action = AddAction(framings, w, text, {}, [&w, f = framing] { w.setFraming(f); });
+    action->setCheckable(true);
+    action->setChecked(w.framing() == framing);
+    group->addAction(action);
+    QObject::connect(&w, &TfrmMain::framingChanged, action, [action, f = framing](Framing now) {
+      action->setChecked(now == f);
+    });
+  }
+
+  QMenu* pages = menu->addMenu(TfrmMain::tr("Page"));
+  for (const ScreenModeInfo& info : AllScreenModes()) {
+    const ScreenMode mode = info.mode;
+    AddAction(pages, w, QString::fromUtf8(info.title.data(), qsizetype(info.title.size())),
+              {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + int(mode)))}, [&w, mode] { w.showPage(mode); });
+  }
+
+  menu->addSeparator();
+  AddAction(menu, w, TfrmMain::tr("Help"), {QKeySequence(Qt::Key_F1)}, &TfrmMain::btnHelpClick);
+  AddAction(menu, w, TfrmMain::tr("About"), {}, &TfrmMain::btnAboutClick);
+  AddAction(menu, w, TfrmMain::tr("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
+  return menu;
+}
+
+}  // namespace tavlin

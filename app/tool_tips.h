@@ -1,0 +1,10 @@
+#pragma once
+// A sentence on what each of the window's controls does, shown when the mouse
+// rests on it. The pages' own controls get theirs where the pages are made.
+namespace tavlin {
+
+class TfrmMain;
+
+void SetToolTips(TfrmMain& window);
+
+}  // namespace tavlin

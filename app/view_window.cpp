@@ -1,0 +1,370 @@
+#include "app/view_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/dialogs.h"
+#include "app/remembered_dialog.h"
+#include "app/settings.h"
+#include "app/umain.h"
+#include "app/view_canvas.h"
+#include "picture/qt/image_files.h"
+#include "screen/palette_file.h"
+
+namespace tavlin {
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("view/geometry"), kZoomKey = QStringLiteral("view/zoom"),
+              kGridKey = QStringLiteral("view/grid"),
+              kRendererKey = QStringLiteral("view/renderer"), kPaletteKey = QStringLiteral("view/palette");
+constexpr int kFitZoom = 0;        // the zoom box's "Fit"
+constexpr int kMaxFitZoom = 16;    // a very large screen still gets a picture a PNG can hold easily
+constexpr int kGridFromZoom = 4;   // below this the lines would hide the pixels
+
+QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+CellGrid GridOf(ScreenMode mode) {
+  return mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor ? CellGrid::Cells8x1
+                                                                                : CellGrid::Cells8x8;
+}
+
+}  // namespace
+
+QString FlickerNote(double refreshRate, int frames) {
+  const double multiple = std::round(refreshRate / 50.0);
+  if (refreshRate <= 0)
+    return ViewWindow::tr("The screen's refresh rate is unknown: the %1 frames change every 20 ms, "
+                          "which it may show unevenly.")
+        .arg(frames);
+  if (multiple >= 1 && std::abs(refreshRate - 50.0 * multiple) < 0.5)
+    return ViewWindow::tr("Flicker: the %1 frames in turn, 50 a second.").arg(frames);
+  return ViewWindow::tr("This screen refreshes %1 times a second, not a multiple of 50: the %2 frames cannot "
+                        "be shown evenly at 50 a second, so the flicker is uneven.")
+      .arg(refreshRate, 0, 'f', 0)
+      .arg(frames);
+}
+
+ViewWindow::ViewWindow(ScreenMode mode, Dialogs& dialogs, Settings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), mode_(mode), dialogs_(dialogs), settings_(settings) {
+  setObjectName(QStringLiteral("ViewWindow") + Str(ModeInfo(mode).name).toUpper());
+  setWindowTitle(tr("%1 - %2").arg(Str(ModeInfo(mode).title), ApplicationTitle()));
+  frames_ = DecodeFrames(mode_, tbytelist());
+  working_ = Bitmap(256, 192);
+  working_.fill(kBlack);
+  flickerTimer_.setTimerType(Qt::PreciseTimer);
+  flickerTimer_.setInterval(kFlickerIntervalMs);
+  connect(&flickerTimer_, &QTimer::timeout, this, &ViewWindow::flickerStep);
+  buildControls();
+  restoreSettings();
+  refresh();
+  // Opens large enough for the picture at its zoom, within the screen.
+  const int frame = 2 * scrollArea->frameWidth();
+  QSize room = canvas->size() + QSize(frame, frame);
+  if (const QScreen* s = screen()) room = room.boundedTo(s->availableSize() * 4 / 5);
+  scrollArea->setMinimumSize(room);
+  resize(sizeHint());
+  scrollArea->setMinimumSize(QSize(64, 48));
+  // Where the user last left a view window; a damaged value is ignored.
+  restoreGeometry(settings_.bytes(kGeometryKey));
+}
+
+void ViewWindow::buildControls() {
+  zoomBox = new QComboBox(this);
+  for (int z = 1; z <= kMaxViewZoom; ++z) zoomBox->addItem(tr("%1x").arg(z), z);
+  zoomBox->addItem(tr("Fit"), kFitZoom);
+  zoomBox->setToolTip(tr("Each Spectrum pixel as a square of this many screen pixels, or as large as fits"));
+  gridBox = new QCheckBox(tr("Cell grid"), this);
+  gridBox->setToolTip(tr("Draws the attribute cells' edges, from 4x on"));
+  resultButton = new QRadioButton(tr("Result"), this);
+  workingButton = new QRadioButton(tr("Working picture"), this);
+  resultButton->setToolTip(tr("The page's screen"));
+  workingButton->setToolTip(tr("The picture the page converts, at the same zoom"));
+  auto* shown = new QButtonGroup(this);
+  shown->addButton(resultButton);
+  shown->addButton(workingButton);
+  resultButton->setChecked(true);
+
+  rendererBox = new QComboBox(this);
+  rendererBox->addItem(tr("Preview"), Str(RenderingName({RenderKind::Preview, 1})));
+  rendererBox->addItem(tr("Blend (linear light)"), Str(RenderingName({RenderKind::BlendLinear, 1})));
+  const int frames = FrameCount(mode_);
+  const QString planes[3] = {tr("red"), tr("green"), tr("blue")};
+  for (int f = 1; f <= frames; ++f)
+    rendererBox->addItem(mode_ == ScreenMode::ThreeColor ? tr("Frame %1 (%2)").arg(f).arg(planes[f - 1])
+                                                         : tr("Frame %1").arg(f),
+                         Str(RenderingName({RenderKind::Frame, f})));
+  rendererBox->setToolTip(tr("Preview: as the page shows it. Blend: the frames mixed in linear light, as a "
+                             "monitor showing them in turn mixes them. Frame: one screen alone"));
+  paletteBox = new QComboBox(this);
+  for (const DisplayPalette& p : BuiltInPalettes()) {
+    palettes_.push_back(p);
+    paletteBox->addItem(Str(p.name));
+    paletteBox->setItemData(paletteBox->count() - 1, Str(p.origin), Qt::ToolTipRole);
+  }
+  paletteBox->addItem(tr("Palette file…"));
+  paletteBox->setToolTip(tr("The colours the sixteen Spectrum colours are shown in"));
+  flickerBox = new QCheckBox(tr("Flicker"), this);
+  flickerBox->setToolTip(tr("Shows the frames in turn, 50 a second, as a Spectrum does"));
+  exportButton = new QPushButton(tr("Export PNG…"), this);
+  exportButton->setToolTip(tr("Saves the picture as shown, at this zoom, without the grid"));
+
+  scrollArea = new QScrollArea(this);
+  scrollArea->setAlignment(Qt::AlignCenter);
+  scrollArea->setBackgroundRole(QPalette::Dark);
+  canvas = new ViewCanvas;
+  scrollArea->setWidget(canvas);
+  noteLabel = new QLabel(this);
+  noteLabel->setWordWrap(true);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(tr("Zoom"), this));
+  top->addWidget(zoomBox);
+  top->addWidget(gridBox);
+  top->addSpacing(12);
+  top->addWidget(resultButton);
+  top->addWidget(workingButton);
+  top->addStretch();
+  top->addWidget(exportButton);
+  auto* second = new QHBoxLayout;
+  second->addWidget(new QLabel(tr("Renderer"), this));
+  second->addWidget(rendererBox);
+  second->addWidget(new QLabel(tr("Palette"), this));
+  second->addWidget(paletteBox);
+  second->addWidget(flickerBox);
+  second->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(second);
+  layout->addWidget(scrollArea, 1);
+  layout->addWidget(noteLabel);
+
+  connect(zoomBox, &QComboBox::currentIndexChanged, this, &ViewWindow::zoomChanged);
+  connect(gridBox, &QCheckBox::toggled, this, [this](bool on) {
+    settings_.setValue(kGridKey, on);
+    updateZoom();
+  });
+  connect(resultButton, &QRadioButton::toggled, this, [this] {
+    if (!showingResult()) flickerBox->setChecked(false);
+    refresh();
+  });
+  connect(rendererBox, &QComboBox::currentIndexChanged, this, [this] {
+    settings_.setValue(kRendererKey, rendererBox->currentData());
+    refresh();
+  });
+  connect(paletteBox, &QComboBox::currentIndexChanged, this, &ViewWindow::paletteChosen);
+  connect(flickerBox, &QCheckBox::toggled, this, &ViewWindow::flickerChanged);
+  connect(exportButton, &QPushButton::clicked, this, &ViewWindow::exportPng);
+  const auto step = [this](int by) {
+    const int next = std::clamp(zoom() + by, 1, kMaxViewZoom);
+    zoomBox->setCurrentIndex(zoomBox->findData(next));
+  };
+  connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, [step] { step(1); });
+  connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [step] { step(-1); });
+  // Closed as the help and about windows are: Esc, or the desktop's close key.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void ViewWindow::restoreSettings() {
+  const QSignalBlocker zoomBlock(zoomBox), gridBlock(gridBox), rendererBlock(rendererBox), paletteBlock(paletteBox);
+  zoomBox->setCurrentIndex(zoomBox->findData(settings_.integer(kZoomKey, 2, kFitZoom, kMaxViewZoom)));
+  gridBox->setChecked(settings_.flag(kGridKey, true));
+  const int renderer = rendererBox->findData(settings_.text(kRendererKey));
+  rendererBox->setCurrentIndex(std::max(renderer, 0));
+  const QString name = settings_.text(kPaletteKey, Str(TavlinPalette().name));
+  const auto builtIn = std::find_if(palettes_.begin(), palettes_.end(),
+                                    [&](const DisplayPalette& p) { return Str(p.name) == name; });
+  if (builtIn != palettes_.end()) {
+    paletteIndex_ = int(builtIn - palettes_.begin());
+  } else {
+    try {
+      addPaletteFile(ReadPaletteFile(name.toStdString()));
+    } catch (const std::exception& e) {
+      // The remembered file is gone or spoilt: Tavlin's own, until another is chosen.
+      paletteIndex_ = 0;
+      paletteProblem_ = QString::fromUtf8(e.what());
+    }
+  }
+  paletteBox->setCurrentIndex(paletteIndex_);
+}
+
+void ViewWindow::showScreen(const tbytelist& bytes) {
+  frames_ = DecodeFrames(mode_, bytes);
+  refresh();
+}
+
+void ViewWindow::showWorkingPicture(const Bitmap& picture) {
+  working_ = picture;
+  if (!showingResult()) refresh();
+}
+
+bool ViewWindow::showingResult() const { return resultButton->isChecked(); }
+
+Rendering ViewWindow::rendering() const {
+  return ParseRendering(rendererBox->currentData().toString().toStdString()).value_or(Rendering{});
+}
+
+const DisplayPalette& ViewWindow::palette() const { return palettes_[size_t(paletteIndex_)]; }
+
+int ViewWindow::zoom() const {
+  const int chosen = zoomBox->currentData().toInt();
+  if (chosen != kFitZoom) return chosen;
+  const QSize room = scrollArea->maximumViewportSize();
+  const Bitmap& shown = canvas->picture();
+  if (shown.empty()) return 1;
+  return std::clamp(std::min(room.width() / shown.width(), room.height() / shown.height()), 1, kMaxFitZoom);
+}
+
+const Bitmap& ViewWindow::shownPicture() const { return canvas->picture(); }
+
+Bitmap ViewWindow::exportPicture() const { return Enlarged(showingResult() ? rendered_ : working_, zoom()); }
+
+void ViewWindow::zoomChanged() {
+  settings_.setValue(kZoomKey, zoomBox->currentData());
+  updateZoom();
+}
+
+void ViewWindow::paletteChosen(int index) {
+  paletteProblem_.clear();
+  if (index < int(palettes_.size())) {
+    paletteIndex_ = index;
+    settings_.setValue(kPaletteKey, Str(palette().name));
+    refresh();
+    return;
+  }
+  FileDialogRequest request;
+  request.title = tr("Choose a palette file");
+  request.filters = {{tr("Palette files (16 lines RRGGBB)"), {QStringLiteral("*.txt"), QStringLiteral("*.pal")}},
+                     {tr("All files"), {QStringLiteral("*")}}};
+  const std::optional<FileChoice> choice =
+      AskFile(dialogs_, settings_, this, QStringLiteral("folders/palette"), request, false);
+  if (choice) {
+    try {
+      addPaletteFile(ReadPaletteFile(choice->path.toStdString()));
+      settings_.setValue(kPaletteKey, Str(palette().name));
+    } catch (const std::exception& e) {
+      dialogs_.error(this, ApplicationTitle(), QString::fromUtf8(e.what()));
+    }
+  }
+  const QSignalBlocker block(paletteBox);
+  paletteBox->setCurrentIndex(paletteIndex_);
+  refresh();
+}
+
+void ViewWindow::addPaletteFile(const DisplayPalette& p) {
+  const auto same = std::find_if(palettes_.begin(), palettes_.end(),
+                                 [&](const DisplayPalette& known) { return known.name == p.name; });
+  if (same != palettes_.end()) {
+    *same = p;
+    paletteIndex_ = int(same - palettes_.begin());
+    return;
+  }
+  const QSignalBlocker block(paletteBox);
+  const int at = int(palettes_.size());
+  palettes_.push_back(p);
+  const QString path = Str(p.name);
+  paletteBox->insertItem(at, path.section(u'/', -1));
+  paletteBox->setItemData(at, path, Qt::ToolTipRole);
+  paletteIndex_ = at;
+}
+
+void ViewWindow::flickerChanged() {
+  flickerFrames_.clear();
+  flickerTimer_.stop();
+  if (flickerBox->isChecked() && showingResult() && frames_.size() > 1) {
+    for (int f = 1; f <= int(frames_.size()); ++f)
+      flickerFrames_.push_back(RenderFrames(mode_, frames_, {RenderKind::Frame, f}, palette()));
+    flickerIndex_ = 0;
+    flickerTimer_.start();
+  }
+  refresh();
+}
+
+void ViewWindow::flickerStep() {
+  if (flickerFrames_.empty()) return;
+  flickerIndex_ = (flickerIndex_ + 1) % flickerFrames_.size();
+  canvas->setPicture(flickerFrames_[flickerIndex_]);
+}
+
+void ViewWindow::refresh() {
+  const bool result = showingResult();
+  rendered_ = RenderFrames(mode_, frames_, rendering(), palette());
+  if (!flickerFrames_.empty()) {
+    // A new screen or palette while flickering: the frames follow at once.
+    for (int f = 1; f <= int(frames_.size()); ++f)
+      flickerFrames_[size_t(f - 1)] = RenderFrames(mode_, frames_, {RenderKind::Frame, f}, palette());
+    canvas->setPicture(flickerFrames_[flickerIndex_]);
+  } else {
+    canvas->setPicture(result ? rendered_ : working_);
+  }
+  rendererBox->setEnabled(result && flickerFrames_.empty());
+  paletteBox->setEnabled(result);
+  flickerBox->setEnabled(result && frames_.size() > 1);
+  updateZoom();
+  updateNote();
+}
+
+void ViewWindow::updateZoom() {
+  const int z = zoom();
+  canvas->setZoom(z);
+  gridBox->setEnabled(z >= kGridFromZoom);
+  canvas->setGrid(gridBox->isChecked() && z >= kGridFromZoom ? GridOf(mode_) : CellGrid::None);
+}
+
+void ViewWindow::updateNote() {
+  QString note;
+  if (!showingResult()) {
+    note = tr("The working picture, as the page converts it.");
+  } else if (!flickerFrames_.empty()) {
+    const QScreen* s = screen();
+    note = FlickerNote(s ? s->refreshRate() : 0, int(flickerFrames_.size()));
+  } else {
+    note = tr("Palette: %1").arg(Str(palette().origin));
+    if (mode_ == ScreenMode::ThreeColor && rendering().kind == RenderKind::Preview)
+      note += tr(". The 3-Color preview shows each plane's channel fully on, whatever the palette.");
+  }
+  noteLabel->setText(paletteProblem_.isEmpty() ? note : paletteProblem_ + u'\n' + note);
+}
+
+void ViewWindow::exportPng() {
+  FileDialogRequest request;
+  request.title = tr("Export PNG");
+  request.filters = {{tr("PNG pictures"), {QStringLiteral("*.png")}}};
+  request.defaultSuffix = QStringLiteral("png");
+  const std::optional<FileChoice> choice =
+      AskFile(dialogs_, settings_, this, QStringLiteral("folders/export"), request, true);
+  if (!choice) return;
+  const QString path = PathWithSuffix(*choice, request);
+  try {
+    WritePng(exportPicture(), path.toStdString());
+  } catch (const std::exception& e) {
+    dialogs_.error(this, ApplicationTitle(), QString::fromUtf8(e.what()));
+  }
+}
+
+void ViewWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  updateZoom();
+}
+
+void ViewWindow::hideEvent(QHideEvent* event) {
+  // Nobody watches a hidden window flicker.
+  flickerBox->setChecked(false);
+  settings_.setValue(kGeometryKey, saveGeometry());
+  QWidget::hideEvent(event);
+}
+
+}  // namespace tavlin

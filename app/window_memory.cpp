@@ -1,0 +1,89 @@
+#include "app/window_memory.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStackedWidget>
+
+#include "app/flat_combo_box.h"
+#include "app/rx_slider.h"
+#include "app/settings.h"
+#include "app/umain.h"
+
+namespace tavlin {
+
+namespace {
+
+const QString kPosition = QStringLiteral("window/position");
+const QString kPage = QStringLiteral("window/page");
+const QString kDither = QStringLiteral("3color/dither");
+const QString kFraming = QStringLiteral("picture/framing");
+
+// Keeps the window's position whenever it moves.
+class PositionKeeper : public QObject {
+ public:
+  PositionKeeper(TfrmMain& window, Settings& settings) : QObject(&window), window_(window), settings_(settings) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Move && window_.isVisible())
+      settings_.setValue(kPosition, window_.pos());
+    return false;
+  }
+
+ private:
+  TfrmMain& window_;
+  Settings& settings_;
+};
+
+// A remembered position counts only while the window's caption strip is on a screen.
+void RestorePosition(TfrmMain& w, Settings& settings) {
+  const std::optional<QPoint> position = settings.point(kPosition);
+  if (position && QGuiApplication::screenAt(*position + QPoint(w.width() / 2, 10))) w.move(*position);
+}
+
+// Sets the slider to its remembered value without telling anyone, and keeps
+// remembering it; true when the value changed.
+bool Restore(RxSlider* slider, Settings& settings) {
+  const QString key = QStringLiteral("sliders/") + slider->objectName();
+  const int before = slider->value();
+  {
+    const QSignalBlocker quiet(slider);
+    slider->setValue(settings.integer(key, before, slider->minimum(), slider->maximum()));
+  }
+  QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
+                   [&settings, key](int value) { settings.setValue(key, value); });
+  return slider->value() != before;
+}
+
+}  // namespace
+
+void RememberWindowState(TfrmMain& w, Settings& settings) {
+  RestorePosition(w, settings);
+  new PositionKeeper(w, settings);
+
+  w.showPage(ScreenMode(settings.integer(kPage, 0, 0, int(AllScreenModes().size()) - 1)));
+  QObject::connect(w.Notebook, &QStackedWidget::currentChanged, &w,
+                   [&settings](int page) { settings.setValue(kPage, page); });
+
+  w.fcb3C->setCurrentIndex(settings.integer(kDither, w.fcb3C->currentIndex(), 0, w.fcb3C->count() - 1));
+  QObject::connect(w.fcb3C, &QComboBox::currentIndexChanged, &w,
+                   [&settings](int item) { settings.setValue(kDither, item); });
+
+  w.setFraming(Framing(settings.integer(kFraming, int(w.framing()), int(Framing::Width), int(Framing::Fill))));
+  QObject::connect(&w, &TfrmMain::framingChanged, &w,
+                   [&settings](Framing framing) { settings.setValue(kFraming, int(framing)); });
+
+  // The values are set quietly and the handlers run once after, so the picture
+  // is adjusted (and with Live on, converted) once rather than per slider.
+  const auto adjusting = w.adjustmentSliders();
+  bool adjusted = false;
+  for (RxSlider* slider : adjusting) adjusted |= Restore(slider, settings);
+  if (adjusted) w.sldSaturationChange();
+  if (Restore(w.sldMCTopPriority, settings)) w.sldMCTopPriorityChange();
+  if (Restore(w.sldMCXTopPriority, settings)) w.sldMCXTopPriorityChange();
+}
+
+}  // namespace tavlin

@@ -1,0 +1,19 @@
+#include "cli/commands.h"
+
+namespace tavlin::cli {
+
+namespace {
+
+constexpr Command kCommands[] = {
+    {"convert", "convert a picture into a Spectrum screen file", ConvertHelp, RunConvert},
+    {"decode", "write the preview of a Spectrum screen file as PNG", DecodeHelp, RunDecode},
+    {"export", "put a screen file on a tape, in a snapshot or in an .mlt file", ExportHelp, RunExport},
+    {"fit", "fit a picture to 256x192 and write it as PNG", FitHelp, RunFit},
+    {"formats", "list the picture file extensions that can be loaded", FormatsHelp, RunFormats},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+}  // namespace tavlin::cli

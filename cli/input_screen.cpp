@@ -1,0 +1,47 @@
+#include "cli/input_screen.h"
+
+#include <algorithm>
+
+#include "cli/console.h"
+#include "cli/load_warnings.h"
+#include "cli/mode_option.h"
+#include "cli/standard_streams.h"
+#include "screen/hobeta.h"
+
+namespace tavlin::cli {
+
+bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format) {
+  const std::optional<std::string> v = args.value("--input-format");
+  if (!v) return false;
+  format = v->starts_with('.') ? *v : "." + *v;
+  if (!IsHobetaName(*format) && !ModeFromExtension(*format))
+    throw UsageError("--input-format takes scr, mc, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + *v + "'");
+  return true;
+}
+
+ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {
+  if (!IsStandardStream(path)) {
+    if (format) throw UsageError("--input-format goes with - (standard input) as SCREENFILE");
+    return ModeOrExtension(given, path);
+  }
+  if (given) return *given;
+  if (const std::optional<ScreenMode> told = format ? ModeFromExtension(*format) : std::nullopt) return *told;
+  throw UsageError("give --mode ns|mc|gs|mcx|3c or --input-format for - (standard input)");
+}
+
+// Standard input is read one byte past the head, to know whether it ends there.
+LoadedScreen LoadInputScreen(const ScreenInput& input, ScreenMode mode) {
+  if (!IsStandardStream(input.path)) return LoadScreenFile(input.path, mode);
+  const size_t headSize = ScreenHeadSize(mode);
+  std::vector<uint8_t> bytes = ReadStandardInput(headSize + 1);
+  const int64_t size = bytes.size() <= headSize ? int64_t(bytes.size()) : -1;
+  bytes.resize(std::min(bytes.size(), headSize));
+  return LoadScreenHead(bytes, size, input.format && IsHobetaName(*input.format), mode);
+}
+
+void TellScreenNotes(const std::string& name, const LoadedScreen& loaded, bool strict) {
+  if (loaded.shortFile()) TellWarnings({loaded.shortMessage(name)}, strict, PrintWarning);
+  for (const std::string& note : loaded.notes(name)) TheConsole().note("note: " + note);
+}
+
+}  // namespace tavlin::cli

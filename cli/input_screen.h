@@ -1,0 +1,37 @@
+#pragma once
+// SCREENFILE of the commands that read a screen file: a file, or "-" for
+// standard input, whose would-be extension --input-format gives.
+#include <optional>
+#include <string>
+
+#include "cli/args.h"
+#include "screen/screen_file.h"
+#include "screen/screen_mode.h"
+
+namespace tavlin::cli {
+
+inline constexpr const char* kScreenFormatHelp =
+    "  --input-format EXT  the extension standard input would have: scr, mc, gsc,\n"
+    "                    img, mcx, rgb, or one starting with $ for Hobeta\n";
+
+struct ScreenInput {
+  std::string path;
+  std::optional<std::string> format;  // --input-format with its dot: ".scr", ".$c" (Hobeta)
+
+  // The mode: `given`, else the extension of the file or of --input-format; a
+  // usage error when neither tells, or for --input-format with a file.
+  ScreenMode mode(std::optional<ScreenMode> given) const;
+};
+
+// Takes "--input-format EXT" into `format`, checked; true when it took it.
+bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format);
+
+// The screen of `input` as `mode`: a file as LoadScreenFile reads it, standard
+// input the same way from its first bytes.
+LoadedScreen LoadInputScreen(const ScreenInput& input, ScreenMode mode);
+
+// The warning of a short file and the notes of how it was read, as `name`;
+// with `strict` a short file is refused instead (tavlin::Error).
+void TellScreenNotes(const std::string& name, const LoadedScreen& loaded, bool strict = false);
+
+}  // namespace tavlin::cli

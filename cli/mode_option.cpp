@@ -1,0 +1,34 @@
+#include "cli/mode_option.h"
+
+#include <filesystem>
+
+#include "cli/args.h"
+
+namespace tavlin::cli {
+
+ScreenMode ParseModeOption(const std::string& name) {
+  const std::optional<ScreenMode> mode = ModeFromName(name);
+  if (!mode) throw UsageError("unknown mode '" + name + "' (use ns, mc, gs, mcx or 3c)");
+  return *mode;
+}
+
+ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& path) {
+  if (given) return *given;
+  const std::optional<ScreenMode> mode = ModeFromExtension(std::filesystem::path(path).extension().string());
+  if (!mode) throw UsageError("cannot tell the mode from '" + path + "'; give --mode ns|mc|gs|mcx|3c");
+  return *mode;
+}
+
+ScreenFileArgs ParseScreenFileArgs(Args& args, const std::function<bool(Args&)>& more) {
+  ScreenFileArgs parsed;
+  while (!args.done()) {
+    if (args.common()) continue;
+    if (auto v = args.value("--mode", "-m"))
+      parsed.mode = ParseModeOption(*v);
+    else if (!more || !more(args))
+      parsed.names.push_back(args.operand());
+  }
+  return parsed;
+}
+
+}  // namespace tavlin::cli

@@ -1,0 +1,136 @@
+#include "export/spectrum_program.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "export/three_color_code.h"
+#include "export/viewers/gigascreen.h"
+#include "export/viewers/multicolor.h"
+#include "export/viewers/normal.h"
+#include "export/viewers/three_color.h"
+#include "screen/layout.h"
+#include "screen/multicolor_layout.h"
+
+namespace tavlin {
+
+namespace {
+
+constexpr uint8_t kEndOfBlocks = 0xff;  // ends a viewer's block table
+
+// A program running the viewer assembled into `code` (see export/viewers/).
+template <size_t N>
+SpectrumProgram WithViewer(SpectrumMachine machine, const uint8_t (&code)[N], uint16_t origin, uint16_t start,
+                           uint16_t tapeEntry, uint16_t stackTop) {
+  SpectrumProgram p;
+  p.machine = machine;
+  p.viewer = {0, origin, std::vector<uint8_t>(code, code + N)};
+  p.start = start;
+  p.tapeEntry = tapeEntry;
+  p.stackTop = stackTop;
+  return p;
+}
+
+// The viewer's table of the blocks its tape loader reads (tape_loader.inc):
+// paging port value, address and length of each, filled here with `bytes` in
+// the same order.
+std::vector<MemoryBlock> TableBlocks(const MemoryBlock& viewer, uint16_t table,
+                                     std::vector<std::vector<uint8_t>> bytes) {
+  std::vector<MemoryBlock> blocks;
+  const std::vector<uint8_t>& code = viewer.bytes;
+  for (size_t at = size_t(table - viewer.address); code.at(at) != kEndOfBlocks; at += 5) {
+    MemoryBlock block;
+    block.page = code.at(at);
+    block.address = uint16_t(code.at(at + 1) | code.at(at + 2) << 8);
+    const size_t length = size_t(code.at(at + 3) | code.at(at + 4) << 8);
+    if (blocks.size() >= bytes.size() || bytes[blocks.size()].size() != length)
+      throw std::logic_error("a viewer's block table does not match its data");
+    block.bytes = std::move(bytes[blocks.size()]);
+    blocks.push_back(std::move(block));
+  }
+  if (blocks.size() != bytes.size()) throw std::logic_error("a viewer's block table does not match its data");
+  return blocks;
+}
+
+std::vector<uint8_t> Part(const tbytelist& screen, int offset, int size) {
+  return std::vector<uint8_t>(screen.Data.begin() + offset, screen.Data.begin() + offset + size);
+}
+
+SpectrumProgram NormalProgram(const tbytelist& screen) {
+  namespace v = viewers::normal;
+  SpectrumProgram p = WithViewer(SpectrumMachine::Spectrum48K, v::kCode, v::kOrigin, v::kStart, 0, v::kStackTop);
+  p.tapeData.push_back({0, kScreenAddress, screen.Data});
+  return p;
+}
+
+SpectrumProgram GigaScreenProgram(const tbytelist& screen) {
+  namespace v = viewers::gigascreen;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::Spectrum128K, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {Part(screen, 0, kScreenSize), Part(screen, kScreenSize, kScreenSize)});
+  p.pagingPort = p.viewer.bytes.at(v::kShown - v::kOrigin);
+  return p;
+}
+
+SpectrumProgram MultiColorProgram(const tbytelist& screen) {
+  namespace v = viewers::multicolor;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::TimexTC2048, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
+  const std::span<const uint8_t> bytes(screen.Data);
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks,
+                           {PlainToScreenOrder(bytes.first(kBitmapSize)), PlainToScreenOrder(bytes.subspan(kBitmapSize))});
+  p.timexScreenMode = uint8_t(v::kHicolour);
+  return p;
+}
+
+SpectrumProgram ThreeColorProgram(const tbytelist& screen) {
+  namespace v = viewers::three_color;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::Pentagon128, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
+  const std::span<const uint8_t> planes(screen.Data);
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks,
+                           {ThreeColorPlaneCode(planes.first(kBitmapSize)),
+                            ThreeColorPlaneCode(planes.subspan(kBitmapSize, kBitmapSize)),
+                            ThreeColorPlaneCode(planes.subspan(2 * kBitmapSize))});
+  // A snapshot's first frame shows the red plane; the viewer draws green next.
+  std::vector<uint8_t> first = Part(screen, 0, kBitmapSize);
+  first.resize(size_t(kScreenSize), uint8_t(v::kRedAttribute));
+  p.snapshotOnly.push_back({uint8_t(v::kRedPage), kScreenAddress, std::move(first)});
+  p.pagingPort = uint8_t(v::kRedPage);
+  return p;
+}
+
+}  // namespace
+
+std::string_view MachineName(SpectrumMachine machine) {
+  switch (machine) {
+    case SpectrumMachine::Spectrum48K: return "48K Spectrum";
+    case SpectrumMachine::Spectrum128K: return "128K Spectrum";
+    case SpectrumMachine::Pentagon128: return "Pentagon 128";
+    case SpectrumMachine::TimexTC2048: return "Timex TC2048";
+  }
+  return "";
+}
+
+int BankAt(uint16_t address, uint8_t page) {
+  if (address < kScreenAddress) throw std::invalid_argument("the ROM holds no RAM bank");
+  if (address < 0x8000) return 5;
+  if (address < kPagedAddress) return 2;
+  return page & 7;
+}
+
+SpectrumProgram BuildSpectrumProgram(ScreenMode mode, const tbytelist& screen) {
+  if (screen.Count() != ModeInfo(mode).rawSize)
+    throw std::invalid_argument("a screen to export must hold its mode's whole file");
+  switch (mode) {
+    case ScreenMode::Normal: return NormalProgram(screen);
+    case ScreenMode::GigaScreen: return GigaScreenProgram(screen);
+    case ScreenMode::MultiColor: return MultiColorProgram(screen);
+    case ScreenMode::ThreeColor: return ThreeColorProgram(screen);
+    case ScreenMode::DoubleMultiColor: break;
+  }
+  throw std::invalid_argument("no Spectrum program shows " + std::string(ModeInfo(mode).title));
+}
+
+}  // namespace tavlin

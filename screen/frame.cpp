@@ -1,0 +1,96 @@
+#include "screen/frame.h"
+
+#include "screen/layout.h"
+
+namespace tavlin {
+
+namespace {
+
+constexpr size_t kFramePixels = size_t(kScreenWidth) * kScreenHeight;
+
+// Where one screen of a mode keeps the bitmap byte and the attribute of line y, column c.
+struct ScreenLayout {
+  int (*bitmap)(int y, int c);
+  int (*attribute)(int y, int c);
+  int size;
+};
+
+constexpr ScreenLayout kInterleaved = {
+    ScreenOffset, [](int y, int c) { return AttributeOffset(y / 8, c); }, kScreenSize};
+constexpr ScreenLayout kMultiColor = {
+    PlainOffset, [](int y, int c) { return kBitmapSize + PlainOffset(y, c); }, kMultiColorSize};
+
+// Paints every byte column: where bit (7 - k) is set, colour `ink`, else `paper`;
+// cellColours(y, c, ink, paper) gives the two colours of line y, column c.
+template <typename CellColours>
+Frame DecodeBitmap(const tbytelist& bytes, int base, int (*bitmap)(int, int), CellColours cellColours) {
+  Frame frame;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int c = 0; c < kByteColumns; ++c) {
+      const uint8_t pixels = bytes.GetByte(base + bitmap(y, c));
+      uint8_t ink = 0, paper = 0;
+      cellColours(y, c, ink, paper);
+      for (int k = 0; k < 8; ++k) frame.setIndex(8 * c + k, y, (pixels & (0x80 >> k)) ? ink : paper);
+    }
+  return frame;
+}
+
+Frame DecodeScreenAt(const ScreenLayout& layout, const tbytelist& bytes, int base) {
+  return DecodeBitmap(bytes, base, layout.bitmap, [&](int y, int c, uint8_t& ink, uint8_t& paper) {
+    const uint8_t attribute = bytes.GetByte(base + layout.attribute(y, c));
+    ink = uint8_t(InkIndex(attribute));
+    paper = uint8_t(PaperIndex(attribute));
+  });
+}
+
+Frame DecodePlane(const tbytelist& bytes, int plane) {
+  if (bytes.Count() < (plane + 1) * kBitmapSize) return Frame();
+  return DecodeBitmap(bytes, plane * kBitmapSize, ScreenOffset, [plane](int, int, uint8_t& ink, uint8_t& paper) {
+    ink = ThreeColorInk(plane);
+    paper = 0;
+  });
+}
+
+}  // namespace
+
+Frame::Frame() : indices_(kFramePixels, 0) {}
+
+size_t Frame::offset(int x, int y) { return size_t(y) * kScreenWidth + size_t(x); }
+
+int FrameCount(ScreenMode mode) {
+  switch (mode) {
+    case ScreenMode::Normal:
+    case ScreenMode::MultiColor:
+      return 1;
+    case ScreenMode::GigaScreen:
+    case ScreenMode::DoubleMultiColor:
+      return 2;
+    case ScreenMode::ThreeColor:
+      return 3;
+  }
+  return 1;
+}
+
+uint8_t ThreeColorInk(int plane) {
+  constexpr uint8_t kBright = 8, kRed = 2, kGreen = 4, kBlue = 1;
+  constexpr uint8_t inks[3] = {kBright | kRed, kBright | kGreen, kBright | kBlue};
+  return inks[plane];
+}
+
+std::vector<Frame> DecodeFrames(ScreenMode mode, const tbytelist& bytes) {
+  switch (mode) {
+    case ScreenMode::Normal:
+      return {DecodeScreenAt(kInterleaved, bytes, 0)};
+    case ScreenMode::MultiColor:
+      return {DecodeScreenAt(kMultiColor, bytes, 0)};
+    case ScreenMode::GigaScreen:
+      return {DecodeScreenAt(kInterleaved, bytes, 0), DecodeScreenAt(kInterleaved, bytes, kInterleaved.size)};
+    case ScreenMode::DoubleMultiColor:
+      return {DecodeScreenAt(kMultiColor, bytes, 0), DecodeScreenAt(kMultiColor, bytes, kMultiColor.size)};
+    case ScreenMode::ThreeColor:
+      return {DecodePlane(bytes, 0), DecodePlane(bytes, 1), DecodePlane(bytes, 2)};
+  }
+  return {};
+}
+
+}  // namespace tavlin

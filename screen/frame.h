@@ -1,0 +1,40 @@
+#pragma once
+// What the display shows for one screen of a page: a 256x192 picture of
+// Spectrum colour indices 0..15. A page's bytes give one frame (Normal Screen,
+// MultiColor), two shown in turn (GigaScreen, Double MultiColor) or three
+// (3-Color: each plane's bitmap in its own bright ink on black).
+#include <cstdint>
+#include <vector>
+
+#include "screen/bytelist.h"
+#include "screen/screen_mode.h"
+
+namespace tavlin {
+
+class Frame {
+ public:
+  Frame();  // every pixel colour 0 (black)
+
+  // (x, y) must lie inside the screen.
+  uint8_t index(int x, int y) const { return indices_[offset(x, y)]; }
+  void setIndex(int x, int y, uint8_t colour) { indices_[offset(x, y)] = colour; }
+
+  friend bool operator==(const Frame&, const Frame&) = default;
+
+ private:
+  static size_t offset(int x, int y);
+
+  std::vector<uint8_t> indices_;  // row by row from the top
+};
+
+// 1, 2 or 3.
+int FrameCount(ScreenMode mode);
+
+// The ink of 3-Color frame `plane` (0 red, 1 green, 2 blue): bright red, bright green, bright blue.
+uint8_t ThreeColorInk(int plane);
+
+// Bytes past the list's end read as 0; flash plays no part. A 3-Color plane the
+// list does not hold completely is black everywhere.
+std::vector<Frame> DecodeFrames(ScreenMode mode, const tbytelist& bytes);
+
+}  // namespace tavlin

@@ -1,0 +1,293 @@
+// The window as a desktop user expects it: settings that survive a restart,
+// shortcuts, Enter on a focused button, a visible focus mark, sliders that
+// reset, tooltips, and Save suggesting the picture's name.
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/bitmap_button.h"
+#include "app/flat_button.h"
+#include "app/flat_combo_box.h"
+#include "app/picture_box.h"
+#include "app/rx_slider.h"
+#include "app/text_progress_bar.h"
+#include "app/settings.h"
+#include "app/umain.h"
+#include "fake_dialogs.h"
+#include "picture/adjust_chain.h"
+#include "picture/qt/image_files.h"
+#include "picture/sample_picture.h"
+#include "support/temp_folder.h"
+
+namespace tavlin {
+
+namespace {
+
+FileChoice Choose(const std::string& path, int filter = 1) { return {QString::fromStdString(path), filter}; }
+
+Adjustments SliderValues(TfrmMain& f) {
+  Adjustments v;
+  v.contrastR = f.sldContrastR->value();
+  v.contrastG = f.sldContrastG->value();
+  v.contrastB = f.sldContrastB->value();
+  v.brightR = f.sldBrightR->value();
+  v.brightG = f.sldBrightG->value();
+  v.brightB = f.sldBrightB->value();
+  v.saturation = f.sldSaturation->value();
+  v.addition = f.sldAddition->value();
+  return v;
+}
+
+void ShowActive(TfrmMain& f) {
+  f.show();
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+}
+
+// Every control a user can reach with Tab.
+QList<QWidget*> Focusable(TfrmMain& f) {
+  QList<QWidget*> controls;
+  for (QWidget* w : f.findChildren<QWidget*>())
+    if (w->focusPolicy() & Qt::TabFocus && !qobject_cast<QMenu*>(w) && w->objectName() != QLatin1String("qt_scrollarea_viewport")) controls << w;
+  return controls;
+}
+
+}  // namespace
+
+class DesktopHabitsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Sliders, dither method, page, window position and each dialog's folder
+  // come back in a new window on the same settings file; the working picture
+  // is adjusted with the restored values.
+  void settingsSurviveARestart() {
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "pictures");
+    std::filesystem::create_directories(folder.path() / "screens");
+    std::filesystem::create_directories(folder.path() / "saved");
+    const std::string picture = folder.file("pictures/holiday.png"), screen = folder.file("screens/old.gsc");
+    WritePng(SamplePicture(), picture);
+    test::WriteBytes(screen, std::vector<uint8_t>(13824, 0x47));
+    const QString file = QString::fromStdString(folder.file("tavlin.conf"));
+    {
+      Settings settings(file);
+      FakeDialogs dialogs;
+      TfrmMain f(dialogs, &settings);
+      f.show();
+      f.sldBrightR->setValue(20);
+      f.sldSaturation->setValue(100);
+      f.sldAddition->setValue(-7);
+      f.sldMCTopPriority->setValue(40);
+      f.sldMCXTopPriority->setValue(0);
+      f.fcb3C->setCurrentIndex(0);
+      f.setFraming(Framing::Fill);
+      f.move(40, 30);
+      dialogs.answers = {Choose(picture), Choose(screen), Choose(folder.file("saved/x.gsc"))};
+      f.imgOriginalClick();
+      QTRY_VERIFY(!f.pictureLoading());
+      f.btnGigaClick();
+      f.imgGigaClick();
+      f.fbSaveGSClick();
+      QVERIFY(dialogs.messages.empty());
+      QCOMPARE(f.currentPage(), ScreenMode::GigaScreen);
+    }
+    Settings settings(file);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs, &settings);
+    QCOMPARE(f.sldBrightR->value(), 20);
+    QCOMPARE(f.lblBrightR->text(), QStringLiteral("20"));
+    QCOMPARE(f.sldSaturation->value(), 100);
+    QCOMPARE(f.sldAddition->value(), -7);
+    QCOMPARE(f.sldContrastG->value(), 0);
+    QCOMPARE(f.MCTopPriority.load(), 0.4);
+    QCOMPARE(f.MCXTopPriority.load(), 0.0);
+    QCOMPARE(f.lblMCXTopPriorityCount->text(), QStringLiteral("0"));
+    QCOMPARE(f.DitherMode3C, uint8_t(0));
+    QCOMPARE(f.framing(), Framing::Fill);
+    QCOMPARE(f.Notebook->currentIndex(), int(ScreenMode::GigaScreen));
+    QCOMPARE(f.pos(), QPoint(40, 30));
+    QVERIFY(f.WorkingPicture == AdjustPicture(SamplePicture(), SliderValues(f), f.ScreenDepth));
+    QVERIFY(f.imgOriginal->picture() == f.WorkingPicture);
+
+    dialogs.answers = {std::nullopt, Choose(screen)};
+    f.imgOriginalClick();
+    f.imgGigaClick();
+    f.fbSaveGSClick();
+    QCOMPARE(dialogs.opened.size(), size_t(2));
+    QCOMPARE(dialogs.opened[0].folder, QString::fromStdString(folder.file("pictures")));
+    QCOMPARE(dialogs.opened[1].folder, QString::fromStdString(folder.file("screens")));
+    QCOMPARE(dialogs.saved.size(), size_t(1));
+    QCOMPARE(dialogs.saved[0].folder, QString::fromStdString(folder.file("saved")));
+    // A dialog never used starts where the toolkit likes.
+    f.imgNormalClick();
+    QCOMPARE(dialogs.opened[2].folder, QString());
+  }
+
+  // Save suggests the name of the picture the screen came from, or of the
+  // file it was loaded from, with the page's extension; the sample suggests none.
+  void saveSuggestsTheName() {
+    test::TempFolder folder;
+    const std::string picture = folder.file("my holiday.jpeg.png"), screen = folder.file("old.MC");
+    WritePng(SamplePicture(), picture);
+    test::WriteBytes(screen, std::vector<uint8_t>(12288, 1));
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.fbConvertNSClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
+    f.fbSaveNSClick();
+    dialogs.answers = {Choose(picture)};
+    f.imgOriginalClick();
+    QTRY_VERIFY(!f.pictureLoading());
+    f.fbConvertGSClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
+    f.fbSaveGSClick();
+    dialogs.answers = {Choose(screen)};
+    f.imgMCClick();
+    f.fbSaveMCClick();
+    QCOMPARE(dialogs.saved.size(), size_t(3));
+    QCOMPARE(dialogs.saved[0].fileName, QString());
+    QCOMPARE(dialogs.saved[1].fileName, QStringLiteral("my holiday.jpeg.gsc"));
+    QCOMPARE(dialogs.saved[2].fileName, QStringLiteral("old.mc"));
+  }
+
+  void shortcutsTriggerTheirActions() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    QDialog help(&f), about(&f);
+    f.setSecondaryWindows(&about, &help);
+    ShowActive(f);
+    QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs.opened.size(), size_t(1));
+    QVERIFY(dialogs.opened[0].picturePreview);
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(&f, Qt::Key(Qt::Key_1 + i), Qt::ControlModifier);
+      QCOMPARE(f.Notebook->currentIndex(), i);
+    }
+    QTest::keyClick(&f, Qt::Key_3, Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(f.conversionRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
+    QCOMPARE(f.ListMC.Count(), 12288);
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialogs.saved.size(), size_t(1));
+    QCOMPARE(dialogs.saved[0].defaultSuffix, QStringLiteral("mc"));
+
+    f.sldBrightG->setValue(50);
+    f.sldSaturation->setValue(3);
+    QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(f.sldBrightG->value(), 0);
+    QCOMPARE(f.sldSaturation->value(), 255);
+
+    bool helpShown = false;
+    QTimer::singleShot(0, &help, [&] {
+      helpShown = help.isVisible();
+      help.reject();
+    });
+    QTest::keyClick(&f, Qt::Key_F1);
+    QVERIFY(helpShown);
+    QVERIFY(dialogs.messages.empty());
+    // The offscreen platform does not hand activation back by itself.
+    f.activateWindow();
+    QTRY_VERIFY(f.isActiveWindow());
+    QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!f.isVisible());
+  }
+
+  // Enter or Return on a focused button presses it, as Space does.
+  void enterPressesTheFocusedButton() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    ShowActive(f);
+    f.btnGiga->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.btnGiga, Qt::Key_Return);
+    QTRY_COMPARE(f.Notebook->currentIndex(), int(ScreenMode::GigaScreen));
+    f.FlatButton4->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.FlatButton4, Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE(dialogs.opened.size(), size_t(1));
+    QCOMPARE(dialogs.opened[0].defaultSuffix, QStringLiteral("gsc"));
+  }
+
+  // Every control Tab reaches looks different while it has the focus.
+  void focusIsVisibleOnEveryFocusableControl() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    ShowActive(f);
+    const QList<QWidget*> controls = Focusable(f);
+    QVERIFY(controls.size() >= 30);
+    for (QWidget* control : controls) {
+      if (!control->isEnabled()) continue;  // the Save buttons before a screen exists
+      for (QWidget* p = control; p; p = p->parentWidget())
+        if (p->parentWidget() == f.Notebook) f.Notebook->setCurrentWidget(p);
+      control->setFocus(Qt::TabFocusReason);
+      QVERIFY2(control->hasFocus(), qPrintable(control->objectName()));
+      const QImage focused = control->grab().toImage();
+      f.setFocus();
+      QVERIFY2(control->grab().toImage() != focused, qPrintable(control->objectName()));
+    }
+  }
+
+  void everyControlSaysWhatItDoes() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    QList<QWidget*> controls = Focusable(f);
+    for (PictureBox* box : f.findChildren<PictureBox*>()) controls << box;
+    controls << f.pgBar;
+    for (QWidget* control : controls) {
+      if (control == f.imgOriginal) {
+        QCOMPARE(control->toolTip(), QStringLiteral("Left click: load picture"));
+        continue;
+      }
+      QVERIFY2(control->toolTip().size() > 10 && control->toolTip().endsWith(u'.'), qPrintable(control->objectName()));
+    }
+  }
+
+  void doubleClickResetsASlider_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("start");
+    for (const auto& [name, start] : {std::pair{"sldContrastR", 0}, {"sldContrastG", 0}, {"sldContrastB", 0},
+                                      {"sldBrightR", 0}, {"sldBrightG", 0}, {"sldBrightB", 0}, {"sldAddition", 0},
+                                      {"sldSaturation", 255}, {"sldMCTopPriority", 75}, {"sldMCXTopPriority", 75}})
+      QTest::newRow(name) << QString::fromLatin1(name) << start;
+  }
+
+  void doubleClickResetsASlider() {
+    QFETCH(QString, name);
+    QFETCH(int, start);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    auto* slider = f.findChild<RxSlider*>(name);
+    QVERIFY(slider);
+    for (QWidget* p = slider; p; p = p->parentWidget())
+      if (p->parentWidget() == f.Notebook) f.Notebook->setCurrentWidget(p);
+    slider->setValue(slider->minimum() + 3);
+    QTest::mouseDClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, slider->height() - 4));
+    QCOMPARE(slider->value(), start);
+    QCOMPARE(slider->countLabel()->text(), QString::number(start));
+  }
+
+  // Reset puts all eight adjustment sliders back and the picture with them;
+  // the Top Priority sliders keep their values.
+  void resetReturnsAllEightSliders() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const std::pair<RxSlider*, int> moves[] = {{f.sldContrastR, 5},   {f.sldContrastG, -5}, {f.sldContrastB, 9},
+                                               {f.sldBrightR, 1},     {f.sldBrightG, 2},    {f.sldBrightB, -3},
+                                               {f.sldAddition, 100},  {f.sldSaturation, 0}, {f.sldMCTopPriority, 10}};
+    for (const auto& [slider, value] : moves) slider->setValue(value);
+    f.resetSliders();
+    QVERIFY(f.WorkingPicture == AdjustPicture(SamplePicture(), Adjustments{}, f.ScreenDepth));
+    QCOMPARE(f.sldContrastB->value(), 0);
+    QCOMPARE(f.sldSaturation->value(), 255);
+    QCOMPARE(f.sldMCTopPriority->value(), 10);
+  }
+};
+
+}  // namespace tavlin
+
+QTEST_MAIN(tavlin::DesktopHabitsTest)
+#include "desktop_habits_test.moc"

@@ -1,0 +1,119 @@
+// Framing in the window: the menu's three framings refit the loaded picture
+// as the core fits it, the sliders staying applied; with Fill, dragging the
+// picture box chooses the part shown, and a drag is no click.
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+#include "app/picture_box.h"
+#include "app/rx_slider.h"
+#include "app/umain.h"
+#include "fake_dialogs.h"
+#include "gradient.h"
+#include "picture/adjust_chain.h"
+#include "picture/fit.h"
+#include "picture/loader/picture_loader.h"
+#include "picture/qt/image_files.h"
+#include "picture/sample_picture.h"
+#include "support/temp_folder.h"
+
+namespace tavlin {
+
+namespace {
+
+QAction* MenuAction(TfrmMain& f, const QString& start) {
+  for (QAction* a : f.menu()->findChildren<QAction*>())
+    if (a->text().startsWith(start)) return a;
+  return nullptr;
+}
+
+void Drag(QWidget* w, QPoint from, QPoint to) {
+  QTest::mousePress(w, Qt::LeftButton, {}, from);
+  const QPoint step = (to - from) / 4;
+  for (int i = 1; i <= 4; ++i) QTest::mouseMove(w, from + step * i);
+  QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+}  // namespace
+
+class FramingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void framingsRefitTheLoadedPicture_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("portrait") << QSize(150, 300);
+    QTest::newRow("landscape") << QSize(400, 150);
+  }
+
+  void framingsRefitTheLoadedPicture() {
+    QFETCH(QSize, size);
+    test::TempFolder folder;
+    const std::string file = folder.file("picture.png");
+    WritePng(test::Gradient(size.width(), size.height()), file);
+    const Bitmap decoded = LoadPicture(file).picture;
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    // Before any picture is loaded the sample stays as it is.
+    MenuAction(f, QStringLiteral("Whole picture"))->trigger();
+    QCOMPARE(f.framing(), Framing::Whole);
+    QVERIFY(f.SourcePicture == SamplePicture());
+
+    f.loadPictureFile(QString::fromStdString(file));
+    QTRY_VERIFY(!f.pictureLoading());
+    QVERIFY(f.SourcePicture == FitPicture(decoded, f.ScreenDepth, {Framing::Whole, {}}));
+    QVERIFY(f.WorkingPicture == f.SourcePicture);
+
+    f.sldBrightR->setValue(30);
+    MenuAction(f, QStringLiteral("Fill"))->trigger();
+    QVERIFY(MenuAction(f, QStringLiteral("Fill"))->isChecked());
+    QVERIFY(!MenuAction(f, QStringLiteral("Whole picture"))->isChecked());
+    const Bitmap filled = FitPicture(decoded, f.ScreenDepth, {Framing::Fill, {}});
+    QVERIFY(f.SourcePicture == filled);
+    Adjustments values;
+    values.brightR = 30;
+    QVERIFY(f.WorkingPicture == AdjustPicture(filled, values, f.ScreenDepth));
+    QVERIFY(f.imgOriginal->picture() == f.WorkingPicture);
+
+    MenuAction(f, QStringLiteral("256 pixels wide"))->trigger();
+    QVERIFY(f.SourcePicture == FitPicture(decoded, f.ScreenDepth));
+    QVERIFY(dialogs.messages.empty());
+  }
+
+  // Dragging moves the picture with the mouse, held to its edges; a drag
+  // opens no dialog, a click still does.
+  void draggingChoosesThePartShown() {
+    test::TempFolder folder;
+    const std::string file = folder.file("tall.png");
+    WritePng(test::Gradient(150, 300), file);  // fills as 256x512, centred at offset 0,160
+    const Bitmap decoded = LoadPicture(file).picture;
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    f.setFraming(Framing::Fill);
+    f.loadPictureFile(QString::fromStdString(file));
+    QTRY_VERIFY(!f.pictureLoading());
+    const auto fill = [&](int y) { return FitPicture(decoded, f.ScreenDepth, {Framing::Fill, FillOffset{0, y}}); };
+    QVERIFY(f.SourcePicture == fill(160));
+
+    Drag(f.imgOriginal, QPoint(100, 100), QPoint(100, 60));  // the picture up by 40: later lines show
+    QVERIFY(f.SourcePicture == fill(200));
+    Drag(f.imgOriginal, QPoint(100, 20), QPoint(160, 180));  // down by 160, sideways has no room
+    QVERIFY(f.SourcePicture == fill(40));
+    Drag(f.imgOriginal, QPoint(10, 10), QPoint(10, 180));  // past the top edge: held there
+    QVERIFY(f.SourcePicture == fill(0));
+    QVERIFY(dialogs.opened.empty());
+    QTest::mouseClick(f.imgOriginal, Qt::LeftButton, {}, QPoint(50, 50));
+    QCOMPARE(dialogs.opened.size(), size_t(1));
+
+    // Without Fill a drag is a click, as before.
+    f.setFraming(Framing::Width);
+    Drag(f.imgOriginal, QPoint(100, 100), QPoint(100, 60));
+    QCOMPARE(dialogs.opened.size(), size_t(2));
+  }
+};
+
+}  // namespace tavlin
+
+QTEST_MAIN(tavlin::FramingTest)
+#include "framing_test.moc"
