@@ -10,7 +10,7 @@
 // computed in plain double by accident.
 #include <cmath>
 
-#include "convert/extended.h"
+#include "picture/extended.h"
 
 namespace tavlin {
 

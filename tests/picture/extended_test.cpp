@@ -1,6 +1,6 @@
 // The software extended type against the x87 unit: every operation the converters
-// use (construction from integers and doubles, + - * /, comparisons, the store into
-// a double) on millions of operands, comparing the result's bits. Operands come in
+// and the fitting use (construction from integers and doubles, + - * /, rounding to
+// an integer, comparisons, the store into a double) on millions of operands, comparing the result's bits. Operands come in
 // kinds that reach the awkward cases: the values the converters see and chains of
 // their expressions, ties, carries into the exponent, tiny and huge magnitudes,
 // denormals, overflow, zeros, infinities and NaNs.
@@ -23,7 +23,7 @@
 #include <random>
 #include <string>
 
-#include "convert/soft_extended.h"
+#include "picture/soft_extended.h"
 
 namespace tavlin {
 namespace {
@@ -182,14 +182,14 @@ const char* const kKindNames[kKinds] = {"converter values", "random", "short sig
 
 // Everything one operand pair yields, as bits.
 struct Results {
-  std::array<Soft, 4> arithmetic;  // + - * /
+  std::array<Soft, 6> arithmetic;  // + - * /, a and a / b rounded to integers
   std::array<uint64_t, 6> stored;  // the two operands and the four results as doubles
   unsigned comparisons;            // == < > <= >= as bits
 };
 
 Results Compute(Soft a, Soft b) {
   Results r;
-  r.arithmetic = {a + b, a - b, a * b, a / b};
+  r.arithmetic = {a + b, a - b, a * b, a / b, nearbyint(a), nearbyint(a / b)};
   r.stored[0] = std::bit_cast<uint64_t>(double(a));
   r.stored[1] = std::bit_cast<uint64_t>(double(b));
   for (int i = 0; i < 4; ++i) r.stored[size_t(2 + i)] = std::bit_cast<uint64_t>(double(r.arithmetic[size_t(i)]));
@@ -220,7 +220,7 @@ class Digest {
 
 // The digest of the pairs below, as the x87 unit computes them.
 constexpr int kDigestPairs = 20000;
-constexpr uint64_t kRecordedDigest = 0xd5be7408ff0915f1u;
+constexpr uint64_t kRecordedDigest = 0x15379e784b07c354u;
 
 template <class Compute>
 uint64_t PairDigest(Compute compute) {
@@ -271,8 +271,8 @@ Soft FromHardware(long double h) {
 Results HardwareCompute(Soft sa, Soft sb) {
   const long double a = Hardware(sa), b = Hardware(sb);
   Results r;
-  const long double sums[] = {a + b, a - b, a * b, a / b};
-  for (int i = 0; i < 4; ++i) r.arithmetic[size_t(i)] = FromHardware(sums[i]);
+  const long double sums[] = {a + b, a - b, a * b, a / b, __builtin_nearbyintl(a), __builtin_nearbyintl(a / b)};
+  for (int i = 0; i < 6; ++i) r.arithmetic[size_t(i)] = FromHardware(sums[i]);
   r.stored[0] = std::bit_cast<uint64_t>(double(a));
   r.stored[1] = std::bit_cast<uint64_t>(double(b));
   for (int i = 0; i < 4; ++i) r.stored[size_t(2 + i)] = std::bit_cast<uint64_t>(double(sums[i]));
@@ -298,7 +298,7 @@ TEST(SoftExtended, TheRecordedDigestIsTheX87Units) { EXPECT_EQ(PairDigest(Hardwa
 
 TEST(SoftExtended, EveryOperationGivesTheX87UnitsBits) {
   const int pairs = PairsOfEachKind();
-  static const char* const kOperations[] = {"+", "-", "*", "/"};
+  static const char* const kOperations[] = {"+", "-", "*", "/", "nearbyint(a)", "nearbyint(a / b)"};
   for (int kind = 0; kind < kKinds; ++kind) {
     SCOPED_TRACE(kKindNames[kind]);
     Operands operands(uint64_t(kind) + 1000);
@@ -306,22 +306,22 @@ TEST(SoftExtended, EveryOperationGivesTheX87UnitsBits) {
     for (int i = 0; i < pairs && mismatches < 10; ++i) {
       const Soft a = operands.of(kind), b = operands.partner(kind, a);
       const Results soft = Compute(a, b), hard = HardwareCompute(a, b);
-      const std::string operands = Show(a) + " and " + Show(b);
-      for (int k = 0; k < 4; ++k)
-        if (!Same(soft.arithmetic[size_t(k)], hard.arithmetic[size_t(k)])) {
+      const std::string pair = Show(a) + " and " + Show(b);
+      for (size_t k = 0; k < soft.arithmetic.size(); ++k)
+        if (!Same(soft.arithmetic[k], hard.arithmetic[k])) {
           ++mismatches;
-          ADD_FAILURE() << operands << " " << kOperations[k] << ": " << Show(soft.arithmetic[size_t(k)]) << ", x87 "
-                        << Show(hard.arithmetic[size_t(k)]);
+          ADD_FAILURE() << pair << " " << kOperations[k] << ": " << Show(soft.arithmetic[k]) << ", x87 "
+                        << Show(hard.arithmetic[k]);
         }
       for (size_t k = 0; k < soft.stored.size(); ++k)
         if (soft.stored[k] != hard.stored[k]) {
           ++mismatches;
-          ADD_FAILURE() << operands << " stored value " << k << ": " << std::hex << soft.stored[k] << ", x87 "
+          ADD_FAILURE() << pair << " stored value " << k << ": " << std::hex << soft.stored[k] << ", x87 "
                         << hard.stored[k];
         }
       if (soft.comparisons != hard.comparisons) {
         ++mismatches;
-        ADD_FAILURE() << operands << " comparisons " << soft.comparisons << ", x87 " << hard.comparisons;
+        ADD_FAILURE() << pair << " comparisons " << soft.comparisons << ", x87 " << hard.comparisons;
       }
     }
   }

@@ -7,7 +7,7 @@
 // holds, infinities, denormals and NaNs included (invalid operations give its
 // "real indefinite" NaN; a NaN operand comes back quieted: of two, a quiet one
 // before a signalling one, then the larger significand, then the positive one).
-// Only what the converters use is here.
+// Only what the converters and the fitting use is here.
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -50,6 +50,14 @@ class SoftExtended {
   friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b);
   friend constexpr SoftExtended operator-(SoftExtended a) { return FromBits(a.m_, uint16_t(a.se_ ^ kSignBit)); }
   friend constexpr SoftExtended fabs(SoftExtended a) { return FromBits(a.m_, uint16_t(a.se_ & ~kSignBit)); }
+  // The nearest integer, a half to the even one, as FRNDINT rounds (the sign of a zero kept).
+  friend constexpr SoftExtended nearbyint(SoftExtended a) {
+    if (a.isNaN()) return QuietNaN(a, a);
+    if (a.special() || a.isZero() || a.parts().exponent >= 0) return a;  // already whole
+    const Parts p = a.parts();
+    const Rounded r = Round(p.significand, p.exponent, false, kWhole);
+    return r.significand == 0 ? Zero(p.negative) : Pack(p.negative, r.significand, r.lowBit, false);
+  }
   SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
   SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
   SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
@@ -86,6 +94,7 @@ class SoftExtended {
   };
   static constexpr Format kExtended{64, 1 - kBias - 63, kBias};
   static constexpr Format kDouble{53, -1074, 1023};
+  static constexpr Format kWhole{64, 0, kBias};  // nothing below the units
 
   // A rounded finite value: significand * 2^lowBit, or an infinity.
   struct Rounded {

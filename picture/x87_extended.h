@@ -26,6 +26,7 @@ class X87Extended {
   friend constexpr X87Extended operator/(X87Extended a, X87Extended b) { return Of(a.v_ / b.v_); }
   friend constexpr X87Extended operator-(X87Extended a) { return Of(-a.v_); }
   friend constexpr X87Extended fabs(X87Extended a) { return Of(__builtin_fabsl(a.v_)); }
+  friend X87Extended nearbyint(X87Extended a) { return Of(__builtin_nearbyintl(a.v_)); }
   X87Extended& operator+=(X87Extended b) { return *this = *this + b; }
   X87Extended& operator-=(X87Extended b) { return *this = *this - b; }
   X87Extended& operator*=(X87Extended b) { return *this = *this * b; }
