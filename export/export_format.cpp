@@ -5,9 +5,11 @@
 #include <cctype>
 #include <filesystem>
 
+#if TAVLIN_WITH_LIBSPECTRUM
 #include "export/snapshot_file.h"
 #include "export/spectrum_program.h"
 #include "export/tape_file.h"
+#endif
 #include "screen/error.h"
 #include "screen/file_save.h"
 #include "screen/layout.h"
@@ -62,6 +64,7 @@ std::optional<ExportKind> ExportKindFromPath(const std::string& path) {
 std::string ExportRefusal(ScreenMode mode, ExportKind kind) {
   if (kind == ExportKind::Mlt)
     return mode == ScreenMode::MultiColor ? "" : "a .mlt file holds one MultiColor screen";
+  if (!TAVLIN_WITH_LIBSPECTRUM) return "this build has no tapes and snapshots (libspectrum was not found)";
   if (mode == ScreenMode::DoubleMultiColor)
     return "no Spectrum-family machine shows two hi-colour screens in turn: the Timex TC2048 has room for one "
            "and cannot rewrite its 12288 bytes every frame";
@@ -76,10 +79,11 @@ void CheckExportable(ScreenMode mode, ExportKind kind) {
   if (!refusal.empty()) throw Error("Cannot write " + ModeName(mode) + " as a " + KindName(kind) + ": " + refusal);
 }
 
-std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, ExportKind kind, const std::string& path) {
+std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, ExportKind kind,
+                                 [[maybe_unused]] const std::string& path) {
   CheckExportable(mode, kind);
   if (kind == ExportKind::Mlt) return MltBytes(screen);
-
+#if TAVLIN_WITH_LIBSPECTRUM
   const SpectrumProgram program = BuildSpectrumProgram(mode, screen);
   switch (kind) {
     case ExportKind::Tap:
@@ -92,6 +96,7 @@ std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, Expor
     case ExportKind::Z80: return BuildSnapshot(program, SnapshotFormat::Z80);
     case ExportKind::Mlt: break;
   }
+#endif
   return {};
 }
 
