@@ -25,18 +25,25 @@ cmake --build "$native" -j "$jobs" --target tavlin-cli
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A 320x240 picture of gradients and noise, so fitting resamples and every
-# converter meets ties, dithering and busy cells.
-perl -e '
-  my $seed = 12345;
-  print "P6\n320 240\n255\n";
-  for my $y (0 .. 239) {
-    for my $x (0 .. 319) {
-      $seed = ($seed * 1103515245 + 12345) % 2147483648;
-      my $n = ($seed >> 16) % 64;
-      print pack("C3", ($x * 255 / 319 + $n) % 256, ($y * 255 / 239 + $n / 2) % 256, (($x ^ $y) + $n) % 256);
-    }
-  }' > "$work/picture-320x240.ppm"
+# Pictures of gradients and noise, so fitting resamples and every converter meets
+# ties, dithering and busy cells. 525x896 fitted whole is 113 columns wide only in
+# extended precision.
+picture() {  # picture WIDTH HEIGHT
+  perl -e '
+    my ($w, $h) = @ARGV;
+    my $seed = 12345;
+    print "P6\n$w $h\n255\n";
+    for my $y (0 .. $h - 1) {
+      for my $x (0 .. $w - 1) {
+        $seed = ($seed * 1103515245 + 12345) % 2147483648;
+        my $n = ($seed >> 16) % 64;
+        print pack("C3", (int($x * 255 / ($w - 1)) + $n) % 256, (int($y * 255 / ($h - 1)) + $n / 2) % 256,
+                   (($x ^ $y) + $n) % 256);
+      }
+    }' "$1" "$2" > "$work/picture-$1x$2.ppm"
+}
+picture 320 240
+picture 525 896
 
 failed=0
 same() {  # same FILE...: each native file equals its ARM counterpart
@@ -59,8 +66,11 @@ run() {  # run SIDE ARGS...: tavlin-cli of SIDE (native or arm) in its own folde
 }
 for side in native arm; do
   run "$side" fit ../picture-320x240.ppm picture.ppm
+  for framing in whole fill; do
+    run "$side" fit --framing "$framing" ../picture-525x896.ppm "portrait-$framing.ppm"
+  done
 done
-same picture.ppm
+same picture.ppm portrait-whole.ppm portrait-fill.ppm
 for mode in ns mc gs mcx 3c; do
   for side in native arm; do
     run "$side" convert --as-is -m "$mode" --preview "$mode-preview.ppm" ../native/picture.ppm "$mode.out"
@@ -73,5 +83,13 @@ for dither in nearest floyd-steinberg; do
   done
   same "3c-$dither.out"
 done
+# That build has no libspectrum: a tape is refused, and the message says why.
+if run arm convert --as-is -m ns ../native/picture.ppm picture.tap 2> "$work/tap-error.txt"; then
+  echo "aarch64: a tape was written without libspectrum" >&2
+  failed=1
+elif ! grep -q "libspectrum was not found" "$work/tap-error.txt"; then
+  echo "aarch64: the refused tape did not say why: $(cat "$work/tap-error.txt")" >&2
+  failed=1
+fi
 [[ $failed == 0 ]] && echo "aarch64: tavlin-cli gives the native bytes and previews in every mode"
 exit "$failed"
