@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the converter benchmarks with the x87 unit's extended type (tavlin_bench) and
 # with the software one (tavlin_bench_soft_extended) and prints, per benchmark, the
-# fastest run of each and how much slower the software type is.
+# fastest run of each and how much slower the software type is (one thread each,
+# unless BENCHMARK_FILTER chooses others).
 # Usage: scripts/bench-extended.sh BENCH_DIR [BENCHMARK_FILTER]
 set -euo pipefail
 dir=$1
-filter=${2:-Convert}
+filter=${2:-threads:1/|BM_Convert(NS|MC)_[A-Za-z_]*/1/|BM_Convert3C}  # one thread each
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for exe in tavlin_bench tavlin_bench_soft_extended; do
