@@ -8,6 +8,7 @@
 
 #include "app/background_task.h"
 #include "app/dialogs.h"
+#include "app/language.h"
 #include "app/settings.h"
 #include "app/uabout.h"
 #include "app/uhelp.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tavlin"));
   QApplication::setApplicationVersion(QStringLiteral(TAVLIN_VERSION));
+  const auto settings = tavlin::Settings::User();
+  // The language chosen in the window, or the system's, before any text is made.
+  const QString chosen = tavlin::ChosenLanguage(*settings);
+  tavlin::InstallLanguage(chosen.isEmpty() ? tavlin::SystemLanguage(QLocale::system()) : chosen);
   QApplication::setApplicationDisplayName(tavlin::ApplicationTitle());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavlin.svg")));
 
@@ -38,7 +43,6 @@ int main(int argc, char** argv) {
   }
 
   tavlin::QtDialogs dialogs;
-  const auto settings = tavlin::Settings::User();
   const int code = [&] {
     tavlin::TfrmMain frmMain(dialogs, settings.get());
     tavlin::TfrmAbout frmAbout(&frmMain);

@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "app/language.h"
+#include "app/settings.h"
 #include "app/umain.h"
 
 namespace tavlin {
@@ -28,7 +30,8 @@ QMenu* CreateMainMenu(TfrmMain& w) {
   menu->setObjectName(QStringLiteral("mnuMain"));
   AddAction(menu, w, TfrmMain::tr("Open picture..."), {QKeySequence::Open}, &TfrmMain::imgOriginalClick);
   AddAction(menu, w, TfrmMain::tr("Save screen..."), {QKeySequence::Save}, &TfrmMain::saveCurrentPage);
-  AddAction(menu, w, TfrmMain::tr("Convert"), {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+  AddAction(menu, w, TfrmMain::tr("Convert", "menu"),
+            {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
             &TfrmMain::convertCurrentPage);
   AddAction(menu, w, TfrmMain::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TfrmMain::resetSliders);
   AddAction(menu, w, TfrmMain::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
@@ -55,6 +58,22 @@ QMenu* CreateMainMenu(TfrmMain& w) {
     const ScreenMode mode = info.mode;
     AddAction(pages, w, QString::fromUtf8(info.title.data(), qsizetype(info.title.size())),
               {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + int(mode)))}, [&w, mode] { w.showPage(mode); });
+  }
+
+  // Language names stay in their own language, so that each can be found in any.
+  QMenu* languages = menu->addMenu(TfrmMain::tr("Language (from the next start)"));
+  languages->setObjectName(QStringLiteral("mnuLanguage"));
+  auto* languageGroup = new QActionGroup(languages);
+  const std::pair<QString, QString> languageChoices[] = {
+      {QString(), TfrmMain::tr("As the system")},
+      {kEnglish, QStringLiteral("English")},
+      {kRussian, QStringLiteral("Русский")},
+  };
+  for (const auto& [code, text] : languageChoices) {
+    QAction* action = AddAction(languages, w, text, {}, [&w, c = code] { ChooseLanguage(w.settings(), c); });
+    action->setCheckable(true);
+    action->setChecked(ChosenLanguage(w.settings()) == code);
+    languageGroup->addAction(action);
   }
 
   menu->addSeparator();

@@ -1,5 +1,7 @@
 #include "app/page_dialogs.h"
 
+#include <QCoreApplication>
+
 #include "picture/loader/picture_loader.h"
 
 namespace tavlin {
@@ -28,18 +30,46 @@ FileDialogRequest PictureOpenDialog() {
     all << patterns;
     filters.push_back(Filter(QString::fromStdString(format.description), patterns));
   }
-  filters[0] = Filter(QStringLiteral("All"), all);
+  filters[0] = Filter(QCoreApplication::translate("tavlin::TfrmMain", "All"), all);
   FileDialogRequest request{{}, std::move(filters), {}};
   request.picturePreview = true;
   return request;
 }
 
 FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
-  return PageDialog(mode, QStringLiteral("Saving Converted Picture to Disk"), filterText);
+  FileDialogRequest request = PageDialog(
+      mode, QCoreApplication::translate("tavlin::TfrmMain", "Saving Converted Picture to Disk"), filterText);
+  for (const ExportKind kind : PageExportKinds(mode)) {
+    const ExportKindInfo& info = ExportInfo(kind);
+    QStringList patterns;
+    for (const QString& extension : QString::fromUtf8(info.extensions.data(), info.extensions.size()).split(u';'))
+      patterns << QStringLiteral("*.") + extension;
+    request.filters.push_back(Filter(QString::fromUtf8(info.title.data(), info.title.size()), patterns));
+  }
+  return request;
 }
 
 FileDialogRequest PageOpenDialog(ScreenMode mode, const QString& filterText) {
-  return PageDialog(mode, QStringLiteral("Opening Converted Picture from Disk"), filterText);
+  FileDialogRequest request = PageDialog(
+      mode, QCoreApplication::translate("tavlin::TfrmMain", "Opening Converted Picture from Disk"), filterText);
+  // Other tools' screenshots the page reads as well.
+  if (mode == ScreenMode::MultiColor)
+    request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "MultiColor screenshot"), {QStringLiteral("*.mlt")}));
+  return request;
+}
+
+std::vector<ExportKind> PageExportKinds(ScreenMode mode) {
+  std::vector<ExportKind> kinds;
+  for (const ExportKindInfo& info : AllExportKinds())
+    if (ExportRefusal(mode, info.kind).empty()) kinds.push_back(info.kind);
+  return kinds;
+}
+
+std::optional<ExportKind> SavedExportKind(ScreenMode mode, int filterIndex, const QString& path) {
+  const std::vector<ExportKind> kinds = PageExportKinds(mode);
+  const int exportIndex = filterIndex - kHobetaFilterIndex - 1;
+  if (exportIndex < 0 || exportIndex >= int(kinds.size())) return std::nullopt;
+  return ExportKindFromPath(path.toStdString()).value_or(kinds[size_t(exportIndex)]);
 }
 
 }  // namespace tavlin

@@ -10,15 +10,17 @@ namespace tavlin {
 
 namespace {
 
-const char* const kTitle =
+const char* const kTitle = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
     "GfxTavlin v0.01\n"
     "-----------------------------------\n"
     "Программу и все методы конвертации в ней придумал\n"
     "и написал Morvel.\n"
     "\n"
-    "О программе:";
+    "О программе:");
 
-const char* const kFormats =
+const char* const kFormats = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
     "-конвертит ПЦ'шные картинки формата:\n"
     " - Windows Bitmap (*.bmp)\n"
     " - JPEG (*.jpg)\n"
@@ -32,40 +34,48 @@ const char* const kFormats =
     " - Autodesk PIC files (*.pic)\n"
     " - Truevision images (*.tga; *.vst; *.icb; *.vda; *.win)\n"
     "   * uncompressed\n"
-    "   * RLE compressed";
+    "   * RLE compressed");
 
-const char* const kFeatures =
+const char* const kFeatures = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
     "- автоматическая подгонка картинок под размер 256x192\n"
     "- яркость (\"bright\") исходной картинки по каждому каналу R, G, B\n"
     "- контраст (\"contrast\") исходной картинки по каждому каналу\n"
     "- Saturation и Addition\n"
     "- предварительный просмотр результата (preview)\n"
-    "- сохранение и загрузка спектрумовских картинок";
+    "- сохранение и загрузка спектрумовских картинок");
 
-const char* const kViewing =
+const char* const kViewing = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
     "Как показывать на Спектруме 3-Color, MultiColor, Double MC\n"
     "и GigaScreen, описано в спектрумовских журналах и газетах,\n"
     "где эти способы и были придуманы. Для каждого режима\n"
     "есть программы-просмотрщики: они показывают сохранённые\n"
-    "файлы так, как задумано.";
+    "файлы так, как задумано.");
 
-const char* const kTransfer =
+const char* const kTransfer = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
     "1. Запустите на ПЦ программу для работы с дисками Спектрума.\n"
     "2. Выберите файл (*.$c, *.scr и т.п.) и запишите его\n"
-    "    на спектрумовский диск.";
+    "    на спектрумовский диск.");
 
-const char* const kTips =
+const char* const kTips = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
     "1. Избегайте больших белых областей: с чёрным получается\n"
     "    лучше.\n"
     "2. Если чёрный цвет исходной картинки после конвертации\n"
     "    рассыпается цветными точками, поменяйте яркость\n"
-    "    (ползунки Bright, Contrast и другие).";
+    "    (ползунки Bright, Contrast и другие).");
+
+const char* const kViewingHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Как посмотреть на Спеке:");
+const char* const kTransferHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Перегоняем на Speccy: ");
+const char* const kTipsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Из опыта пользования конвертером:");
 
 }  // namespace
 
-TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(QStringLiteral("Help!"), QSize(413, 300), parent) {
+TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 300), parent) {
   setObjectName(QStringLiteral("frmHelp"));
-  setWindowTitle(QStringLiteral("frmHelp"));
+  setWindowTitle(tr("frmHelp"));
 
   ScrollBox1 = new QScrollArea(this);
   ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -96,17 +106,17 @@ TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(QStringLiteral("Help!"), QSiz
       {&Label4, "Label4", 4, kTitle, true},
       {&Label1, "Label1", 94, kFormats, false},
       {&Label2, "Label2", 236, kFeatures, false},
-      {&Label10, "Label10", 336, "Как посмотреть на Спеке:", true},
+      {&Label10, "Label10", 336, kViewingHeading, true},
       {&Label11, "Label11", 352, kViewing, false},
-      {&Label7, "Label7", 455, "Перегоняем на Speccy: ", true},
+      {&Label7, "Label7", 455, kTransferHeading, true},
       {&Label5, "Label5", 467, kTransfer, false},
-      {&Label9, "Label9", 514, "Из опыта пользования конвертером:", true},
+      {&Label9, "Label9", 514, kTipsHeading, true},
       {&Label8, "Label8", 527, kTips, false},
   };
   // Each label at its place, moved down only where the one above would overlap it.
   int bottom = 0, right = 0;
   for (const Item& item : items) {
-    QLabel* label = MakeLabel(item.name, text, QPoint(8, 0), QString::fromUtf8(item.text), item.bold);
+    QLabel* label = MakeLabel(item.name, text, QPoint(8, 0), tr(item.text), item.bold);
     label->move(8, qMax(item.y, bottom + 4));
     bottom = label->geometry().bottom() + 1;
     right = qMax(right, label->geometry().right() + 1);

@@ -1,6 +1,7 @@
 #pragma once
-// The help window: the program's help text, in Russian, in a scroll box that
-// keeps its position from one showing to the next.
+// The help window: the program's help text, in Russian (in English under the
+// English translation), in a scroll box that keeps its position from one
+// showing to the next.
 #include "app/framed_dialog.h"
 
 class QLabel;

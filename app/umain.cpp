@@ -36,17 +36,19 @@
 #include "app/tool_tips.h"
 #include "app/view_window.h"
 #include "app/window_memory.h"
+#include "export/export_format.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
+#include "screen/file_save.h"
 #include "screen/screen_file.h"
 #include "screen/screen_file_kind.h"
 
 namespace tavlin {
 
-QString ApplicationTitle() { return QStringLiteral("Tavlin by Morvel"); }
+QString ApplicationTitle() { return QCoreApplication::translate("tavlin::TfrmMain", "Tavlin by Morvel"); }
 
 namespace {
 
@@ -144,35 +146,40 @@ const TfrmMain::PageSpec kPages[] = {
      {"fbConvert3C", &TfrmMain::fbConvert3C}, &TfrmMain::fbConvert3CClick,
      {"fbSave3C", &TfrmMain::fbSave3C}, kSaveAbove, &TfrmMain::fbSave3CClick,
      {"fbLoad3C", &TfrmMain::fbLoad3C}, &TfrmMain::fbLoad3CClick, &TfrmMain::List3C,
-     "Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c",
+     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+                       "Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c"),
      nullptr},
     {ScreenMode::DoubleMultiColor, {"btnMCX", &TfrmMain::btnMCX}, QRect(18, 80, 52, 53), &TfrmMain::btnMCXClick,
      {"imgMCX", &TfrmMain::imgMCX}, &TfrmMain::imgMCXClick,
      {"fbConvertMCX", &TfrmMain::fbConvertMCX}, &TfrmMain::fbConvertMCXClick,
      {"fbSaveMCX", &TfrmMain::fbSaveMCX}, kSaveAbove, &TfrmMain::fbSaveMCXClick,
      {"FlatButton2", &TfrmMain::FlatButton2}, &TfrmMain::imgMCXClick, &TfrmMain::ListMCX,
-     "Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c",
+     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+                       "Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c"),
      &kMCXTopPriority},
     {ScreenMode::MultiColor, {"btnMC", &TfrmMain::btnMC}, QRect(18, 132, 52, 53), &TfrmMain::btnMCClick,
      {"imgMC", &TfrmMain::imgMC}, &TfrmMain::imgMCClick,
      {"fbConvertMC", &TfrmMain::fbConvertMC}, &TfrmMain::fbConvertMCClick,
      {"fbSaveMC", &TfrmMain::fbSaveMC}, kSaveAbove, &TfrmMain::fbSaveMCClick,
      {"FlatButton1", &TfrmMain::FlatButton1}, &TfrmMain::imgMCClick, &TfrmMain::ListMC,
-     "MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c",
+     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+                       "MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c"),
      &kMCTopPriority},
     {ScreenMode::GigaScreen, {"btnGiga", &TfrmMain::btnGiga}, QRect(18, 184, 52, 53), &TfrmMain::btnGigaClick,
      {"imgGiga", &TfrmMain::imgGiga}, &TfrmMain::imgGigaClick,
      {"fbConvertGS", &TfrmMain::fbConvertGS}, &TfrmMain::fbConvertGSClick,
      {"fbSaveGS", &TfrmMain::fbSaveGS}, kSaveBeside, &TfrmMain::fbSaveGSClick,
      {"FlatButton4", &TfrmMain::FlatButton4}, &TfrmMain::imgGigaClick, &TfrmMain::ListGS,
-     "GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c",
+     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+                       "GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c"),
      nullptr},
     {ScreenMode::Normal, {"btnNormal", &TfrmMain::btnNormal}, QRect(16, 236, 55, 53), &TfrmMain::btnNormalClick,
      {"imgNormal", &TfrmMain::imgNormal}, &TfrmMain::imgNormalClick,
      {"fbConvertNS", &TfrmMain::fbConvertNS}, &TfrmMain::fbConvertNSClick,
      {"fbSaveNS", &TfrmMain::fbSaveNS}, kSaveBeside, &TfrmMain::fbSaveNSClick,
      {"FlatButton3", &TfrmMain::FlatButton3}, &TfrmMain::imgNormalClick, &TfrmMain::ListNS,
-     "Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c",
+     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+                       "Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c"),
      nullptr},
 };
 
@@ -191,17 +198,19 @@ void ConnectHandler(TfrmMain* window, Sender* sender, Signal signal, Handler han
 QString FailureMessage(const QString& action, const std::exception& e) {
   if (const auto* error = dynamic_cast<const Error*>(&e)) return QString::fromStdString(error->what());
   if (dynamic_cast<const std::bad_alloc*>(&e))
-    return QCoreApplication::translate("TfrmMain", "%1 failed: there is not enough memory.").arg(action);
-  return QCoreApplication::translate("TfrmMain", "%1 failed: %2").arg(action, QString::fromUtf8(e.what()));
+    return QCoreApplication::translate("tavlin::TfrmMain", "%1 failed: there is not enough memory.").arg(action);
+  return QCoreApplication::translate("tavlin::TfrmMain", "%1 failed: %2").arg(action, QString::fromUtf8(e.what()));
 }
 
 // One line on how a screen file was read, when it was not read as its name says.
 QString LoadNote(const LoadedScreen& loaded) {
   QStringList parts;
   if (loaded.hobetaByContent)
-    parts << QCoreApplication::translate("TfrmMain", "Hobeta header found; read as Hobeta.");
+    parts << QCoreApplication::translate("tavlin::TfrmMain", "Hobeta header found; read as Hobeta.");
+  if (loaded.plus3dos) parts << QCoreApplication::translate("tavlin::TfrmMain", "+3DOS header skipped.");
   if (loaded.bytesIgnored > 0)
-    parts << QCoreApplication::translate("TfrmMain", "Bytes after the screen, ignored: %1.").arg(loaded.bytesIgnored);
+    parts << QCoreApplication::translate("tavlin::TfrmMain", "Bytes after the screen, ignored: %1.")
+                 .arg(loaded.bytesIgnored);
   return parts.join(u' ');
 }
 
@@ -227,7 +236,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
       settings_(settings ? settings : ownSettings_.get()),
       worker_(new ConversionWorker(this)) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QStringLiteral("Tavlin v0.01 by Morvel"));
+  setWindowTitle(tr("Tavlin v0.01 by Morvel"));
   setFont(WindowFont());
   setFixedSize(608, 300);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -258,13 +267,13 @@ void TfrmMain::createControls() {
   btnMinimize = MakeWindowButton("btnMinimize", this, 576, WindowGlyph::Minimize);
   btnExit = MakeWindowButton("btnExit", this, 591, WindowGlyph::Exit);
   // The background picture carries these two texts; the labels stay hidden.
-  lblCaption = MakeLabel("lblCaption", this, QPoint(76, 4), QStringLiteral("GfxTavlin v0.01 by Morvel"));
-  lblProgressBar = MakeLabel("lblProgressBar", this, QPoint(332, 4), QStringLiteral("Progress:"));
+  lblCaption = MakeLabel("lblCaption", this, QPoint(76, 4), tr("GfxTavlin v0.01 by Morvel"));
+  lblProgressBar = MakeLabel("lblProgressBar", this, QPoint(332, 4), tr("Progress:"));
   lblCaption->hide();
   lblProgressBar->hide();
   pgBar = Make<TextProgressBar>("pgBar", this, QRect(380, 3, 103, 15));
   pgBar->setRange(0, kPictureHeight);
-  pgBar->setSuffix(QStringLiteral(" of 192 lines"));
+  pgBar->setSuffix(tr(" of 192 lines"));
 
   for (const PageSpec& spec : kPages) {
     const ScreenMode mode = spec.mode;
@@ -274,28 +283,27 @@ void TfrmMain::createControls() {
     ConnectHandler(this, button, &QAbstractButton::clicked, spec.show);
   }
 
-  const QString contrast = QStringLiteral("Contrast     "), bright = QStringLiteral("Bright          ");
-  sldContrastR = MakeSlider("sldContrastR", "lblContrastR", this, QRect(84, 26, 121, 21), contrast + u'R', -128, 128,
-                            0, lblContrastR);
-  sldContrastG = MakeSlider("sldContrastG", "lblContrastG", this, QRect(84, 50, 121, 21), contrast + u'G', -128, 128,
-                            0, lblContrastG);
-  sldContrastB = MakeSlider("sldContrastB", "lblContrastB", this, QRect(84, 74, 121, 21), contrast + u'B', -128, 128,
-                            0, lblContrastB);
-  sldBrightR = MakeSlider("sldBrightR", "lblBrightR", this, QRect(208, 26, 121, 21), bright + u'R', -128, 128, 0,
-                          lblBrightR);
-  sldBrightG = MakeSlider("sldBrightG", "lblBrightG", this, QRect(208, 50, 121, 21), bright + u'G', -128, 128, 0,
-                          lblBrightG);
-  sldBrightB = MakeSlider("sldBrightB", "lblBrightB", this, QRect(208, 74, 121, 21), bright + u'B', -128, 128, 0,
-                          lblBrightB);
+  sldContrastR = MakeSlider("sldContrastR", "lblContrastR", this, QRect(84, 26, 121, 21), tr("Contrast     R"),
+                            -128, 128, 0, lblContrastR);
+  sldContrastG = MakeSlider("sldContrastG", "lblContrastG", this, QRect(84, 50, 121, 21), tr("Contrast     G"),
+                            -128, 128, 0, lblContrastG);
+  sldContrastB = MakeSlider("sldContrastB", "lblContrastB", this, QRect(84, 74, 121, 21), tr("Contrast     B"),
+                            -128, 128, 0, lblContrastB);
+  sldBrightR = MakeSlider("sldBrightR", "lblBrightR", this, QRect(208, 26, 121, 21), tr("Bright          R"),
+                          -128, 128, 0, lblBrightR);
+  sldBrightG = MakeSlider("sldBrightG", "lblBrightG", this, QRect(208, 50, 121, 21), tr("Bright          G"),
+                          -128, 128, 0, lblBrightG);
+  sldBrightB = MakeSlider("sldBrightB", "lblBrightB", this, QRect(208, 74, 121, 21), tr("Bright          B"),
+                          -128, 128, 0, lblBrightB);
   sldAddition = MakeSlider("sldAddition", "lblAdditionCount", this, QRect(346, 28, 121, 25),
-                           QStringLiteral("Addition"), -255, 255, 0, lblAdditionCount);
+                           tr("Addition"), -255, 255, 0, lblAdditionCount);
   sldSaturation = MakeSlider("sldSaturation", "lblSaturationCount", this, QRect(472, 28, 121, 25),
-                             QStringLiteral("Saturation"), -255, 255, 255, lblSaturationCount);
+                             tr("Saturation"), -255, 255, 255, lblSaturationCount);
 
   imgOriginal = Make<PictureBox>("imgOriginal", this, QRect(79, 96, kPictureWidth, kPictureHeight));
   imgOriginal->setPicture(SamplePicture());
   imgOriginal->setCursor(Qt::PointingHandCursor);
-  imgOriginal->setToolTip(QStringLiteral("Left click: load picture"));
+  imgOriginal->setToolTip(tr("Left click: load picture"));
 
   Notebook = Make<QStackedWidget>("Notebook", this, QRect(337, 61, 257, 227));
   QPalette white = Notebook->palette();
@@ -338,9 +346,9 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
   MakeLabel(QStringLiteral("lblTitle%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
             QPoint(2, 2), Str(ModeInfo(mode).title), true);
   pg.image = Place(this, spec.image, w, QRect(1, 35, kPictureWidth, kPictureHeight));
-  pg.convert = Place(this, spec.convert, w, QRect(1, 18, 59, 15), QStringLiteral("Convert"));
-  pg.save = Place(this, spec.save, w, spec.savePlace, QStringLiteral("Save"));
-  pg.load = Place(this, spec.load, w, QRect(63, 18, 59, 15), QStringLiteral("Load"));
+  pg.convert = Place(this, spec.convert, w, QRect(1, 18, 59, 15), tr("Convert"));
+  pg.save = Place(this, spec.save, w, spec.savePlace, tr("Save"));
+  pg.load = Place(this, spec.load, w, QRect(63, 18, 59, 15), tr("Load"));
   pg.list = &(this->*spec.list);
   pg.status = Make<PageStatus>(
       QStringLiteral("lblStatus%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
@@ -412,7 +420,7 @@ void TfrmMain::addDitherChoice(QWidget* w) {
   img3color->setPicture(black);
   fbConvert3C->setCursor(Qt::PointingHandCursor);
   fcb3C = Make<FlatComboBox>("fcb3C", w, QRect(138, 8, 103, 19));
-  fcb3C->addItems({QStringLiteral("Nearest"), QStringLiteral("Floyd Steinberg"), QStringLiteral("Stucki")});
+  fcb3C->addItems({tr("Nearest"), tr("Floyd Steinberg"), tr("Stucki")});
   fcb3C->setMaxVisibleItems(3);
   fcb3C->setCurrentIndex(2);
   connect(fcb3C, &QComboBox::currentIndexChanged, this, &TfrmMain::fcb3CChange);
@@ -420,7 +428,7 @@ void TfrmMain::addDitherChoice(QWidget* w) {
 
 void TfrmMain::addTopPriority(const TopPrioritySpec& spec, QWidget* w) {
   RxSlider* slider = this->*spec.slider.member =
-      MakeSlider(spec.slider.name, spec.count.name, w, QRect(128, 6, 121, 25), QStringLiteral("Top Priority"), 0, 100,
+      MakeSlider(spec.slider.name, spec.count.name, w, QRect(128, 6, 121, 25), tr("Top Priority"), 0, 100,
                  75, this->*spec.count.member);
   connect(slider, &QAbstractSlider::valueChanged, this, spec.change);
 }
@@ -728,12 +736,19 @@ void TfrmMain::savePage(ScreenMode mode) {
                            tr("This screen was not made from the current picture, sliders and options. "
                               "Save it anyway?")))
       return;
-    FileDialogRequest request = PageSaveDialog(mode, QString::fromLatin1(Spec(mode).filter));
+    FileDialogRequest request = PageSaveDialog(mode, tr(Spec(mode).filter));
     if (!page(mode).name.isEmpty()) request.fileName = page(mode).name + u'.' + request.defaultSuffix;
     const auto choice = askFile(QStringLiteral("folders/save-") + Str(ModeInfo(mode).name), request, true);
     if (!choice) return;
     const QString path = PathWithSuffix(*choice, request);
     attempt(tr("Saving %1").arg(path), [&] {
+      if (const std::optional<ExportKind> kind = SavedExportKind(mode, choice->filterIndex, path)) {
+        // A short 3-Color screen's missing planes show black, as zero bytes do.
+        tbytelist whole = *page(mode).list;
+        whole.Data.resize(size_t(ModeInfo(mode).rawSize), 0);
+        ReplaceFileAtomically(path.toStdString(), ExportBytes(mode, whole, *kind, path.toStdString()));
+        return;
+      }
       SaveScreenFile(path.toStdString(), *page(mode).list, choice->filterIndex == kHobetaFilterIndex);
     });
   });
@@ -742,7 +757,7 @@ void TfrmMain::savePage(ScreenMode mode) {
 void TfrmMain::loadPage(ScreenMode mode) {
   if (busy()) return;
   attempt(tr("Opening a screen"), [&] {
-    const FileDialogRequest request = PageOpenDialog(mode, QString::fromLatin1(Spec(mode).filter));
+    const FileDialogRequest request = PageOpenDialog(mode, tr(Spec(mode).filter));
     if (const auto choice = askFile(QStringLiteral("folders/open-") + Str(ModeInfo(mode).name), request, false))
       loadScreenFile(mode, choice->path);
   });
@@ -757,7 +772,10 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   Page& pg = page(mode);
   *pg.list = std::move(loaded.list);
   pg.image->setPicture(loaded.preview);
-  pg.status->showNote(LoadNote(loaded), file);
+  pg.status->showNote(LoadNote(loaded), loaded.expectedSizes.empty()
+                                            ? file
+                                            : file + u'\n' + tr("Its size fits no layout; expected %1.")
+                                                                   .arg(QString::fromStdString(loaded.expectedSizes)));
   pg.name = QFileInfo(file).completeBaseName();
   pg.holdsScreen = true;
   pg.converted = false;

@@ -13,6 +13,7 @@
 #include "cli/load_warnings.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
+#include "convert/convert.h"
 #include "picture/loader/picture_loader.h"
 #include "screen/error.h"
 
@@ -151,6 +152,8 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
 
   BatchReport report(batch.inputs.size());
   const Timings timings(batch.timings);
+  // Once before the pictures, for all of them, so that the first ones do not pay for it.
+  timings.stepIfDone("setup", [&] { return PrepareConversion(settings.mode, threadsPerPicture, jobs); });
   std::atomic<size_t> next{0};
   auto work = [&] {
     // After a signal no new picture is started; those in hand stop at their next step.

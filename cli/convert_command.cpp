@@ -8,6 +8,7 @@
 #include "cli/buffer_options.h"
 #include "cli/commands.h"
 #include "cli/convert_pipeline.h"
+#include "cli/export_options.h"
 #include "cli/framing_options.h"
 #include "cli/input_picture.h"
 #include "cli/load_warnings.h"
@@ -36,8 +37,8 @@ constexpr const char* kConvertUsage =
     "(one of them at most).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
     "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
-    "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80 or .mlt is a tape, snapshot or\n"
-    ".mlt file as 'tavlin-cli export' writes it (give --mode).\n"
+    "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h or .c is\n"
+    "written as 'tavlin-cli export' writes it (give --mode); see the end of this text.\n"
     "  --hobeta          write the Hobeta header before the bytes\n"
     "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
@@ -58,7 +59,8 @@ constexpr const char* kConvertUsage =
 
 constexpr const char* kConvertMoreUsage =
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
-    "  --timings         print the time of every step on standard error\n";
+    "  --timings         print the time of every step on standard error; setup:\n"
+    "                    what is built once for the program's life (tables, threads)\n";
 
 constexpr const char* kPreviewOptionsAlone =
     "--palette, --render, --scale and --frames draw a preview: give --preview FILE (or --preview-dir DIR with -o)";
@@ -84,7 +86,7 @@ ConvertArgs Parse(Args& args) {
   ConvertSettings& s = a.settings;
   while (!args.done()) {
     if (args.common() || TakeAdjustmentOption(args, s.adjustments) || TakeFramingOption(args, s.framing) ||
-        TakePreviewOption(args, s.preview))
+        TakeExportOption(args, s.exporting) || TakePreviewOption(args, s.preview))
       continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
@@ -147,24 +149,33 @@ int RunSingle(ConvertArgs& a) {
     throw Error(input + " is a folder; give -r -o OUTDIR to convert the pictures under it");
   if (!a.settings.inputFormat.empty() && !IsStandardStream(input))
     throw UsageError("--input-format goes with - (standard input) as INPUT");
-  if (const std::optional<ExportKind> kind = ExportKindFromPath(output)) {
+  const bool exporting = IsExportOutput(a.settings, output);
+  if (a.settings.exporting.split && IsStandardStream(output))
+    throw UsageError("--split writes files named after OUTPUT, not standard output");
+  // Split parts are raw, so a screen file's extension may tell their mode.
+  if (exporting && !a.settings.exporting.split) {
     if (a.hobeta) throw UsageError("--hobeta and --raw go with a screen file, not with " + output);
     if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c for " + output);
-    CheckExportable(*a.mode, *kind);  // before the conversion's work
   }
   CheckStandardOutputUse({output, a.preview});
-  a.settings.hobeta = a.hobeta ? *a.hobeta : IsHobetaName(output);
+  if (a.settings.exporting.split && a.hobeta == true) throw UsageError("--split writes raw parts, not Hobeta");
+  a.settings.hobeta = !exporting && (a.hobeta ? *a.hobeta : IsHobetaName(output));
   if (!a.mode) {
     if (IsStandardStream(output)) throw UsageError("give --mode ns|mc|gs|mcx|3c for - (standard output) as OUTPUT");
     a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
+  CheckExportOptions(a.settings.exporting, *a.mode, output);
+  if (exporting && !a.settings.exporting.split) CheckExportable(*a.mode, *ExportKindFromPath(output));  // before the work
   a.settings.mode = *a.mode;
   if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.preview);
   if (!a.sample && !IsStandardStream(input)) {
     std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
-    outputs.push_back(output);
+    const std::vector<std::string> written = exporting
+                                                 ? ExportPaths(*a.mode, output, a.settings.exporting)
+                                                 : std::vector<std::string>{output};
+    outputs.insert(outputs.end(), written.begin(), written.end());
     RefuseOutputsThatAreInputs({input}, outputs);
   }
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
@@ -178,6 +189,8 @@ int RunFolder(ConvertArgs& a) {
   for (const std::string& input : a.positional)
     if (IsStandardStream(input)) throw UsageError("with -o OUTDIR every INPUT is a file or a folder, not -");
   if (!a.settings.inputFormat.empty()) throw UsageError("--input-format goes with - (standard input) as INPUT");
+  const ExportOptions& e = a.settings.exporting;
+  if (e.split || e.layout || !e.label.empty()) throw UsageError("--split, --label and --layout go with a single OUTPUT");
   a.settings.mode = *a.mode;
   if (a.settings.preview.given && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.batch.previewDir);
@@ -192,7 +205,7 @@ int RunFolder(ConvertArgs& a) {
 std::string ConvertHelp() {
   return std::string(kConvertUsage) + kFramingHelp + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
          "How --preview and --preview-dir draw the preview (without these, as the page shows it):\n" +
-         kPreviewOptionsHelp + kCommonHelp;
+         kPreviewOptionsHelp + kExportOptionsHelp + kCommonHelp;
 }
 
 int RunConvert(Args& args) {

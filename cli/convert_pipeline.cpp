@@ -11,7 +11,6 @@
 #include "cli/preview_file.h"
 #include "cli/standard_streams.h"
 #include "convert/convert.h"
-#include "export/export_format.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
@@ -47,6 +46,10 @@ std::string HobetaName(const std::string& input, const std::string& output) {
 
 }  // namespace
 
+bool IsExportOutput(const ConvertSettings& settings, const std::string& output) {
+  return settings.exporting.split || ExportKindFromPath(output).has_value();
+}
+
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
                     const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
   const Bitmap loaded = WorkingPicture(s, input, timings, warn);
@@ -59,22 +62,29 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
   options.threads = threads;
   options.ditherMode = s.dither;
   options.screenDepth = s.depth;
+  timings.stepIfDone("setup", [&] { return PrepareConversion(s.mode, threads); });
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
   StopIfInterrupted();
 
-  const std::optional<ExportKind> kind = ExportKindFromPath(output);
-  const std::vector<uint8_t> file = kind ? ExportBytes(s.mode, result.list, *kind, output)
-                                         : ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta);
+  const bool exporting = IsExportOutput(s, output);
+  std::vector<ExportFile> files =
+      exporting ? ExportFiles(s.mode, result.list, output, s.exporting)
+                : std::vector<ExportFile>{{output, ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta)}};
   const ScreenModeInfo& info = ModeInfo(s.mode);
-  const std::string type = kind ? std::string(ExportInfo(*kind).description) : s.hobeta ? "Hobeta" : "raw";
-  TheConsole().detail((input.empty() ? std::string("the sample picture") : InputName(input)) + ": " +
-                      std::string(info.title) + " (" + std::string(info.name) + "), " + type + ", " +
-                      std::to_string(file.size()) + " bytes to " +
-                      (IsStandardStream(output) ? kStandardOutputName : output));
+  const std::optional<ExportKind> kind = ExportKindFromPath(output);
+  const std::string type = s.exporting.split ? "split parts"
+                           : kind            ? std::string(ExportInfo(*kind).description)
+                           : s.hobeta        ? "Hobeta"
+                                             : "raw";
+  for (const ExportFile& file : files)
+    TheConsole().detail((input.empty() ? std::string("the sample picture") : InputName(input)) + ": " +
+                        std::string(info.title) + " (" + std::string(info.name) + "), " + type + ", " +
+                        std::to_string(file.bytes.size()) + " bytes to " +
+                        (IsStandardStream(file.path) ? kStandardOutputName : file.path));
   // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
     OutputGroup outputs;
-    outputs.add(output, file);
+    for (ExportFile& file : files) outputs.add(file.path, std::move(file.bytes));
     if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();

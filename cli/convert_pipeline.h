@@ -9,6 +9,7 @@
 #include "cli/preview_options.h"
 #include "cli/timings.h"
 #include "convert/convert_options.h"
+#include "export/export_format.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "screen/screen_mode.h"
@@ -27,7 +28,11 @@ struct ConvertSettings {
   std::optional<Adjustments> adjustments;
   std::string inputFormat;  // for standard input: the picture's extension; empty: its signature decides
   PreviewOptions preview;  // how a preview is drawn
+  ExportOptions exporting; // for an OUTPUT that is an export, or --split
 };
+
+// Whether `output` (with `settings`) is an export rather than a screen file.
+bool IsExportOutput(const ConvertSettings& settings, const std::string& output);
 
 // `input` empty: the built-in sample picture; "-" standard input. `output` "-":
 // standard output. `preview` empty: no preview; "-" standard output. What the

@@ -27,11 +27,12 @@ constexpr const char* kDecodeUsage =
     "Loads a raw or Hobeta Spectrum screen file as the page of its mode would and\n"
     "writes the 256x192 preview as PNG (PPM for .ppm). A file with an extension\n"
     "starting with $ (.$c) is Hobeta: its 17-byte header is skipped; so is one under\n"
-    "another name that holds exactly a valid Hobeta header and the mode's bytes (a\n"
-    "note says so). SCREENFILE - reads standard input, PREVIEW - writes standard\n"
-    "output.\n"
+    "another name that holds exactly a valid Hobeta header and the mode's bytes, and\n"
+    "a +3DOS header in front of a file under such a name (a note says so). A .mlt\n"
+    "file is MultiColor with its bitmap in the screen's line order. SCREENFILE -\n"
+    "reads standard input, PREVIEW - writes standard output.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
+    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
 constexpr const char* kDrawingHelp = "How the preview is drawn (without these, exactly as the page shows it):\n";
 
@@ -61,6 +62,13 @@ DecodeArgs Parse(Args& args) {
   return a;
 }
 
+// How the file was read: "Hobeta", "+3DOS", ".mlt" or "raw".
+std::string LayoutName(const LoadedScreen& loaded, const ScreenInput& input) {
+  if (loaded.hobeta) return "Hobeta";
+  if (loaded.plus3dos) return "+3DOS";
+  return IsMltName(IsStandardStream(input.path) ? input.format.value_or("") : input.path) ? ".mlt" : "raw";
+}
+
 }  // namespace
 
 std::string DecodeHelp() {
@@ -82,7 +90,7 @@ int RunDecode(Args& args) {
   outputs.commit();
   const ScreenModeInfo& info = ModeInfo(a.mode);
   const std::string line = name + ": " + std::string(info.title) + " (" + std::string(info.name) + "), " +
-                           (loaded.hobeta ? "Hobeta" : "raw") + ", " + std::to_string(loaded.bytesRead) + " of " +
+                           LayoutName(loaded, a.input) + ", " + std::to_string(loaded.bytesRead) + " of " +
                            std::to_string(loaded.bytesNeeded) + " bytes read, " +
                            (loaded.shortFile() ? "short" : "complete");
   // Standard output carries the report unless it carries the preview.

@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/export_options.h"
 #include "cli/input_picture.h"
 #include "cli/input_screen.h"
 #include "cli/interrupt.h"
@@ -10,6 +12,7 @@
 #include "cli/standard_streams.h"
 #include "cli/output_check.h"
 #include "export/export_format.h"
+#include "screen/file_save.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -24,49 +27,60 @@ constexpr const char* kExportUsage =
     "  .tap, .tzx        a tape that loads and shows the screen\n"
     "  .sna, .szx, .z80  a snapshot that shows it at once\n"
     "  .mlt              the multicolour screenshot emulators open (MultiColor only)\n"
+    "  .asm, .s, .h, .c  the screen's parts as assembler or C data (below)\n"
     "Normal Screen runs on a 48K Spectrum, GigaScreen on a 128K or a Pentagon 128,\n"
     "MultiColor on a Timex TC2048 (not as .sna), 3-Color on a Pentagon 128;\n"
     "Double MultiColor cannot be shown exactly by any of them. SCREENFILE - reads\n"
     "standard input.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
+    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
 struct ExportArgs {
   ScreenMode mode = ScreenMode::Normal;
   ScreenInput input;
   std::string output;
+  ExportOptions options;
 };
 
 ExportArgs Parse(Args& args) {
   ExportArgs a;
-  const ScreenFileArgs parsed =
-      ParseScreenFileArgs(args, [&](Args& more) { return TakeScreenFormatOption(more, a.input.format); });
+  const ScreenFileArgs parsed = ParseScreenFileArgs(args, [&](Args& more) {
+    return TakeScreenFormatOption(more, a.input.format) || TakeExportOption(more, a.options);
+  });
   if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and OUTPUT");
   a.input.path = parsed.names[0];
   a.output = parsed.names[1];
-  if (!ExportKindFromPath(a.output))
-    throw UsageError("cannot tell what to write from '" + a.output + "'; give it .tap, .tzx, .sna, .szx, .z80 or .mlt");
+  if (!a.options.split && !ExportKindFromPath(a.output))
+    throw UsageError("cannot tell what to write from '" + a.output +
+                     "'; give it .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h or .c, or give --split");
   a.mode = a.input.mode(parsed.mode);
+  CheckExportOptions(a.options, a.mode, a.output);
   return a;
 }
 
 }  // namespace
 
-std::string ExportHelp() { return std::string(kExportUsage) + kScreenFormatHelp + kCommonHelp; }
+std::string ExportHelp() { return std::string(kExportUsage) + kScreenFormatHelp + kExportOptionsHelp + kCommonHelp; }
 
 int RunExport(Args& args) {
   const ExportArgs a = Parse(args);
   const ScreenModeInfo& info = ModeInfo(a.mode);
-  CheckExportable(a.mode, *ExportKindFromPath(a.output));
-  if (!IsStandardStream(a.input.path)) RefuseOutputsThatAreInputs({a.input.path}, {a.output});
+  if (!a.options.split) CheckExportable(a.mode, *ExportKindFromPath(a.output));
+  const std::vector<std::string> outputs = ExportPaths(a.mode, a.output, a.options);
+  if (!IsStandardStream(a.input.path)) RefuseOutputsThatAreInputs({a.input.path}, outputs);
   LoadedScreen loaded = LoadInputScreen(a.input, a.mode);
   const std::string name = InputName(a.input.path);
   TellScreenNotes(name, loaded);
   StopIfInterrupted();
   // A short 3-Color file shows its missing planes black, as zero bytes do.
   loaded.list.Data.resize(size_t(info.rawSize), 0);
-  SaveExport(a.mode, loaded.list, a.output);
-  if (!TheConsole().quiet()) std::printf("%s: %s -> %s\n", name.c_str(), std::string(info.title).c_str(), a.output.c_str());
+  SaveGroup group;
+  for (const ExportFile& file : ExportFiles(a.mode, loaded.list, a.output, a.options)) group.add(file.path, file.bytes);
+  StopIfInterrupted();
+  group.commit();
+  if (!TheConsole().quiet())
+    for (const std::string& output : outputs)
+      std::printf("%s: %s -> %s\n", name.c_str(), std::string(info.title).c_str(), output.c_str());
   return 0;
 }
 

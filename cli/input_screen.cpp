@@ -14,8 +14,8 @@ bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format) {
   const std::optional<std::string> v = args.value("--input-format");
   if (!v) return false;
   format = v->starts_with('.') ? *v : "." + *v;
-  if (!IsHobetaName(*format) && !ModeFromExtension(*format))
-    throw UsageError("--input-format takes scr, mc, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + *v + "'");
+  if (!IsHobetaName(*format) && !IsMltName(*format) && !ModeFromExtension(*format))
+    throw UsageError("--input-format takes scr, mc, mlt, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + *v + "'");
   return true;
 }
 
@@ -25,6 +25,7 @@ ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {
     return ModeOrExtension(given, path);
   }
   if (given) return *given;
+  if (format && IsMltName(*format)) return ScreenMode::MultiColor;
   if (const std::optional<ScreenMode> told = format ? ModeFromExtension(*format) : std::nullopt) return *told;
   throw UsageError("give --mode ns|mc|gs|mcx|3c or --input-format for - (standard input)");
 }
@@ -36,7 +37,7 @@ LoadedScreen LoadInputScreen(const ScreenInput& input, ScreenMode mode) {
   std::vector<uint8_t> bytes = ReadStandardInput(headSize + 1);
   const int64_t size = bytes.size() <= headSize ? int64_t(bytes.size()) : -1;
   bytes.resize(std::min(bytes.size(), headSize));
-  return LoadScreenHead(bytes, size, input.format && IsHobetaName(*input.format), mode);
+  return LoadScreenHead(bytes, size, input.format.value_or(""), mode);
 }
 
 void TellScreenNotes(const std::string& name, const LoadedScreen& loaded, bool strict) {

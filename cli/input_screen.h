@@ -11,8 +11,8 @@
 namespace tavlin::cli {
 
 inline constexpr const char* kScreenFormatHelp =
-    "  --input-format EXT  the extension standard input would have: scr, mc, gsc,\n"
-    "                    img, mcx, rgb, or one starting with $ for Hobeta\n";
+    "  --input-format EXT  the extension standard input would have: scr, mc, mlt,\n"
+    "                    gsc, img, mcx, rgb, or one starting with $ for Hobeta\n";
 
 struct ScreenInput {
   std::string path;

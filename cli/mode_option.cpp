@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/args.h"
+#include "screen/screen_file.h"
 
 namespace tavlin::cli {
 
@@ -14,6 +15,7 @@ ScreenMode ParseModeOption(const std::string& name) {
 
 ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& path) {
   if (given) return *given;
+  if (IsMltName(path)) return ScreenMode::MultiColor;
   const std::optional<ScreenMode> mode = ModeFromExtension(std::filesystem::path(path).extension().string());
   if (!mode) throw UsageError("cannot tell the mode from '" + path + "'; give --mode ns|mc|gs|mcx|3c");
   return *mode;

@@ -19,23 +19,32 @@ class Timings {
 
   template <typename F>
   auto step(const char* name, F&& work) const {
-    const auto start = std::chrono::steady_clock::now();
-    struct Report {
-      const Timings& t;
-      const char* name;
-      std::chrono::steady_clock::time_point start;
-      ~Report() {
-        if (!t.enabled_) return;
-        const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - start;
-        char text[64];
-        std::snprintf(text, sizeof text, "%s: %.2f ms", name, ms.count());
-        TheConsole().line(t.label_.empty() ? text : t.label_ + ": " + text);
-      }
-    } report{*this, name, start};
+    Report report{*this, name};
     return std::forward<F>(work)();
   }
 
+  // A step with a line only when `work` returns true, saying it did something.
+  template <typename F>
+  void stepIfDone(const char* name, F&& work) const {
+    Report report{*this, name};
+    report.shown = std::forward<F>(work)();
+  }
+
  private:
+  struct Report {
+    const Timings& t;
+    const char* name;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    bool shown = true;
+    ~Report() {
+      if (!t.enabled_ || !shown) return;
+      const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - start;
+      char text[64];
+      std::snprintf(text, sizeof text, "%s: %.2f ms", name, ms.count());
+      TheConsole().line(t.label_.empty() ? text : t.label_ + ": " + text);
+    }
+  };
+
   bool enabled_;
   std::string label_;
 };

@@ -16,12 +16,14 @@ struct ConversionState {
   Planes planes;
   // MultiColor: the pair under test during a search, then the cell's chosen pair.
   PairLevels levels;
-  // Per character column: the chosen pair's levels, index 0 ink, 1 paper.
+  // Normal Screen, per character column: the chosen pair's levels, index 0
+  // ink, 1 paper.
   std::array<std::array<uint8_t, 4>, kByteColumns> RowLevelB{}, RowLevelG{}, RowLevelR{};
   // Per character column: the attribute chosen above (the start of the next
   // search), then the current one.
   std::array<uint8_t, kByteColumns> RowAttr{};
-  // Per character column: the bitmap byte of the line being decided.
+  // MultiColor, per character column: the bitmap byte of the line being
+  // decided.
   std::array<uint8_t, kByteColumns> RowBits{};
   std::array<uint8_t, kMultiColorSize> ScreenBuf1{}, ScreenBuf2{};
 };

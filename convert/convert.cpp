@@ -1,14 +1,33 @@
 #include "convert/convert.h"
 
+#include <atomic>
 #include <stdexcept>
+#include <system_error>
 
 #include "convert/convert_3c.h"
 #include "convert/convert_gs.h"
 #include "convert/convert_mc.h"
 #include "convert/convert_mcx.h"
 #include "convert/convert_ns.h"
+#include "convert/pair_table.h"
+#include "convert/target_catalogue.h"
+#include "convert/thread_reserve.h"
 
 namespace tavlin {
+
+namespace {
+
+// The two-screen converters' pair table, its index and their catalogue of targets.
+template <class Metric>
+bool BuildTwoScreenTables() {
+  static std::atomic<bool> built{false};
+  if (built.exchange(true)) return false;
+  TargetCatalogue<Metric>::Get();
+  PairTableIndex(PairTable()[0]);
+  return true;
+}
+
+}  // namespace
 
 ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
   switch (mode) {
@@ -24,6 +43,33 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
       return ConvertNS(picture, options);
   }
   throw std::invalid_argument("Convert: unknown screen mode");
+}
+
+bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
+  bool did = false;
+  int helpers = 0;  // MultiColor and 3-Color run on the calling thread
+  switch (mode) {
+    case ScreenMode::Normal:
+      helpers = ConvertNSThreads(threads) - 1;
+      break;
+    case ScreenMode::GigaScreen:
+      did = BuildTwoScreenTables<GigaScreenMetric>();
+      helpers = ConvertGSThreads(threads) - 1;
+      break;
+    case ScreenMode::DoubleMultiColor:
+      did = BuildTwoScreenTables<DoubleMultiColorMetric>();
+      helpers = ConvertMCXThreads(threads) - 1;
+      break;
+    case ScreenMode::MultiColor:
+    case ScreenMode::ThreeColor:
+      break;
+  }
+  try {
+    did |= FillThreadReserve(helpers * conversions) > 0;
+  } catch (const std::system_error&) {
+    // As a conversion does: it makes do with the threads there are.
+  }
+  return did;
 }
 
 }  // namespace tavlin

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "convert/cell_rows.h"
 #include "convert/error_spread.h"
 #include "convert/planes.h"
 #include "convert/screen_picture.h"
@@ -28,20 +29,12 @@ class GigaScreenConversion {
   // The literal search runs on the calling thread alone.
   ConvertResult run(const ConvertOptions& options, PairSearch method) {
     ConvertResult result{tbytelist{}, Bitmap(kScreenWidth, kScreenHeight)};
-    WorkerPool pool(method == PairSearch::Literal ? 1 : options.threads, kByteColumns);
+    WorkerPool pool(method == PairSearch::Literal ? 1 : ConvertGSThreads(options.threads), kByteColumns);
     std::vector<std::unique_ptr<Chooser>> choosers;
     for (int i = 0; i < pool.size(); ++i) choosers.push_back(std::make_unique<Chooser>(method));
-    for (int r = 0; r < kCellRows; ++r) {
-      CheckGoOn(options.progress);
-      // The 32 searches of a cell row only read the planes.
-      pool.forEach(kByteColumns, [&](int thread, int c) { choosePair(*choosers[size_t(thread)], r, c); });
-      for (int c = 0; c < kByteColumns; ++c) {
-        ScreenBuf1[size_t(AttributeOffset(r, c))] = RowAttr[size_t(c)];
-        ScreenBuf2[size_t(AttributeOffset(r, c))] = RowAttr2[size_t(c)];
-      }
-      pixelPass(r, result.preview);
-      if (options.progress) options.progress->setPosition(8 * r);
-    }
+    RunCellRows(
+        pool, options, [&](int thread, int r, int c) { choosePair(*choosers[size_t(thread)], r, c); },
+        [&](int y, int c) { decideCell(y, c, result.preview); });
     result.list.Data.assign(ScreenBuf1.begin(), ScreenBuf1.end());
     result.list.Data.insert(result.list.Data.end(), ScreenBuf2.begin(), ScreenBuf2.end());
     if (options.progress) options.progress->setPosition(0);
@@ -74,32 +67,32 @@ class GigaScreenConversion {
     RowLevelB[size_t(c)] = levels.LevelB;
     RowLevelG[size_t(c)] = levels.LevelG;
     RowLevelR[size_t(c)] = levels.LevelR;
+    ScreenBuf1[size_t(AttributeOffset(r, c))] = RowAttr[size_t(c)];
+    ScreenBuf2[size_t(AttributeOffset(r, c))] = RowAttr2[size_t(c)];
   }
 
-  void pixelPass(int r, Bitmap& preview) {
-    for (int y = 8 * r; y < 8 * r + 8; ++y) {
-      for (int c = 0; c < kByteColumns; ++c)
-        for (int x = 8 * c; x < 8 * c + 8; ++x) {
-          const PixelPick p =
-              PickCombination<Metric>(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x), RowLevelB[size_t(c)],
-                                      RowLevelG[size_t(c)], RowLevelR[size_t(c)], RowBits[size_t(c)], RowBits2[size_t(c)]);
-          SpreadOverCells(planes_, y, x, p.error);
-          preview.setPixel(x, y, p.colour);
-        }
-      for (int c = 0; c < kByteColumns; ++c) {
-        ScreenBuf1[size_t(ScreenOffset(y, c))] = RowBits[size_t(c)];
-        ScreenBuf2[size_t(ScreenOffset(y, c))] = RowBits2[size_t(c)];
-      }
+  void decideCell(int y, int c, Bitmap& preview) {
+    uint8_t bits1 = 0, bits2 = 0;
+    for (int x = 8 * c; x < 8 * c + 8; ++x) {
+      const PixelPick p = PickCombination<Metric>(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x),
+                                                  RowLevelB[size_t(c)], RowLevelG[size_t(c)], RowLevelR[size_t(c)],
+                                                  bits1, bits2);
+      SpreadOverCells(planes_, y, x, p.error);
+      preview.setPixel(x, y, p.colour);
     }
+    ScreenBuf1[size_t(ScreenOffset(y, c))] = bits1;
+    ScreenBuf2[size_t(ScreenOffset(y, c))] = bits2;
   }
 
   Planes planes_;
-  std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{}, RowBits{}, RowBits2{};
+  std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{};
   std::array<std::array<uint8_t, 4>, kByteColumns> RowLevelB{}, RowLevelG{}, RowLevelR{};
   std::array<uint8_t, kScreenSize> ScreenBuf1{}, ScreenBuf2{};
 };
 
 }  // namespace
+
+int ConvertGSThreads(int threads) { return PoolThreads(threads, kByteColumns); }
 
 ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   RequireScreenPicture(picture, "GigaScreen");

@@ -15,4 +15,8 @@ namespace tavlin {
 ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options = {},
                         PairSearch method = PairSearch::Filtered);
 
+// The threads ConvertGS's filtered search runs on with options.threads =
+// `threads`, the caller included.
+int ConvertGSThreads(int threads);
+
 }  // namespace tavlin

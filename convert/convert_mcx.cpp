@@ -1,19 +1,15 @@
 #include "convert/convert_mcx.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "convert/error_spread.h"
 #include "convert/planes.h"
 #include "convert/screen_picture.h"
 #include "convert/two_screen_kernel.h"
+#include "convert/wavefront.h"
 #include "convert/worker_pool.h"
 #include "screen/layout.h"
 
@@ -51,62 +47,16 @@ class DoubleMultiColorConversion {
   // and on the three cells above it (the error below), so the lines run as a
   // wavefront: line y may settle cell c once line y - 1 has settled cell c + 1.
   // Every plane cell then gets its shares in the same order as line by line.
+  // A failing progress report or a stop ends the lines under way.
   // The literal search runs on the calling thread alone, line by line.
   void runLines(const ConvertOptions& options, PairSearch method) {
-    WorkerPool pool(method == PairSearch::Literal ? 1 : options.threads, kScreenHeight);
+    WorkerPool pool(method == PairSearch::Literal ? 1 : ConvertMCXThreads(options.threads), kScreenHeight);
     std::vector<std::unique_ptr<Chooser>> choosers;
     for (int i = 0; i < pool.size(); ++i) choosers.push_back(std::make_unique<Chooser>(method));
-    // One cache line per line's count, so that lines do not slow each other.
-    struct alignas(64) Settled {
-      std::atomic<int> cells{0};
-    };
-    std::vector<Settled> settled(kScreenHeight);
-    // A progress report may throw, and a line that is asked to stop throws
-    // ConversionCancelled. The lines under way then run to their end without
-    // work, so that none waits for ever, and the first failure is passed on.
-    std::atomic<bool> failed{false};
-    std::mutex failureMutex;
-    std::exception_ptr failure;
-    pool.forEach(kScreenHeight, [&](int thread, int y) {
-      std::atomic<int>& done = settled[size_t(y)].cells;
-      for (int c = 0; c < kByteColumns; ++c) {
-        if (y > 0) WaitUntilAtLeast(settled[size_t(y - 1)].cells, std::min(c + 2, kByteColumns));
-        if (!failed.load(std::memory_order_relaxed)) {
-          try {
-            if (c == 0) CheckGoOn(options.progress);
-            settleCell(*choosers[size_t(thread)], y, c, options);
-          } catch (...) {
-            const std::lock_guard lock(failureMutex);
-            if (!failure) failure = std::current_exception();
-            failed.store(true);
-          }
-        }
-        done.store(c + 1, std::memory_order_release);
-        done.notify_all();
-      }
+    RunWavefront(pool, kScreenHeight, kByteColumns, 1, [&](int thread, int y, int c) {
+      if (c == 0) CheckGoOn(options.progress);
+      settleCell(*choosers[size_t(thread)], y, c, options);
     });
-    if (failure) std::rethrow_exception(failure);
-  }
-
-  // A line waits for the line above about once per cell, mostly for less time
-  // than it takes to wake a sleeping thread: it looks again for a while,
-  // yielding after the first microseconds in case the line above waits for a
-  // core, before it sleeps.
-  static void WaitUntilAtLeast(const std::atomic<int>& counter, int wanted) {
-    int seen = counter.load(std::memory_order_acquire);
-    if (seen >= wanted) return;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto now = start; now - start < std::chrono::microseconds(200); now = std::chrono::steady_clock::now()) {
-      for (int i = 0; i < 64; ++i) {
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
-        if (counter.load(std::memory_order_acquire) >= wanted) return;
-      }
-      if (now - start > std::chrono::microseconds(20)) std::this_thread::yield();
-    }
-    for (seen = counter.load(std::memory_order_acquire); seen < wanted; seen = counter.load(std::memory_order_acquire))
-      counter.wait(seen, std::memory_order_acquire);
   }
 
   void settleCell(Chooser& chooser, int y, int c, const ConvertOptions& options) {
@@ -170,6 +120,8 @@ class DoubleMultiColorConversion {
 };
 
 }  // namespace
+
+int ConvertMCXThreads(int threads) { return PoolThreads(threads, kScreenHeight); }
 
 ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   RequireScreenPicture(picture, "Double MultiColor");

@@ -18,4 +18,8 @@ namespace tavlin {
 ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options = {},
                          PairSearch method = PairSearch::Filtered);
 
+// The threads ConvertMCX's filtered search runs on with options.threads =
+// `threads`, the caller included.
+int ConvertMCXThreads(int threads);
+
 }  // namespace tavlin

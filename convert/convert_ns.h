@@ -11,4 +11,7 @@ namespace tavlin {
 ConvertResult ConvertNS(const Bitmap& picture, const ConvertOptions& options = {},
                         PairSearch method = PairSearch::Filtered);
 
+// The threads ConvertNS runs on with options.threads = `threads`, the caller included.
+int ConvertNSThreads(int threads);
+
 }  // namespace tavlin

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "convert/cpu_features.h"
 #include "screen/palette.h"
 
 namespace tavlin {
@@ -146,7 +147,7 @@ __attribute__((target("avx2"))) void Avx2(const CellPixels& cell, std::array<dou
 
 template <int N>
 EstimateFunction Best() {
-  return __builtin_cpu_supports("avx2") ? Avx2<N> : Plain<N>;
+  return UseAvx2() ? Avx2<N> : Plain<N>;
 }
 #else
 template <int N>

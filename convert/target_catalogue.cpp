@@ -44,6 +44,32 @@ TargetCatalogue<Metric>::TargetCatalogue() {
     }
     channelIndex.push_back(place);
   }
+  std::array<std::map<uint32_t, uint8_t>, 3> setIds;  // by the set's places as bits
+  std::map<std::array<uint8_t, 3>, std::vector<uint16_t>> groups;
+  for (size_t c = 0; c < candidates.size(); ++c) {
+    std::array<uint8_t, 3> sets{};
+    for (size_t ch = 0; ch < 3; ++ch) {
+      uint32_t places = 0;
+      for (const uint16_t colour : candidates[c].colours) places |= uint32_t(1) << channelIndex[colour][ch];
+      const auto [it, added] = setIds[ch].try_emplace(places, uint8_t(levelSets[ch].size()));
+      if (added) {
+        std::vector<uint8_t> levels;
+        for (uint8_t v = 0; v < 32; ++v)
+          if (places >> v & 1) levels.push_back(v);
+        levelSets[ch].push_back(levels);
+      }
+      sets[ch] = it->second;
+    }
+    groups[sets].push_back(uint16_t(c));
+  }
+  // In the order of their sets, so that groups of one blue and green set follow each other.
+  for (const auto& [sets, members] : groups) {
+    if (levelSetPairs.empty() || levelSetPairs.back().blueSet != sets[0] || levelSetPairs.back().greenSet != sets[1])
+      levelSetPairs.push_back({sets[0], sets[1], uint16_t(levelSetGroups.size()), 0});
+    ++levelSetPairs.back().count;
+    levelSetGroups.push_back({sets[2], uint16_t(byLevelSets.size()), uint16_t(members.size())});
+    byLevelSets.insert(byLevelSets.end(), members.begin(), members.end());
+  }
 }
 
 template struct TargetCatalogue<GigaScreenMetric>;

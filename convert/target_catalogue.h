@@ -29,6 +29,23 @@ struct TargetCatalogue {
   std::array<std::vector<uint8_t>, 3> channelValues;  // distinct blue, green, red levels
   std::vector<std::array<uint8_t, 3>> channelIndex;   // per colour: its place in channelValues
 
+  // A channel-by-channel lower bound of a candidate's cost: per channel, the
+  // distinct sets of levels a candidate's targets take (places in
+  // channelValues); the candidates grouped by their three sets, the groups
+  // by their blue and green sets.
+  struct LevelSetGroup {
+    uint8_t redSet;        // into levelSets[2]
+    uint16_t first, count;  // into byLevelSets
+  };
+  struct LevelSetPair {
+    uint8_t blueSet, greenSet;  // into levelSets[0] and [1]
+    uint16_t first, count;      // into levelSetGroups
+  };
+  std::array<std::vector<std::vector<uint8_t>>, 3> levelSets;
+  std::vector<LevelSetPair> levelSetPairs;
+  std::vector<LevelSetGroup> levelSetGroups;
+  std::vector<uint16_t> byLevelSets;  // places in `candidates`, group by group
+
  private:
   TargetCatalogue();
 };

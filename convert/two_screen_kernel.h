@@ -42,7 +42,7 @@ template <class Metric>
 class TwoScreenPairChooser {
  public:
   explicit TwoScreenPairChooser(PairSearch method)
-      : fast_(method == PairSearch::Filtered ? std::make_unique<FastPairSearch<Metric>>() : nullptr) {}
+      : fast_(method == PairSearch::Filtered ? MakeFastPairSearch<Metric>() : nullptr) {}
 
   PairEntry choose(const typename Metric::Pixels& pixels, PairEntry carried, std::optional<double> headStart) {
     auto toBeat = [&](double cost) { return headStart ? double(extended(cost) * extended(*headStart)) : cost; };

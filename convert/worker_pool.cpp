@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <thread>
+
+#include "convert/thread_reserve.h"
 
 namespace tavlin {
 
@@ -14,25 +17,32 @@ constexpr auto kAwake = std::chrono::microseconds(200);
 
 }  // namespace
 
+int PoolThreads(int threads, int tasks) {
+  return std::clamp(threads <= 0 ? AvailableCores() : threads, 1, std::max(1, tasks));
+}
+
 WorkerPool::WorkerPool(int threads, int tasks) {
-  if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
-  threads = std::clamp(threads, 1, std::max(1, tasks));
+  threads = PoolThreads(threads, tasks);
   for (int t = 1; t < threads; ++t) {
     try {
-      workers_.emplace_back([this, t] { work(t); });
+      RunOnReserveThread([this, t] {
+        work(t);
+        const std::lock_guard lock(mutex_);
+        if (--running_ == 0) left_.notify_all();
+      });
     } catch (const std::system_error&) {
       break;  // the system has no more threads to give: make do with fewer
     }
+    const std::lock_guard lock(mutex_);
+    ++workers_, ++running_;
   }
 }
 
 WorkerPool::~WorkerPool() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
   wake_.notify_all();
-  for (std::thread& w : workers_) w.join();
+  left_.wait(lock, [this] { return running_ == 0; });
 }
 
 template <typename Ready>
@@ -52,7 +62,7 @@ void WorkerPool::forEach(int count, const std::function<void(int, int)>& task) {
   task_ = &task;
   count_ = count;
   next_ = 0;
-  busy_ = int(workers_.size());
+  busy_ = workers_;
   {
     // Under the lock, so that a worker going to sleep cannot miss the batch.
     const std::lock_guard lock(mutex_);

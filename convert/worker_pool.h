@@ -1,30 +1,34 @@
 #pragma once
 // A few threads that share out batches of independent tasks, for one
 // conversion. The calling thread takes part, so a pool of one thread runs
-// everything on the caller. Between batches the workers wait briefly awake,
-// since a conversion hands out its next batch within a fraction of a
-// millisecond, and then sleep.
+// everything on the caller; the others are borrowed from the program's
+// thread reserve (convert/thread_reserve.h) and given back at the end.
+// Between batches the workers wait briefly awake, since a conversion hands
+// out its next batch within a fraction of a millisecond, and then sleep.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 namespace tavlin {
 
+// The threads a WorkerPool(threads, tasks) runs on, the caller included, when
+// the system gives it all it asks for.
+int PoolThreads(int threads, int tasks);
+
 class WorkerPool {
  public:
-  // `threads`: the most threads to use, the caller included; 0 every core.
-  // Never more than `tasks`, the largest batch there will be.
+  // `threads`: the most threads to use, the caller included; 0 every core
+  // this program may use. Never more than `tasks`, the largest batch there
+  // will be.
   WorkerPool(int threads, int tasks);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   // Threads in the pool, the caller included.
-  int size() const { return int(workers_.size()) + 1; }
+  int size() const { return workers_ + 1; }
 
   // Calls task(thread, i) for every i in 0..count-1, each once, on the pool's
   // threads (`thread` 0 is the caller, the rest 1..size()-1), and returns
@@ -46,7 +50,9 @@ class WorkerPool {
   const std::function<void(int, int)>* task_ = nullptr;
   int count_ = 0;
   std::atomic<int> next_{0};
-  std::vector<std::thread> workers_;
+  int workers_ = 0;
+  int running_ = 0;  // workers not yet back from work(), under mutex_
+  std::condition_variable left_;
 };
 
 }  // namespace tavlin

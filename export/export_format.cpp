@@ -5,13 +5,13 @@
 #include <cctype>
 #include <filesystem>
 
+#include "export/data_source.h"
 #if TAVLIN_WITH_LIBSPECTRUM
 #include "export/snapshot_file.h"
 #include "export/spectrum_program.h"
 #include "export/tape_file.h"
 #endif
 #include "screen/error.h"
-#include "screen/file_save.h"
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
 
@@ -19,14 +19,36 @@ namespace tavlin {
 
 namespace {
 
-constexpr std::array<ExportKindInfo, 6> kKinds = {{
-    {ExportKind::Tap, "tap", "tape"},
-    {ExportKind::Tzx, "tzx", "tape"},
-    {ExportKind::Sna, "sna", "snapshot"},
-    {ExportKind::Szx, "szx", "snapshot"},
-    {ExportKind::Z80, "z80", "snapshot"},
-    {ExportKind::Mlt, "mlt", "multicolour screen"},
+constexpr std::array<ExportKindInfo, 8> kKinds = {{
+    {ExportKind::Tap, "tap", "tape", "TAP tape"},
+    {ExportKind::Tzx, "tzx", "tape", "TZX tape"},
+    {ExportKind::Sna, "sna", "snapshot", "SNA snapshot"},
+    {ExportKind::Szx, "szx", "snapshot", "SZX snapshot"},
+    {ExportKind::Z80, "z80", "snapshot", "Z80 snapshot"},
+    {ExportKind::Mlt, "mlt", "multicolour screen", "MLT multicolour screen"},
+    {ExportKind::Assembler, "asm;s", "assembler source", "Assembler source"},
+    {ExportKind::CHeader, "h;c", "C header", "C header"},
 }};
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+bool ListHas(std::string_view list, std::string_view item) {
+  while (!list.empty()) {
+    const size_t end = std::min(list.find(';'), list.size());
+    if (list.substr(0, end) == item) return true;
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+  return false;
+}
+
+// The path without its extension, which split parts and data labels are named after.
+std::filesystem::path Stem(const std::string& path) {
+  std::filesystem::path stem(path);
+  return stem.replace_extension();
+}
 
 std::string ModeName(ScreenMode mode) {
   return mode == ScreenMode::DoubleMultiColor ? "Double MultiColor" : std::string(ModeInfo(mode).title);
@@ -34,7 +56,7 @@ std::string ModeName(ScreenMode mode) {
 
 std::string KindName(ExportKind kind) {
   const ExportKindInfo& info = ExportInfo(kind);
-  return "." + std::string(info.extension) + " " + std::string(info.description);
+  return "." + std::string(info.extensions.substr(0, info.extensions.find(';'))) + " " + std::string(info.description);
 }
 
 std::vector<uint8_t> MltBytes(const tbytelist& screen) {
@@ -51,17 +73,17 @@ std::span<const ExportKindInfo> AllExportKinds() { return kKinds; }
 const ExportKindInfo& ExportInfo(ExportKind kind) { return kKinds[size_t(kind)]; }
 
 std::optional<ExportKind> ExportKindFromPath(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
+  const std::string extension = Lower(std::filesystem::path(path).extension().string());
   if (extension.empty()) return std::nullopt;
-  extension.erase(0, 1);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
   for (const ExportKindInfo& info : kKinds)
-    if (info.extension == extension) return info.kind;
+    if (ListHas(info.extensions, std::string_view(extension).substr(1))) return info.kind;
   return std::nullopt;
 }
 
+bool IsDataExport(ExportKind kind) { return kind == ExportKind::Assembler || kind == ExportKind::CHeader; }
+
 std::string ExportRefusal(ScreenMode mode, ExportKind kind) {
+  if (IsDataExport(kind)) return "";
   if (kind == ExportKind::Mlt)
     return mode == ScreenMode::MultiColor ? "" : "a .mlt file holds one MultiColor screen";
   if (!TAVLIN_WITH_LIBSPECTRUM) return "this build has no tapes and snapshots (libspectrum was not found)";
@@ -79,10 +101,18 @@ void CheckExportable(ScreenMode mode, ExportKind kind) {
   if (!refusal.empty()) throw Error("Cannot write " + ModeName(mode) + " as a " + KindName(kind) + ": " + refusal);
 }
 
-std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, ExportKind kind,
-                                 [[maybe_unused]] const std::string& path) {
+std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, ExportKind kind, const std::string& path,
+                                 const ExportOptions& options) {
   CheckExportable(mode, kind);
   if (kind == ExportKind::Mlt) return MltBytes(screen);
+  if (IsDataExport(kind)) {
+    const std::vector<DataPart> parts = ScreenParts(mode, screen, options.layout);
+    const std::string label = options.label.empty() ? DataLabel(Stem(path).filename().string()) : options.label;
+    const std::string source = kind == ExportKind::Assembler ? AssemblerSource(ModeName(mode), parts, label)
+                                                             : CHeaderSource(ModeName(mode), parts, label);
+    return std::vector<uint8_t>(source.begin(), source.end());
+  }
+
 #if TAVLIN_WITH_LIBSPECTRUM
   const SpectrumProgram program = BuildSpectrumProgram(mode, screen);
   switch (kind) {
@@ -94,16 +124,37 @@ std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, Expor
     case ExportKind::Sna: return BuildSnapshot(program, SnapshotFormat::Sna);
     case ExportKind::Szx: return BuildSnapshot(program, SnapshotFormat::Szx);
     case ExportKind::Z80: return BuildSnapshot(program, SnapshotFormat::Z80);
-    case ExportKind::Mlt: break;
+    case ExportKind::Mlt:
+    case ExportKind::Assembler:
+    case ExportKind::CHeader: break;
   }
 #endif
   return {};
 }
 
-void SaveExport(ScreenMode mode, const tbytelist& screen, const std::string& path) {
+std::vector<std::string> ExportPaths(ScreenMode mode, const std::string& path, const ExportOptions& options) {
+  if (!options.split) return {path};
+  std::vector<std::string> paths;
+  for (std::string name : PartNames(mode)) {
+    std::replace(name.begin(), name.end(), '_', '.');
+    paths.push_back(Stem(path).string() + "." + name + ".bin");
+  }
+  return paths;
+}
+
+std::vector<ExportFile> ExportFiles(ScreenMode mode, const tbytelist& screen, const std::string& path,
+                                    const ExportOptions& options) {
+  std::vector<ExportFile> files;
+  if (options.split) {
+    const std::vector<std::string> paths = ExportPaths(mode, path, options);
+    std::vector<DataPart> parts = ScreenParts(mode, screen, options.layout);
+    for (size_t i = 0; i < parts.size(); ++i) files.push_back({paths[i], std::move(parts[i].bytes)});
+    return files;
+  }
   const std::optional<ExportKind> kind = ExportKindFromPath(path);
   if (!kind) throw Error("Cannot export to " + path + ": its extension names no export format");
-  ReplaceFileAtomically(path, ExportBytes(mode, screen, *kind, path));
+  files.push_back({path, ExportBytes(mode, screen, *kind, path, options)});
+  return files;
 }
 
 }  // namespace tavlin

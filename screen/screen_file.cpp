@@ -1,12 +1,18 @@
 #include "screen/screen_file.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "screen/error.h"
 #include "screen/file_io.h"
 #include "screen/file_save.h"
 #include "screen/hobeta.h"
+#include "screen/layout.h"
+#include "screen/multicolor_layout.h"
+#include "screen/no_case.h"
+#include "screen/plus3dos.h"
 #include "screen/screen_decode.h"
 
 namespace tavlin {
@@ -50,9 +56,13 @@ LoadedScreen LoadScreenBytes(const uint8_t* data, size_t size, ScreenMode mode, 
 std::vector<std::string> LoadedScreen::notes(const std::string& path) const {
   std::vector<std::string> lines;
   if (hobetaByContent) lines.push_back(path + " starts with a Hobeta header, so it was read as a Hobeta file.");
+  if (plus3dos) lines.push_back(path + " starts with a +3DOS header, which was skipped.");
   if (bytesIgnored > 0)
     lines.push_back(path + " is longer than this mode needs: its last " + std::to_string(bytesIgnored) +
                     (bytesIgnored == 1 ? " byte was" : " bytes were") + " ignored.");
+  if (!expectedSizes.empty())
+    lines.push_back(path + " is " + std::to_string(fileSize) + " bytes, which fits no layout of this mode: expected " +
+                    expectedSizes + ".");
   return lines;
 }
 
@@ -62,22 +72,74 @@ bool IsHobetaUnderRawName(const uint8_t* data, size_t size, int64_t fileSize, Sc
          IsHobetaHeaderFor(data, needed);
 }
 
-size_t ScreenHeadSize(ScreenMode mode) { return size_t(ModeInfo(mode).rawSize) + kHobetaHeaderSize; }
+bool IsMltName(const std::string& path) {
+  // By its end, so that a bare ".mlt" (a would-be extension) counts as well.
+  return path.size() >= 4 && EqualNoCase(std::string_view(path).substr(path.size() - 4), ".mlt");
+}
 
-LoadedScreen LoadScreenHead(const std::vector<uint8_t>& head, int64_t fileSize, bool hobetaByName, ScreenMode mode) {
-  const bool byContent = !hobetaByName && IsHobetaUnderRawName(head.data(), head.size(), fileSize, mode);
-  const bool hobeta = hobetaByName || byContent;
-  const size_t used = std::min(head.size(), size_t(ModeInfo(mode).rawSize) + (hobeta ? kHobetaHeaderSize : 0));
-  LoadedScreen loaded = LoadScreenBytes(head.data(), used, mode, hobeta);
+namespace {
+
+// A .mlt file's bytes read into the .mc file's order; missing bytes read as zero.
+LoadedScreen LoadMltBytes(const uint8_t* data, size_t size) {
+  std::vector<uint8_t> bytes(data, data + std::min(size, size_t(kMultiColorSize)));
+  const auto have = int32_t(bytes.size());
+  bytes.resize(size_t(kMultiColorSize), 0);
+  const std::vector<uint8_t> bitmap = ScreenToPlainOrder(std::span<const uint8_t>(bytes).first(size_t(kBitmapSize)));
+  std::copy(bitmap.begin(), bitmap.end(), bytes.begin());
+  LoadedScreen loaded = LoadScreenBytes(bytes.data(), bytes.size(), ScreenMode::MultiColor, false);
+  loaded.bytesRead = have;
+  return loaded;
+}
+
+// The sizes a file of this name can have for `mode`, as LoadedScreen::expectedSizes
+// words them, or empty when `fileSize` is one of them.
+std::string ExpectedSizes(int64_t fileSize, ScreenMode mode, bool hobetaName, bool mlt) {
+  const int64_t raw = ModeInfo(mode).rawSize;
+  std::vector<std::pair<int64_t, std::string>> layouts;
+  if (!hobetaName) layouts.push_back({raw, mlt ? "" : " raw"});
+  if (!mlt) layouts.push_back({raw + kHobetaHeaderSize, " with a Hobeta header"});
+  if (!hobetaName && !mlt) layouts.push_back({raw + kPlus3DosHeaderSize, " with a +3DOS header"});
+  std::string text;
+  for (size_t i = 0; i < layouts.size(); ++i) {
+    if (layouts[i].first == fileSize || fileSize < 0) return "";
+    if (i > 0) text += i + 1 == layouts.size() ? " or " : ", ";
+    text += std::to_string(layouts[i].first) + (i == 0 ? " bytes" : "") + layouts[i].second;
+  }
+  return text;
+}
+
+}  // namespace
+
+size_t ScreenHeadSize(ScreenMode mode) { return size_t(ModeInfo(mode).rawSize) + kPlus3DosHeaderSize; }
+
+LoadedScreen LoadScreenHead(const std::vector<uint8_t>& head, int64_t fileSize, const std::string& name,
+                            ScreenMode mode) {
+  const bool mlt = IsMltName(name);
+  if (mlt && mode != ScreenMode::MultiColor)
+    throw Error("Cannot load " + name + " as " + std::string(ModeInfo(mode).title) +
+                ": a .mlt file holds a MultiColor screen");
+  const int32_t needed = ModeInfo(mode).rawSize;
+  const bool byName = IsHobetaName(name);
+  const bool rawName = !byName && !mlt;
+  const bool byContent = rawName && IsHobetaUnderRawName(head.data(), head.size(), fileSize, mode);
+  const bool hobeta = byName || byContent;
+  const bool plus3dos = rawName && !byContent && IsPlus3DosHeader(head.data(), head.size());
+  const size_t skip = plus3dos ? size_t(kPlus3DosHeaderSize) : 0;
+  const size_t used = std::min(head.size(), skip + size_t(needed) + (hobeta ? kHobetaHeaderSize : 0));
+  LoadedScreen loaded = mlt ? LoadMltBytes(head.data(), used)
+                            : LoadScreenBytes(head.data() + skip, used - skip, mode, hobeta);
   loaded.hobetaByContent = byContent;
+  loaded.plus3dos = plus3dos;
+  loaded.fileSize = fileSize;
   if (fileSize > int64_t(used)) loaded.bytesIgnored = fileSize - int64_t(used);
+  loaded.expectedSizes = ExpectedSizes(fileSize, mode, byName, mlt);
   return loaded;
 }
 
 LoadedScreen LoadScreenFile(const std::string& path, ScreenMode mode) {
   int64_t fileSize = -1;
   const std::vector<uint8_t> head = ReadFileHead(path, ScreenHeadSize(mode), &fileSize);
-  return LoadScreenHead(head, fileSize, IsHobetaName(path), mode);
+  return LoadScreenHead(head, fileSize, path, mode);
 }
 
 }  // namespace tavlin

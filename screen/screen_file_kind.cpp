@@ -5,6 +5,7 @@
 #include "screen/error.h"
 #include "screen/file_io.h"
 #include "screen/hobeta.h"
+#include "screen/screen_file.h"
 
 namespace tavlin {
 
@@ -32,6 +33,7 @@ std::optional<ScreenMode> HobetaFileMode(const std::string& path) {
 
 std::optional<ScreenMode> ScreenFileMode(const std::string& path) {
   if (IsHobetaName(path)) return HobetaFileMode(path);
+  if (IsMltName(path)) return ScreenMode::MultiColor;
   const std::optional<ScreenMode> mode = ModeFromExtension(std::filesystem::path(path).extension().string());
   if (mode != ScreenMode::ThreeColor) return mode;
   int64_t fileSize = -1;

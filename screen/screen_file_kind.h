@@ -9,7 +9,7 @@
 
 namespace tavlin {
 
-// A raw screen file by its extension (.scr, .gsc/.img, .mc, .mcx, and .rgb when
+// A raw screen file by its extension (.scr, .gsc/.img, .mc and .mlt, .mcx, and .rgb when
 // it holds exactly a 3-Color screen, since SGI pictures share the extension); a
 // Hobeta file (.$c) by the data length its header gives, or else by its size
 // after the header. nullopt: not a screen file, so a picture. Throws

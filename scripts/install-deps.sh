@@ -7,14 +7,16 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-svg-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg62-turbo-dev libtiff-dev libpng-dev
   libwmf-dev fonts-urw-base35 libemf2svg-dev librsvg2-dev libcairo2-dev
   clang-14 libclang-rt-14-dev
-  libspectrum-dev pasmo libz80ex-dev
+  libspectrum-dev pasmo z80asm libz80ex-dev
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils shared-mime-info
+  groff-base bash-completion
 )
 # make test-aarch64: the ARM cross compiler, user-mode qemu and GoogleTest's sources.
 if [[ -n ${AARCH64:-} ]]; then

@@ -110,7 +110,8 @@ def emf_text_records(options=0):
     ]
 
 
-def emf(records=None):
+def emf(records=None, size=None):
+    """`size`: the frame and bounds in pixels, if not the shapes' 96 x 64."""
     brush = lambda colour: emf_record(39, struct.pack("<IIII", 1, 0, colour, 0))  # CREATEBRUSHINDIRECT
     select = lambda handle: emf_record(37, struct.pack("<I", handle))
     delete = emf_record(40, struct.pack("<I", 1))
@@ -136,8 +137,8 @@ def emf(records=None):
     header = struct.pack(
         "<II4i4iIIIIHHIIIiiiiIIIii",
         1, header_size,
-        8, 8, 88, 60,  # bounds of what is drawn, device pixels, inclusive
-        0, 0, WIDTH * 2540 // 96, HEIGHT * 2540 // 96,  # frame
+        *((8, 8, 88, 60) if size is None else (0, 0, size[0] - 1, size[1] - 1)),  # bounds drawn, inclusive
+        0, 0, *(s * 2540 // 96 for s in (size or (WIDTH, HEIGHT))),  # frame
         0x464D4520, 0x10000, total, len(records) + 1, 2, 0, 0, 0, 0,
         960, 960, 254, 254,
         0, 0, 0, 254000, 254000)

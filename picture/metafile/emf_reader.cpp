@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "picture/emf_header.h"
+#include "picture/metafile/bounded_render.h"
 #include "picture/metafile/emf_svg_fixes.h"
 #include "picture/metafile/svg_raster.h"
 #include "screen/error.h"
@@ -26,6 +27,24 @@ struct FreeText {
   void operator()(char* p) const { std::free(p); }
 };
 
+// In the child process of RenderWithinBudget: the EMF as SVG, drawn.
+CairoSurface Draw(std::vector<char>& emf, const SvgArea& area, double scale, MetafileSize size) {
+  // EMF+ records are left out: Windows' own metafile player draws the EMF records.
+  // No element prefix: with one, the converter closes clip paths without it.
+  generatorOptions options{};
+  options.svgDelimiter = true;
+  options.emfplus = false;
+  char* text = nullptr;
+  size_t length = 0;
+  const int converted = emf2svg(emf.data(), emf.size(), &text, &length, &options);
+  std::unique_ptr<char, FreeText> owned(text);
+  if (!converted || !text) throw Error("the metafile is corrupt");
+  std::string svg(text, length);
+  owned.reset();
+  FixEmfSvg(svg, scale);
+  return RenderSvg(svg, area, size.width, size.height);
+}
+
 }  // namespace
 
 Bitmap RenderEmf(std::span<const uint8_t> bytes) {
@@ -41,24 +60,13 @@ Bitmap RenderEmf(std::span<const uint8_t> bytes) {
     emf[kDescriptionOffsetField + i] = 0;
   }
 
-  // EMF+ records are left out: Windows' own metafile player draws the EMF records.
-  // No element prefix: with one, the converter closes clip paths without it.
-  generatorOptions options{};
-  options.svgDelimiter = true;
-  options.emfplus = false;
-  char* text = nullptr;
-  size_t length = 0;
-  const int converted = emf2svg(emf.data(), emf.size(), &text, &length, &options);
-  std::unique_ptr<char, FreeText> owned(text);
-  if (!converted || !text) throw Error("the metafile is corrupt");
-
   // The converter's user space is reference-device pixels shifted so that the bounds'
   // top-left corner is the origin; the frame is the part the picture shows.
   const SvgArea area{layout.frameLeft - layout.boundsLeft, layout.frameTop - layout.boundsTop, layout.frameWidth,
                      layout.frameHeight};
-  std::string svg(text, length);
-  FixEmfSvg(svg, std::max(layout.size.width / area.width, layout.size.height / area.height));
-  return RenderSvg(svg, area, layout.size.width, layout.size.height);
+  const double scale = std::max(layout.size.width / area.width, layout.size.height / area.height);
+  return RenderWithinBudget([&] { return Draw(emf, area, scale, layout.size); }, layout.size.width,
+                            layout.size.height);
 }
 
 }  // namespace tavlin

@@ -28,7 +28,7 @@ std::string TakeMessage(GError* error) {
 
 }  // namespace
 
-Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int height) {
+CairoSurface RenderSvg(const std::string& svg, const SvgArea& area, int width, int height) {
   GError* error = nullptr;
   std::unique_ptr<RsvgHandle, HandleFree> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
@@ -56,7 +56,8 @@ Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int hei
     if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error))
       throw Error("its drawing cannot be rendered (" + TakeMessage(error) + ")");
   }
-  return BitmapFromSurface(surface.get());
+  cr.reset();
+  return surface;
 }
 
 }  // namespace tavlin

@@ -3,7 +3,7 @@
 // their files into SVG first.
 #include <string>
 
-#include "screen/bitmap.h"
+#include "picture/metafile/cairo_bitmap.h"
 
 namespace tavlin {
 
@@ -15,9 +15,9 @@ struct SvgArea {
   double height = 0;
 };
 
-// Draws `area` of `svg` scaled onto a white `width` x `height` bitmap (sides already
-// checked); what the document leaves transparent stays white. Throws tavlin::Error
-// when the document cannot be rendered.
-Bitmap RenderSvg(const std::string& svg, const SvgArea& area, int width, int height);
+// Draws `area` of `svg` scaled onto a white `width` x `height` RGB24 surface (sides
+// already checked); what the document leaves transparent stays white. Throws
+// tavlin::Error when the document cannot be rendered.
+CairoSurface RenderSvg(const std::string& svg, const SvgArea& area, int width, int height);
 
 }  // namespace tavlin

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "picture/metafile/bounded_render.h"
 #include "picture/metafile/cairo_bitmap.h"
 #include "picture/wmf_header.h"
 #include "picture/wmf_records.h"
@@ -154,45 +155,17 @@ struct Api {
   }
 };
 
-// The raster device hands its picture over as PNG. Taking its image instead would leave
-// the image to the caller, and the library does not export the call that frees it.
-int AppendPng(void* context, char* buffer, int length) {
-  auto* png = static_cast<std::vector<unsigned char>*>(context);
-  png->insert(png->end(), buffer, buffer + length);
-  return length;
-}
-
-struct PngStream {
-  const std::vector<unsigned char>& bytes;
-  size_t at = 0;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* data, unsigned int length) {
-  auto* stream = static_cast<PngStream*>(closure);
-  if (stream->bytes.size() - stream->at < length) return CAIRO_STATUS_READ_ERROR;
-  std::memcpy(data, stream->bytes.data() + stream->at, length);
-  stream->at += length;
-  return CAIRO_STATUS_SUCCESS;
-}
-
-}  // namespace
-
-Bitmap RenderWmf(std::span<const uint8_t> bytes) {
-  const WmfLayout layout = ReadWmfLayout(bytes);
-  std::vector<uint8_t> metafile = Prepare(bytes, layout);
-
+// In the child process of RenderWithinBudget: the library plays the prepared
+// metafile onto its own image, copied into a surface. The image is left to the
+// process's end: the library does not export the call that frees it.
+CairoSurface Play(std::vector<uint8_t>& metafile, const WmfLayout& layout) {
   wmfAPI_Options options{};
   options.function = wmf_gd_function;
-  std::vector<unsigned char> png;  // outlives the library's API, which may still write to it
   Api api;
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-  if (wmf_api_create(&api.api, flags, &options) != wmf_E_None)
-    throw Error("the metafile library cannot start");
+  if (wmf_api_create(&api.api, flags, &options) != wmf_E_None) throw Error("the metafile library cannot start");
   wmf_gd_t* device = WMF_GD_GetData(api.api);
-  device->type = wmf_gd_png;
-  device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
-  device->sink.context = &png;
-  device->sink.function = AppendPng;
+  device->type = wmf_gd_image;
   device->width = unsigned(layout.size.width);
   device->height = unsigned(layout.size.height);
   // The mapping records above put the picture on 0..width x 0..height device units.
@@ -203,13 +176,25 @@ Bitmap RenderWmf(std::span<const uint8_t> bytes) {
   if (wmf_mem_open(api.api, metafile.data(), long(metafile.size())) != wmf_E_None ||
       wmf_scan(api.api, 0, &scanned) != wmf_E_None || wmf_play(api.api, 0, &scanned) != wmf_E_None)
     throw Error("the metafile is corrupt");
-  PngStream stream{png};
-  const CairoSurface image(cairo_image_surface_create_from_png_stream(ReadPng, &stream));
-  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS ||
-      cairo_image_surface_get_width(image.get()) != layout.size.width ||
-      cairo_image_surface_get_height(image.get()) != layout.size.height)
-    throw Error("the metafile library drew nothing");
-  return BitmapFromSurface(image.get());
+  const int* pixels = device->gd_image ? wmf_gd_image_pixels(device->gd_image) : nullptr;
+  if (!pixels) return nullptr;
+  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout.size.width, layout.size.height));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return surface;
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  const size_t width = size_t(layout.size.width);
+  for (size_t y = 0; y < size_t(layout.size.height); ++y)
+    std::memcpy(data + y * size_t(stride), pixels + y * width, width * 4);  // 0x00RRGGBB words, as RGB24's
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+}  // namespace
+
+Bitmap RenderWmf(std::span<const uint8_t> bytes) {
+  const WmfLayout layout = ReadWmfLayout(bytes);
+  std::vector<uint8_t> metafile = Prepare(bytes, layout);
+  return RenderWithinBudget([&] { return Play(metafile, layout); }, layout.size.width, layout.size.height);
 }
 
 }  // namespace tavlin

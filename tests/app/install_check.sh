@@ -19,6 +19,7 @@ for line in \
   '50:image/x-zx-spectrum-gigascreen:*.gsc' \
   '30:image/x-zx-spectrum-gigascreen:*.img' \
   '50:image/x-zx-spectrum-multicolor:*.mc' \
+  '50:image/x-zx-spectrum-multicolor:*.mlt' \
   '50:image/x-zx-spectrum-double-multicolor:*.mcx' \
   '30:image/x-zx-spectrum-3color:*.rgb' \
   '50:application/x-hobeta:*.$?'; do

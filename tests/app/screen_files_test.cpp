@@ -88,7 +88,7 @@ class ScreenFilesTest : public QObject {
                          << "mcx";
   }
 
-  // Each page's open and save dialogs: titles, the raw and Hobeta filters, the default extension.
+  // Each page's open and save dialogs: titles, the raw and Hobeta filters first, the default extension.
   void pageDialogs() {
     QFETCH(ScreenMode, mode);
     QFETCH(QString, raw);
@@ -108,8 +108,10 @@ class ScreenFilesTest : public QObject {
     QCOMPARE(dialogs.saved.size(), size_t(1));
     QCOMPARE(dialogs.opened[0].title, QStringLiteral("Opening Converted Picture from Disk"));
     QCOMPARE(dialogs.saved[0].title, QStringLiteral("Saving Converted Picture to Disk"));
+    // Other tools' files and the exports follow the two filters.
+    QCOMPARE(dialogs.opened[0].filters.size(), size_t(mode == ScreenMode::MultiColor ? 3 : 2));
+    QVERIFY(dialogs.saved[0].filters.size() > size_t(2));
     for (const FileDialogRequest& r : {dialogs.opened[0], dialogs.saved[0]}) {
-      QCOMPARE(r.filters.size(), size_t(2));
       QCOMPARE(r.filters[0].description, raw);
       QCOMPARE(r.filters[0].patterns, patterns);
       QCOMPARE(r.filters[1].description, hobeta);
@@ -225,6 +227,8 @@ class ScreenFilesTest : public QObject {
     f.FlatButton3->click();
     QCOMPARE(f.ListNS.Data, screen);
     QCOMPARE(status->text(), QStringLiteral("Bytes after the screen, ignored: 88."));
+    QVERIFY(status->toolTip().endsWith(QStringLiteral(
+        "Its size fits no layout; expected 6912 bytes raw, 6929 with a Hobeta header or 7040 with a +3DOS header.")));
     QVERIFY(status->isVisible());
     // A click puts the note away.
     QTest::mouseClick(status, Qt::LeftButton);

@@ -79,6 +79,37 @@ TEST_F(BatchCli, InputsThatWouldShareAnOutputAreRefusedBeforeConverting) {
   EXPECT_FALSE(fs::exists(folder.path() / "out"));
 }
 
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// --timings names the program's one-shot costs (tables, worker threads) in a
+// setup line of their own, once however many pictures share them, and none
+// where there are none: Normal Screen and MultiColor on one thread.
+TEST_F(BatchCli, TimingsShowTheOneShotSetupOnce) {
+  struct Case {
+    std::vector<std::string> args;
+    size_t setups, converts;
+  };
+  const Case cases[] = {
+      {{"convert", "-m", "gs", "png.png", "one.gsc"}, 1, 1},
+      {{"convert", "-m", "ns", "--threads", "1", "png.png", "one.scr"}, 0, 1},
+      {{"convert", "-m", "mcx", "-o", "mcx", "--jobs", "2", "png.png", "jpeg-baseline.jpg", "bmp-24.bmp"}, 1, 3},
+      {{"convert", "-m", "mc", "--threads", "1", "-o", "mc", "png.png", "bmp-24.bmp"}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back("--timings");
+    const CliRun run = RunCli(args, folder);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Count(run.err, "setup: "), c.setups) << c.args[2] << ":\n" << run.err;
+    EXPECT_EQ(Count(run.err, "convert: "), c.converts) << c.args[2] << ":\n" << run.err;
+    if (c.setups > 0) EXPECT_LT(run.err.find("setup: "), run.err.find("convert: ")) << run.err;
+  }
+}
+
 TEST_F(BatchCli, UsageErrors) {
   struct Case {
     std::vector<std::string> args;

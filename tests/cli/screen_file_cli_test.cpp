@@ -7,6 +7,8 @@
 #include "picture/qt/image_files.h"
 #include "support/read_image.h"
 #include "screen/hobeta.h"
+#include "screen/layout.h"
+#include "screen/plus3dos.h"
 #include "screen/screen_decode.h"
 #include "screen/screen_mode.h"
 #include "support/run_cli.h"
@@ -94,7 +96,43 @@ TEST_F(CliScreenFileTest, DecodeNotesHobetaUnderARawNameAndIgnoredBytes) {
   const CliRun longer = RunCli({"decode", "long.scr", "l.png"}, folder);
   ASSERT_EQ(longer.exitCode, 0) << longer.err;
   EXPECT_TRUE(Has(longer.out, "raw")) << longer.out;
-  EXPECT_EQ(longer.err, "note: long.scr is longer than this mode needs: its last 18 bytes were ignored.\n");
+  EXPECT_EQ(longer.err,
+            "note: long.scr is longer than this mode needs: its last 18 bytes were ignored.\n"
+            "note: long.scr is 6930 bytes, which fits no layout of this mode: expected 6912 bytes raw, 6929 with a "
+            "Hobeta header or 7040 with a +3DOS header.\n");
+}
+
+TEST_F(CliScreenFileTest, DecodeReadsMltAndPlus3DosFilesAsTheirRawScreen) {
+  tbytelist mc;
+  mc.Data = Pattern(kMultiColorSize);
+  std::vector<uint8_t> mlt = mc.Data;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int c = 0; c < kByteColumns; ++c) mlt[size_t(ScreenOffset(y, c))] = mc.Data[size_t(PlainOffset(y, c))];
+  WriteBytes(folder.file("shot.mlt"), mlt);
+  const CliRun fromMlt = RunCli({"decode", "shot.mlt", "mlt.png"}, folder);
+  ASSERT_EQ(fromMlt.exitCode, 0) << fromMlt.err;
+  EXPECT_EQ(test::ReadImageFile(folder.file("mlt.png")), DecodeScreen(ScreenMode::MultiColor, mc));
+  EXPECT_TRUE(Has(fromMlt.out, "MultiColor (mc), .mlt, 12288 of 12288")) << fromMlt.out;
+  // On standard input, --input-format mlt tells the layout and the mode.
+  const CliRun piped = RunCli({"decode", "--input-format", "mlt", "-", "piped.png"}, folder, "shot.mlt");
+  ASSERT_EQ(piped.exitCode, 0) << piped.err;
+  EXPECT_EQ(test::ReadImageFile(folder.file("piped.png")), DecodeScreen(ScreenMode::MultiColor, mc));
+
+  tbytelist screen;
+  screen.Data = Pattern(kScreenSize);
+  std::vector<uint8_t> disk(kPlus3DosHeaderSize, 0);
+  const std::string signature = "PLUS3DOS\x1A";
+  std::copy(signature.begin(), signature.end(), disk.begin());
+  for (int i = 0; i < kPlus3DosHeaderSize - 1; ++i) disk.back() = uint8_t(disk.back() + disk[size_t(i)]);
+  disk.insert(disk.end(), screen.Data.begin(), screen.Data.end());
+  WriteBytes(folder.file("disk.scr"), disk);
+  const CliRun fromDisk = RunCli({"decode", "disk.scr", "disk.png"}, folder);
+  ASSERT_EQ(fromDisk.exitCode, 0) << fromDisk.err;
+  EXPECT_EQ(test::ReadImageFile(folder.file("disk.png")), DecodeScreen(ScreenMode::Normal, screen));
+  EXPECT_EQ(fromDisk.err, "note: disk.scr starts with a +3DOS header, which was skipped.\n");
+  const CliRun pipedDisk = RunCli({"decode", "-m", "ns", "-", "piped-disk.png"}, folder, "disk.scr");
+  ASSERT_EQ(pipedDisk.exitCode, 0) << pipedDisk.err;
+  EXPECT_EQ(test::ReadImageFile(folder.file("piped-disk.png")), DecodeScreen(ScreenMode::Normal, screen));
 }
 
 TEST_F(CliScreenFileTest, DecodeFailuresAndUsageErrors) {

@@ -10,6 +10,8 @@
 #include "export/tape_file.h"
 #include "export_test_util.h"
 #include "screen/error.h"
+#include "screen/screen_file.h"
+#include "support/temp_folder.h"
 
 namespace tavlin::test {
 namespace {
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         {ScreenMode::ThreeColor, ExportKind::Z80, LIBSPECTRUM_MACHINE_PENT, 0x10},
     }),
     [](const testing::TestParamInfo<SnapshotCase>& info) {
-      return std::string(ModeInfo(info.param.mode).name) + "_" + std::string(ExportInfo(info.param.kind).extension);
+      return std::string(ModeInfo(info.param.mode).name) + "_" + Extension(info.param.kind);
     });
 
 // A header block: flag 0, type, name, length, two parameters, checksum.
@@ -120,7 +122,7 @@ class TapeReadBack : public testing::TestWithParam<TapeCase> {};
 TEST_P(TapeReadBack, HoldsTheLoaderTheViewerAndTheScreenInCheckedBlocks) {
   const auto [mode, kind] = GetParam();
   const tbytelist raw = NoiseScreen(mode);
-  const std::string path = "/tmp/some folder/Sunset.over.the.sea." + std::string(ExportInfo(kind).extension);
+  const std::string path = "/tmp/some folder/Sunset.over.the.sea." + Extension(kind);
   const std::vector<uint8_t> file = ExportBytes(mode, raw, kind, path);
 
   libspectrum_id_t type;
@@ -192,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Export, TapeReadBack,
                              {ScreenMode::ThreeColor, ExportKind::Tap}}),
                          [](const testing::TestParamInfo<TapeCase>& info) {
                            return std::string(ModeInfo(info.param.mode).name) + "_" +
-                                  std::string(ExportInfo(info.param.kind).extension);
+                                  Extension(info.param.kind);
                          });
 
 TEST(TapeName, KeepsTenPrintableCharactersAndPadsWithBlanks) {
@@ -211,6 +213,11 @@ TEST(MltExport, IsTheBitmapInScreenOrderThenTheAttributes) {
   libspectrum_id_t type;
   ASSERT_EQ(libspectrum_identify_file_raw(&type, "x.mlt", mlt.data(), mlt.size()), LIBSPECTRUM_ERROR_NONE);
   EXPECT_EQ(type, LIBSPECTRUM_ID_SCREEN_MLT);
+
+  // Loaded back on the MultiColor page, it is the raw screen again.
+  const test::TempFolder folder;
+  WriteBytes(folder.file("x.mlt"), mlt);
+  EXPECT_EQ(LoadScreenFile(folder.file("x.mlt"), ScreenMode::MultiColor).list.Data, raw.Data);
 }
 
 TEST(ExportRefusal, NamesTheModeTheContainerAndTheReason) {

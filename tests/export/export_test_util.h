@@ -72,6 +72,12 @@ inline libspectrum_id_t SnapshotType(ExportKind kind) {
   return kind == ExportKind::Sna ? LIBSPECTRUM_ID_SNAPSHOT_SNA : LIBSPECTRUM_ID_UNKNOWN;
 }
 
+// The kind's usual extension, without the dot.
+inline std::string Extension(ExportKind kind) {
+  const std::string_view list = ExportInfo(kind).extensions;
+  return std::string(list.substr(0, list.find(';')));
+}
+
 inline uint16_t Word(const std::vector<uint8_t>& bytes, size_t at) { return uint16_t(bytes[at] | bytes[at + 1] << 8); }
 
 }  // namespace tavlin::test

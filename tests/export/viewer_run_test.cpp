@@ -22,7 +22,7 @@ struct Case {
 };
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return std::string(ModeInfo(info.param.mode).name) + "_" + std::string(ExportInfo(info.param.kind).extension);
+  return std::string(ModeInfo(info.param.mode).name) + "_" + Extension(info.param.kind);
 }
 
 bool IsTape(ExportKind kind) { return kind == ExportKind::Tap || kind == ExportKind::Tzx; }
@@ -60,7 +60,7 @@ class ViewerRun : public testing::TestWithParam<Case> {};
 TEST_P(ViewerRun, ShowsTheRawScreenEveryFrameAndWritesOnlyItsOwnMemory) {
   const auto [mode, kind] = GetParam();
   const tbytelist raw = NoiseScreen(mode);
-  const std::vector<uint8_t> file = ExportBytes(mode, raw, kind, "picture." + std::string(ExportInfo(kind).extension));
+  const std::vector<uint8_t> file = ExportBytes(mode, raw, kind, "picture." + Extension(kind));
   const SpectrumProgram program = BuildSpectrumProgram(mode, raw);
 
   std::unique_ptr<SpectrumMachineRun> machine;

@@ -22,7 +22,7 @@ std::string BudgetFile(const std::string& name) { return std::string(TAVLIN_TEST
 struct Case {
   const char* file;
   bool loads;
-  const char* message;  // a warning of a file that loads, or the reason of a refusal
+  const char* message;  // the warning of a file that loads ("" for none), or the reason of a refusal
 };
 
 TEST(Budgets, CraftedFilesAreAnsweredWithinTheirBudgets) {
@@ -31,13 +31,20 @@ TEST(Budgets, CraftedFilesAreAnsweredWithinTheirBudgets) {
       {"jpeg-2000-scans.jpg", false, "the JPEG file has more than 100 scans, over the decoding budget"},
       {"jpeg-64-megapixels-17-scans.jpg", false,
        "the JPEG file's 17 scans of 8192x8192 pixels are over the decoding budget of 1024 megapixel-scans"},
+      // The largest picture: its render must fit the budgets it is held to.
+      {"wmf-64-megapixels.wmf", true, ""},
+      {"wmf-huge-pen.wmf", false, "drawing it needed more than 1024 MB of memory, over the memory budget"},
+      {"wmf-stretched-bitmap.wmf", false, "drawing it took more than 5 s of processor time, over the time budget"},
+      {"emf-40000-rectangles.emf", false, "drawing it took more than 5 s of processor time, over the time budget"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const std::string path = BudgetFile(c.file);
     if (!BuildReads(path)) continue;
     const auto start = std::chrono::steady_clock::now();
-    if (c.loads) {
+    if (c.loads && c.message[0] == '\0') {
+      EXPECT_TRUE(LoadPicture(path).warnings.empty());
+    } else if (c.loads) {
       const LoadedPicture loaded = LoadPicture(path);
       EXPECT_THAT(loaded.warnings, ::testing::ElementsAre(HasSubstr(c.message)));
     } else {

@@ -12,6 +12,9 @@
 #include "screen/error.h"
 #include "screen/hobeta.h"
 #include "screen/layout.h"
+#include "screen/multicolor_layout.h"
+#include "screen/plus3dos.h"
+#include "screen/screen_file_kind.h"
 #include "screen/screen_decode.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
@@ -39,6 +42,25 @@ tbytelist List(const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+
+// A +3DOS header for a CODE file of `length` bytes at 16384, as +3 BASIC's SAVE writes it.
+std::vector<uint8_t> Plus3DosHeaderFor(int32_t length) {
+  std::vector<uint8_t> header(kPlus3DosHeaderSize, 0);
+  const std::string signature = "PLUS3DOS\x1A";
+  std::copy(signature.begin(), signature.end(), header.begin());
+  header[9] = 1;  // issue 1, version 0
+  const int32_t fileLength = length + kPlus3DosHeaderSize;
+  for (int i = 0; i < 4; ++i) header[size_t(11 + i)] = uint8_t(fileLength >> (8 * i));
+  header[15] = 3;  // CODE
+  header[16] = uint8_t(length);
+  header[17] = uint8_t(length >> 8);
+  header[18] = 0x00;
+  header[19] = 0x40;
+  unsigned sum = 0;
+  for (int i = 0; i < kPlus3DosHeaderSize - 1; ++i) sum += header[size_t(i)];
+  header[kPlus3DosHeaderSize - 1] = uint8_t(sum);
+  return header;
 }
 
 std::vector<uint8_t> HeaderFor(const std::string& name, int32_t length) {
@@ -176,9 +198,15 @@ TEST_F(ScreenFileTest, OtherFilesUnderRawNamesStayRaw) {
     EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(c.bytes.begin(), c.bytes.begin() + kScreenSize)) << c.what;
     EXPECT_EQ(loaded.bytesIgnored, c.ignored) << c.what;
     const std::vector<std::string> notes = loaded.notes("x.scr");
-    ASSERT_EQ(notes.size(), 1u) << c.what;
+    // A file of the Hobeta size fits that layout; any other size gets the sizes listed.
+    const bool fits = c.bytes.size() == size_t(kScreenSize + kHobetaHeaderSize);
+    ASSERT_EQ(notes.size(), fits ? 1u : 2u) << c.what;
     EXPECT_EQ(notes[0], "x.scr is longer than this mode needs: its last " + std::to_string(c.ignored) +
                             (c.ignored == 1 ? " byte was ignored." : " bytes were ignored."));
+    if (!fits)
+      EXPECT_EQ(notes[1], "x.scr is " + std::to_string(c.bytes.size()) +
+                              " bytes, which fits no layout of this mode: expected 6912 bytes raw, 6929 with a "
+                              "Hobeta header or 7040 with a +3DOS header.");
   }
   // A Hobeta name with more after the screen says so too; a complete file says nothing.
   WriteBytes(folder.file("long.$c"), Concat(Concat(good, screen), Pattern(100)));
@@ -328,6 +356,82 @@ TEST(LoadScreenBytes, HeaderFlagSkipsSeventeenBytes) {
   EXPECT_EQ(hobeta.list.Data, std::vector<uint8_t>(bytes.begin() + kHobetaHeaderSize, bytes.end()));
   EXPECT_EQ(raw.list.Data, bytes);
   EXPECT_EQ(LoadScreenBytes(nullptr, 0, ScreenMode::Normal, true).list.Data, std::vector<uint8_t>(kScreenSize, 0));
+}
+
+TEST_F(ScreenFileTest, Plus3DosHeaderIsSkippedWithANote) {
+  for (const ScreenModeInfo& mode : AllScreenModes()) {
+    const std::vector<uint8_t> screen = Pattern(mode.rawSize, 6);
+    WriteBytes(folder.file("disk.scr"), Concat(Plus3DosHeaderFor(mode.rawSize), screen));
+    const LoadedScreen loaded = LoadScreenFile(folder.file("disk.scr"), mode.mode);
+    EXPECT_TRUE(loaded.plus3dos) << mode.name;
+    EXPECT_EQ(loaded.list.Data, screen) << mode.name;
+    EXPECT_EQ(loaded.preview, DecodeScreen(mode.mode, List(screen))) << mode.name;
+    EXPECT_EQ(loaded.notes("disk.scr"), std::vector<std::string>{"disk.scr starts with a +3DOS header, which was skipped."})
+        << mode.name;
+  }
+  // A damaged header is screen bytes like any others; a Hobeta name never has one.
+  std::vector<uint8_t> bad = Plus3DosHeaderFor(kScreenSize);
+  bad[127] ^= 1;
+  const std::vector<uint8_t> screen = Pattern(kScreenSize, 2);
+  WriteBytes(folder.file("bad.scr"), Concat(bad, screen));
+  const LoadedScreen damaged = LoadScreenFile(folder.file("bad.scr"), ScreenMode::Normal);
+  EXPECT_FALSE(damaged.plus3dos);
+  EXPECT_EQ(damaged.bytesIgnored, kPlus3DosHeaderSize);
+  EXPECT_TRUE(std::equal(bad.begin(), bad.end(), damaged.list.Data.begin()));
+  WriteBytes(folder.file("disk.$c"), Concat(Concat(HeaderFor("disk.$c", kScreenSize), Plus3DosHeaderFor(kScreenSize)), screen));
+  EXPECT_FALSE(LoadScreenFile(folder.file("disk.$c"), ScreenMode::Normal).plus3dos);
+}
+
+TEST_F(ScreenFileTest, MltFileLoadsAsTheMcFileOfTheSameScreen) {
+  const std::vector<uint8_t> mc = Pattern(kMultiColorSize, 9);
+  // A .mlt file: the bitmap in the screen's line order, the attributes as in .mc.
+  std::vector<uint8_t> mlt(mc.size());
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int c = 0; c < kByteColumns; ++c) {
+      mlt[size_t(ScreenOffset(y, c))] = mc[size_t(PlainOffset(y, c))];
+      mlt[size_t(kBitmapSize + PlainOffset(y, c))] = mc[size_t(kBitmapSize + PlainOffset(y, c))];
+    }
+  WriteBytes(folder.file("shot.MLT"), mlt);
+  const LoadedScreen loaded = LoadScreenFile(folder.file("shot.MLT"), ScreenMode::MultiColor);
+  EXPECT_EQ(loaded.list.Data, mc);
+  EXPECT_EQ(loaded.preview, DecodeScreen(ScreenMode::MultiColor, List(mc)));
+  EXPECT_TRUE(loaded.notes("shot.MLT").empty());
+  EXPECT_EQ(ScreenFileMode(folder.file("shot.MLT")), ScreenMode::MultiColor);
+
+  // Short: what is there lands in place, the rest reads as zero.
+  WriteBytes(folder.file("half.mlt"), std::vector<uint8_t>(mlt.begin(), mlt.begin() + kBitmapSize));
+  const LoadedScreen half = LoadScreenFile(folder.file("half.mlt"), ScreenMode::MultiColor);
+  EXPECT_EQ(half.bytesRead, kBitmapSize);
+  EXPECT_TRUE(std::equal(mc.begin(), mc.begin() + kBitmapSize, half.list.Data.begin()));
+  EXPECT_EQ(half.list.Data[kBitmapSize], 0);
+  EXPECT_EQ(half.notes("half.mlt").back(),
+            "half.mlt is 6144 bytes, which fits no layout of this mode: expected 12288 bytes.");
+
+  const std::string message = ErrorOf([&] { LoadScreenFile(folder.file("shot.MLT"), ScreenMode::Normal); });
+  EXPECT_NE(message.find("shot.MLT"), std::string::npos) << message;
+  EXPECT_NE(message.find("a .mlt file holds a MultiColor screen"), std::string::npos) << message;
+}
+
+TEST_F(ScreenFileTest, SizesThatFitNoLayoutAreListed) {
+  struct Case {
+    const char* name;
+    ScreenMode mode;
+    int size;
+    const char* expected;  // empty: the size fits
+  };
+  const Case cases[] = {
+      {"a.scr", ScreenMode::Normal, 7000, "6912 bytes raw, 6929 with a Hobeta header or 7040 with a +3DOS header"},
+      {"a.scr", ScreenMode::Normal, 6912, ""},
+      {"a.scr", ScreenMode::Normal, 7040, ""},
+      {"a.$c", ScreenMode::GigaScreen, 13824, "13841 bytes with a Hobeta header"},
+      {"a.$c", ScreenMode::GigaScreen, 13841, ""},
+      {"a.rgb", ScreenMode::ThreeColor, 6144, "18432 bytes raw, 18449 with a Hobeta header or 18560 with a +3DOS header"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(folder.file(c.name), Pattern(c.size));
+    const LoadedScreen loaded = LoadScreenFile(folder.file(c.name), c.mode);
+    EXPECT_EQ(loaded.expectedSizes, c.expected) << c.name << " " << c.size;
+  }
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ inline std::string ShellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-// Standard output and error go to files in `folder`, which is also the working
-// folder; standard input comes from the file `input` there when it is given.
-inline CliRun RunCli(const std::vector<std::string>& args, const TempFolder& folder, const std::string& input = "") {
-  std::string command = "cd " + ShellQuoted(folder.path().string()) + " && " + ShellQuoted(TAVLIN_CLI);
+// Runs `program` with `args`. Standard output and error go to files in
+// `folder`, which is also the working folder; standard input comes from the
+// file `input` there when it is given.
+inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& args, const TempFolder& folder,
+                         const std::string& input = "") {
+  std::string command = "cd " + ShellQuoted(folder.path().string()) + " && " + ShellQuoted(program);
   for (const std::string& a : args) command += " " + ShellQuoted(a);
   const std::string out = folder.file(".cli-out"), err = folder.file(".cli-err");
   command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);
@@ -38,6 +40,11 @@ inline CliRun RunCli(const std::vector<std::string>& args, const TempFolder& fol
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;
+}
+
+// tavlin-cli, as RunProgram runs a program.
+inline CliRun RunCli(const std::vector<std::string>& args, const TempFolder& folder, const std::string& input = "") {
+  return RunProgram(TAVLIN_CLI, args, folder, input);
 }
 
 }  // namespace tavlin::test

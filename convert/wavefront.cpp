@@ -1,0 +1,70 @@
+#include "convert/wavefront.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tavlin {
+
+namespace {
+
+// A line waits for the line above about once per cell, mostly for less time
+// than it takes to wake a sleeping thread: it looks again for a while,
+// yielding after the first microseconds in case the line above waits for a
+// core, before it sleeps.
+void WaitUntilAtLeast(const std::atomic<int>& counter, int wanted) {
+  int seen = counter.load(std::memory_order_acquire);
+  if (seen >= wanted) return;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto now = start; now - start < std::chrono::microseconds(200); now = std::chrono::steady_clock::now()) {
+    for (int i = 0; i < 64; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+      if (counter.load(std::memory_order_acquire) >= wanted) return;
+    }
+    if (now - start > std::chrono::microseconds(20)) std::this_thread::yield();
+  }
+  for (seen = counter.load(std::memory_order_acquire); seen < wanted; seen = counter.load(std::memory_order_acquire))
+    counter.wait(seen, std::memory_order_acquire);
+}
+
+}  // namespace
+
+void RunWavefront(WorkerPool& pool, int lines, int cells, int lead,
+                  const std::function<void(int thread, int line, int cell)>& cellTask) {
+  // One cache line per line's count, so that lines do not slow each other.
+  struct alignas(64) Finished {
+    std::atomic<int> cells{0};
+  };
+  std::vector<Finished> finished(size_t(std::max(lines, 0)));
+  std::atomic<bool> failed{false};
+  std::mutex failureMutex;
+  std::exception_ptr failure;
+  // Lines are taken in order, so the line a line waits for has been taken
+  // before it and is never waiting for it in turn.
+  pool.forEach(lines, [&](int thread, int y) {
+    std::atomic<int>& done = finished[size_t(y)].cells;
+    for (int c = 0; c < cells; ++c) {
+      if (y > 0) WaitUntilAtLeast(finished[size_t(y - 1)].cells, std::min(c + lead + 1, cells));
+      if (!failed.load(std::memory_order_relaxed)) {
+        try {
+          cellTask(thread, y, c);
+        } catch (...) {
+          const std::lock_guard lock(failureMutex);
+          if (!failure) failure = std::current_exception();
+          failed.store(true);
+        }
+      }
+      done.store(c + 1, std::memory_order_release);
+      done.notify_all();
+    }
+  });
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace tavlin

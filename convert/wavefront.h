@@ -1,0 +1,21 @@
+#pragma once
+// Lines of cells worked as a wavefront over a worker pool: line y works on
+// cell c only once line y - 1 has finished cell c + lead (or its last cell),
+// so that every cell sees exactly what it would see line by line, as long as
+// nothing a line does reaches further than `lead` cells ahead into the line
+// below, nor anything on the line below that far behind.
+#include <functional>
+
+#include "convert/worker_pool.h"
+
+namespace tavlin {
+
+// Calls cellTask(thread, line, cell) for every cell of lines 0..lines-1, each
+// line in order, each on one of the pool's threads (`thread` as in
+// WorkerPool::forEach). A cellTask that throws ends the work: the lines under
+// way run to their end without calling it again, and the first exception is
+// passed on.
+void RunWavefront(WorkerPool& pool, int lines, int cells, int lead,
+                  const std::function<void(int thread, int line, int cell)>& cellTask);
+
+}  // namespace tavlin

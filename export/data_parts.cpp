@@ -1,0 +1,81 @@
+#include "export/data_parts.h"
+
+#include <span>
+
+#include "screen/layout.h"
+#include "screen/multicolor_layout.h"
+
+namespace tavlin {
+
+namespace {
+
+constexpr const char* kScreenLines = "lines in the Spectrum's screen order";
+constexpr const char* kLinearLines = "lines top to bottom";
+
+std::vector<uint8_t> Bytes(std::span<const uint8_t> all, int offset, int size) {
+  const auto part = all.subspan(size_t(offset), size_t(size));
+  return {part.begin(), part.end()};
+}
+
+// One screen's two parts, bitmap and attributes, at `offset` in the file.
+void AddScreen(std::vector<DataPart>& parts, ScreenMode mode, std::span<const uint8_t> bytes, int offset,
+               std::optional<DataLayout> layout) {
+  if (mode == ScreenMode::Normal || mode == ScreenMode::GigaScreen) {
+    parts.push_back({"", std::string("the bitmap, 32 bytes a pixel line, ") + kScreenLines,
+                     Bytes(bytes, offset, kBitmapSize)});
+    parts.push_back({"", "the attributes, one per 8x8 cell, 32 a character row, rows top to bottom",
+                     Bytes(bytes, offset + kBitmapSize, kAttributeSize)});
+    return;
+  }
+  const bool screenOrder = layout == DataLayout::Screen;
+  const char* lines = screenOrder ? kScreenLines : kLinearLines;
+  std::vector<uint8_t> bitmap = Bytes(bytes, offset, kBitmapSize);
+  std::vector<uint8_t> attrs = Bytes(bytes, offset + kBitmapSize, kBitmapSize);
+  if (screenOrder) {
+    bitmap = PlainToScreenOrder(bitmap);
+    attrs = PlainToScreenOrder(attrs);
+  }
+  parts.push_back({"", std::string("the bitmap, 32 bytes a pixel line, ") + lines, std::move(bitmap)});
+  parts.push_back({"", std::string("the attributes, one per 8x1 cell, 32 a pixel line, ") + lines, std::move(attrs)});
+}
+
+}  // namespace
+
+std::vector<std::string> PartNames(ScreenMode mode) {
+  switch (mode) {
+    case ScreenMode::ThreeColor: return {"red", "green", "blue"};
+    case ScreenMode::Normal:
+    case ScreenMode::MultiColor: return {"bitmap", "attrs"};
+    case ScreenMode::GigaScreen:
+    case ScreenMode::DoubleMultiColor: break;
+  }
+  return {"bitmap", "attrs", "2_bitmap", "2_attrs"};
+}
+
+bool HasDataLayout(ScreenMode mode) {
+  return mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor;
+}
+
+std::vector<DataPart> ScreenParts(ScreenMode mode, const tbytelist& screen, std::optional<DataLayout> layout) {
+  const std::span<const uint8_t> bytes(screen.Data);
+  std::vector<DataPart> parts;
+  switch (mode) {
+    case ScreenMode::ThreeColor:
+      for (int p = 0; p < 3; ++p)
+        parts.push_back({"", "the " + PartNames(mode)[size_t(p)] + " plane, 32 bytes a pixel line, " + kScreenLines,
+                         Bytes(bytes, p * kBitmapSize, kBitmapSize)});
+      break;
+    case ScreenMode::Normal:
+    case ScreenMode::MultiColor: AddScreen(parts, mode, bytes, 0, layout); break;
+    case ScreenMode::GigaScreen:
+    case ScreenMode::DoubleMultiColor:
+      AddScreen(parts, mode, bytes, 0, layout);
+      AddScreen(parts, mode, bytes, ModeInfo(mode).rawSize / 2, layout);
+      break;
+  }
+  const std::vector<std::string> names = PartNames(mode);
+  for (size_t i = 0; i < parts.size(); ++i) parts[i].name = names[i];
+  return parts;
+}
+
+}  // namespace tavlin

@@ -1,0 +1,211 @@
+// The window's languages: Russian keeps every text the program was first
+// written with (the Russian help byte for byte, the window's own English
+// texts) and gives the newer texts Russian words; English translates the
+// help and explains the modes; any other system language keeps the program's
+// own texts. The choice in the menu is remembered.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "app/flat_button.h"
+#include "app/flat_check_box.h"
+#include "app/flat_combo_box.h"
+#include "app/language.h"
+#include "app/picture_box.h"
+#include "app/rx_slider.h"
+#include "app/settings.h"
+#include "app/text_progress_bar.h"
+#include "app/uabout.h"
+#include "app/uhelp.h"
+#include "app/umain.h"
+#include "fake_dialogs.h"
+#include "support/fnv1a.h"
+#include "support/temp_folder.h"
+
+namespace tavlin {
+
+namespace {
+
+std::vector<const QLabel*> HelpLabels(const TfrmHelp& help) {
+  return {help.Label4,  help.Label1, help.Label2, help.Label10, help.Label11,
+          help.Label7,  help.Label5, help.Label9, help.Label8};
+}
+
+// Every help label's text as UTF-8, each ended by a zero byte.
+uint64_t HelpHash(const TfrmHelp& help) {
+  test::Fnv1a h;
+  for (const QLabel* label : HelpLabels(help)) {
+    for (const char c : label->text().toUtf8()) h.add(uint8_t(c));
+    h.add(0);
+  }
+  return h.value();
+}
+
+// Recorded from the help as it was before it could be translated.
+constexpr uint64_t kRussianHelp = 0x5bd02bd15119094bu;
+
+QAction* MenuAction(const QMenu* menu, const QString& text) {
+  for (QAction* a : menu->findChildren<QAction*>())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+// The main window's texts as the program was first written, in every language.
+void ExpectOriginalWindowTexts(const TfrmMain& f) {
+  QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
+  QCOMPARE(ApplicationTitle(), QStringLiteral("Tavlin by Morvel"));
+  for (const FlatButton* b : {f.fbConvert3C, f.fbConvertMCX, f.fbConvertMC, f.fbConvertGS, f.fbConvertNS})
+    QCOMPARE(b->text(), QStringLiteral("Convert"));
+  for (const FlatButton* b : {f.fbSave3C, f.fbSaveMCX, f.fbSaveMC, f.fbSaveGS, f.fbSaveNS})
+    QCOMPARE(b->text(), QStringLiteral("Save"));
+  for (const FlatButton* b : {f.fbLoad3C, f.FlatButton2, f.FlatButton1, f.FlatButton4, f.FlatButton3})
+    QCOMPARE(b->text(), QStringLiteral("Load"));
+  QCOMPARE(f.sldContrastG->captionLabel()->text(), QStringLiteral("Contrast     G"));
+  QCOMPARE(f.sldBrightB->captionLabel()->text(), QStringLiteral("Bright          B"));
+  QCOMPARE(f.sldAddition->captionLabel()->text(), QStringLiteral("Addition"));
+  QCOMPARE(f.sldSaturation->captionLabel()->text(), QStringLiteral("Saturation"));
+  QCOMPARE(f.sldMCTopPriority->captionLabel()->text(), QStringLiteral("Top Priority"));
+  QCOMPARE(f.imgOriginal->toolTip(), QStringLiteral("Left click: load picture"));
+  QCOMPARE(f.pgBar->suffix(), QStringLiteral(" of 192 lines"));
+  QCOMPARE(f.lblProgressBar->text(), QStringLiteral("Progress:"));
+  QCOMPARE(f.fcb3C->itemText(1), QStringLiteral("Floyd Steinberg"));
+}
+
+}  // namespace
+
+class LanguagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { QVERIFY(InstallLanguage({})); }
+
+  void systemLanguageChoosesATranslation_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English, US") << "en_US" << kEnglish;
+    QTest::newRow("English, GB") << "en_GB" << kEnglish;
+    QTest::newRow("Russian") << "ru_RU" << kRussian;
+    QTest::newRow("German: the program's own texts") << "de_DE" << QString();
+    QTest::newRow("Ukrainian: the program's own texts") << "uk_UA" << QString();
+    QTest::newRow("C: the program's own texts") << "C" << QString();
+  }
+
+  void systemLanguageChoosesATranslation() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QCOMPARE(SystemLanguage(QLocale(locale)), language);
+  }
+
+  // Without a translation, and with the Russian one, the texts the program
+  // was first written with stay as they were; Russian changes the newer ones.
+  void russianKeepsTheOriginalTexts() {
+    FakeDialogs dialogs;
+    {
+      TfrmMain f(dialogs);
+      TfrmHelp help;
+      QCOMPARE(HelpHash(help), kRussianHelp);
+      ExpectOriginalWindowTexts(f);
+      QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
+      QCOMPARE(f.chkLive->text(), QStringLiteral("Live"));
+    }
+    QVERIFY(InstallLanguage(kRussian));
+    TfrmMain f(dialogs);
+    TfrmHelp help;
+    TfrmAbout about;
+    QCOMPARE(HelpHash(help), kRussianHelp);
+    QCOMPARE(help.windowTitle(), QStringLiteral("frmHelp"));
+    ExpectOriginalWindowTexts(f);
+    QCOMPARE(about.Label2->text(), QStringLiteral("GfxTavlin"));
+    QCOMPARE(about.Label3->text(), QStringLiteral("Version 0.01"));
+    // The newer texts speak Russian.
+    QVERIFY(MenuAction(f.menu(), QStringLiteral("Вся картинка")));
+    QVERIFY(MenuAction(f.menu(), QStringLiteral("Конвертировать")));
+    QVERIFY(!MenuAction(f.menu(), QStringLiteral("Whole picture")));
+    QCOMPARE(f.chkLive->text(), QStringLiteral("Авто"));
+    QVERIFY(f.fbConvertNS->toolTip().startsWith(QStringLiteral("Конвертирует картинку в экран Normal Screen")));
+    QVERIFY(about.Label4->text().contains(QStringLiteral("Morvel")));
+    QVERIFY(about.Label4->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
+    // Qt's own dialogs speak Russian too, and stop when the language goes.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    QVERIFY(InstallLanguage({}));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QVERIFY(MenuAction(TfrmMain(dialogs).menu(), QStringLiteral("Whole picture")));
+  }
+
+  // English translates the help as a whole and adds a few lines on the
+  // modes, Top Priority and Addition; the window's own texts stay.
+  void englishTranslatesTheHelp() {
+    QVERIFY(InstallLanguage(kEnglish));
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    TfrmHelp help;
+    ExpectOriginalWindowTexts(f);
+    QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
+    QCOMPARE(help.Label10->text(), QStringLiteral("How to view it on the Speccy:"));
+    QVERIFY(help.Label4->text().startsWith(QStringLiteral("GfxTavlin v0.01\n") + QString(35, u'-') + u'\n'));
+    QString all;
+    for (const QLabel* label : HelpLabels(help)) {
+      QVERIFY2(!label->text().contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]"))),
+               qPrintable(label->objectName()));
+      all += label->text() + u'\n';
+    }
+    for (const char* term :
+         {"Normal Screen", "MultiColor", "GigaScreen", "Double MC", "3-Color", "Top Priority", "Addition", "*.tga"})
+      QVERIFY2(all.contains(QLatin1String(term)), term);
+    // Longer than the Russian, the labels still follow one another without overlapping.
+    const auto labels = HelpLabels(help);
+    for (size_t i = 1; i < labels.size(); ++i) QVERIFY(labels[i]->y() > labels[i - 1]->geometry().bottom());
+  }
+
+  // Texts of controls of a fixed size fit them in every language: the about
+  // window's notice, and the "Live" box beside the caption (its box, 4
+  // pixels, then the text).
+  void fixedSizeTextsFit() {
+    for (const QString& language : {QString(), kEnglish, kRussian}) {
+      QVERIFY(InstallLanguage(language));
+      TfrmAbout about;
+      const QLabel* notice = about.Label1;
+      QCOMPARE(notice->text().count(u'\n'), 6);
+      const QRect needed = notice->fontMetrics().boundingRect(notice->rect(), int(notice->alignment()), notice->text());
+      QVERIFY2(notice->rect().contains(needed), qPrintable(language));
+      FakeDialogs dialogs;
+      const TfrmMain f(dialogs);
+      const int box = qMin(f.chkLive->height(), 11) + 4;
+      QVERIFY2(box + f.chkLive->fontMetrics().horizontalAdvance(f.chkLive->text()) <= f.chkLive->width(),
+               qPrintable(language));
+    }
+  }
+
+  // The menu's choice lands in the settings and is shown checked next time.
+  void languageChoiceIsRemembered() {
+    test::TempFolder folder;
+    const QString file = QString::fromStdString(folder.file("tavlin.ini"));
+    FakeDialogs dialogs;
+    {
+      Settings settings(file);
+      QCOMPARE(ChosenLanguage(settings), QString());
+      TfrmMain f(dialogs, &settings);
+      QVERIFY(MenuAction(f.menu(), QStringLiteral("As the system"))->isChecked());
+      MenuAction(f.menu(), QStringLiteral("Русский"))->trigger();
+      QCOMPARE(ChosenLanguage(settings), kRussian);
+    }
+    Settings settings(file);
+    QCOMPARE(ChosenLanguage(settings), kRussian);
+    TfrmMain f(dialogs, &settings);
+    QVERIFY(MenuAction(f.menu(), QStringLiteral("Русский"))->isChecked());
+    QVERIFY(!MenuAction(f.menu(), QStringLiteral("As the system"))->isChecked());
+    MenuAction(f.menu(), QStringLiteral("As the system"))->trigger();
+    QCOMPARE(ChosenLanguage(settings), QString());
+    // A damaged value follows the system; no translation is made up for it.
+    settings.setValue(QStringLiteral("window/language"), QStringLiteral("xx"));
+    QCOMPARE(ChosenLanguage(settings), QString());
+    QVERIFY(!InstallLanguage(QStringLiteral("xx")));
+  }
+};
+
+}  // namespace tavlin
+
+QTEST_MAIN(tavlin::LanguagesTest)
+#include "languages_test.moc"

@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>main</name>
+    <message>
+        <source>Converts pictures into ZX Spectrum screens.</source>
+        <translation>Converts pictures into ZX Spectrum screens.</translation>
+    </message>
+    <message>
+        <source>A picture to load, or a screen file to load on its page.</source>
+        <translation>A picture to load, or a screen file to load on its page.</translation>
+    </message>
+    <message>
+        <source>tavlin: give at most one file</source>
+        <translation>tavlin: give at most one file</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::PicturePreview</name>
+    <message>
+        <source>No preview</source>
+        <translation>No preview</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>GfxTavlin</source>
+        <translation>GfxTavlin</translation>
+    </message>
+    <message>
+        <source>Version 0.01</source>
+        <translation>Version 0.01</translation>
+    </message>
+    <message>
+        <source>Written by Morvel: the program and its conversion methods.</source>
+        <translation>Written by Morvel: the program and its conversion methods.</translation>
+    </message>
+    <message>
+        <source>This program is freeware. You may use it and give it away freely,
+as long as it is passed on unchanged and complete, and no money
+is asked for it. Pictures you convert with it are yours.
+The program comes as it is, without any warranty: the author is
+not liable for any loss or damage that its use may cause.
+Using the program means that you accept these terms.
+Remarks and ideas are always welcome.</source>
+        <translation>This program is freeware. You may use it and give it away freely,
+as long as it is passed on unchanged and complete, and no money
+is asked for it. Pictures you convert with it are yours.
+The program comes as it is, without any warranty: the author is
+not liable for any loss or damage that its use may cause.
+Using the program means that you accept these terms.
+Remarks and ideas are always welcome.</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::TfrmHelp</name>
+    <message>
+        <source>GfxTavlin v0.01
+-----------------------------------
+Программу и все методы конвертации в ней придумал
+и написал Morvel.
+
+О программе:</source>
+        <translation>GfxTavlin v0.01
+-----------------------------------
+The program and all of its conversion methods were
+devised and written by Morvel.
+
+About the program:</translation>
+    </message>
+    <message>
+        <source>-конвертит ПЦ&apos;шные картинки формата:
+ - Windows Bitmap (*.bmp)
+ - JPEG (*.jpg)
+ - CompuServe GIF (*.gif)
+ - TIFF images (*.tif; *.tiff)
+   * uncompressed
+   * LZW compressed
+ - SGI black &amp; white images (*.bw)
+ - SGI RGB images (*.rgb)
+ - Autodesk CEL files (*.cel)
+ - Autodesk PIC files (*.pic)
+ - Truevision images (*.tga; *.vst; *.icb; *.vda; *.win)
+   * uncompressed
+   * RLE compressed</source>
+        <translation>-converts PC pictures in these formats:
+ - Windows Bitmap (*.bmp)
+ - JPEG (*.jpg)
+ - CompuServe GIF (*.gif)
+ - TIFF images (*.tif; *.tiff)
+   * uncompressed
+   * LZW compressed
+ - SGI black &amp; white images (*.bw)
+ - SGI RGB images (*.rgb)
+ - Autodesk CEL files (*.cel)
+ - Autodesk PIC files (*.pic)
+ - Truevision images (*.tga; *.vst; *.icb; *.vda; *.win)
+   * uncompressed
+   * RLE compressed</translation>
+    </message>
+    <message>
+        <source>- автоматическая подгонка картинок под размер 256x192
+- яркость (&quot;bright&quot;) исходной картинки по каждому каналу R, G, B
+- контраст (&quot;contrast&quot;) исходной картинки по каждому каналу
+- Saturation и Addition
+- предварительный просмотр результата (preview)
+- сохранение и загрузка спектрумовских картинок</source>
+        <translation>- automatic fitting of pictures to 256x192
+- brightness (&quot;bright&quot;) of the source picture for each channel R, G, B
+- contrast (&quot;contrast&quot;) of the source picture for each channel
+- Saturation and Addition
+- a preview of the result
+- saving and loading of Spectrum pictures
+
+Saturation sets how much colour the picture keeps: at 255
+all of it, at 0 none (grey), below 0 the colours turn towards
+their opposites. Addition adds the same amount to every
+channel: above 0 lighter, below 0 darker.
+Top Priority (MultiColor and Double MC pages) sets how
+strongly a cell keeps the colours of the cell above it:
+at 0 they change only on every seventh line, at 100 the
+colours of the cell above have no head start.</translation>
+    </message>
+    <message>
+        <source>Как показывать на Спектруме 3-Color, MultiColor, Double MC
+и GigaScreen, описано в спектрумовских журналах и газетах,
+где эти способы и были придуманы. Для каждого режима
+есть программы-просмотрщики: они показывают сохранённые
+файлы так, как задумано.</source>
+        <translation>How to show 3-Color, MultiColor, Double MC and GigaScreen
+on the Spectrum was described in Spectrum magazines and
+newspapers, where these methods were invented. For each
+mode there are viewer programs: they show the saved files
+as intended.
+
+The five modes:
+- Normal Screen: the Spectrum&apos;s own screen, an ink and a
+  paper colour for every 8x8 cell.
+- MultiColor: an ink and a paper colour for every 8x1 cell
+  (eight pixels of one line).
+- GigaScreen: two screens shown in turn, 50 a second, so
+  that every pixel shows the mix of its two colours.
+- Double MC: two MultiColor screens shown in turn.
+- 3-Color: three black-and-white pictures, one for red,
+  green and blue, shown in turn in their colours.</translation>
+    </message>
+    <message>
+        <source>1. Запустите на ПЦ программу для работы с дисками Спектрума.
+2. Выберите файл (*.$c, *.scr и т.п.) и запишите его
+    на спектрумовский диск.</source>
+        <translation>1. Start a PC program for working with Spectrum disks.
+2. Choose the file (*.$c, *.scr and the like) and write it
+    to a Spectrum disk.</translation>
+    </message>
+    <message>
+        <source>1. Избегайте больших белых областей: с чёрным получается
+    лучше.
+2. Если чёрный цвет исходной картинки после конвертации
+    рассыпается цветными точками, поменяйте яркость
+    (ползунки Bright, Contrast и другие).</source>
+        <translation>1. Avoid large white areas: black works out
+    better.
+2. If the black of the source picture breaks up into
+    coloured dots after conversion, change the brightness
+    (the Bright, Contrast and other sliders).</translation>
+    </message>
+    <message>
+        <source>Как посмотреть на Спеке:</source>
+        <translation>How to view it on the Speccy:</translation>
+    </message>
+    <message>
+        <source>Перегоняем на Speccy: </source>
+        <translation>Moving it to the Speccy: </translation>
+    </message>
+    <message>
+        <source>Из опыта пользования конвертером:</source>
+        <translation>From experience with the converter:</translation>
+    </message>
+    <message>
+        <source>Help!</source>
+        <translation>Help!</translation>
+    </message>
+    <message>
+        <source>frmHelp</source>
+        <translation>frmHelp</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::TfrmMain</name>
+    <message>
+        <source>GfxTavlin v0.01 by Morvel</source>
+        <translation>GfxTavlin v0.01 by Morvel</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>Open picture...</source>
+        <translation>Open picture...</translation>
+    </message>
+    <message>
+        <source>Save screen...</source>
+        <translation>Save screen...</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <comment>menu</comment>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Reset sliders</source>
+        <translation>Reset sliders</translation>
+    </message>
+    <message>
+        <source>View page...</source>
+        <translation>View page...</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Framing</translation>
+    </message>
+    <message>
+        <source>256 pixels wide, centred</source>
+        <translation>256 pixels wide, centred</translation>
+    </message>
+    <message>
+        <source>Whole picture</source>
+        <translation>Whole picture</translation>
+    </message>
+    <message>
+        <source>Fill (drag the picture to choose the part shown)</source>
+        <translation>Fill (drag the picture to choose the part shown)</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Language (from the next start)</source>
+        <translation>Language (from the next start)</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Saving Converted Picture to Disk</source>
+        <translation>Saving Converted Picture to Disk</translation>
+    </message>
+    <message>
+        <source>Opening Converted Picture from Disk</source>
+        <translation>Opening Converted Picture from Disk</translation>
+    </message>
+    <message>
+        <source>Contrast of the picture&apos;s %1 channel; double-click resets it.</source>
+        <translation>Contrast of the picture&apos;s %1 channel; double-click resets it.</translation>
+    </message>
+    <message>
+        <source>Brightness of the picture&apos;s %1 channel; double-click resets it.</source>
+        <translation>Brightness of the picture&apos;s %1 channel; double-click resets it.</translation>
+    </message>
+    <message>
+        <source>How freely a cell may leave the colours of the cell above: lower keeps them longer; double-click resets it.</source>
+        <translation>How freely a cell may leave the colours of the cell above: lower keeps them longer; double-click resets it.</translation>
+    </message>
+    <message>
+        <source>Opens the menu: files, pages, sliders and more.</source>
+        <translation>Opens the menu: files, pages, sliders and more.</translation>
+    </message>
+    <message>
+        <source>Shows who made the program.</source>
+        <translation>Shows who made the program.</translation>
+    </message>
+    <message>
+        <source>Shows the help (F1).</source>
+        <translation>Shows the help (F1).</translation>
+    </message>
+    <message>
+        <source>Minimises the window.</source>
+        <translation>Minimises the window.</translation>
+    </message>
+    <message>
+        <source>Ends the program (Ctrl+Q).</source>
+        <translation>Ends the program (Ctrl+Q).</translation>
+    </message>
+    <message>
+        <source>How far the conversion has come.</source>
+        <translation>How far the conversion has come.</translation>
+    </message>
+    <message>
+        <source>Shows the 3-Color page (Ctrl+1).</source>
+        <translation>Shows the 3-Color page (Ctrl+1).</translation>
+    </message>
+    <message>
+        <source>Shows the Double MultiColor page (Ctrl+2).</source>
+        <translation>Shows the Double MultiColor page (Ctrl+2).</translation>
+    </message>
+    <message>
+        <source>Shows the MultiColor page (Ctrl+3).</source>
+        <translation>Shows the MultiColor page (Ctrl+3).</translation>
+    </message>
+    <message>
+        <source>Shows the GigaScreen page (Ctrl+4).</source>
+        <translation>Shows the GigaScreen page (Ctrl+4).</translation>
+    </message>
+    <message>
+        <source>Shows the Normal Screen page (Ctrl+5).</source>
+        <translation>Shows the Normal Screen page (Ctrl+5).</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>Adds the same amount to every channel; double-click resets it.</source>
+        <translation>Adds the same amount to every channel; double-click resets it.</translation>
+    </message>
+    <message>
+        <source>Colour saturation, from grey to full colour; double-click resets it.</source>
+        <translation>Colour saturation, from grey to full colour; double-click resets it.</translation>
+    </message>
+    <message>
+        <source>How the 3-Color conversion spreads each pixel&apos;s error to its neighbours.</source>
+        <translation>How the 3-Color conversion spreads each pixel&apos;s error to its neighbours.</translation>
+    </message>
+    <message>
+        <source>Tavlin by Morvel</source>
+        <translation>Tavlin by Morvel</translation>
+    </message>
+    <message>
+        <source>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</source>
+        <translation>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</source>
+        <translation>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</source>
+        <translation>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</source>
+        <translation>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</source>
+        <translation>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>%1 failed: there is not enough memory.</source>
+        <translation>%1 failed: there is not enough memory.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Hobeta header found; read as Hobeta.</source>
+        <translation>Hobeta header found; read as Hobeta.</translation>
+    </message>
+    <message>
+        <source>Bytes after the screen, ignored: %1.</source>
+        <translation>Bytes after the screen, ignored: %1.</translation>
+    </message>
+    <message>
+        <source>Tavlin v0.01 by Morvel</source>
+        <translation>Tavlin v0.01 by Morvel</translation>
+    </message>
+    <message>
+        <source> of 192 lines</source>
+        <translation> of 192 lines</translation>
+    </message>
+    <message>
+        <source>Contrast     R</source>
+        <translation>Contrast     R</translation>
+    </message>
+    <message>
+        <source>Contrast     G</source>
+        <translation>Contrast     G</translation>
+    </message>
+    <message>
+        <source>Contrast     B</source>
+        <translation>Contrast     B</translation>
+    </message>
+    <message>
+        <source>Bright          R</source>
+        <translation>Bright          R</translation>
+    </message>
+    <message>
+        <source>Bright          G</source>
+        <translation>Bright          G</translation>
+    </message>
+    <message>
+        <source>Bright          B</source>
+        <translation>Bright          B</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Left click: load picture</source>
+        <translation>Left click: load picture</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Converts the shown page whenever the picture, a slider or an option changes.</source>
+        <translation>Converts the shown page whenever the picture, a slider or an option changes.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>The %1 screen; double-click to view it (F3), drop a screen file here to load it.</source>
+        <translation>The %1 screen; double-click to view it (F3), drop a screen file here to load it.</translation>
+    </message>
+    <message>
+        <source>The %1 screen; click to load a screen file, or drop one here; double-click to view it (F3).</source>
+        <translation>The %1 screen; click to load a screen file, or drop one here; double-click to view it (F3).</translation>
+    </message>
+    <message>
+        <source>Converts the picture into a %1 screen (Ctrl+Enter).</source>
+        <translation>Converts the picture into a %1 screen (Ctrl+Enter).</translation>
+    </message>
+    <message>
+        <source>Saves the %1 screen, raw or as Hobeta (Ctrl+S).</source>
+        <translation>Saves the %1 screen, raw or as Hobeta (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Loads a %1 screen file onto this page.</source>
+        <translation>Loads a %1 screen file onto this page.</translation>
+    </message>
+    <message>
+        <source>View…</source>
+        <translation>View…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Load…</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Nearest</translation>
+    </message>
+    <message>
+        <source>Floyd Steinberg</source>
+        <translation>Floyd Steinberg</translation>
+    </message>
+    <message>
+        <source>Stucki</source>
+        <translation>Stucki</translation>
+    </message>
+    <message>
+        <source>Top Priority</source>
+        <translation>Top Priority</translation>
+    </message>
+    <message>
+        <source>out of date</source>
+        <translation>out of date</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Opening a picture</translation>
+    </message>
+    <message>
+        <source>Loading the picture %1</source>
+        <translation>Loading the picture %1</translation>
+    </message>
+    <message>
+        <source>Framing the picture</source>
+        <translation>Framing the picture</translation>
+    </message>
+    <message>
+        <source>Adjusting the picture</source>
+        <translation>Adjusting the picture</translation>
+    </message>
+    <message>
+        <source>Converting to %1</source>
+        <translation>Converting to %1</translation>
+    </message>
+    <message>
+        <source>Saving the screen</source>
+        <translation>Saving the screen</translation>
+    </message>
+    <message>
+        <source>This screen was not made from the current picture, sliders and options. Save it anyway?</source>
+        <translation>This screen was not made from the current picture, sliders and options. Save it anyway?</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Saving %1</translation>
+    </message>
+    <message>
+        <source>Opening a screen</source>
+        <translation>Opening a screen</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Loading %1</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Opening %1</translation>
+    </message>
+    <message>
+        <source>MultiColor screenshot</source>
+        <translation>MultiColor screenshot</translation>
+    </message>
+    <message>
+        <source>+3DOS header skipped.</source>
+        <translation>+3DOS header skipped.</translation>
+    </message>
+    <message>
+        <source>Its size fits no layout; expected %1.</source>
+        <translation>Its size fits no layout; expected %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::ViewWindow</name>
+    <message>
+        <source>The screen&apos;s refresh rate is unknown: the %1 frames change every 20 ms, which it may show unevenly.</source>
+        <translation>The screen&apos;s refresh rate is unknown: the %1 frames change every 20 ms, which it may show unevenly.</translation>
+    </message>
+    <message>
+        <source>Flicker: the %1 frames in turn, 50 a second.</source>
+        <translation>Flicker: the %1 frames in turn, 50 a second.</translation>
+    </message>
+    <message>
+        <source>This screen refreshes %1 times a second, not a multiple of 50: the %2 frames cannot be shown evenly at 50 a second, so the flicker is uneven.</source>
+        <translation>This screen refreshes %1 times a second, not a multiple of 50: the %2 frames cannot be shown evenly at 50 a second, so the flicker is uneven.</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Each Spectrum pixel as a square of this many screen pixels, or as large as fits</source>
+        <translation>Each Spectrum pixel as a square of this many screen pixels, or as large as fits</translation>
+    </message>
+    <message>
+        <source>Cell grid</source>
+        <translation>Cell grid</translation>
+    </message>
+    <message>
+        <source>Draws the attribute cells&apos; edges, from 4x on</source>
+        <translation>Draws the attribute cells&apos; edges, from 4x on</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Working picture</source>
+        <translation>Working picture</translation>
+    </message>
+    <message>
+        <source>The page&apos;s screen</source>
+        <translation>The page&apos;s screen</translation>
+    </message>
+    <message>
+        <source>The picture the page converts, at the same zoom</source>
+        <translation>The picture the page converts, at the same zoom</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Blend (linear light)</source>
+        <translation>Blend (linear light)</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>Frame %1 (%2)</source>
+        <translation>Frame %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Frame %1</translation>
+    </message>
+    <message>
+        <source>Preview: as the page shows it. Blend: the frames mixed in linear light, as a monitor showing them in turn mixes them. Frame: one screen alone</source>
+        <translation>Preview: as the page shows it. Blend: the frames mixed in linear light, as a monitor showing them in turn mixes them. Frame: one screen alone</translation>
+    </message>
+    <message>
+        <source>Palette file…</source>
+        <translation>Palette file…</translation>
+    </message>
+    <message>
+        <source>The colours the sixteen Spectrum colours are shown in</source>
+        <translation>The colours the sixteen Spectrum colours are shown in</translation>
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>Shows the frames in turn, 50 a second, as a Spectrum does</source>
+        <translation>Shows the frames in turn, 50 a second, as a Spectrum does</translation>
+    </message>
+    <message>
+        <source>Export PNG…</source>
+        <translation>Export PNG…</translation>
+    </message>
+    <message>
+        <source>Saves the picture as shown, at this zoom, without the grid</source>
+        <translation>Saves the picture as shown, at this zoom, without the grid</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Renderer</source>
+        <translation>Renderer</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Choose a palette file</source>
+        <translation>Choose a palette file</translation>
+    </message>
+    <message>
+        <source>Palette files (16 lines RRGGBB)</source>
+        <translation>Palette files (16 lines RRGGBB)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>The working picture, as the page converts it.</source>
+        <translation>The working picture, as the page converts it.</translation>
+    </message>
+    <message>
+        <source>Palette: %1</source>
+        <translation>Palette: %1</translation>
+    </message>
+    <message>
+        <source>. The 3-Color preview shows each plane&apos;s channel fully on, whatever the palette.</source>
+        <translation>. The 3-Color preview shows each plane&apos;s channel fully on, whatever the palette.</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Export PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>PNG pictures</translation>
+    </message>
+</context>
+</TS>
