@@ -18,15 +18,19 @@ import json, sys
 def fastest(path):
     runs = {}
     for b in json.load(open(path))["benchmarks"]:
-        if b.get("run_type") != "iteration":
+        # Every run, or where a benchmark reports only statistics, its fastest.
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") != "min":
+                continue
+        elif b.get("run_type") != "iteration":
             continue
         name = b.get("run_name", b["name"])
         ms = b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[b["time_unit"]]
         runs[name] = min(ms, runs.get(name, ms))
     return runs
 x87, soft = fastest(sys.argv[1]), fastest(sys.argv[2])
-print(f"{'benchmark':44} {'x87 ms':>9} {'software ms':>12} {'slower':>7}")
+print(f"{'benchmark':60} {'x87 ms':>9} {'software ms':>12} {'slower':>7}")
 for name in x87:
     if name in soft:
-        print(f"{name:44} {x87[name]:9.2f} {soft[name]:12.2f} {soft[name] / x87[name]:6.2f}x")
+        print(f"{name:60} {x87[name]:9.2f} {soft[name]:12.2f} {soft[name] / x87[name]:6.2f}x")
 PY
