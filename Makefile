@@ -2,8 +2,11 @@
 JOBS := $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 30
+# A fuzz input over 1 GB or 10 s fails like a crash: the readers' budgets are below both.
+# The metafile renderers (*_qt) draw in a child process held to its own budget, where
+# libFuzzer's limit on one allocation would cut in first and report it as a finding.
 
-.PHONY: deps test release bench bench-extended extended-check test-aarch64 run fuzz install clean
+.PHONY: deps test release bench bench-extended extended-check test-aarch64 run fuzz install package package-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -58,8 +61,27 @@ fuzz: deps
 	  name=$${exe##*/fuzz_}; corpus=build/fuzz/corpus/$$name; \
 	  mkdir -p $$corpus; cp -n tests/data/fuzz/$$name/* $$corpus/ 2>/dev/null || true; \
 	  echo "== fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	  $$exe -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$corpus || exit 1; \
+	  limits="-rss_limit_mb=1024 -timeout=10"; \
+	  case $$name in *_qt) limits="$$limits -malloc_limit_mb=65536";; esac; \
+	  $$exe -max_total_time=$(FUZZ_SECONDS) $$limits -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/$$name- $$corpus || exit 1; \
 	done
+
+# A Debian package of a Release build, build/package/tavlin_VERSION_ARCH.deb,
+# compiled with all of Debian's hardening flags.
+PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: deps
+	cmake -S . -B build/package $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTAVLIN_BUILD_TESTS=OFF \
+	  -DTAVLIN_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$($(PACKAGE_FLAGS) CXXFLAGS) $$($(PACKAGE_FLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(PACKAGE_FLAGS) LDFLAGS)"
+	cmake --build build/package -j $(JOBS)
+	rm -f build/package/tavlin_*.deb
+	cd build/package && cpack
+
+# Installs the package on this machine as a user would, checks it, removes it (as root).
+package-test: package
+	bash scripts/package-test.sh build/package
 
 clean:
 	rm -rf build

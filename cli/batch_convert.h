@@ -20,7 +20,7 @@ struct BatchSettings {
   std::vector<BatchInput> inputs;
   std::string outputDir;
   std::string previewDir;  // empty: no previews
-  int jobs = 0;            // pictures converted at once; 0 every core
+  int jobs = 0;            // pictures converted at once; 0 as many as cores and memory allow
   int threads = 0;         // the whole thread budget; 0 every core
   bool timings = false;
 };

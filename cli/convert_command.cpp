@@ -53,7 +53,8 @@ constexpr const char* kConvertUsage =
     "                    (by known extension), written to DIR with their folders\n"
     "  --preview-dir DIR also write each preview as PNG into DIR (with -o; PPM\n"
     "                    in a build without Qt)\n"
-    "  --jobs N          pictures converted at once with -o (default: every core)\n"
+    "  --jobs N          pictures converted at once with -o (default: every core, as\n"
+    "                    many as the free memory holds)\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
     "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n";
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <new>
+#include <optional>
 
 #include "cli/adjust_options.h"
 #include "cli/console.h"
@@ -13,6 +15,7 @@
 #include "convert/convert.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
+#include "picture/picture_header.h"
 #include "picture/sample_picture.h"
 #include "screen/error.h"
 #include "screen/layout.h"
@@ -22,10 +25,12 @@ namespace tavlin::cli {
 
 namespace {
 
+// `size` receives the loaded picture's, for a later "not enough memory".
 Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const Timings& timings,
-                      const WarningSink& warn) {
+                      const WarningSink& warn, std::optional<PictureDimensions>& size) {
   if (input.empty()) return SamplePicture();
   LoadedPicture loaded = timings.step("load", [&] { return LoadInputPicture(input, s.inputFormat); });
+  size = PictureDimensions{loaded.picture.width(), loaded.picture.height()};
   TellWarnings(loaded.warnings, s.strict, warn);
   StopIfInterrupted();
   const Bitmap decoded = std::move(loaded.picture);
@@ -50,9 +55,11 @@ bool IsExportOutput(const ConvertSettings& settings, const std::string& output) 
   return settings.exporting.split || ExportKindFromPath(output).has_value();
 }
 
-void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
-  const Bitmap loaded = WorkingPicture(s, input, timings, warn);
+namespace {
+
+void Run(const ConvertSettings& s, const std::string& input, const std::string& output, const std::string& preview,
+         int threads, const Timings& timings, const WarningSink& warn, std::optional<PictureDimensions>& size) {
+  const Bitmap loaded = WorkingPicture(s, input, timings, warn, size);
   StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
 
@@ -89,6 +96,18 @@ void ConvertPicture(const ConvertSettings& s, const std::string& input, const st
     StopIfInterrupted();
     outputs.commit();
   });
+}
+
+}  // namespace
+
+void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
+  std::optional<PictureDimensions> size;
+  try {
+    Run(s, input, output, preview, threads, timings, warn, size);
+  } catch (const std::bad_alloc&) {
+    throw Error(NotEnoughMemory(input.empty() ? std::string("the sample picture") : InputName(input), size));
+  }
 }
 
 }  // namespace tavlin::cli

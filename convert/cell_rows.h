@@ -4,6 +4,9 @@
 // read the planes, side by side; then the row's eight lines as a wavefront,
 // cell by cell, each line two cells behind the line above, which is as far
 // as a pixel's error reaches ahead into the line below or behind on its own.
+// The next row's searches run behind the bottom line, each once that line is
+// past its column; every search and every pixel still sees exactly what it
+// would see row by row.
 #include <functional>
 
 #include "convert/convert_options.h"

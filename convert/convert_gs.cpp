@@ -1,7 +1,6 @@
 #include "convert/convert_gs.h"
 
 #include <memory>
-#include <vector>
 
 #include "convert/cell_rows.h"
 #include "convert/error_spread.h"
@@ -30,10 +29,9 @@ class GigaScreenConversion {
   ConvertResult run(const ConvertOptions& options, PairSearch method) {
     ConvertResult result{tbytelist{}, Bitmap(kScreenWidth, kScreenHeight)};
     WorkerPool pool(method == PairSearch::Literal ? 1 : ConvertGSThreads(options.threads), kByteColumns);
-    std::vector<std::unique_ptr<Chooser>> choosers;
-    for (int i = 0; i < pool.size(); ++i) choosers.push_back(std::make_unique<Chooser>(method));
+    const Chooser chooser(method);
     RunCellRows(
-        pool, options, [&](int thread, int r, int c) { choosePair(*choosers[size_t(thread)], r, c); },
+        pool, options, [&](int, int r, int c) { choosePair(chooser, r, c); },
         [&](int y, int c) { decideCell(y, c, result.preview); });
     result.list.Data.assign(ScreenBuf1.begin(), ScreenBuf1.end());
     result.list.Data.insert(result.list.Data.end(), ScreenBuf2.begin(), ScreenBuf2.end());
@@ -57,7 +55,7 @@ class GigaScreenConversion {
     return p;
   }
 
-  void choosePair(Chooser& chooser, int r, int c) {
+  void choosePair(const Chooser& chooser, int r, int c) {
     const Metric::Pixels pixels = cellPixels(r, c);
     const PairEntry pair =
         chooser.choose(pixels, PairFromAttributes(RowAttr[size_t(c)], RowAttr2[size_t(c)]), std::nullopt);

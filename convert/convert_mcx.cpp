@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "convert/error_spread.h"
 #include "convert/planes.h"
@@ -51,15 +50,14 @@ class DoubleMultiColorConversion {
   // The literal search runs on the calling thread alone, line by line.
   void runLines(const ConvertOptions& options, PairSearch method) {
     WorkerPool pool(method == PairSearch::Literal ? 1 : ConvertMCXThreads(options.threads), kScreenHeight);
-    std::vector<std::unique_ptr<Chooser>> choosers;
-    for (int i = 0; i < pool.size(); ++i) choosers.push_back(std::make_unique<Chooser>(method));
-    RunWavefront(pool, kScreenHeight, kByteColumns, 1, [&](int thread, int y, int c) {
+    const Chooser chooser(method);
+    RunWavefront(pool, kScreenHeight, kByteColumns, 1, [&](int, int y, int c) {
       if (c == 0) CheckGoOn(options.progress);
-      settleCell(*choosers[size_t(thread)], y, c, options);
+      settleCell(chooser, y, c, options);
     });
   }
 
-  void settleCell(Chooser& chooser, int y, int c, const ConvertOptions& options) {
+  void settleCell(const Chooser& chooser, int y, int c, const ConvertOptions& options) {
     const Metric::Pixels pixels = cellPixels(y, c);
     // Top Priority is read afresh for every cell.
     const std::optional<double> headStart = TopPriorityApplies(y) ? std::optional(TopPriority(options)) : std::nullopt;

@@ -62,10 +62,15 @@ TargetCatalogue<Metric>::TargetCatalogue() {
     }
     groups[sets].push_back(uint16_t(c));
   }
-  // In the order of their sets, so that groups of one blue and green set follow each other.
+  // In the order of their sets, so that groups of one blue and green set
+  // follow each other, and pairs of one blue set.
   for (const auto& [sets, members] : groups) {
-    if (levelSetPairs.empty() || levelSetPairs.back().blueSet != sets[0] || levelSetPairs.back().greenSet != sets[1])
-      levelSetPairs.push_back({sets[0], sets[1], uint16_t(levelSetGroups.size()), 0});
+    const bool newBlue = levelSetBlues.empty() || levelSetBlues.back().blueSet != sets[0];
+    if (newBlue) levelSetBlues.push_back({sets[0], uint16_t(levelSetPairs.size()), 0});
+    if (newBlue || levelSetPairs.back().greenSet != sets[1]) {
+      levelSetPairs.push_back({sets[1], uint16_t(levelSetGroups.size()), 0});
+      ++levelSetBlues.back().count;
+    }
     ++levelSetPairs.back().count;
     levelSetGroups.push_back({sets[2], uint16_t(byLevelSets.size()), uint16_t(members.size())});
     byLevelSets.insert(byLevelSets.end(), members.begin(), members.end());

@@ -32,16 +32,21 @@ struct TargetCatalogue {
   // A channel-by-channel lower bound of a candidate's cost: per channel, the
   // distinct sets of levels a candidate's targets take (places in
   // channelValues); the candidates grouped by their three sets, the groups
-  // by their blue and green sets.
+  // by their blue and green sets, those by their blue set.
   struct LevelSetGroup {
     uint8_t redSet;        // into levelSets[2]
     uint16_t first, count;  // into byLevelSets
   };
   struct LevelSetPair {
-    uint8_t blueSet, greenSet;  // into levelSets[0] and [1]
-    uint16_t first, count;      // into levelSetGroups
+    uint8_t greenSet;       // into levelSets[1]
+    uint16_t first, count;  // into levelSetGroups
+  };
+  struct LevelSetBlue {
+    uint8_t blueSet;        // into levelSets[0]
+    uint16_t first, count;  // into levelSetPairs
   };
   std::array<std::vector<std::vector<uint8_t>>, 3> levelSets;
+  std::vector<LevelSetBlue> levelSetBlues;
   std::vector<LevelSetPair> levelSetPairs;
   std::vector<LevelSetGroup> levelSetGroups;
   std::vector<uint16_t> byLevelSets;  // places in `candidates`, group by group

@@ -4,7 +4,6 @@
 // each pixel among the pair's four combinations.
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <optional>
 
 #include "convert/convert_options.h"
@@ -37,19 +36,20 @@ double LiteralCellCost(PairEntry pair, const typename Metric::Pixels& p, double 
 // A cell's pair: the carried pair (the cell above's, or the start pair) is
 // costed first and, with a head start, its cost multiplied by it; then every
 // table entry in order, each replacing the choice only when strictly cheaper.
-// One chooser per thread.
+// The fast search works in the calling thread's workspace, so one chooser
+// serves every thread of a conversion.
 template <class Metric>
 class TwoScreenPairChooser {
  public:
-  explicit TwoScreenPairChooser(PairSearch method)
-      : fast_(method == PairSearch::Filtered ? MakeFastPairSearch<Metric>() : nullptr) {}
+  explicit TwoScreenPairChooser(PairSearch method) : method_(method) {}
 
-  PairEntry choose(const typename Metric::Pixels& pixels, PairEntry carried, std::optional<double> headStart) {
+  PairEntry choose(const typename Metric::Pixels& pixels, PairEntry carried, std::optional<double> headStart) const {
     auto toBeat = [&](double cost) { return headStart ? double(extended(cost) * extended(*headStart)) : cost; };
-    if (fast_) {
-      fast_->load(pixels);
+    if (method_ == PairSearch::Filtered) {
+      FastPairSearch<Metric>& fast = ThreadFastPairSearch<Metric>();
+      fast.load(pixels);
       // Every carried pair is a table entry: the start pair is one, and so is every choice.
-      const int index = fast_->choose(toBeat(fast_->carriedCost(PairTableIndex(carried))));
+      const int index = fast.choose(toBeat(fast.carriedCost(PairTableIndex(carried))));
       return index < 0 ? carried : PairTable()[size_t(index)];
     }
     PairEntry choice = carried;
@@ -62,7 +62,7 @@ class TwoScreenPairChooser {
   }
 
  private:
-  std::unique_ptr<FastPairSearch<Metric>> fast_;  // none for the literal search
+  PairSearch method_;
 };
 
 // Decides a pixel among the four combinations of the pair whose levels are

@@ -33,6 +33,8 @@ namespace avx2 {
 #pragma GCC pop_options
 #endif
 
+namespace {
+
 template <class Metric>
 std::unique_ptr<FastPairSearch<Metric>> MakeFastPairSearch() {
 #ifdef TAVLIN_SEARCH_AVX2
@@ -41,7 +43,15 @@ std::unique_ptr<FastPairSearch<Metric>> MakeFastPairSearch() {
   return std::make_unique<baseline::Search<Metric>>();
 }
 
-template std::unique_ptr<FastPairSearch<GigaScreenMetric>> MakeFastPairSearch();
-template std::unique_ptr<FastPairSearch<DoubleMultiColorMetric>> MakeFastPairSearch();
+}  // namespace
+
+template <class Metric>
+FastPairSearch<Metric>& ThreadFastPairSearch() {
+  thread_local const std::unique_ptr<FastPairSearch<Metric>> search = MakeFastPairSearch<Metric>();
+  return *search;
+}
+
+template FastPairSearch<GigaScreenMetric>& ThreadFastPairSearch();
+template FastPairSearch<DoubleMultiColorMetric>& ThreadFastPairSearch();
 
 }  // namespace tavlin

@@ -12,12 +12,17 @@
 //   |C - A| <= kSlack * A + kFloor. An entry can only be chosen if it can be
 //   strictly cheaper than the carried cost and than every entry before it,
 //   and no dearer than any entry after it; entries whose bound shows
-//   otherwise are dropped, most of them after a few pixels.
-// - The few that remain are costed exactly, from exact distances computed
-//   once per cell, in table order: an entry replaces the choice only when
-//   strictly cheaper. One that no pixel prefers to the best so far is passed
-//   over, and where no colour at all comes closer to any pixel than the best
-//   so far (flat areas) the search ends there.
+//   otherwise are dropped, most of them after a few pixels, and most before
+//   they are looked at: per channel, a pixel costs at least its distance to
+//   the nearest level the entry's targets offer, so entries sharing their
+//   sets of levels are dropped together.
+// - The few that remain are costed exactly, in table order, from exact
+//   distances computed once per cell and only for the targets that may be a
+//   pixel's nearest (the approximate distances show which): an entry
+//   replaces the choice only when strictly cheaper. One that no pixel
+//   prefers to the best so far is passed over, and where no colour at all
+//   comes closer to any pixel than the best so far (flat areas) the search
+//   ends there.
 //
 // The Metric (convert/two_screen_metric.h) describes the converter. The
 // search is built once for the baseline vector unit and, on x86-64, once for
@@ -28,7 +33,8 @@
 
 namespace tavlin {
 
-// One workspace per thread. For each cell: load(), carriedCost(), choose().
+// One workspace per thread (ThreadFastPairSearch). For each cell: load(),
+// carriedCost(), choose().
 template <class Metric>
 class FastPairSearch {
  public:
@@ -49,11 +55,13 @@ class FastPairSearch {
   virtual int choose(double carriedCost) = 0;
 };
 
-// The widest build the processor runs.
+// The calling thread's workspace, of the widest build the processor runs.
+// It is kept for the thread's life, so that a conversion neither allocates
+// nor first touches its tables: the threads that convert are kept too.
 template <class Metric>
-std::unique_ptr<FastPairSearch<Metric>> MakeFastPairSearch();
+FastPairSearch<Metric>& ThreadFastPairSearch();
 
-extern template std::unique_ptr<FastPairSearch<GigaScreenMetric>> MakeFastPairSearch();
-extern template std::unique_ptr<FastPairSearch<DoubleMultiColorMetric>> MakeFastPairSearch();
+extern template FastPairSearch<GigaScreenMetric>& ThreadFastPairSearch();
+extern template FastPairSearch<DoubleMultiColorMetric>& ThreadFastPairSearch();
 
 }  // namespace tavlin

@@ -36,7 +36,8 @@ void WaitUntilAtLeast(const std::atomic<int>& counter, int wanted) {
 }  // namespace
 
 void RunWavefront(WorkerPool& pool, int lines, int cells, int lead,
-                  const std::function<void(int thread, int line, int cell)>& cellTask) {
+                  const std::function<void(int thread, int line, int cell)>& cellTask,
+                  const WavefrontFollowers& followers) {
   // One cache line per line's count, so that lines do not slow each other.
   struct alignas(64) Finished {
     std::atomic<int> cells{0};
@@ -45,21 +46,29 @@ void RunWavefront(WorkerPool& pool, int lines, int cells, int lead,
   std::atomic<bool> failed{false};
   std::mutex failureMutex;
   std::exception_ptr failure;
-  // Lines are taken in order, so the line a line waits for has been taken
-  // before it and is never waiting for it in turn.
-  pool.forEach(lines, [&](int thread, int y) {
+  auto attempt = [&](auto&& task) {
+    if (failed.load(std::memory_order_relaxed)) return;
+    try {
+      task();
+    } catch (...) {
+      const std::lock_guard lock(failureMutex);
+      if (!failure) failure = std::current_exception();
+      failed.store(true);
+    }
+  };
+  // Lines are taken in order, and the followers after them, so what a task
+  // waits for has been taken before it and is never waiting for it in turn.
+  pool.forEach(lines + (lines > 0 ? followers.count : 0), [&](int thread, int y) {
+    if (y >= lines) {
+      const int f = y - lines;
+      WaitUntilAtLeast(finished[size_t(lines - 1)].cells, std::min(f + followers.lead + 1, cells));
+      attempt([&] { followers.task(thread, f); });
+      return;
+    }
     std::atomic<int>& done = finished[size_t(y)].cells;
     for (int c = 0; c < cells; ++c) {
       if (y > 0) WaitUntilAtLeast(finished[size_t(y - 1)].cells, std::min(c + lead + 1, cells));
-      if (!failed.load(std::memory_order_relaxed)) {
-        try {
-          cellTask(thread, y, c);
-        } catch (...) {
-          const std::lock_guard lock(failureMutex);
-          if (!failure) failure = std::current_exception();
-          failed.store(true);
-        }
-      }
+      attempt([&] { cellTask(thread, y, c); });
       done.store(c + 1, std::memory_order_release);
       done.notify_all();
     }

@@ -15,7 +15,19 @@ namespace tavlin {
 // WorkerPool::forEach). A cellTask that throws ends the work: the lines under
 // way run to their end without calling it again, and the first exception is
 // passed on.
+//
+// With followers, the same batch then calls followers.task(thread, f) for f
+// in 0..followers.count-1, each once the last line has finished cell
+// f + followers.lead (or its last cell), so that work which only reads what
+// the last line leaves behind it starts while the lines still run.
+struct WavefrontFollowers {
+  int count = 0;
+  int lead = 0;
+  std::function<void(int thread, int follower)> task;
+};
+
 void RunWavefront(WorkerPool& pool, int lines, int cells, int lead,
-                  const std::function<void(int thread, int line, int cell)>& cellTask);
+                  const std::function<void(int thread, int line, int cell)>& cellTask,
+                  const WavefrontFollowers& followers = {});
 
 }  // namespace tavlin

@@ -17,7 +17,8 @@ extern "C" const char* __lsan_default_suppressions() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
-    const tavlin::Bitmap picture = tavlin::RenderEmf({data, size});
+    tavlin::DecodeNotes notes;
+    const tavlin::Bitmap picture = tavlin::RenderEmf({data, size}, notes);
     if (picture.empty() || picture.width() > tavlin::kMaxPictureSide || picture.height() > tavlin::kMaxPictureSide)
       std::abort();
   } catch (const tavlin::Error&) {

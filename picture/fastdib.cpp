@@ -18,14 +18,21 @@ void TFastDIB::Allocate(int32_t width, int32_t height, int depth) {
   bits_.assign(size_t(rowBytes_) * size_t(height), 0);
 }
 
-void TFastDIB::LoadFromBitmap(const Bitmap& bitmap) {
+void TFastDIB::LoadFromBitmap(const Bitmap& bitmap, int depth) {
   width_ = height_ = 0;
   bits_.clear();
   if (bitmap.empty()) return;
-  Allocate(bitmap.width(), bitmap.height(), 24);
+  Allocate(bitmap.width(), bitmap.height(), depth);
   for (int32_t row = 0; row < height_; ++row) {
-    uint8_t* p = Rows(row);
     const int y = height_ - 1 - row;
+    if (depth != 24) {
+      for (int32_t x = 0; x < width_; ++x) {
+        const ColorRef c = bitmap.pixel(x, y);
+        WritePixel(row, x, PixelColour::fromRgb(c.red(), c.green(), c.blue()));
+      }
+      continue;
+    }
+    uint8_t* p = Rows(row);
     for (int32_t x = 0; x < width_; ++x, p += 3) {
       const ColorRef c = bitmap.pixel(x, y);
       p[0] = c.blue();

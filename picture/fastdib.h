@@ -30,8 +30,10 @@ class TFastDIB {
   // All-zero pixels of this size and depth (16, 24 or 32). When size and depth
   // are already these and the buffer has pixels, nothing changes.
   void Allocate(int32_t width, int32_t height, int depth);
-  // A 24-bit copy of the bitmap; its top line becomes the top row.
-  void LoadFromBitmap(const Bitmap& bitmap);
+  // A copy of the bitmap at `depth` bits (16, 24 or 32); its top line becomes the
+  // top row. The same pixels as a 24-bit copy converted with ConvertDepth, without
+  // holding both.
+  void LoadFromBitmap(const Bitmap& bitmap, int depth = 24);
   // Converts the pixels to `depth`, keeping the size.
   void ConvertDepth(int depth);
   // Copies the buffer onto `surface` with its top-left corner at (x, y), y

@@ -66,8 +66,7 @@ FitSource::FitSource(const Bitmap& decoded, int depth) {
     throw Error("Cannot fit a " + SizeText(w, h) + " picture: pictures wider or higher than " +
                 std::to_string(kMaxPictureSide) + " pixels cannot be fitted");
   if (w <= 0 || h <= 0) throw Error("Cannot fit a " + SizeText(w, h) + " picture: it has no pixels");
-  source_.LoadFromBitmap(decoded);
-  source_.ConvertDepth(depth);
+  source_.LoadFromBitmap(decoded, depth);
 }
 
 Bitmap FitSource::fit(const FitOptions& options) const {

@@ -30,6 +30,13 @@ void ReadOwnSize(const ByteReader& file, IconEntry& entry) {
   }
 }
 
+// The entry's area for choosing the largest, its sides held to 2^31 so that no
+// header's sides overflow it; a negative side counts as none.
+int64_t Area(const IconEntry& entry) {
+  const auto side = [](int64_t v) { return std::clamp<int64_t>(v, 0, int64_t(1) << 31); };
+  return side(entry.width) * side(entry.height);
+}
+
 }  // namespace
 
 IconChoice ChooseIcon(std::span<const uint8_t> bytes) {
@@ -64,7 +71,7 @@ IconChoice ChooseIcon(std::span<const uint8_t> bytes) {
       continue;
     }
     ReadOwnSize(file, entry);
-    if (!found || entry.width * entry.height > choice.entry.width * choice.entry.height) choice.entry = entry;
+    if (!found || Area(entry) > Area(choice.entry)) choice.entry = entry;
     found = true;
   }
   if (!found) throw Error("none of the " + std::to_string(listed) + " pictures the icon file lists lies within it");

@@ -16,7 +16,7 @@ packages=(
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils shared-mime-info
-  groff-base bash-completion
+  groff-base bash-completion lintian appstream dpkg-dev fakeroot file
 )
 # make test-aarch64: the ARM cross compiler, user-mode qemu and GoogleTest's sources.
 if [[ -n ${AARCH64:-} ]]; then

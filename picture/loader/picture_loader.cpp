@@ -8,6 +8,7 @@
 #include "picture/bmp_reader.h"
 #include "picture/decode_notes.h"
 #include "picture/file_bytes.h"
+#include "picture/picture_header.h"
 #include "picture/pnm_file.h"
 #include "picture/sgi_reader.h"
 #include "picture/tga_reader.h"
@@ -51,8 +52,8 @@ struct Registry {
     add({"ico"}, "Icons", ReadIcon);
 #endif
 #if TAVLIN_WITH_METAFILE
-    add({"emf"}, "Enhanced Metafiles", Plain<RenderEmf>);
-    add({"wmf"}, "Metafiles", Plain<RenderWmf>);
+    add({"emf"}, "Enhanced Metafiles", RenderEmf);
+    add({"wmf"}, "Metafiles", RenderWmf);
 #endif
 #if TAVLIN_WITH_QT
     add({"GIF"}, "GIF Image", ReadGif);
@@ -131,7 +132,7 @@ LoadedPicture DecodePicture(std::span<const uint8_t> bytes, const std::string& e
   } catch (const Error& e) {
     throw Error(failed + e.what());
   } catch (const std::bad_alloc&) {
-    throw Error(failed + "not enough memory");
+    throw Error(NotEnoughMemory(name, PictureSizeFromHeader(bytes, extension)));
   }
   for (const std::string& w : notes.warnings) loaded.warnings.push_back(name + ": " + w);
   for (const std::string& m : notes.libraryMessages) loaded.libraryMessages.push_back(name + ": " + m);

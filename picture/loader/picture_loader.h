@@ -35,7 +35,8 @@ struct LoadedPicture {
 // The picture in `bytes`, decoded by the reader registered for `extension`
 // (whatever its letter case); `name` stands for the file in every message.
 // Throws tavlin::Error "Cannot load picture NAME: reason"; the reason is
-// "Unknown picture file extension (.xyz)" when no reader has the extension.
+// "Unknown picture file extension (.xyz)" when no reader has the extension; when
+// memory runs out, "not enough memory for NAME (W x H)" with the header's size.
 LoadedPicture DecodePicture(std::span<const uint8_t> bytes, const std::string& extension, const std::string& name);
 
 // True when a reader is registered for `extension` (without its dot, any case).

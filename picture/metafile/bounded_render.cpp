@@ -27,6 +27,8 @@ namespace {
 enum Outcome : uint8_t { kPicture, kFailure, kNoMemory, kNothingDrawn };
 
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
+constexpr size_t kMaxMessageLines = 16;
+constexpr size_t kMaxMessageBytes = 16 << 10;
 
 bool WriteAll(int fd, const void* data, size_t size) {
   const auto* at = static_cast<const char*>(data);
@@ -64,10 +66,16 @@ bool SendSurface(int fd, cairo_surface_t* surface) {
 
 // The child: draws, sends what came of it, and leaves without running anything of
 // the parent's (no exit handlers, no destructors of its objects).
-[[noreturn]] void RunChild(int fd, const std::function<CairoSurface()>& render) {
+[[noreturn]] void RunChild(int fd, int errors, const std::function<CairoSurface()>& render) {
   // Ctrl+C and kill end the drawing at once rather than setting the parent's flags.
   signal(SIGINT, SIG_DFL);
   signal(SIGTERM, SIG_DFL);
+  sigset_t stopping;
+  sigemptyset(&stopping);
+  sigaddset(&stopping, SIGINT);
+  sigaddset(&stopping, SIGTERM);
+  pthread_sigmask(SIG_UNBLOCK, &stopping, nullptr);
+  dup2(errors, STDERR_FILENO);
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
   bool sent = false;
@@ -124,9 +132,10 @@ std::string Megabytes(size_t bytes) { return std::to_string(bytes >> 20) + " MB"
 // killed and reaped however the reading ends.
 class Child {
  public:
-  Child(pid_t pid, int fd, const RenderBudget& budget)
+  Child(pid_t pid, int fd, int errors, const RenderBudget& budget)
       : pid_(pid),
         fd_(fd),
+        errors_(errors),
         budget_(budget),
         baseline_(OwnResidentBytes()),
         deadline_(std::chrono::steady_clock::now() + 3 * budget.processorTime) {}
@@ -134,10 +143,24 @@ class Child {
   Child& operator=(const Child&) = delete;
   ~Child() {
     close(fd_);
+    close(errors_);
     if (!reaped_) {
       kill(pid_, SIGKILL);
       reap();
     }
+  }
+
+  // What the child wrote to standard error, a line each.
+  std::vector<std::string> messages() {
+    readErrors();
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < errorText_.size() && lines.size() < kMaxMessageLines) {
+      const size_t end = std::min(errorText_.find('\n', start), errorText_.size());
+      if (end > start) lines.push_back(errorText_.substr(start, end - start));
+      start = end + 1;
+    }
+    return lines;
   }
 
   // Fills `data` from the child's output; false when the output ends first.
@@ -173,15 +196,24 @@ class Child {
   bool waitForOutput() {
     for (;;) {
       checkBudget();
-      pollfd ready{fd_, POLLIN, 0};
-      const int n = poll(&ready, 1, int(kPollInterval.count()));
-      if (n > 0) return true;
+      pollfd ready[2] = {{fd_, POLLIN, 0}, {errors_, POLLIN, 0}};
+      const int n = poll(ready, 2, int(kPollInterval.count()));
+      if (ready[1].revents) readErrors();
+      if (ready[0].revents) return true;
       if (n < 0 && errno != EINTR) return false;
       // Another child forked meanwhile may hold this pipe open, so the end of the
       // output is known by the child's end, not only by the pipe's.
       if (!reaped_ && waitpid(pid_, &status_, WNOHANG) == pid_) reaped_ = true;
-      if (reaped_) return poll(&ready, 1, 0) > 0;
+      if (reaped_) return poll(ready, 1, 0) > 0;
     }
+  }
+
+  // Takes what is in the error pipe now (it does not block), keeping the first
+  // kMaxMessageBytes.
+  void readErrors() {
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(errors_, buffer, sizeof buffer)) > 0;)
+      errorText_.append(buffer, std::min(size_t(n), kMaxMessageBytes - std::min(kMaxMessageBytes, errorText_.size())));
   }
 
   void checkBudget() {
@@ -207,6 +239,8 @@ class Child {
 
   pid_t pid_;
   int fd_;
+  int errors_;
+  std::string errorText_;
   RenderBudget budget_;
   size_t baseline_;
   std::chrono::steady_clock::time_point deadline_;
@@ -217,24 +251,37 @@ class Child {
 }  // namespace
 
 Bitmap RenderWithinBudget(const std::function<CairoSurface()>& render, int width, int height,
-                          const RenderBudget& budget) {
-  int fds[2];
+                          std::vector<std::string>& messages, const RenderBudget& budget) {
+  int fds[2], errors[2];
   if (pipe2(fds, O_CLOEXEC) != 0)
     throw Error(std::string("the metafile renderer cannot start (") + std::strerror(errno) + ")");
-  const pid_t pid = fork();
-  if (pid < 0) {
+  if (pipe2(errors, O_CLOEXEC | O_NONBLOCK) != 0) {
     const int error = errno;
     close(fds[0]);
     close(fds[1]);
     throw Error(std::string("the metafile renderer cannot start (") + std::strerror(error) + ")");
   }
+  const pid_t pid = fork();
+  if (pid < 0) {
+    const int error = errno;
+    for (int fd : {fds[0], fds[1], errors[0], errors[1]}) close(fd);
+    throw Error(std::string("the metafile renderer cannot start (") + std::strerror(error) + ")");
+  }
   if (pid == 0) {
     close(fds[0]);
-    RunChild(fds[1], render);
+    close(errors[0]);
+    RunChild(fds[1], errors[1], render);
   }
   close(fds[1]);
-  Child child(pid, fds[0], budget);
-
+  close(errors[1]);
+  Child child(pid, fds[0], errors[0], budget);
+  struct Collect {  // the messages, however the render ends
+    Child& child;
+    std::vector<std::string>& messages;
+    ~Collect() {
+      for (std::string& m : child.messages()) messages.push_back(std::move(m));
+    }
+  } collect{child, messages};
   Outcome outcome{};
   if (!child.read(&outcome, 1)) throw Error(child.howItEnded());
   if (outcome != kPicture) {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "picture/metafile/cairo_bitmap.h"
 #include "screen/bitmap.h"
@@ -25,11 +27,13 @@ inline constexpr RenderBudget kMetafileBudget{std::chrono::seconds(5), size_t(1)
 
 // Runs `render` in a child process and returns its surface (RGB24 or ARGB32,
 // premultiplied) as a white-backed bitmap, which must be `width` x `height`.
+// What the libraries write to standard error in the child goes to `messages`, a
+// line each (the first 16), never to the program's standard error.
 // Throws tavlin::Error naming the budget when the child is over it ("drawing it
 // took more than 5 s of processor time, the time budget"), the child's own
 // tavlin::Error message when `render` throws one, and saying so when the child
 // crashes or draws nothing.
 Bitmap RenderWithinBudget(const std::function<CairoSurface()>& render, int width, int height,
-                          const RenderBudget& budget = kMetafileBudget);
+                          std::vector<std::string>& messages, const RenderBudget& budget = kMetafileBudget);
 
 }  // namespace tavlin

@@ -47,7 +47,7 @@ CairoSurface Draw(std::vector<char>& emf, const SvgArea& area, double scale, Met
 
 }  // namespace
 
-Bitmap RenderEmf(std::span<const uint8_t> bytes) {
+Bitmap RenderEmf(std::span<const uint8_t> bytes, DecodeNotes& notes) {
   const EmfLayout layout = ReadEmfLayout(bytes);
 
   // Only the checked records, up to the end-of-file record, with a header that agrees.
@@ -66,7 +66,7 @@ Bitmap RenderEmf(std::span<const uint8_t> bytes) {
                      layout.frameHeight};
   const double scale = std::max(layout.size.width / area.width, layout.size.height / area.height);
   return RenderWithinBudget([&] { return Draw(emf, area, scale, layout.size); }, layout.size.width,
-                            layout.size.height);
+                            layout.size.height, notes.libraryMessages);
 }
 
 }  // namespace tavlin

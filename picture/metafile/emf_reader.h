@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <span>
 
+#include "picture/decode_notes.h"
 #include "screen/bitmap.h"
 
 namespace tavlin {
 
 // The size rule is ReadEmfLayout's (picture/emf_header.h). Throws tavlin::Error saying
-// why when the bytes are not such a file, are truncated or corrupt, or are too big.
-Bitmap RenderEmf(std::span<const uint8_t> bytes);
+// why when the bytes are not such a file, are truncated or corrupt, or are too big, or
+// when drawing it is over the budgets of picture/metafile/bounded_render.h. What the
+// libraries say goes to the notes' library messages.
+Bitmap RenderEmf(std::span<const uint8_t> bytes, DecodeNotes& notes);
 
 }  // namespace tavlin

@@ -191,10 +191,11 @@ CairoSurface Play(std::vector<uint8_t>& metafile, const WmfLayout& layout) {
 
 }  // namespace
 
-Bitmap RenderWmf(std::span<const uint8_t> bytes) {
+Bitmap RenderWmf(std::span<const uint8_t> bytes, DecodeNotes& notes) {
   const WmfLayout layout = ReadWmfLayout(bytes);
   std::vector<uint8_t> metafile = Prepare(bytes, layout);
-  return RenderWithinBudget([&] { return Play(metafile, layout); }, layout.size.width, layout.size.height);
+  return RenderWithinBudget([&] { return Play(metafile, layout); }, layout.size.width, layout.size.height,
+                            notes.libraryMessages);
 }
 
 }  // namespace tavlin

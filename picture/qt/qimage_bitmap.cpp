@@ -4,16 +4,17 @@ namespace tavlin {
 
 namespace {
 
-// Opaque images (every JPEG) skip the alpha arithmetic.
-Bitmap Opaque(const QImage& image) {
-  const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-  const int width = rgb.width(), height = rgb.height();
+// The image's pixels in `format` (32 bits a pixel), through `colour`. An image of
+// another format is converted a row at a time, so that no converted copy of the
+// whole picture is held beside the decoded one and the bitmap.
+template <typename Colour>
+Bitmap Pixels(const QImage& image, QImage::Format format, Colour colour) {
+  const int width = image.width(), height = image.height();
   Bitmap bitmap(width, height);
   for (int y = 0; y < height; ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < width; ++x)
-      bitmap.setPixel(x, y,
-                      ColorRef::fromRgb(uint8_t(qRed(line[x])), uint8_t(qGreen(line[x])), uint8_t(qBlue(line[x]))));
+    const QImage row = image.format() == format ? QImage() : image.copy(0, y, width, 1).convertToFormat(format);
+    const QRgb* line = reinterpret_cast<const QRgb*>(row.isNull() ? image.constScanLine(y) : row.constScanLine(0));
+    for (int x = 0; x < width; ++x) bitmap.setPixel(x, y, colour(line[x]));
   }
   return bitmap;
 }
@@ -21,21 +22,15 @@ Bitmap Opaque(const QImage& image) {
 }  // namespace
 
 Bitmap BitmapOnWhite(const QImage& image) {
-  if (!image.hasAlphaChannel()) return Opaque(image);
+  // Opaque images (every JPEG) skip the alpha arithmetic.
+  if (!image.hasAlphaChannel())
+    return Pixels(image, QImage::Format_RGB32,
+                  [](QRgb p) { return ColorRef::fromRgb(uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p))); });
   // Premultiplied, so white shows through by exactly 255 - alpha.
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const int width = argb.width(), height = argb.height();
-  Bitmap bitmap(width, height);
-  for (int y = 0; y < height; ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const QRgb p = line[x];
-      const int clear = 255 - qAlpha(p);
-      bitmap.setPixel(
-          x, y, ColorRef::fromRgb(uint8_t(qRed(p) + clear), uint8_t(qGreen(p) + clear), uint8_t(qBlue(p) + clear)));
-    }
-  }
-  return bitmap;
+  return Pixels(image, QImage::Format_ARGB32_Premultiplied, [](QRgb p) {
+    const int clear = 255 - qAlpha(p);
+    return ColorRef::fromRgb(uint8_t(qRed(p) + clear), uint8_t(qGreen(p) + clear), uint8_t(qBlue(p) + clear));
+  });
 }
 
 }  // namespace tavlin

@@ -58,6 +58,16 @@ TEST_F(StreamsCli, StandardInputIsToldByItsSignatureOrByInputFormat) {
   ASSERT_EQ(given.exitCode, 0) << given.err;
   EXPECT_EQ(ReadBytes(folder.file("tga.scr")), fromFile("tga-24.tga"));
 
+  // Nothing on standard input: said so, whatever format is given.
+  test::WriteBytes(folder.file("empty"), {});
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"convert", "-m", "ns", "-", "e.scr"},
+                                               {"convert", "-m", "ns", "--input-format", "tga", "-", "e.scr"}}) {
+    const CliRun empty = RunCli(args, folder, "empty");
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_TRUE(Has(empty.err, "Cannot load picture (standard input): it is empty")) << empty.err;
+    EXPECT_FALSE(fs::exists(folder.file("e.scr")));
+  }
+
   const CliRun fit = RunCli({"fit", "-", "fitted.png"}, folder, "gif.gif");
   ASSERT_EQ(fit.exitCode, 0) << fit.err;
   ASSERT_EQ(RunCli({"fit", "gif.gif", "direct.png"}, folder).exitCode, 0);

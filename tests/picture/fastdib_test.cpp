@@ -75,6 +75,19 @@ TEST(FastDIB, DrawBackReproducesTheBitmapAt24And32Bits) {
   }
 }
 
+TEST(FastDIB, LoadingAtADepthGivesTheConvertedCopysBytes) {
+  const Bitmap sample = SamplePicture();
+  for (int depth : {16, 24, 32}) {
+    TFastDIB converted, direct;
+    converted.LoadFromBitmap(sample);
+    converted.ConvertDepth(depth);
+    direct.LoadFromBitmap(sample, depth);
+    ASSERT_EQ(direct.Depth(), depth);
+    EXPECT_TRUE(std::equal(converted.Bits(), converted.Bits() + size_t(converted.RowBytes()) * 192, direct.Bits()))
+        << depth;
+  }
+}
+
 TEST(FastDIB, ConvertTo32ZeroesFourthByteAndTo16Truncates) {
   Bitmap bitmap(1, 1);
   bitmap.setPixel(0, 0, ColorRef::fromRgb(255, 100, 9));

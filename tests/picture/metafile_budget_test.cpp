@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -33,12 +34,26 @@ CairoSurface SmallSurface() {
 }
 
 TEST(MetafileBudget, WhatTheChildDrawsComesBackOnWhite) {
-  const Bitmap picture = RenderWithinBudget(SmallSurface, 3, 2, kSmallBudget);
+  std::vector<std::string> messages;
+  const Bitmap picture = RenderWithinBudget(SmallSurface, 3, 2, messages, kSmallBudget);
   ASSERT_EQ(picture.width(), 3);
   EXPECT_EQ(picture.pixel(0, 0), ColorRef::fromRgb(200, 0, 0));
   EXPECT_EQ(picture.pixel(1, 0), ColorRef::fromRgb(127, 127, 255));  // premultiplied blue over white
   EXPECT_EQ(picture.pixel(2, 0), ColorRef::fromRgb(255, 255, 255));
   EXPECT_EQ(picture.pixel(2, 1), ColorRef::fromRgb(0, 160, 0));
+}
+
+TEST(MetafileBudget, WhatTheLibrariesWriteToStandardErrorBecomesMessages) {
+  std::vector<std::string> messages;
+  const Bitmap picture = RenderWithinBudget(
+      [] {
+        std::fputs("font not found\n\n(process:1): another line\n", stderr);
+        std::fflush(stderr);
+        return SmallSurface();
+      },
+      3, 2, messages, kSmallBudget);
+  EXPECT_EQ(picture.width(), 3);
+  EXPECT_THAT(messages, ::testing::ElementsAre("font not found", "(process:1): another line"));
 }
 
 TEST(MetafileBudget, RendersThatFailAreRefusedWithTheirCause) {
@@ -80,7 +95,8 @@ TEST(MetafileBudget, RendersThatFailAreRefusedWithTheirCause) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_THAT(ErrorOf([&] { RenderWithinBudget(c.render, 4, 4, kSmallBudget); }), HasSubstr(c.message));
+    std::vector<std::string> messages;
+    EXPECT_THAT(ErrorOf([&] { RenderWithinBudget(c.render, 4, 4, messages, kSmallBudget); }), HasSubstr(c.message));
   }
 }
 

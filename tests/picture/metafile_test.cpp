@@ -42,15 +42,24 @@ void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 
 using Render = std::function<Bitmap(std::span<const uint8_t>)>;
 
+Bitmap Wmf(std::span<const uint8_t> bytes) {
+  DecodeNotes notes;
+  return RenderWmf(bytes, notes);
+}
+Bitmap Emf(std::span<const uint8_t> bytes) {
+  DecodeNotes notes;
+  return RenderEmf(bytes, notes);
+}
+
 struct Case {
   const char* file;
   Render render;
 };
 
 const Case kCases[] = {
-    {"shapes.wmf", RenderWmf},
-    {"shapes_plain.wmf", RenderWmf},
-    {"shapes.emf", RenderEmf},
+    {"shapes.wmf", Wmf},
+    {"shapes_plain.wmf", Wmf},
+    {"shapes.emf", Emf},
 };
 
 // Signed distance of (x, y) from the line through a and b, positive on the side of c.
@@ -123,7 +132,7 @@ TEST(Metafile, FixturesRenderAtTheirOwnSizeOnWhite) {
 
 TEST(Metafile, BitmapsAreDrawn) {
   // An orange 2 x 2 bitmap stretched over (24, 16)-(72, 48); its edges may be smoothed.
-  for (const Case& c : {Case{"bitmap.wmf", RenderWmf}, Case{"bitmap.emf", RenderEmf}}) {
+  for (const Case& c : {Case{"bitmap.wmf", Wmf}, Case{"bitmap.emf", Emf}}) {
     SCOPED_TRACE(c.file);
     const std::string path = PictureFile(c.file);
     const Bitmap picture = c.render(ReadBytes(path));
@@ -151,8 +160,8 @@ TEST(Metafile, TextIsDrawn) {
   // above or below it (glyph numbers read as other, wider letters with accents). Glyph
   // numbers once made the converter tear fontconfig down, which aborted the process once
   // text had been drawn before: hence text first and the glyph file twice.
-  for (const Case& c : {Case{"text.wmf", RenderWmf}, Case{"text.emf", RenderEmf},
-                        Case{"text_glyphs.emf", RenderEmf}, Case{"text_glyphs.emf", RenderEmf}}) {
+  for (const Case& c : {Case{"text.wmf", Wmf}, Case{"text.emf", Emf},
+                        Case{"text_glyphs.emf", Emf}, Case{"text_glyphs.emf", Emf}}) {
     SCOPED_TRACE(c.file);
     const std::string path = PictureFile(c.file);
     const Bitmap picture = c.render(ReadBytes(path));
@@ -176,7 +185,7 @@ TEST(Metafile, HugeTextIsHeldToADrawableSize) {
   const std::string path = PictureFile("text.emf");
   std::vector<uint8_t> bytes = ReadBytes(path);
   Put32(bytes, 108 + 12, uint32_t(-2000000000));  // the font's height
-  EXPECT_EQ(RenderEmf(bytes).width(), 96);
+  EXPECT_EQ(Emf(bytes).width(), 96);
 
   // Sizes are held to kMaxTextPixels in bitmap pixels, through the groups' transforms
   // (a matrix counts as enlarging by the root of the sum of its squares, 1414 here).
@@ -195,7 +204,7 @@ TEST(Metafile, PlaceableUnitsPerInchSetTheSize) {
   const std::string path = PictureFile("shapes.wmf");
   std::vector<uint8_t> bytes = ReadBytes(path);
   Put16(bytes, 14, 2880);
-  ExpectShapes(RenderWmf(bytes), 0.5);
+  ExpectShapes(Wmf(bytes), 0.5);
 
   // 1440 units at 1000 per inch are 138.24 pixels, 960 are 92.16.
   Put16(bytes, 14, 1000);
@@ -213,7 +222,7 @@ TEST(Metafile, EmfFrameSetsTheSize) {
   Put32(bytes, 36, 2 * 1693);
   Put32(bytes, 80, 2 * 254);
   Put32(bytes, 84, 2 * 254);
-  ExpectShapes(RenderEmf(bytes), 2);
+  ExpectShapes(Emf(bytes), 2);
 
   Put32(bytes, 32, 2539);
   Put32(bytes, 36, 1270);
@@ -281,15 +290,15 @@ TEST(Metafile, BrokenFilesAreRefusedWithTheReason) {
     const std::string path = PictureFile(bad.file);
     std::vector<uint8_t> bytes = ReadBytes(path);
     bad.spoil(bytes);
-    const Render render = std::string(bad.file).ends_with(".emf") ? Render(RenderEmf) : Render(RenderWmf);
+    const Render render = std::string(bad.file).ends_with(".emf") ? Render(Emf) : Render(Wmf);
     EXPECT_THAT(ErrorOf(render, bytes), HasSubstr(bad.reason));
   }
 }
 
 TEST(Metafile, EachReaderRefusesTheOtherKind) {
   const std::string wmf = PictureFile("shapes.wmf"), emf = PictureFile("shapes.emf");
-  EXPECT_THAT(ErrorOf(RenderWmf, ReadBytes(emf)), HasSubstr("not a Windows metafile"));
-  EXPECT_THAT(ErrorOf(RenderEmf, ReadBytes(wmf)), HasSubstr("not an enhanced metafile"));
+  EXPECT_THAT(ErrorOf(Wmf, ReadBytes(emf)), HasSubstr("not a Windows metafile"));
+  EXPECT_THAT(ErrorOf(Emf, ReadBytes(wmf)), HasSubstr("not an enhanced metafile"));
 }
 
 TEST(Metafile, LoadPictureReadsBothKindsWhateverTheCase) {

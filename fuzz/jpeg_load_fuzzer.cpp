@@ -1,0 +1,4 @@
+// Reads the input as the program reads a .jpeg file, through the loader.
+#include "picture_decode_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return FuzzDecode(data, size, "jpeg"); }
