@@ -1,3 +1,4 @@
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "cli/standard_streams.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
+#include "picture/picture_header.h"
+#include "screen/error.h"
 
 namespace tavlin::cli {
 
@@ -72,7 +75,14 @@ int RunFit(Args& args) {
   if (!IsStandardStream(a.input)) RefuseOutputsThatAreInputs({a.input}, {a.output});
   const LoadedPicture loaded = LoadInputPicture(a.input, a.inputFormat);
   TellWarnings(loaded.warnings, a.strict, PrintWarning);
-  const Bitmap fitted = FitPicture(loaded.picture, a.depth, a.framing);
+  const Bitmap fitted = [&] {
+    try {
+      return FitPicture(loaded.picture, a.depth, a.framing);
+    } catch (const std::bad_alloc&) {
+      const PictureDimensions size{loaded.picture.width(), loaded.picture.height()};
+      throw Error(NotEnoughMemory(InputName(a.input), size));
+    }
+  }();
   const Bitmap adjusted = ApplyAdjustmentOptions(fitted, a.adjustments, a.depth);
   StopIfInterrupted();
   WriteOutput(a.output, EncodePreview(adjusted, a.output));

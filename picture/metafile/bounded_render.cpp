@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <exception>
 #include <new>
 #include <sstream>
 #include <string>
@@ -27,6 +28,12 @@ namespace {
 enum Outcome : uint8_t { kPicture, kFailure, kNoMemory, kNothingDrawn };
 
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
+// A render always computes, so a child that takes no processor time for this long is
+// stuck: a lock that another thread of the parent held at the fork (the allocator's,
+// a library's) stays locked in the child. It is tried again, a few times.
+constexpr auto kStallTime = std::chrono::seconds(2);
+constexpr int kAttempts = 3;
+struct Stalled {};
 constexpr size_t kMaxMessageLines = 16;
 constexpr size_t kMaxMessageBytes = 16 << 10;
 
@@ -88,6 +95,8 @@ bool SendSurface(int fd, cairo_surface_t* surface) {
     sent = SendMessage(fd, kFailure, e.what());
   } catch (const std::bad_alloc&) {
     sent = SendMessage(fd, kNoMemory, "");
+  } catch (const std::exception& e) {
+    sent = SendMessage(fd, kFailure, std::string("drawing it failed (") + e.what() + ")");
   }
   _exit(sent ? 0 : 1);
 }
@@ -138,7 +147,8 @@ class Child {
         errors_(errors),
         budget_(budget),
         baseline_(OwnResidentBytes()),
-        deadline_(std::chrono::steady_clock::now() + 3 * budget.processorTime) {}
+        deadline_(std::chrono::steady_clock::now() + 3 * budget.processorTime),
+        lastProgress_(std::chrono::steady_clock::now()) {}
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
   ~Child() {
@@ -219,11 +229,18 @@ class Child {
   void checkBudget() {
     if (reaped_) return;
     const Usage usage = UsageOf(pid_);
+    const auto now = std::chrono::steady_clock::now();
+    if (usage.processorTime > lastTime_) {
+      lastTime_ = usage.processorTime;
+      lastProgress_ = now;
+    } else if (now - lastProgress_ > kStallTime) {
+      throw Stalled{};
+    }
     std::string over;
     if (usage.processorTime > budget_.processorTime)
       over = "drawing it took more than " + std::to_string(budget_.processorTime.count()) +
              " s of processor time, over the time budget";
-    else if (std::chrono::steady_clock::now() > deadline_)
+    else if (now > deadline_)
       over = "drawing it took more than " + std::to_string((3 * budget_.processorTime).count()) +
              " s, over the time budget";
     else if (usage.residentBytes > baseline_ + budget_.bytes)
@@ -244,14 +261,14 @@ class Child {
   RenderBudget budget_;
   size_t baseline_;
   std::chrono::steady_clock::time_point deadline_;
+  std::chrono::milliseconds lastTime_{0};  // the child's processor time when last seen growing
+  std::chrono::steady_clock::time_point lastProgress_;
   bool reaped_ = false;
   int status_ = 0;
 };
 
-}  // namespace
-
-Bitmap RenderWithinBudget(const std::function<CairoSurface()>& render, int width, int height,
-                          std::vector<std::string>& messages, const RenderBudget& budget) {
+Bitmap RenderOnce(const std::function<CairoSurface()>& render, int width, int height,
+                  std::vector<std::string>& messages, const RenderBudget& budget) {
   int fds[2], errors[2];
   if (pipe2(fds, O_CLOEXEC) != 0)
     throw Error(std::string("the metafile renderer cannot start (") + std::strerror(errno) + ")");
@@ -305,6 +322,20 @@ Bitmap RenderWithinBudget(const std::function<CairoSurface()>& render, int width
     for (int x = 0; x < width; ++x) picture.setPixel(x, y, ColorRef{row[size_t(x)]});
   }
   return picture;
+}
+
+}  // namespace
+
+Bitmap RenderWithinBudget(const std::function<CairoSurface()>& render, int width, int height,
+                          std::vector<std::string>& messages, const RenderBudget& budget) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return RenderOnce(render, width, height, messages, budget);
+    } catch (const Stalled&) {
+      if (attempt == kAttempts)
+        throw Error("drawing it stalled: the renderer stopped working " + std::to_string(kAttempts) + " times");
+    }
+  }
 }
 
 }  // namespace tavlin

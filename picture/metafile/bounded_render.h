@@ -15,7 +15,8 @@ namespace tavlin {
 
 struct RenderBudget {
   // Processor time the render may take; it is also stopped after three times this of
-  // waiting (a render that sleeps or waits on a lock).
+  // waiting, and tried again (twice at most) once it takes no processor time for 2 s
+  // (stuck on a lock the fork left locked).
   std::chrono::seconds processorTime;
   // Memory the render may add to what the process held before it.
   size_t bytes;
@@ -30,9 +31,9 @@ inline constexpr RenderBudget kMetafileBudget{std::chrono::seconds(5), size_t(1)
 // What the libraries write to standard error in the child goes to `messages`, a
 // line each (the first 16), never to the program's standard error.
 // Throws tavlin::Error naming the budget when the child is over it ("drawing it
-// took more than 5 s of processor time, the time budget"), the child's own
-// tavlin::Error message when `render` throws one, and saying so when the child
-// crashes or draws nothing.
+// took more than 5 s of processor time, the time budget") or stalls every time,
+// the child's own tavlin::Error message when `render` throws one, and saying so
+// when the child crashes or draws nothing.
 Bitmap RenderWithinBudget(const std::function<CairoSurface()>& render, int width, int height,
                           std::vector<std::string>& messages, const RenderBudget& budget = kMetafileBudget);
 

@@ -170,12 +170,13 @@ TEST_P(TwoScreenTest, AFailingProgressReportEndsTheConversion) {
 }
 
 // The fast search must pick exactly what costing every entry one by one picks:
-// on a real picture, on noise, and where entries tie.
+// on a real picture, on noise, and where entries tie; on one thread, on an
+// odd number (more than a small machine has cores) and on every core.
 TEST_P(TwoScreenTest, FastEqualsLiteral) {
   const Mode& mode = GetParam();
   for (const Bitmap& picture : {SamplePicture(), NoisePicture(1), FlatBlocks()}) {
     const ConvertResult literal = mode.literal(picture, {});
-    for (int threads : {1, 0}) {
+    for (int threads : {1, 3, 0}) {
       ConvertOptions options;
       options.threads = threads;
       const ConvertResult fast = mode.fast(picture, options);

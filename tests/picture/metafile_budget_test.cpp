@@ -84,7 +84,7 @@ TEST(MetafileBudget, RendersThatFailAreRefusedWithTheirCause) {
          for (;;) pause();
          return CairoSurface();
        },
-       "drawing it took more than 3 s, over the time budget"},
+       "drawing it stalled: the renderer stopped working 3 times"},
       {"memory beyond the budget",
        [] {
          std::vector<char> memory(size_t(512) << 20, 1);
