@@ -16,7 +16,6 @@ class RxSlider : public QAbstractSlider {
   QLabel* captionLabel() const { return caption_; }
   QLabel* countLabel() const { return count_; }
   // The value a double-click goes back to; the value it was made with.
-  int startValue() const { return start_; }
   void setStartValue(int value) { start_ = value; }
   void reset() { setValue(start_); }
 
@@ -36,8 +35,8 @@ class RxSlider : public QAbstractSlider {
   QLabel* caption_;
   QLabel* count_;
   bool dragging_ = false;
-  int grabOffset_ = 0;
-  int start_ = 0;  // mouse x minus the thumb's centre when it was grabbed
+  int grabOffset_ = 0;  // mouse x minus the thumb's centre when it was grabbed
+  int start_ = 0;
 };
 
 }  // namespace tavlin

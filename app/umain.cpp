@@ -100,14 +100,14 @@ struct Control {
   T* TfrmMain::*member;
 };
 
-struct TfrmMain::TopPrioritySpec {
+struct TfrmMain::TopPriorityTraits {
   Control<RxSlider> slider;
   Control<QLabel> count;
   std::atomic<double> TfrmMain::*factor;
   Handler change;
 };
 
-struct TfrmMain::PageSpec {
+struct TfrmMain::PageTraits {
   ScreenMode mode;
   Control<BitmapButton> button;  // the mode button on the left
   QRect buttonPlace;
@@ -122,25 +122,25 @@ struct TfrmMain::PageSpec {
   Control<FlatButton> load;
   Handler loadClick;
   tbytelist TfrmMain::*list;
-  const char* filter;                  // the page's dialogs: raw, then Hobeta
-  const TopPrioritySpec* topPriority;  // the two MultiColor pages
+  const char* filter;                    // the page's dialogs: raw, then Hobeta
+  const TopPriorityTraits* topPriority;  // the two MultiColor pages
 };
 
 namespace {
 
-const TfrmMain::TopPrioritySpec kMCXTopPriority{{"sldMCXTopPriority", &TfrmMain::sldMCXTopPriority},
-                                                {"lblMCXTopPriorityCount", &TfrmMain::lblMCXTopPriorityCount},
-                                                &TfrmMain::MCXTopPriority,
-                                                &TfrmMain::sldMCXTopPriorityChange};
-const TfrmMain::TopPrioritySpec kMCTopPriority{{"sldMCTopPriority", &TfrmMain::sldMCTopPriority},
-                                               {"lblMCTopPriorityCount", &TfrmMain::lblMCTopPriorityCount},
-                                               &TfrmMain::MCTopPriority,
-                                               &TfrmMain::sldMCTopPriorityChange};
+const TfrmMain::TopPriorityTraits kMCXTopPriority{{"sldMCXTopPriority", &TfrmMain::sldMCXTopPriority},
+                                                   {"lblMCXTopPriorityCount", &TfrmMain::lblMCXTopPriorityCount},
+                                                   &TfrmMain::MCXTopPriority,
+                                                   &TfrmMain::sldMCXTopPriorityChange};
+const TfrmMain::TopPriorityTraits kMCTopPriority{{"sldMCTopPriority", &TfrmMain::sldMCTopPriority},
+                                                  {"lblMCTopPriorityCount", &TfrmMain::lblMCTopPriorityCount},
+                                                  &TfrmMain::MCTopPriority,
+                                                  &TfrmMain::sldMCTopPriorityChange};
 
 constexpr QRect kSaveAbove(63, 2, 59, 15), kSaveBeside(125, 18, 59, 15);
 
 // In page order, which is ScreenMode's order.
-const TfrmMain::PageSpec kPages[] = {
+const TfrmMain::PageTraits kPages[] = {
     {ScreenMode::ThreeColor, {"btn3Color", &TfrmMain::btn3Color}, QRect(18, 28, 52, 53), &TfrmMain::btn3ColorClick,
      {"img3color", &TfrmMain::img3color}, nullptr,
      {"fbConvert3C", &TfrmMain::fbConvert3C}, &TfrmMain::fbConvert3CClick,
@@ -216,7 +216,7 @@ QString LoadNote(const LoadedScreen& loaded) {
 
 }  // namespace
 
-const TfrmMain::PageSpec& TfrmMain::Spec(ScreenMode mode) { return kPages[size_t(mode)]; }
+const TfrmMain::PageTraits& TfrmMain::Traits(ScreenMode mode) { return kPages[size_t(mode)]; }
 
 template <typename Work>
 bool TfrmMain::attempt(const QString& action, Work&& work) {
@@ -275,12 +275,12 @@ void TfrmMain::createControls() {
   pgBar->setRange(0, kPictureHeight);
   pgBar->setSuffix(tr(" of 192 lines"));
 
-  for (const PageSpec& spec : kPages) {
-    const ScreenMode mode = spec.mode;
-    BitmapButton* button = Place(this, spec.button, this, spec.buttonPlace,
+  for (const PageTraits& traits : kPages) {
+    const ScreenMode mode = traits.mode;
+    BitmapButton* button = Place(this, traits.button, this, traits.buttonPlace,
                                  [mode](QPainter& p, QRect r, ButtonState s) { DrawModeButton(p, r, mode, s); });
     button->setCursor(Qt::PointingHandCursor);
-    ConnectHandler(this, button, &QAbstractButton::clicked, spec.show);
+    ConnectHandler(this, button, &QAbstractButton::clicked, traits.show);
   }
 
   sldContrastR = MakeSlider("sldContrastR", "lblContrastR", this, QRect(84, 26, 121, 21), tr("Contrast     R"),
@@ -310,11 +310,11 @@ void TfrmMain::createControls() {
   white.setColor(QPalette::Window, Qt::white);
   Notebook->setPalette(white);
   Notebook->setAutoFillBackground(true);
-  for (const PageSpec& spec : kPages) {
+  for (const PageTraits& traits : kPages) {
     auto* pageWidget = new QWidget;
-    pageWidget->setObjectName(QStringLiteral("Page") + Str(ModeInfo(spec.mode).name).toUpper());
+    pageWidget->setObjectName(QStringLiteral("Page") + Str(ModeInfo(traits.mode).name).toUpper());
     Notebook->addWidget(pageWidget);
-    createPage(spec, pageWidget);
+    createPage(traits, pageWidget);
   }
 
   for (RxSlider* slider : adjustmentSliders())
@@ -340,16 +340,16 @@ void TfrmMain::createControls() {
 }
 
 // The page's controls and their handlers, from its row.
-void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
-  const ScreenMode mode = spec.mode;
+void TfrmMain::createPage(const PageTraits& traits, QWidget* w) {
+  const ScreenMode mode = traits.mode;
   Page& pg = page(mode);
   MakeLabel(QStringLiteral("lblTitle%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
             QPoint(2, 2), Str(ModeInfo(mode).title), true);
-  pg.image = Place(this, spec.image, w, QRect(1, 35, kPictureWidth, kPictureHeight));
-  pg.convert = Place(this, spec.convert, w, QRect(1, 18, 59, 15), tr("Convert"));
-  pg.save = Place(this, spec.save, w, spec.savePlace, tr("Save"));
-  pg.load = Place(this, spec.load, w, QRect(63, 18, 59, 15), tr("Load"));
-  pg.list = &(this->*spec.list);
+  pg.image = Place(this, traits.image, w, QRect(1, 35, kPictureWidth, kPictureHeight));
+  pg.convert = Place(this, traits.convert, w, QRect(1, 18, 59, 15), tr("Convert"));
+  pg.save = Place(this, traits.save, w, traits.savePlace, tr("Save"));
+  pg.load = Place(this, traits.load, w, QRect(63, 18, 59, 15), tr("Load"));
+  pg.list = &(this->*traits.list);
   pg.status = Make<PageStatus>(
       QStringLiteral("lblStatus%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
       QRect(1, 35 + kPictureHeight - 15, kPictureWidth, 15));
@@ -366,22 +366,22 @@ void TfrmMain::createPage(const PageSpec& spec, QWidget* w) {
   pg.save->setEnabled(false);
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
-  addViewOpeners(spec, pg.image);
+  addViewOpeners(traits, pg.image);
   connect(pg.image, &PictureBox::fileDropped, this, [this, mode](const QString& path) { loadScreenFile(mode, path); });
-  ConnectHandler(this, pg.convert, &QAbstractButton::clicked, spec.convertClick);
-  ConnectHandler(this, pg.save, &QAbstractButton::clicked, spec.saveClick);
-  ConnectHandler(this, pg.load, &QAbstractButton::clicked, spec.loadClick);
+  ConnectHandler(this, pg.convert, &QAbstractButton::clicked, traits.convertClick);
+  ConnectHandler(this, pg.save, &QAbstractButton::clicked, traits.saveClick);
+  ConnectHandler(this, pg.load, &QAbstractButton::clicked, traits.loadClick);
 
   if (mode == ScreenMode::ThreeColor) addDitherChoice(w);
-  if (spec.topPriority) addTopPriority(*spec.topPriority, w);
+  if (traits.topPriority) addTopPriority(*traits.topPriority, w);
 }
 
 // A double-click on the preview opens the view; a single click keeps its own
 // meaning (Load on four pages), told apart by ClickSplitter.
-void TfrmMain::addViewOpeners(const PageSpec& spec, PictureBox* image) {
-  const ScreenMode mode = spec.mode;
+void TfrmMain::addViewOpeners(const PageTraits& traits, PictureBox* image) {
+  const ScreenMode mode = traits.mode;
   auto* clicks = new ClickSplitter(image);
-  ConnectHandler(this, clicks, &ClickSplitter::clicked, spec.imageClick);
+  ConnectHandler(this, clicks, &ClickSplitter::clicked, traits.imageClick);
   connect(clicks, &ClickSplitter::doubleClicked, this, [this, mode] { openView(mode); });
   image->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* view = new QAction(tr("View…"), image);
@@ -389,7 +389,7 @@ void TfrmMain::addViewOpeners(const PageSpec& spec, PictureBox* image) {
   view->setShortcutContext(Qt::WidgetShortcut);  // the window's own F3 serves the keyboard
   connect(view, &QAction::triggered, this, [this, mode] { openView(mode); });
   auto* load = new QAction(tr("Load…"), image);
-  ConnectHandler(this, load, &QAction::triggered, spec.loadClick);
+  ConnectHandler(this, load, &QAction::triggered, traits.loadClick);
   image->addActions({view, load});
 }
 
@@ -426,11 +426,11 @@ void TfrmMain::addDitherChoice(QWidget* w) {
   connect(fcb3C, &QComboBox::currentIndexChanged, this, &TfrmMain::fcb3CChange);
 }
 
-void TfrmMain::addTopPriority(const TopPrioritySpec& spec, QWidget* w) {
-  RxSlider* slider = this->*spec.slider.member =
-      MakeSlider(spec.slider.name, spec.count.name, w, QRect(128, 6, 121, 25), tr("Top Priority"), 0, 100,
-                 75, this->*spec.count.member);
-  connect(slider, &QAbstractSlider::valueChanged, this, spec.change);
+void TfrmMain::addTopPriority(const TopPriorityTraits& traits, QWidget* w) {
+  RxSlider* slider = this->*traits.slider.member =
+      MakeSlider(traits.slider.name, traits.count.name, w, QRect(128, 6, 121, 25), tr("Top Priority"), 0, 100,
+                 75, this->*traits.count.member);
+  connect(slider, &QAbstractSlider::valueChanged, this, traits.change);
 }
 
 void TfrmMain::setSecondaryWindows(QDialog* about, QDialog* help) {
@@ -447,7 +447,8 @@ bool TfrmMain::busy() const { return conversionRunning() && !live(); }
 TfrmMain::Inputs TfrmMain::inputs(ScreenMode mode) const {
   int option = 0;
   if (mode == ScreenMode::ThreeColor) option = DitherMode3C;
-  if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) option = (this->*topPriority->slider.member)->value();
+  if (const TopPriorityTraits* topPriority = Traits(mode).topPriority)
+    option = (this->*topPriority->slider.member)->value();
   return {pictureNumber_, sliders_, option};
 }
 
@@ -505,7 +506,7 @@ void TfrmMain::follow() {
 }
 
 void TfrmMain::updateStaleMarks() {
-  for (const PageSpec& spec : kPages) page(spec.mode).image->setStale(stale(spec.mode));
+  for (const PageTraits& traits : kPages) page(traits.mode).image->setStale(stale(traits.mode));
   pgBar->setNote(stale(currentPage()) && !conversionRunning() ? tr("out of date") : QString());
 }
 
@@ -658,10 +659,10 @@ void TfrmMain::sldMCTopPriorityChange() { topPriorityChanged(ScreenMode::MultiCo
 void TfrmMain::sldMCXTopPriorityChange() { topPriorityChanged(ScreenMode::DoubleMultiColor); }
 
 void TfrmMain::topPriorityChanged(ScreenMode mode) {
-  const TopPrioritySpec& spec = *Spec(mode).topPriority;
-  const int value = (this->*spec.slider.member)->value();
-  (this->*spec.count.member)->setText(QString::number(value));
-  this->*spec.factor = TopPriorityFactor(value);
+  const TopPriorityTraits& traits = *Traits(mode).topPriority;
+  const int value = (this->*traits.slider.member)->value();
+  (this->*traits.count.member)->setText(QString::number(value));
+  this->*traits.factor = TopPriorityFactor(value);
   follow();
 }
 
@@ -686,7 +687,8 @@ void TfrmMain::imgMCXClick() { loadPage(ScreenMode::DoubleMultiColor); }
 void TfrmMain::convertPage(ScreenMode mode) {
   if (busy()) return;
   ConvertOptions options;
-  if (const TopPrioritySpec* topPriority = Spec(mode).topPriority) options.topPriority = &(this->*topPriority->factor);
+  if (const TopPriorityTraits* topPriority = Traits(mode).topPriority)
+    options.topPriority = &(this->*topPriority->factor);
   options.ditherMode = DitherMode(DitherMode3C);
   options.screenDepth = ScreenDepth;
   // Converters that set no range of their own report lines of 0..192.
@@ -736,7 +738,7 @@ void TfrmMain::savePage(ScreenMode mode) {
                            tr("This screen was not made from the current picture, sliders and options. "
                               "Save it anyway?")))
       return;
-    FileDialogRequest request = PageSaveDialog(mode, tr(Spec(mode).filter));
+    FileDialogRequest request = PageSaveDialog(mode, tr(Traits(mode).filter));
     if (!page(mode).name.isEmpty()) request.fileName = page(mode).name + u'.' + request.defaultSuffix;
     const auto choice = askFile(QStringLiteral("folders/save-") + Str(ModeInfo(mode).name), request, true);
     if (!choice) return;
@@ -757,7 +759,7 @@ void TfrmMain::savePage(ScreenMode mode) {
 void TfrmMain::loadPage(ScreenMode mode) {
   if (busy()) return;
   attempt(tr("Opening a screen"), [&] {
-    const FileDialogRequest request = PageOpenDialog(mode, tr(Spec(mode).filter));
+    const FileDialogRequest request = PageOpenDialog(mode, tr(Traits(mode).filter));
     if (const auto choice = askFile(QStringLiteral("folders/open-") + Str(ModeInfo(mode).name), request, false))
       loadScreenFile(mode, choice->path);
   });

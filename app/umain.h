@@ -180,8 +180,8 @@ class TfrmMain : public QWidget {
   void imgMCXClick();
 
   // How the pages differ: names, places, lists, dialogs, handlers (the table in umain.cpp).
-  struct PageSpec;
-  struct TopPrioritySpec;
+  struct PageTraits;
+  struct TopPriorityTraits;
 
  signals:
   void framingChanged(tavlin::Framing framing);
@@ -192,7 +192,7 @@ class TfrmMain : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  static const PageSpec& Spec(ScreenMode mode);
+  static const PageTraits& Traits(ScreenMode mode);
 
   // What a page's conversion is made from.
   struct Inputs {
@@ -218,10 +218,10 @@ class TfrmMain : public QWidget {
   };
 
   void createControls();
-  void createPage(const PageSpec& spec, QWidget* page);
-  void addViewOpeners(const PageSpec& spec, PictureBox* image);
+  void createPage(const PageTraits& traits, QWidget* page);
+  void addViewOpeners(const PageTraits& traits, PictureBox* image);
   void addDitherChoice(QWidget* page);
-  void addTopPriority(const TopPrioritySpec& spec, QWidget* page);
+  void addTopPriority(const TopPriorityTraits& traits, QWidget* page);
   Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
 
   // After any change: the stale marks, and with Live on the current page's conversion.

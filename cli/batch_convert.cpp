@@ -69,6 +69,11 @@ class BatchReport {
 
 void MakeFolder(const fs::path& dir) {
   std::error_code ec;
+  // create_directories reports a file in the way as "File exists", which says nothing of what is
+  // wrong; the check drops a trailing slash, under which a file is not found at all.
+  const fs::path named = dir.has_filename() ? dir : dir.parent_path();
+  if (fs::exists(named, ec) && !fs::is_directory(named, ec))
+    throw Error("Cannot use the folder " + dir.string() + ": it is a file, not a folder");
   fs::create_directories(dir, ec);
   if (ec || !fs::is_directory(dir))
     throw Error("Cannot use the folder " + dir.string() + ": " + (ec ? ec.message() : "not a folder"));

@@ -7,7 +7,7 @@ namespace {
 constexpr Command kCommands[] = {
     {"convert", "convert a picture into a Spectrum screen file", ConvertHelp, RunConvert},
     {"decode", "write the preview of a Spectrum screen file as PNG", DecodeHelp, RunDecode},
-    {"export", "put a screen file on a tape, in a snapshot or in an .mlt file", ExportHelp, RunExport},
+    {"export", "write a screen file as a tape, snapshot, .mlt, assembler or C data", ExportHelp, RunExport},
     {"fit", "fit a picture to 256x192 and write it as PNG", FitHelp, RunFit},
     {"formats", "list the picture file extensions that can be loaded", FormatsHelp, RunFormats},
 };

@@ -6,6 +6,7 @@
 #include "cli/load_warnings.h"
 #include "cli/mode_option.h"
 #include "cli/standard_streams.h"
+#include "screen/file_io.h"
 #include "screen/hobeta.h"
 
 namespace tavlin::cli {
@@ -22,6 +23,8 @@ bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format) {
 ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {
   if (!IsStandardStream(path)) {
     if (format) throw UsageError("--input-format goes with - (standard input) as SCREENFILE");
+    // A folder or a device is refused by its kind before its extension counts, as a picture is.
+    if (!given && KindOf(path) != FileKind::Missing) CheckInputFile(path);
     return ModeOrExtension(given, path);
   }
   if (given) return *given;

@@ -50,8 +50,4 @@ std::vector<uint8_t> EncodePreview(const Bitmap& bitmap, const std::string& path
 #endif
 }
 
-void WritePreview(const Bitmap& bitmap, const std::string& path) {
-  ReplaceFileAtomically(path, EncodePreview(bitmap, path));
-}
-
 }  // namespace tavlin::cli

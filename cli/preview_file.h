@@ -19,7 +19,4 @@ void CheckPreviewName(const std::string& path);
 // The bytes of the file `path` names. Throws tavlin::Error "Cannot save PATH: reason".
 std::vector<uint8_t> EncodePreview(const Bitmap& bitmap, const std::string& path);
 
-// Saves EncodePreview(bitmap, path) through the atomic save.
-void WritePreview(const Bitmap& bitmap, const std::string& path);
-
 }  // namespace tavlin::cli

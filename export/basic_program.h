@@ -32,7 +32,6 @@ class BasicLine {
   // Ends a statement: the next one follows on the same line.
   BasicLine& colon() { return text(":"); }
 
-  int lineNumber() const { return number_; }
   // The line as stored: number (high byte first), length, body, ENTER.
   std::vector<uint8_t> bytes() const;
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "picture/pixel_map.h"
-
 namespace tavlin {
 
 void FillRamp(ChannelTable& table, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
@@ -43,11 +41,6 @@ ChannelTable AdditionTable(int32_t a) {
   ChannelTable table{};
   for (int32_t v = 0; v < 256; ++v) table[size_t(v)] = uint8_t(std::clamp(v + a, 0, 255));
   return table;
-}
-
-void ApplyChannelTables(TFastDIB& buffer, const ChannelTable& red, const ChannelTable& green,
-                        const ChannelTable& blue) {
-  MapPixels(buffer, ChannelTablesMap{red, green, blue});
 }
 
 ChannelTablesMap Then(const ChannelTablesMap& first, const ChannelTablesMap& second) {

@@ -1,10 +1,8 @@
 #pragma once
 // The 256-entry tables of the brightness, contrast and addition adjustments and
-// their application to a pixel buffer.
+// the colour maps made of them.
 #include <array>
 #include <cstdint>
-
-#include "picture/fastdib.h"
 
 namespace tavlin {
 
@@ -37,9 +35,5 @@ ChannelTablesMap Then(const ChannelTablesMap& first, const ChannelTablesMap& sec
 ChannelTablesMap BrightnessMap(int32_t red, int32_t green, int32_t blue);
 ChannelTablesMap ContrastMap(int32_t red, int32_t green, int32_t blue);
 ChannelTablesMap AdditionMap(int32_t red, int32_t green, int32_t blue);
-
-// Each channel of every pixel through its own table.
-void ApplyChannelTables(TFastDIB& buffer, const ChannelTable& red, const ChannelTable& green,
-                        const ChannelTable& blue);
 
 }  // namespace tavlin

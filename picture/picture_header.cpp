@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "picture/byte_reader.h"
+#include "picture/emf_header.h"
 #include "picture/gif_layout.h"
 #include "picture/icon_directory.h"
 #include "picture/jpeg_layout.h"
+#include "picture/wmf_header.h"
 
 namespace tavlin {
 namespace {
@@ -44,6 +46,14 @@ PictureDimensions Read(const ByteReader& f, std::span<const uint8_t> head, const
   if (e == "ico") {
     const IconEntry entry = ChooseIcon(head).entry;
     return {entry.width, entry.height};
+  }
+  if (e == "wmf") {
+    const MetafileSize size = ReadWmfLayout(head).size;  // whole in the head only when the file is small
+    return {size.width, size.height};
+  }
+  if (e == "emf") {
+    const MetafileSize size = ReadEmfLayout(head).size;
+    return {size.width, size.height};
   }
   if (e == "bmp") return Bmp(f);
   if (e == "webp") return Webp(f);

@@ -19,7 +19,8 @@ inline constexpr size_t kPictureHeaderBytes = size_t(64) << 10;
 
 // The size the header of a file of this extension (any letter case) gives, from
 // `head`, the file's first bytes; nullopt when the format keeps its size
-// elsewhere (TIFF, the metafiles, Netpbm's text) or the header is not readable.
+// elsewhere (TIFF, Netpbm's text, a metafile's records beyond the head) or the
+// header is not readable.
 std::optional<PictureDimensions> PictureSizeFromHeader(std::span<const uint8_t> head, const std::string& extension);
 
 // "not enough memory for NAME (W x H)", or without the size when `size` is nullopt.

@@ -27,6 +27,8 @@ struct Point {
 int16_t S16(const ByteReader& f, size_t at) { return int16_t(f.le16(at)); }
 
 void CheckHeader(const ByteReader& f, size_t at) {
+  // The type word tells a short file of another kind from a metafile cut short.
+  if (f.has(at, 2) && f.le16(at) != 1 && f.le16(at) != 2) throw Error("it is not a Windows metafile");
   f.need(at, kHeaderSize);
   const uint16_t type = f.le16(at), headerWords = f.le16(at + 2), version = f.le16(at + 4);
   if ((type != 1 && type != 2) || headerWords != kHeaderSize / 2 || (version != 0x0100 && version != 0x0300))

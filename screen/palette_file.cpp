@@ -74,6 +74,9 @@ DisplayPalette ReadPaletteFile(const std::string& path) {
 
 DisplayPalette ChoosePalette(const std::string& nameOrPath) {
   if (const DisplayPalette* builtIn = FindBuiltInPalette(nameOrPath)) return *builtIn;
+  // A mistyped name would otherwise read as a missing file alone.
+  if (KindOf(nameOrPath) == FileKind::Missing)
+    throw Error("Cannot use palette " + nameOrPath + ": it is neither a built-in palette nor a file");
   return ReadPaletteFile(nameOrPath);
 }
 

@@ -21,7 +21,8 @@ DisplayPalette ParsePaletteText(std::string_view text, const std::string& path);
 // Throws tavlin::Error naming the file and the reason.
 DisplayPalette ReadPaletteFile(const std::string& path);
 
-// A built-in palette's name, else the path of a palette file.
+// A built-in palette's name, else the path of a palette file. Throws
+// tavlin::Error "Cannot use palette NAME: reason" when it is neither.
 DisplayPalette ChoosePalette(const std::string& nameOrPath);
 
 }  // namespace tavlin

@@ -135,7 +135,7 @@ TEST_F(BatchCli, AnOutputFolderThatIsAFileIsAFailureNamingIt) {
   test::WriteBytes(folder.file("taken"), {1});
   const CliRun run = RunCli({"convert", "-m", "ns", "-o", "taken", "png.png"}, folder);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(Has(run.err, "taken")) << run.err;
+  EXPECT_TRUE(Has(run.err, "Cannot use the folder taken/: it is a file, not a folder")) << run.err;
 }
 
 TEST_F(BatchCli, AFolderIsRefusedWithoutRecursive) {

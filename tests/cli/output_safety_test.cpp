@@ -104,6 +104,59 @@ TEST_F(OutputSafety, AFullDiskLeavesTheOldFilesAndFails) {
   }
 }
 
+// A folder nothing can be written into: a read-only tmpfs for root, whom
+// permissions do not stop, else a folder without write permission.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const fs::path& at) : at_(at) {
+    fs::create_directory(at_);
+    mounted_ = ::geteuid() == 0 && ::mount("tavlin-test", at_.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+    if (!mounted_) fs::permissions(at_, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  ~ReadOnlyFolder() {
+    if (mounted_)
+      ::umount2(at_.c_str(), MNT_DETACH);
+    else
+      fs::permissions(at_, fs::perms::owner_all);
+  }
+  // What the system says of a write there.
+  std::string reason() const { return mounted_ ? "Read-only file system" : "Permission denied"; }
+
+ private:
+  fs::path at_;
+  bool mounted_ = false;
+};
+
+// Every command that writes names the file it could not write and why, in one line.
+TEST_F(OutputSafety, AReadOnlyFolderFailsEveryCommandNamingTheFileAndWhy) {
+  const ReadOnlyFolder ro(folder.path() / "ro");
+  test::WriteBytes(folder.file("s.scr"), Bytes(6912, 0x55));
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"fit", "photo.jpg", "ro/x.png"}, "Cannot save ro/x.png: "},
+      {{"convert", "-m", "ns", "photo.jpg", "ro/x.scr"}, "Cannot save ro/x.scr: "},
+      {{"convert", "--sample", "-m", "ns", "x.scr", "--preview", "ro/x.png"}, "Cannot save ro/x.png: "},
+      {{"decode", "s.scr", "ro/x.png"}, "Cannot save ro/x.png: "},
+      {{"export", "s.scr", "ro/x.tap"}, "Cannot save ro/x.tap: "},
+      {{"export", "s.scr", "ro/x.asm", "--split"}, "Cannot save ro/x.bitmap.bin: "},
+      {{"convert", "-m", "ns", "-o", "ro", "photo.jpg"}, "Cannot save ro/photo.scr: "},
+      {{"convert", "-m", "ns", "-o", "ro/sub", "photo.jpg"}, "Cannot use the folder ro/sub/: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin() + 1, "-q");
+    const CliRun run = RunCli(args, folder);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string("tavlin-cli ") + c.args[0] + ": " + c.message + ro.reason() + "\n");
+  }
+  EXPECT_FALSE(fs::exists(folder.file("x.scr")));
+  EXPECT_TRUE(Leftovers(folder.path()).empty());
+}
+
 // A convert whose preview cannot be written leaves no screen either, and an existing one as it was.
 TEST_F(OutputSafety, ConvertWritesTheScreenAndThePreviewOrNeither) {
   const CliRun fresh = RunCli({"convert", "--sample", "-m", "ns", "new.scr", "--preview", "missing/p.png"}, folder);
@@ -174,6 +227,8 @@ TEST_F(OutputSafety, InputsThatAreNotFilesAreRefusedByKind) {
       {{"convert", "-m", "ns", "-o", "out", "dir.png", "pipe.png"}, "pipe.png is a FIFO"},
       {{"decode", "pipe.scr", "x.png"}, "pipe.scr is a FIFO"},
       {{"decode", "-m", "ns", "/dev/zero", "x.png"}, "/dev/zero is a character device"},
+      {{"decode", "dir.png", "x.png"}, "dir.png is a folder"},
+      {{"export", "pipe.png", "x.tap"}, "pipe.png is a FIFO"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1]);

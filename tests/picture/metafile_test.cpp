@@ -253,6 +253,8 @@ const BadFile kBadFiles[] = {
     {"wmf record longer than the file", "shapes_plain.wmf", [](auto& b) { Put32(b, 18, 0x7FFFFFFF); },
      "the file is truncated"},
     {"wmf with a bad header", "shapes_plain.wmf", [](auto& b) { Put16(b, 2, 7); }, "not a Windows metafile"},
+    {"short text named .wmf", "shapes_plain.wmf", [](auto& b) { b.assign({'h', 'e', 'l', 'l', 'o', '\n'}); },
+     "not a Windows metafile"},
     {"wmf of 0 units per inch", "shapes.wmf", [](auto& b) { Put16(b, 14, 0); }, "0 units per inch"},
     {"wmf with empty bounds", "shapes.wmf", [](auto& b) { Put16(b, 10, 0); }, "the picture has no pixels"},
     {"wmf with bounds beyond 16 bits", "shapes.wmf", [](auto& b) { Put16(b, 6, uint16_t(-32000)); },

@@ -20,7 +20,7 @@ namespace {
 TEST(PictureHeader, GivesTheSizeEveryFixtureDecodesTo) {
   // Formats whose size the header always holds; the others may give none.
   const std::set<std::string> inHeader = {"bmp", "tga", "vst", "icb", "vda", "win", "rgb", "bw",  "png",
-                                          "gif", "jpg", "jpeg", "webp", "cel", "pic", "ico"};
+                                          "gif", "jpg", "jpeg", "webp", "cel", "pic", "ico", "wmf", "emf"};
   std::set<std::string> seen;
   for (const auto& entry : std::filesystem::directory_iterator(PictureFile(""))) {
     const std::string name = entry.path().filename().string();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/error.h"
+#include "support/error_of.h"
 #include "support/temp_folder.h"
 
 namespace tavlin {
@@ -75,7 +76,9 @@ TEST(PaletteFile, ChoosesABuiltInByNameElseReadsTheFile) {
   test::WriteBytes(path, std::vector<uint8_t>(lines.begin(), lines.end()));
   EXPECT_EQ(ChoosePalette("Fuse"), *FindBuiltInPalette("fuse"));
   EXPECT_EQ(ChoosePalette(path).colours[15], Rgb(15, 240, 240));
-  EXPECT_THROW(ChoosePalette(folder.file("missing.pal")), Error);
+  const std::string typo = folder.file("fusee");
+  EXPECT_EQ(test::ErrorOf([&] { ChoosePalette(typo); }),
+            "Cannot use palette " + typo + ": it is neither a built-in palette nor a file");
 
   std::vector<uint8_t> huge(kPaletteFileMaxBytes + 1, '\n');
   test::WriteBytes(path, huge);
