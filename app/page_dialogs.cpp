@@ -11,7 +11,11 @@ namespace {
 FileDialogRequest PageDialog(ScreenMode mode, const QString& title, const QString& filterText) {
   // The mode's first raw extension is its default.
   const QString extensions = QString::fromUtf8(ModeInfo(mode).extensions.data(), ModeInfo(mode).extensions.size());
-  return {title, ParseFilterText(filterText), extensions.section(u';', 0, 0)};
+  FileDialogRequest request;
+  request.title = title;
+  request.filters = ParseFilterText(filterText);
+  request.defaultSuffix = extensions.section(u';', 0, 0);
+  return request;
 }
 
 FileFilter Filter(const QString& description, const QStringList& patterns) {
@@ -31,7 +35,8 @@ FileDialogRequest PictureOpenDialog() {
     filters.push_back(Filter(QString::fromStdString(format.description), patterns));
   }
   filters[0] = Filter(QCoreApplication::translate("tavlin::TfrmMain", "All"), all);
-  FileDialogRequest request{{}, std::move(filters), {}};
+  FileDialogRequest request;
+  request.filters = std::move(filters);
   request.picturePreview = true;
   return request;
 }

@@ -143,7 +143,9 @@ int RunSingle(ConvertArgs& a) {
   if (a.positional.size() > 2 && !a.sample)
     throw UsageError("expected INPUT and OUTPUT; to convert several pictures give -o OUTDIR");
   if (a.positional.size() != wanted)
-    throw UsageError(a.sample ? "expected OUTPUT after --sample" : "expected INPUT and OUTPUT");
+    throw UsageError(!a.sample               ? "expected INPUT and OUTPUT"
+                     : a.positional.empty() ? "expected OUTPUT after --sample"
+                                            : "--sample converts the built-in picture: give OUTPUT alone, no INPUT");
   const std::string input = a.sample ? "" : a.positional[0];
   const std::string& output = a.positional.back();
   if (!input.empty() && std::filesystem::is_directory(input))

@@ -117,6 +117,7 @@ TEST_F(ConvertCli, UsageErrorsExitTwoWithAMessage) {
                         Case{{"--sample", "--top", "101", "out.scr"}, "--top takes a whole number from 0 to 100"},
                         Case{{"--sample", "--top", "-1", "out.scr"}, "--top takes a whole number from 0 to 100"},
                         Case{{"--sample"}, "expected OUTPUT"},
+                        Case{{"--sample", "in.png", "out.scr"}, "give OUTPUT alone, no INPUT"},
                         Case{{"--as-is", "in.png"}, "expected INPUT and OUTPUT"},
                         Case{{"--sample", "--frobnicate", "out.scr"}, "unknown option --frobnicate"}}) {
     const CliRun run = convert(k.args);
