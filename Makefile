@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 30
 # The metafile renderers (*_qt) draw in a child process held to its own budget, where
 # libFuzzer's limit on one allocation would cut in first and report it as a finding.
 
-.PHONY: deps test release bench run fuzz install package package-test clean
+.PHONY: deps test release bench bench-extended extended-check test-aarch64 run fuzz install package package-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,6 +27,25 @@ release: build/release/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target tavlin_bench
 	./build/release/bench/tavlin_bench
+
+# The converters with the software extended type against the x87 unit's, per mode.
+bench-extended: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target tavlin_bench tavlin_bench_soft_extended
+	bash scripts/bench-extended.sh build/release/bench
+
+# The software extended type against the x87 unit on many more operands than make test
+# gives it (EXTENDED_PAIRS of each kind of operand).
+EXTENDED_PAIRS ?= 20000000
+extended-check: deps
+	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLIN_SANITIZE=ON -DTAVLIN_BUILD_BENCH=OFF
+	cmake --build build/test -j $(JOBS) --target tavlin_tests_picture
+	TAVLIN_EXTENDED_PAIRS=$(EXTENDED_PAIRS) ./build/test/tests/tavlin_tests_picture --gtest_filter='SoftExtended.*'
+
+# The Qt-free core, its tests and tavlin-cli cross-built for 64-bit ARM and run under
+# qemu-aarch64; the ARM tavlin-cli must give the native one's bytes in every mode.
+test-aarch64: deps
+	AARCH64=1 bash scripts/install-deps.sh
+	bash scripts/test-aarch64.sh $(JOBS)
 
 run: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target tavlin

@@ -10,19 +10,20 @@
 // computed in plain double by accident.
 #include <cmath>
 
-#include "convert/extended.h"
+#include "picture/extended.h"
 
 namespace tavlin {
 
-inline constexpr extended kWeightB = 0.5L;
-inline constexpr extended kWeightG = 1.5L;
-inline constexpr extended kWeightR = 1.0L;
+inline constexpr extended kWeightB = 0.5;
+inline constexpr extended kWeightG = 1.5;
+inline constexpr extended kWeightR = 1.0;
 
 // Normal Screen, MultiColor and Double MultiColor.
 struct AbsoluteDifference {
   template <class T>
   static T Of(T d) {
-    return std::fabs(d);
+    using std::fabs;  // and extended's own
+    return fabs(d);
   }
 };
 

@@ -100,10 +100,10 @@ class DoubleMultiColorConversion {
   // No cell edges: the share to the right of a cell's last pixel lands on the
   // next cell's first pixel before that cell is weighed.
   void spread(int x, int y, const PixelError& e) {
-    AddShares(planes_, y, x + 1, e, 9.0L / 16);
-    AddShares(planes_, y + 1, x - 1, e, 3.0L / 32);
-    AddShares(planes_, y + 1, x, e, 1.0L / 4);
-    AddShares(planes_, y + 1, x + 1, e, 3.0L / 32);
+    AddShares(planes_, y, x + 1, e, 9.0 / 16);
+    AddShares(planes_, y + 1, x - 1, e, 3.0 / 32);
+    AddShares(planes_, y + 1, x, e, 1.0 / 4);
+    AddShares(planes_, y + 1, x + 1, e, 3.0 / 32);
   }
 
   Planes planes_;

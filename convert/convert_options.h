@@ -2,8 +2,8 @@
 // What every converter takes and hands back.
 #include <atomic>
 
-#include "convert/extended.h"
 #include "convert/progress.h"
+#include "picture/extended.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
 

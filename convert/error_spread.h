@@ -18,26 +18,26 @@ inline void AddShares(Planes& planes, int y, int x, const PixelError& e, extende
 // the next cell's eight pixels on the same line.
 inline void SpreadRight(Planes& planes, int y, int x, const PixelError& e) {
   if (x % 8 < 7) {
-    AddShares(planes, y, x + 1, e, 3.0L / 8);
+    AddShares(planes, y, x + 1, e, 3.0 / 8);
     return;
   }
-  for (int k = 1; k <= 8; ++k) AddShares(planes, y, x + k, e, 3.0L / 64);
+  for (int k = 1; k <= 8; ++k) AddShares(planes, y, x + k, e, 3.0 / 64);
 }
 
 // 1/8, 3/8 and 1/8 into the line below at x - 1, x and x + 1.
 inline void SpreadBelow(Planes& planes, int y, int x, const PixelError& e) {
-  AddShares(planes, y + 1, x - 1, e, 1.0L / 8);
-  AddShares(planes, y + 1, x, e, 3.0L / 8);
-  AddShares(planes, y + 1, x + 1, e, 1.0L / 8);
+  AddShares(planes, y + 1, x - 1, e, 1.0 / 8);
+  AddShares(planes, y + 1, x, e, 3.0 / 8);
+  AddShares(planes, y + 1, x + 1, e, 1.0 / 8);
 }
 
 // From the bottom line of a cell row: the same three shares spread evenly over
 // the eight lines of the next cell row, 1/64, 3/64 and 1/64 into each.
 inline void SpreadBelowCellRow(Planes& planes, int y, int x, const PixelError& e) {
   for (int k = 1; k <= 8; ++k) {
-    AddShares(planes, y + k, x - 1, e, 1.0L / 64);
-    AddShares(planes, y + k, x, e, 3.0L / 64);
-    AddShares(planes, y + k, x + 1, e, 1.0L / 64);
+    AddShares(planes, y + k, x - 1, e, 1.0 / 64);
+    AddShares(planes, y + k, x, e, 3.0 / 64);
+    AddShares(planes, y + k, x + 1, e, 1.0 / 64);
   }
 }
 

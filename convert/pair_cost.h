@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "convert/colour_distance.h"
-#include "convert/extended.h"
 #include "convert/minimum.h"
+#include "picture/extended.h"
 #include "screen/palette.h"
 
 namespace tavlin {

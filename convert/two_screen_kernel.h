@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "convert/convert_options.h"
-#include "convert/extended.h"
 #include "convert/pair_cost.h"
 #include "convert/pair_table.h"
 #include "convert/pixel_pick.h"
 #include "convert/two_screen_metric.h"
 #include "convert/two_screen_pair.h"
 #include "convert/two_screen_search.h"
+#include "picture/extended.h"
 
 namespace tavlin {
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "export/data_source.h"
+#if TAVLIN_WITH_LIBSPECTRUM
 #include "export/snapshot_file.h"
 #include "export/spectrum_program.h"
 #include "export/tape_file.h"
+#endif
 #include "screen/error.h"
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
@@ -84,6 +86,7 @@ std::string ExportRefusal(ScreenMode mode, ExportKind kind) {
   if (IsDataExport(kind)) return "";
   if (kind == ExportKind::Mlt)
     return mode == ScreenMode::MultiColor ? "" : "a .mlt file holds one MultiColor screen";
+  if (!TAVLIN_WITH_LIBSPECTRUM) return "this build has no tapes and snapshots (libspectrum was not found)";
   if (mode == ScreenMode::DoubleMultiColor)
     return "no Spectrum-family machine shows two hi-colour screens in turn: the Timex TC2048 has room for one "
            "and cannot rewrite its 12288 bytes every frame";
@@ -110,6 +113,7 @@ std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, Expor
     return std::vector<uint8_t>(source.begin(), source.end());
   }
 
+#if TAVLIN_WITH_LIBSPECTRUM
   const SpectrumProgram program = BuildSpectrumProgram(mode, screen);
   switch (kind) {
     case ExportKind::Tap:
@@ -124,6 +128,7 @@ std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, Expor
     case ExportKind::Assembler:
     case ExportKind::CHeader: break;
   }
+#endif
   return {};
 }
 

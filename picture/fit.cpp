@@ -1,9 +1,9 @@
 #include "picture/fit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "picture/extended.h"
 #include "picture/fastdib.h"
 #include "picture/picture_size.h"
 #include "picture/resample.h"
@@ -16,10 +16,11 @@ namespace {
 constexpr int32_t kScreenWidth = 256;
 constexpr int32_t kScreenHeight = 192;
 
-// a / (b / scale) in extended precision, rounded to nearest, a half to even
-// (nearbyint rounds in the current mode, which is that).
-int64_t ScaledSide(int64_t a, int64_t b, long double scale) {
-  return static_cast<int64_t>(std::nearbyint(static_cast<long double>(a) / (static_cast<long double>(b) / scale)));
+// a / (b / scale) in extended precision, rounded to nearest, a half to even.
+// b / 192 is inexact, so this precision decides some halves (525x896 is 113
+// columns wide, not the 112 of exact arithmetic).
+int64_t ScaledSide(int64_t a, int64_t b, int scale) {
+  return static_cast<int64_t>(double(nearbyint(extended(a) / (extended(b) / scale))));
 }
 
 // The scaled picture's top-left corner for an offset into it, held to where
@@ -33,9 +34,9 @@ int64_t Shifted(int64_t scaled, int32_t screen, std::optional<int32_t> offset) {
 
 }  // namespace
 
-int64_t FittedHeight(int64_t width, int64_t height) { return ScaledSide(height, width, 256.0L); }
+int64_t FittedHeight(int64_t width, int64_t height) { return ScaledSide(height, width, 256); }
 
-int64_t FittedWidth(int64_t width, int64_t height) { return ScaledSide(width, height, 192.0L); }
+int64_t FittedWidth(int64_t width, int64_t height) { return ScaledSide(width, height, 192); }
 
 Placement PlacePicture(int64_t width, int64_t height, const FitOptions& options) {
   const int64_t tall = FittedHeight(width, height);

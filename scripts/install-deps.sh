@@ -18,6 +18,10 @@ packages=(
   desktop-file-utils shared-mime-info
   groff-base bash-completion lintian appstream dpkg-dev fakeroot file
 )
+# make test-aarch64: the ARM cross compiler, user-mode qemu and GoogleTest's sources.
+if [[ -n ${AARCH64:-} ]]; then
+  packages+=(g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user googletest)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -80,7 +80,6 @@ TEST(PairCost, AttributesReadAndWrittenAsPairs) {
 TEST(PairCost, RunningSumRoundsOnceFromExtended) {
   // 1 + 2^-53 + 2^-105 rounds up in plain double, but to 1 + 2^-53 in
   // extended and then, a tie, to even: 1.
-  if (sizeof(extended) == sizeof(double)) GTEST_SKIP() << "no extended type on this platform";
   const double term = std::ldexp(1.0, -53) + std::ldexp(1.0, -105);
   volatile double plain = 1.0;
   plain = plain + term;
@@ -91,15 +90,13 @@ TEST(PairCost, RunningSumRoundsOnceFromExtended) {
 // Values where evaluating in plain double would round differently: each
 // result is rounded to double once, from extended.
 TEST(PairCost, DistanceRoundsOnceFromExtended) {
-  if (sizeof(extended) == sizeof(double)) GTEST_SKIP() << "no extended type on this platform";
   const double b = -0x1.f871a111b8a1p+2, g = 0x1.80a5a0d91131ep+7, r = 0x1.629703f4c1ddap+7;
   EXPECT_EQ(LevelDistance(b, g, r, 127, 63, 190), 0x1.122199ea8f67ep+8);  // plain double: ...67dp+8
 }
 
 TEST(ErrorSpread, ShareRoundsOnceFromExtended) {
-  if (sizeof(extended) == sizeof(double)) GTEST_SKIP() << "no extended type on this platform";
   double cell = 0x1.4212f6ec491ebp+7;
-  AddShare(cell, extended(0x1.eea0deb248c74p+4) - 254, 3.0L / 8);
+  AddShare(cell, extended(0x1.eea0deb248c74p+4) - 254, 3.0 / 8);
   EXPECT_EQ(cell, 0x1.358502b949101p+6);  // plain double: ...491p+6
 }
 

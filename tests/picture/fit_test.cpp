@@ -49,6 +49,18 @@ TEST(FittedHeight, ScalesToTheScreenWidthRoundingHalvesToEven) {
     EXPECT_EQ(FittedHeight(c.w, c.h), c.fitted) << c.w << "x" << c.h;
 }
 
+// h / 192 is inexact, so the precision decides halves: 525x896, 35x896 and 133x896 are
+// 112.5, 7.5 and 28.5 exactly; extended precision gives 113, 8 and 29, double and
+// quadruple precision 112, 7 and 28.
+TEST(FittedWidth, ScalesToTheScreenHeightInExtendedPrecision) {
+  struct Case {
+    int w, h, fitted;
+  };
+  for (const Case c : {Case{480, 640, 144}, Case{192, 192, 192}, Case{525, 896, 113}, Case{35, 896, 8},
+                       Case{133, 896, 29}, Case{1, 128, 2}, Case{1, 400, 0}})
+    EXPECT_EQ(FittedWidth(c.w, c.h), c.fitted) << c.w << "x" << c.h;
+}
+
 // Every load goes through these steps: the picture into buffer A at the
 // depth, resampled into B of 256 x H, A emptied to a black 256x192 and B
 // drawn on it (y = (192 - H) div 2), A drawn on the 256x192 bitmap.

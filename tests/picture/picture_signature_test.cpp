@@ -62,7 +62,7 @@ TEST(PictureSignature, EveryFixtureIsToldByItsFirstBytes) {
     EXPECT_TRUE(SamePicture(fromFile, DecodePicture(bytes, told, "(memory)").picture));
     ++checked;
   }
-  EXPECT_GT(checked, 40);
+  EXPECT_GT(checked, TAVLIN_WITH_QT ? 40 : 20);  // without Qt fewer fixtures have a reader
 }
 
 TEST(PictureSignature, ShortOrUnknownHeadsTellNothing) {
