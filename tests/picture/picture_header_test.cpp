@@ -44,7 +44,7 @@ TEST(PictureHeader, GivesTheSizeEveryFixtureDecodesTo) {
     // As stored: an EXIF orientation may turn the decoded picture a quarter.
     EXPECT_EQ(std::minmax(size->width, size->height), std::minmax<int64_t>(picture.width(), picture.height()));
   }
-  EXPECT_GE(seen.size(), 12u);
+  EXPECT_GE(seen.size(), TAVLIN_WITH_QT ? 12u : 8u);  // without Qt fewer fixtures have a reader
 }
 
 TEST(PictureHeader, ShortOrForeignHeadsGiveNoSize) {
