@@ -1,5 +1,6 @@
 #include "export/basic_program.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tavlin {
@@ -30,10 +31,13 @@ BasicLine& BasicLine::number(uint16_t value) {
 
 std::vector<uint8_t> BasicLine::bytes() const {
   const size_t length = body_.size() + 1;
-  std::vector<uint8_t> line = {uint8_t(number_ >> 8), uint8_t(number_ & 0xff), uint8_t(length & 0xff),
-                               uint8_t(length >> 8)};
-  line.insert(line.end(), body_.begin(), body_.end());
-  line.push_back(kEnter);
+  std::vector<uint8_t> line(4 + length);
+  line[0] = uint8_t(number_ >> 8);
+  line[1] = uint8_t(number_ & 0xff);
+  line[2] = uint8_t(length & 0xff);
+  line[3] = uint8_t(length >> 8);
+  std::copy(body_.begin(), body_.end(), line.begin() + 4);
+  line.back() = kEnter;
   return line;
 }
 

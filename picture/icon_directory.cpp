@@ -83,13 +83,15 @@ IconChoice ChooseIcon(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> SingleIconFile(std::span<const uint8_t> file, const IconEntry& entry) {
   // The entry keeps its sizes, colour count and bit depth; only its offset changes.
   const ByteReader reader(file);
-  std::vector<uint8_t> single = {0, 0, uint8_t(reader.le16(2)), 0, 1, 0};
   const auto fields = reader.bytes(entry.directoryAt, 12);
-  single.insert(single.end(), fields.begin(), fields.end());
-  const uint32_t offset = uint32_t(kHeaderSize + kEntrySize);
-  for (int i = 0; i < 4; ++i) single.push_back(uint8_t(offset >> (8 * i)));
   const auto picture = reader.bytes(entry.offset, entry.size);
-  single.insert(single.end(), picture.begin(), picture.end());
+  std::vector<uint8_t> single(kHeaderSize + kEntrySize + picture.size(), 0);
+  single[2] = uint8_t(reader.le16(2));  // the type
+  single[4] = 1;                        // one picture
+  std::copy(fields.begin(), fields.end(), single.begin() + kHeaderSize);
+  const uint32_t offset = uint32_t(kHeaderSize + kEntrySize);
+  for (size_t i = 0; i < 4; ++i) single[kHeaderSize + 12 + i] = uint8_t(offset >> (8 * i));
+  std::copy(picture.begin(), picture.end(), single.begin() + kHeaderSize + kEntrySize);
   return single;
 }
 

@@ -106,7 +106,9 @@ TEST_F(BatchCli, TimingsShowTheOneShotSetupOnce) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Count(run.err, "setup: "), c.setups) << c.args[2] << ":\n" << run.err;
     EXPECT_EQ(Count(run.err, "convert: "), c.converts) << c.args[2] << ":\n" << run.err;
-    if (c.setups > 0) EXPECT_LT(run.err.find("setup: "), run.err.find("convert: ")) << run.err;
+    if (c.setups > 0) {
+      EXPECT_LT(run.err.find("setup: "), run.err.find("convert: ")) << run.err;
+    }
   }
 }
 

@@ -171,7 +171,9 @@ TEST(Render, RenderingNames) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseRendering(c.text), c.parsed) << c.text;
-    if (c.parsed) EXPECT_EQ(RenderingName(*c.parsed), c.text);
+    if (c.parsed) {
+      EXPECT_EQ(RenderingName(*c.parsed), c.text);
+    }
   }
 }
 

@@ -203,10 +203,11 @@ TEST_F(ScreenFileTest, OtherFilesUnderRawNamesStayRaw) {
     ASSERT_EQ(notes.size(), fits ? 1u : 2u) << c.what;
     EXPECT_EQ(notes[0], "x.scr is longer than this mode needs: its last " + std::to_string(c.ignored) +
                             (c.ignored == 1 ? " byte was ignored." : " bytes were ignored."));
-    if (!fits)
+    if (!fits) {
       EXPECT_EQ(notes[1], "x.scr is " + std::to_string(c.bytes.size()) +
                               " bytes, which fits no layout of this mode: expected 6912 bytes raw, 6929 with a "
                               "Hobeta header or 7040 with a +3DOS header.");
+    }
   }
   // A Hobeta name with more after the screen says so too; a complete file says nothing.
   WriteBytes(folder.file("long.$c"), Concat(Concat(good, screen), Pattern(100)));
