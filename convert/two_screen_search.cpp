@@ -23,14 +23,24 @@ namespace baseline {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TAVLIN_SEARCH_AVX2 1
+// GCC takes the target for the whole region; Clang ignores that pragma and
+// needs the attribute applied to every function of the region.
+#ifdef __clang__
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace avx2 {
 #define TAVLIN_SEARCH_LANES 8
 #include "convert/two_screen_search_body.inc"
 #undef TAVLIN_SEARCH_LANES
 }  // namespace avx2
+#ifdef __clang__
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 #endif
 
 namespace {

@@ -58,7 +58,8 @@ void LoadTape(SpectrumMachineRun& run, const std::vector<uint8_t>& file, uint16_
 class ViewerRun : public testing::TestWithParam<Case> {};
 
 TEST_P(ViewerRun, ShowsTheRawScreenEveryFrameAndWritesOnlyItsOwnMemory) {
-  const auto [mode, kind] = GetParam();
+  const ScreenMode mode = GetParam().mode;
+  const ExportKind kind = GetParam().kind;
   const tbytelist raw = NoiseScreen(mode);
   const std::vector<uint8_t> file = ExportBytes(mode, raw, kind, "picture." + Extension(kind));
   const SpectrumProgram program = BuildSpectrumProgram(mode, raw);
