@@ -14,11 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliRun;
+using test::Has;
 using test::ReadBytes;
 using test::RunCli;
 using test::TempFolder;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class BatchCli : public testing::Test {
  protected:

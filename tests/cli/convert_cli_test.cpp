@@ -21,11 +21,10 @@ namespace tavlin {
 namespace {
 
 using test::CliRun;
+using test::Has;
 using test::ReadBytes;
 using test::RunCli;
 using test::TempFolder;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class ConvertCli : public testing::Test {
  protected:

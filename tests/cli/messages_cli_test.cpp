@@ -15,10 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliRun;
+using test::Has;
 using test::RunCli;
 using test::TempFolder;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;

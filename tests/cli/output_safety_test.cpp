@@ -23,12 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliRun;
+using test::Has;
 using test::ReadBytes;
 using test::RunCli;
 using test::TempFolder;
 using Bytes = std::vector<uint8_t>;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string Picture(const std::string& name) { return std::string(TAVLIN_TEST_DATA) + "/pictures/" + name; }
 

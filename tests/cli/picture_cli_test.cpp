@@ -17,10 +17,9 @@ namespace tavlin {
 namespace {
 
 using test::CliRun;
+using test::Has;
 using test::RunCli;
 using test::TempFolder;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class CliPictureTest : public ::testing::Test {
  protected:

@@ -17,11 +17,10 @@ namespace tavlin {
 namespace {
 
 using test::CliRun;
+using test::Has;
 using test::ReadBytes;
 using test::RunCli;
 using test::WriteBytes;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 tbytelist Part(const tbytelist& list, int from, int size) {
   tbytelist part;

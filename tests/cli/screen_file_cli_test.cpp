@@ -18,6 +18,7 @@ namespace tavlin {
 namespace {
 
 using test::CliRun;
+using test::Has;
 using test::ReadBytes;
 using test::RunCli;
 using test::TempFolder;
@@ -32,8 +33,6 @@ std::vector<uint8_t> Pattern(int size) {
 std::string DefaultExtension(const ScreenModeInfo& mode) {
   return std::string(mode.extensions.substr(0, mode.extensions.find(';')));
 }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class CliScreenFileTest : public ::testing::Test {
  protected:

@@ -17,11 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliRun;
+using test::Has;
 using test::ReadBytes;
 using test::RunCli;
 using test::TempFolder;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 

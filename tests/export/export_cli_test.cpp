@@ -12,8 +12,6 @@
 namespace tavlin::test {
 namespace {
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 class ExportCli : public testing::Test {
  protected:
   TempFolder folder;

@@ -10,6 +10,9 @@
 
 namespace tavlin::test {
 
+// Whether a run's output holds `part`.
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 struct CliRun {
   int exitCode = -1;
   std::string out, err;
