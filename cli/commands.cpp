@@ -10,6 +10,7 @@ constexpr Command kCommands[] = {
     {"export", "write a screen file as a tape, snapshot, .mlt, assembler or C data", ExportHelp, RunExport},
     {"fit", "fit a picture to 256x192 and write it as PNG", FitHelp, RunFit},
     {"formats", "list the picture file extensions that can be loaded", FormatsHelp, RunFormats},
+    {"list", "list the files on a TR-DOS disk image (.trd, .scl)", ListHelp, RunList},
 };
 
 }  // namespace

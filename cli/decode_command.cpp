@@ -29,8 +29,14 @@ constexpr const char* kDecodeUsage =
     "starting with $ (.$c) is Hobeta: its 17-byte header is skipped; so is one under\n"
     "another name that holds exactly a valid Hobeta header and the mode's bytes, and\n"
     "a +3DOS header in front of a file under such a name (a note says so). A .mlt\n"
-    "file is MultiColor with its bitmap in the screen's line order. SCREENFILE -\n"
-    "reads standard input, PREVIEW - writes standard output.\n"
+    "file is MultiColor with its bitmap in the screen's line order. A tape (.tap,\n"
+    ".tzx) gives its 6912-byte code block at 16384, or the screen of Tavlin's own\n"
+    "viewer tape in its mode; a snapshot (.sna, .szx, .z80) the screen its machine\n"
+    "shows (bank 5 or 7 on a 128K, the Timex hi-colour screen), or what Tavlin's\n"
+    "viewer in it shows (both GigaScreen screens, the 3-Color planes). A TR-DOS disk\n"
+    "image (.trd, .scl) gives its only screen-sized file, IMAGE:NAME.C the file\n"
+    "NAME of type C on it, in the mode its length fits (see tavlin-cli list).\n"
+    "SCREENFILE - reads standard input, PREVIEW - writes standard output.\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
     "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
@@ -62,8 +68,10 @@ DecodeArgs Parse(Args& args) {
   return a;
 }
 
-// How the file was read: "Hobeta", "+3DOS", ".mlt" or "raw".
-std::string LayoutName(const LoadedScreen& loaded, const ScreenInput& input) {
+// How the file was read: "Hobeta", "+3DOS", ".mlt", "raw", or where in a tape,
+// snapshot or disk image the screen was.
+std::string LayoutName(const LoadedScreen& loaded, const ScreenInput& input, const std::string& source) {
+  if (!source.empty()) return source;
   if (loaded.hobeta) return "Hobeta";
   if (loaded.plus3dos) return "+3DOS";
   return IsMltName(IsStandardStream(input.path) ? input.format.value_or("") : input.path) ? ".mlt" : "raw";
@@ -80,7 +88,8 @@ int RunDecode(Args& args) {
   CheckStandardOutputUse({a.preview});
   if (!IsStandardStream(a.input.path))
     RefuseOutputsThatAreInputs({a.input.path}, PreviewPaths(a.mode, a.preview, a.options));
-  const LoadedScreen loaded = LoadInputScreen(a.input, a.mode);
+  std::string source;
+  const LoadedScreen loaded = LoadInputScreen(a.input, a.mode, &source);
   const std::string name = InputName(a.input.path);
   TellScreenNotes(name, loaded, a.strict);
   // The preview and its frames are saved together or not at all.
@@ -90,7 +99,7 @@ int RunDecode(Args& args) {
   outputs.commit();
   const ScreenModeInfo& info = ModeInfo(a.mode);
   const std::string line = name + ": " + std::string(info.title) + " (" + std::string(info.name) + "), " +
-                           LayoutName(loaded, a.input) + ", " + std::to_string(loaded.bytesRead) + " of " +
+                           LayoutName(loaded, a.input, source) + ", " + std::to_string(loaded.bytesRead) + " of " +
                            std::to_string(loaded.bytesNeeded) + " bytes read, " +
                            (loaded.shortFile() ? "short" : "complete");
   // Standard output carries the report unless it carries the preview.

@@ -6,6 +6,7 @@
 #include "cli/load_warnings.h"
 #include "cli/mode_option.h"
 #include "cli/standard_streams.h"
+#include "export/screen_container.h"
 #include "screen/file_io.h"
 #include "screen/hobeta.h"
 
@@ -23,6 +24,8 @@ bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format) {
 ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {
   if (!IsStandardStream(path)) {
     if (format) throw UsageError("--input-format goes with - (standard input) as SCREENFILE");
+    // A tape, snapshot or disk image says itself which mode it holds.
+    if (IsScreenContainerPath(path)) return given ? *given : LoadScreenContainer(path).mode;
     // A folder or a device is refused by its kind before its extension counts, as a picture is.
     if (!given && KindOf(path) != FileKind::Missing) CheckInputFile(path);
     return ModeOrExtension(given, path);
@@ -34,7 +37,12 @@ ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {
 }
 
 // Standard input is read one byte past the head, to know whether it ends there.
-LoadedScreen LoadInputScreen(const ScreenInput& input, ScreenMode mode) {
+LoadedScreen LoadInputScreen(const ScreenInput& input, ScreenMode mode, std::string* source) {
+  if (IsScreenContainerPath(input.path)) {
+    ContainerLoad load = LoadScreenContainer(input.path, mode);
+    if (source) *source = load.source;
+    return std::move(load.screen);
+  }
   if (!IsStandardStream(input.path)) return LoadScreenFile(input.path, mode);
   const size_t headSize = ScreenHeadSize(mode);
   std::vector<uint8_t> bytes = ReadStandardInput(headSize + 1);

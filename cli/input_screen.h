@@ -27,8 +27,10 @@ struct ScreenInput {
 bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format);
 
 // The screen of `input` as `mode`: a file as LoadScreenFile reads it, standard
-// input the same way from its first bytes.
-LoadedScreen LoadInputScreen(const ScreenInput& input, ScreenMode mode);
+// input the same way from its first bytes, a tape, snapshot or disk image as
+// LoadScreenContainer does; `source`, when given, receives where in one the
+// screen was found (empty for a screen file).
+LoadedScreen LoadInputScreen(const ScreenInput& input, ScreenMode mode, std::string* source = nullptr);
 
 // The warning of a short file and the notes of how it was read, as `name`;
 // with `strict` a short file is refused instead (tavlin::Error).

@@ -11,20 +11,14 @@ namespace tavlin {
 
 namespace {
 
-std::optional<ScreenMode> ModeOfSize(int64_t size) {
-  for (const ScreenModeInfo& info : AllScreenModes())
-    if (info.rawSize == size) return info.mode;
-  return std::nullopt;
-}
-
 std::optional<ScreenMode> HobetaFileMode(const std::string& path) {
   int64_t fileSize = -1;
   const std::vector<uint8_t> header = ReadFileHead(path, kHobetaHeaderSize, &fileSize);
   if (header.size() == size_t(kHobetaHeaderSize)) {
     const int32_t length = header[11] + 256 * header[12];
-    if (const auto mode = ModeOfSize(length)) return mode;
+    if (const auto mode = ModeFromRawSize(length)) return mode;
   }
-  if (const auto mode = ModeOfSize(fileSize - kHobetaHeaderSize)) return mode;
+  if (const auto mode = ModeFromRawSize(fileSize - kHobetaHeaderSize)) return mode;
   throw Error("Cannot tell the screen mode of " + path + ": neither its Hobeta header nor its size (" +
               std::to_string(fileSize) + " bytes) fits any mode");
 }

@@ -43,4 +43,10 @@ std::optional<ScreenMode> ModeFromExtension(std::string_view extension) {
   return std::nullopt;
 }
 
+std::optional<ScreenMode> ModeFromRawSize(int64_t size) {
+  for (const auto& m : kModes)
+    if (m.rawSize == size) return m.mode;
+  return std::nullopt;
+}
+
 }  // namespace tavlin

@@ -1,5 +1,6 @@
 #pragma once
 // The five display modes, in the order of the window's pages.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,5 +23,7 @@ const ScreenModeInfo& ModeInfo(ScreenMode mode);
 std::optional<ScreenMode> ModeFromName(std::string_view name);
 // `extension` with or without its dot, any case: .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c.
 std::optional<ScreenMode> ModeFromExtension(std::string_view extension);
+// The mode whose raw file is `size` bytes; nullopt when none is.
+std::optional<ScreenMode> ModeFromRawSize(int64_t size);
 
 }  // namespace tavlin
