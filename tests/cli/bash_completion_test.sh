@@ -12,7 +12,7 @@ trap 'rm -rf "$folder" "$bin"' EXIT
 ln -s "$cli" "$bin/tavlin-cli"
 PATH=$bin:$PATH
 cd "$folder" && mkdir photos || exit 1
-touch photo.jpg shot.PNG 'shot.$c' shot.scr shot.gsc notes.txt tape.tap data.asm preview.png -- -dash.jpg
+touch photo.jpg shot.PNG 'shot.$c' shot.scr shot.gsc notes.txt tape.tap disk.trd data.asm preview.png -- -dash.jpg
 
 failures=0
 
@@ -46,7 +46,7 @@ expect() {
 }
 
 # Commands, and help COMMAND.
-expect 'tavlin-cli ' 'convert decode export fit formats help'
+expect 'tavlin-cli ' 'convert decode export fit formats help list'
 expect 'tavlin-cli de' 'decode'
 expect 'tavlin-cli help e' 'export'
 expect 'tavlin-cli --v' '--version'
@@ -54,7 +54,7 @@ expect 'tavlin-cli --v' '--version'
 # Options come from the command's --help.
 expect 'tavlin-cli convert --ra' '--raw'
 expect 'tavlin-cli convert --pre' '--preview --preview-dir'
-expect 'tavlin-cli export --' '-- --help --input-format --label --layout --mode --quiet --split --verbose --version'
+expect 'tavlin-cli export --' '-- --help --input-format --label --layout --mode --quiet --replace --split --verbose --version'
 expect 'tavlin-cli fit --st' '--strict'
 
 # The values of options that take names.
@@ -76,9 +76,10 @@ expect 'tavlin-cli convert --top 50 -m gs photo.jpg ' 'data.asm photos shot.$c s
 expect 'tavlin-cli convert --sample ' 'data.asm photos shot.$c shot.gsc shot.scr tape.tap'
 expect 'tavlin-cli convert -m ns -o out photo.jpg ' '-dash.jpg photo.jpg photos preview.png shot.PNG'
 expect 'tavlin-cli convert photo.jpg shot.scr --preview ' 'photos preview.png shot.PNG'
-expect 'tavlin-cli decode ' 'photos shot.$c shot.gsc shot.scr'
+expect 'tavlin-cli decode ' 'disk.trd photos shot.$c shot.gsc shot.scr tape.tap'
 expect 'tavlin-cli decode shot.scr ' 'photos preview.png shot.PNG'
-expect 'tavlin-cli export shot.scr ' 'data.asm photos tape.tap'
+expect 'tavlin-cli export shot.scr ' 'data.asm disk.trd photos tape.tap'
+expect 'tavlin-cli list ' 'disk.trd photos'
 expect 'tavlin-cli fit photo.jpg ' 'photos preview.png shot.PNG'
 expect 'tavlin-cli convert -- -' '-dash.jpg'
 
