@@ -183,5 +183,39 @@ TEST(ScreenReadBack, DecodeOfEveryExportGivesTheRawFilesPreview) {
   }
 }
 
+TEST(DiskCli, ExportPutsScreensOnADiskThatListAndDecodeReadBack) {
+  TempFolder folder;
+  WriteBytes(folder.file("pic.scr"), NoiseScreen(ScreenMode::Normal, 2).Data);
+  WriteBytes(folder.file("pic.gsc"), NoiseScreen(ScreenMode::GigaScreen, 3).Data);
+  ASSERT_EQ(RunCli({"decode", "pic.gsc", "gs.png"}, folder).exitCode, 0);
+  for (const char* disk : {"d.trd", "d.scl"}) {
+    SCOPED_TRACE(disk);
+    const CliRun first = RunCli({"export", "pic.scr", disk}, folder);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_TRUE(Has(first.out, std::string(disk) + ":pic.C")) << first.out;
+    ASSERT_EQ(RunCli({"export", "pic.gsc", std::string(disk) + ":giga"}, folder).exitCode, 0);
+    const CliRun again = RunCli({"export", "pic.gsc", std::string(disk) + ":giga.C"}, folder);
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_TRUE(Has(again.err, "already has a file of that name")) << again.err;
+    EXPECT_EQ(RunCli({"export", "--replace", "pic.gsc", std::string(disk) + ":giga.C"}, folder).exitCode, 0);
+
+    const CliRun list = RunCli({"list", disk}, folder);
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_TRUE(Has(list.out, "pic.C       16384  6912 bytes  27 sectors  Normal Screen (ns)")) << list.out;
+    EXPECT_TRUE(Has(list.out, "giga.C      16384  13824 bytes  54 sectors  GigaScreen (gs)")) << list.out;
+    const CliRun decoded = RunCli({"decode", std::string(disk) + ":giga.C", "back.png"}, folder);
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
+    EXPECT_EQ(ReadBytes(folder.file("back.png")), ReadBytes(folder.file("gs.png")));
+    const CliRun unnamed = RunCli({"decode", disk, "back.png"}, folder);
+    EXPECT_EQ(unnamed.exitCode, 1);
+    EXPECT_TRUE(Has(unnamed.err, "pic.C (6912 bytes), giga.C (13824 bytes)")) << unnamed.err;
+  }
+  EXPECT_EQ(RunCli({"export", "--replace", "pic.scr", "x.tap"}, folder).exitCode, 2);
+  WriteBytes(folder.file("bad.trd"), std::vector<uint8_t>(4096, 0));
+  const CliRun bad = RunCli({"list", "bad.trd"}, folder);
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_TRUE(Has(bad.err, "bad.trd")) << bad.err;
+}
+
 }  // namespace
 }  // namespace tavlin::test
