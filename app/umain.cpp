@@ -37,6 +37,7 @@
 #include "app/view_window.h"
 #include "app/window_memory.h"
 #include "export/export_format.h"
+#include "export/screen_container.h"
 #include "picture/adjust_chain.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -769,7 +770,11 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   if (busy()) return false;
   const std::string path = file.toStdString();
   LoadedScreen loaded;
-  if (!attempt(tr("Loading %1").arg(file), [&] { loaded = LoadScreenFile(path, mode); })) return false;
+  // A tape, snapshot or disk image gives the screen it holds, which must be this page's mode.
+  const auto load = [&] {
+    loaded = IsScreenContainerPath(path) ? LoadScreenContainer(path, mode).screen : LoadScreenFile(path, mode);
+  };
+  if (!attempt(tr("Loading %1").arg(file), load)) return false;
   const std::string shortMessage = loaded.shortMessage(path);
   Page& pg = page(mode);
   *pg.list = std::move(loaded.list);
