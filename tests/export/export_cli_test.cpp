@@ -50,7 +50,7 @@ TEST_F(ExportCli, RefusesWhatNoMachineShowsAndWritesNothing) {
   }
   const CliRun unknown = RunCli({"export", "one.mc", "out.png"}, folder);
   EXPECT_EQ(unknown.exitCode, 2) << unknown.err;
-  EXPECT_TRUE(Has(unknown.err, ".tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h or .c")) << unknown.err;
+  EXPECT_TRUE(Has(unknown.err, ".tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h, .c, .trd or .scl")) << unknown.err;
 }
 
 TEST_F(ExportCli, ConvertWritesATapeOrSnapshotForTheGivenMode) {
