@@ -3,7 +3,9 @@
 // files), read, and written as TR-DOS itself would add a file.
 //
 // The layout is TR-DOS 5.0x's own, as its catalogue routines leave it on the
-// disk: 16 sectors of 256 bytes a track, logical track 2 * cylinder + side;
+// disk, and as RamSoft's description of the .trd format (the one emulators
+// follow) and the Sinclair Wiki's "TRD format" and "TR-DOS filesystem" pages
+// give it: 16 sectors of 256 bytes a track, logical track 2 * cylinder + side;
 // sectors 0-7 of track 0 hold 128 catalogue entries of 16 bytes (name 8, type
 // 1, start 2, length 2, sectors 1, first sector 1, first track 1; a first byte
 // of 0 ends the catalogue, 1 marks a deleted file), sector 8 the disk's
