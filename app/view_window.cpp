@@ -342,14 +342,19 @@ void ViewWindow::updateNote() {
 void ViewWindow::exportPng() {
   FileDialogRequest request;
   request.title = tr("Export PNG");
-  request.filters = {{tr("PNG pictures"), {QStringLiteral("*.png")}}};
+  // PNG first, the default; a name typed without extension takes the chosen filter's.
+  for (const ImageFileKind& kind : ImageFileKinds()) {
+    QStringList patterns;
+    for (const std::string& e : kind.extensions) patterns << QStringLiteral("*.") + QString::fromStdString(e);
+    request.filters.push_back({tr("%1 pictures").arg(QString::fromUtf8(kind.name)), patterns});
+  }
   request.defaultSuffix = QStringLiteral("png");
   const std::optional<FileChoice> choice =
       AskFile(dialogs_, settings_, this, QStringLiteral("folders/export"), request, true);
   if (!choice) return;
   const QString path = PathWithSuffix(*choice, request);
   try {
-    WritePng(exportPicture(), path.toStdString());
+    WriteImage(exportPicture(), path.toStdString());
   } catch (const std::exception& e) {
     dialogs_.error(this, ApplicationTitle(), QString::fromUtf8(e.what()));
   }

@@ -25,8 +25,9 @@ namespace {
 constexpr const char* kFitUsage =
     "Usage: tavlin-cli fit [options] [--] INPUT OUTPUT.png\n"
     "\n"
-    "Loads the picture INPUT, fits it to 256x192 and writes the result as PNG\n"
-    "(PPM for .ppm). INPUT - reads standard input, OUTPUT - writes standard output.\n"
+    "Loads the picture INPUT, fits it to 256x192 and writes the result as the type\n"
+    "OUTPUT's extension names (.png, .jpg, .bmp, .webp or .ppm; PNG without one).\n"
+    "INPUT - reads standard input, OUTPUT - writes standard output.\n"
     "  --input-format EXT  the picture format of standard input, by file extension\n"
     "                    (default: told by its first bytes; Targa needs it)\n";
 

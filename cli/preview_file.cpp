@@ -1,15 +1,14 @@
 #include "cli/preview_file.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-
 #include "cli/args.h"
-#include "picture/pnm_file.h"
 #include "screen/error.h"
-#include "screen/file_save.h"
 #if TAVLIN_WITH_QT
 #include "picture/qt/image_files.h"
+#else
+#include <filesystem>
+
+#include "picture/pnm_file.h"
+#include "screen/no_case.h"
 #endif
 
 namespace tavlin::cli {
@@ -22,32 +21,38 @@ const char* const kPreviewExtension = ".ppm";
 
 namespace {
 
-constexpr const char* kPpmOnly = "this tavlin-cli is built without Qt and writes pictures as .ppm only";
+#if TAVLIN_WITH_QT
+std::string Unwritable() { return "tavlin-cli writes pictures as " + WrittenExtensions(); }
 
-bool NamesPpm(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return extension == ".ppm" || extension == ".pnm";
+bool Writes(const std::string& path) { return ImageFileTypeOf(path).has_value(); }
+
+std::vector<uint8_t> Encode(const Bitmap& bitmap, const std::string& path) {
+  return EncodeImage(bitmap, *ImageFileTypeOf(path));
 }
+#else
+std::string Unwritable() { return "this tavlin-cli is built without Qt and writes pictures as .ppm or .pnm only"; }
+
+bool Writes(const std::string& path) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  return EqualNoCase(extension, ".ppm") || EqualNoCase(extension, ".pnm");
+}
+
+std::vector<uint8_t> Encode(const Bitmap& bitmap, const std::string&) { return EncodePpm(bitmap); }
+#endif
 
 }  // namespace
 
 void CheckPreviewName(const std::string& path) {
-  if (!TAVLIN_WITH_QT && !NamesPpm(path)) throw UsageError("cannot write " + path + ": " + kPpmOnly);
+  if (!Writes(path)) throw UsageError("cannot write " + path + ": " + Unwritable());
 }
 
 std::vector<uint8_t> EncodePreview(const Bitmap& bitmap, const std::string& path) {
-  if (NamesPpm(path)) return EncodePpm(bitmap);
-#if TAVLIN_WITH_QT
   try {
-    return EncodePng(bitmap);
+    if (!Writes(path)) throw Error(Unwritable());
+    return Encode(bitmap, path);
   } catch (const Error& e) {
     throw Error("Cannot save " + path + ": " + e.what());
   }
-#else
-  throw Error("Cannot save " + path + ": " + kPpmOnly);
-#endif
 }
 
 }  // namespace tavlin::cli

@@ -1,6 +1,7 @@
 #pragma once
-// Previews and fitted pictures as files: binary PPM for a name ending in .ppm or
-// .pnm, PNG for any other (a build without Qt writes PPM only).
+// Previews and fitted pictures as files of the type their extension names (PNG,
+// JPEG, BMP, WebP or PPM; PNG for a name without one); a build without Qt writes
+// PPM only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace tavlin::cli {
 extern const char* const kPreviewExtension;
 
 // Throws UsageError, before anything is done, when the build cannot write a
-// picture of this name.
+// picture of this name, naming the extensions it writes.
 void CheckPreviewName(const std::string& path);
 
 // The bytes of the file `path` names. Throws tavlin::Error "Cannot save PATH: reason".

@@ -714,8 +714,8 @@ The five modes:
         <translation>Export PNG</translation>
     </message>
     <message>
-        <source>PNG pictures</source>
-        <translation>PNG pictures</translation>
+        <source>%1 pictures</source>
+        <translation>%1 pictures</translation>
     </message>
 </context>
 </TS>

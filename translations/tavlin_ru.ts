@@ -694,8 +694,8 @@ Remarks and ideas are always welcome.</source>
         <translation>Экспорт в PNG</translation>
     </message>
     <message>
-        <source>PNG pictures</source>
-        <translation>Картинки PNG</translation>
+        <source>%1 pictures</source>
+        <translation>Картинки %1</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QtTest>
+#include <filesystem>
 
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
@@ -18,6 +19,8 @@
 #include "app/view_canvas.h"
 #include "app/view_window.h"
 #include "fake_dialogs.h"
+#include "picture/loader/picture_loader.h"
+#include "picture/picture_signature.h"
 #include "picture/qt/image_files.h"
 #include "screen/frame_render.h"
 #include "screen/layout.h"
@@ -280,6 +283,31 @@ class ViewWindowTest : public QObject {
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].error);
     QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("/nonexistent-folder/x.png")));
+  }
+
+  void exportWritesTheTypeTheNameOrFilterNames() {
+    test::TempFolder folder;
+    FakeDialogs dialogs;
+    Settings settings;
+    ViewWindow view(ScreenMode::Normal, dialogs, settings);
+    // A name with its own extension, then one without under the second filter (JPEG).
+    dialogs.answers.push_back(Choose(folder.file("shot.BMP")));
+    dialogs.answers.push_back(FileChoice{QString::fromStdString(folder.file("shot")), 2});
+    QTest::mouseClick(view.exportButton, Qt::LeftButton);
+    QTest::mouseClick(view.exportButton, Qt::LeftButton);
+    QVERIFY(dialogs.messages.empty());
+    QCOMPARE(dialogs.saved.back().filters[0].patterns, QStringList{QStringLiteral("*.png")});
+    QCOMPARE(dialogs.saved.back().filters[1].patterns, QStringList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}));
+    QCOMPARE(ExtensionFromSignature(test::ReadBytes(folder.file("shot.BMP"))), std::string("bmp"));
+    QCOMPARE(ExtensionFromSignature(test::ReadBytes(folder.file("shot.jpg"))), std::string("jpg"));
+    QVERIFY(LoadPicture(folder.file("shot.BMP")).picture == view.exportPicture());
+
+    dialogs.answers.push_back(Choose(folder.file("shot.gif")));
+    QTest::mouseClick(view.exportButton, Qt::LeftButton);
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("Cannot save ") + QString::fromStdString(folder.file("shot.gif"))));
+    QVERIFY(dialogs.messages[0].text.contains(QStringLiteral(".png, .jpg, .jpeg, .bmp, .webp, .ppm or .pnm")));
+    QVERIFY(!std::filesystem::exists(folder.file("shot.gif")));
   }
 };
 

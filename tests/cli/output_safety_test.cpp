@@ -178,7 +178,7 @@ TEST_F(OutputSafety, AnOutputThatIsAnInputIsRefused) {
   fs::create_symlink("png.png", folder.file("link.png"));
   fs::create_directory(folder.file("out"));
   fs::create_hard_link(folder.file("photo.jpg"), folder.file("out/photo.scr"));
-  test::WriteBytes(folder.file("x.scr"), Bytes(6912, 1));
+  test::WriteBytes(folder.file("screen.png"), Bytes(6912, 1));  // a screen under a name decode writes
   const Bytes rgb = ReadBytes(folder.file("photo.rgb")), png = ReadBytes(folder.file("png.png"));
   const Bytes jpeg = ReadBytes(folder.file("photo.jpg"));
 
@@ -190,7 +190,7 @@ TEST_F(OutputSafety, AnOutputThatIsAnInputIsRefused) {
       {{"convert", "-m", "3c", "photo.rgb", "./photo.rgb"}, "./photo.rgb", "photo.rgb"},
       {{"convert", "png.png", "y.scr", "--preview", "link.png"}, "link.png", "png.png"},
       {{"fit", "png.png", "link.png"}, "link.png", "png.png"},
-      {{"decode", "x.scr", "x.scr"}, "x.scr", "x.scr"},
+      {{"decode", "-m", "ns", "screen.png", "screen.png"}, "screen.png", "screen.png"},
       {{"convert", "-m", "3c", "-o", ".", "png.png", "photo.rgb"}, "./photo.rgb", "photo.rgb"},
       {{"convert", "-m", "ns", "-o", "scr", "--preview-dir", ".", "png.png"}, "./png.png", "png.png"},
       {{"convert", "-m", "ns", "-o", "out", "photo.jpg"}, "out/photo.scr", "photo.jpg"},
