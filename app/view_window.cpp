@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -173,9 +174,16 @@ void ViewWindow::buildControls() {
   };
   connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, [step] { step(1); });
   connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [step] { step(-1); });
+}
+
+void ViewWindow::keyPressEvent(QKeyEvent* event) {
   // Closed as the help and about windows are: Esc, or the desktop's close key.
-  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
-    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+  // A key event, not a shortcut, so that an open list takes its Esc first.
+  if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ViewWindow::restoreSettings() {
