@@ -174,12 +174,13 @@ void ViewWindow::buildControls() {
   };
   connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, [step] { step(1); });
   connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [step] { step(-1); });
+  // Closed as the help and about windows are: the desktop's close key, or Esc (keyPressEvent).
+  connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void ViewWindow::keyPressEvent(QKeyEvent* event) {
-  // Closed as the help and about windows are: Esc, or the desktop's close key.
   // A key event, not a shortcut, so that an open list takes its Esc first.
-  if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)) {
+  if (event->key() == Qt::Key_Escape) {
     close();
     return;
   }

@@ -211,6 +211,8 @@ class ViewWindowTest : public QObject {
     QTest::keyClick(view.rendererBox, Qt::Key_Escape);
     QVERIFY(!view.isVisible());
     view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
     QTest::keySequence(view.paletteBox, QKeySequence::Close);
     QVERIFY(!view.isVisible());
   }
