@@ -562,6 +562,14 @@ The five modes:
         <source>Its size fits no layout; expected %1.</source>
         <translation>Its size fits no layout; expected %1.</translation>
     </message>
+    <message>
+        <source>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</source>
+        <translation>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is neither a picture nor a screen file.</source>
+        <translation>Cannot open %1: it is neither a picture nor a screen file.</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>
@@ -716,6 +724,30 @@ The five modes:
     <message>
         <source>PNG pictures</source>
         <translation>PNG pictures</translation>
+    </message>
+    <message>
+        <source>Tavlin&apos;s own previews: 0x00, 0x80 normal, 0xFE bright</source>
+        <translation>Tavlin&apos;s own previews: 0x00, 0x80 normal, 0xFE bright</translation>
+    </message>
+    <message>
+        <source>the Fuse emulator (ZEsarUX uses the same): 0x00, 0xC0 normal, 0xFF bright</source>
+        <translation>the Fuse emulator (ZEsarUX uses the same): 0x00, 0xC0 normal, 0xFF bright</translation>
+    </message>
+    <message>
+        <source>MAME&apos;s Spectrum driver: 0x00, 0xBF normal, 0xFF bright</source>
+        <translation>MAME&apos;s Spectrum driver: 0x00, 0xBF normal, 0xFF bright</translation>
+    </message>
+    <message>
+        <source>early versions of the ZEsarUX emulator: 0x00, 0xCD normal, 0xFF bright</source>
+        <translation>early versions of the ZEsarUX emulator: 0x00, 0xCD normal, 0xFF bright</translation>
+    </message>
+    <message>
+        <source>ZEsarUX&apos;s real 16K/48K colours, after Richard Atkinson&apos;s calculations (tinted, black not quite black)</source>
+        <translation>ZEsarUX&apos;s real 16K/48K colours, after Richard Atkinson&apos;s calculations (tinted, black not quite black)</translation>
+    </message>
+    <message>
+        <source>palette file %1</source>
+        <translation>palette file %1</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,18 @@
 // help and explains the modes; any other system language keeps the program's
 // own texts. The choice in the menu is remembered.
 #include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "app/bitmap_button.h"
 #include "app/flat_button.h"
 #include "app/flat_check_box.h"
 #include "app/flat_combo_box.h"
+#include "app/application_name.h"
 #include "app/language.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
@@ -20,6 +24,7 @@
 #include "app/uabout.h"
 #include "app/uhelp.h"
 #include "app/umain.h"
+#include "app/view_window.h"
 #include "fake_dialogs.h"
 #include "support/fnv1a.h"
 #include "support/temp_folder.h"
@@ -89,7 +94,8 @@ class LanguagesTest : public QObject {
     QTest::newRow("Russian") << "ru_RU" << kRussian;
     QTest::newRow("German: the program's own texts") << "de_DE" << QString();
     QTest::newRow("Ukrainian: the program's own texts") << "uk_UA" << QString();
-    QTest::newRow("C: the program's own texts") << "C" << QString();
+    QTest::newRow("C: English") << "C" << kEnglish;
+    QTest::newRow("C.UTF-8: English") << "C.UTF-8" << kEnglish;
   }
 
   void systemLanguageChoosesATranslation() {
@@ -172,9 +178,39 @@ class LanguagesTest : public QObject {
       QVERIFY2(notice->rect().contains(needed), qPrintable(language));
       FakeDialogs dialogs;
       const TfrmMain f(dialogs);
+      // The text ends clear of the menu button to its right and the progress bar to its left.
       const int box = qMin(f.chkLive->height(), 11) + 4;
-      QVERIFY2(box + f.chkLive->fontMetrics().horizontalAdvance(f.chkLive->text()) <= f.chkLive->width(),
-               qPrintable(language));
+      const int textEnd = f.chkLive->x() + box + f.chkLive->fontMetrics().horizontalAdvance(f.chkLive->text());
+      QVERIFY2(textEnd <= f.chkLive->geometry().right() + 1 && textEnd + 3 <= f.btnMenu->x(), qPrintable(language));
+      QVERIFY2(f.chkLive->x() > f.pgBar->geometry().right() + 1, qPrintable(language));
+      if (language != kRussian) QCOMPARE(f.chkLive->geometry(), QRect(492, 4, 40, 13));
+    }
+  }
+
+  // The application sets no display name of its own, which Qt would add to
+  // every window's title after the title that names the program already.
+  void titlesNameTheProgramOnce() {
+    NameApplication(QStringLiteral("1.0"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tavlin"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
+  }
+
+  // The view window's note and palette list speak the window's language,
+  // the palettes' origins included.
+  void paletteOriginsAreTranslated() {
+    QVERIFY(InstallLanguage(kRussian));
+    FakeDialogs dialogs;
+    Settings settings;
+    ViewWindow view(ScreenMode::Normal, dialogs, settings);
+    const QRegularExpression latinWord(QStringLiteral("\\b[a-z]{3,}\\b"));
+    for (int i = 0; i + 1 < view.paletteBox->count(); ++i) {
+      view.paletteBox->setCurrentIndex(i);
+      const QString note = view.noteLabel->text(), tip = view.paletteBox->itemData(i, Qt::ToolTipRole).toString();
+      QVERIFY2(note.startsWith(QStringLiteral("Палитра: ")) && note.endsWith(tip), qPrintable(note));
+      QVERIFY2(!tip.contains(latinWord), qPrintable(tip));
     }
   }
 
