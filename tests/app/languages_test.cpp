@@ -38,6 +38,29 @@ std::vector<const QLabel*> HelpLabels(const TfrmHelp& help) {
           help.Label7,  help.Label5, help.Label9, help.Label8};
 }
 
+// The sections added after the original ones.
+std::vector<const QLabel*> NewerHelpLabels(const TfrmHelp& help) {
+  return {help.lblMoreFormatsHeading, help.lblMoreFormats, help.lblLiveHeading,    help.lblLive,
+          help.lblKeysHeading,        help.lblKeys,        help.lblExportsHeading, help.lblExports};
+}
+
+std::vector<const QLabel*> AllHelpLabels(const TfrmHelp& help) {
+  std::vector<const QLabel*> all = HelpLabels(help);
+  for (const QLabel* label : NewerHelpLabels(help)) all.push_back(label);
+  return all;
+}
+
+// What the help tells of the program since its first version, in every language.
+void ExpectNewerHelp(const TfrmHelp& help) {
+  QString newer;
+  for (const QLabel* label : NewerHelpLabels(help)) newer += label->text() + u'\n';
+  for (const char* term : {"*.png", "*.webp", "F3", "Ctrl+S", "Ctrl+Enter", "Esc", "*.tap", "*.sna", "*.z80"})
+    QVERIFY2(newer.contains(QLatin1String(term)), term);
+  const auto labels = AllHelpLabels(help);
+  for (size_t i = 1; i < labels.size(); ++i) QVERIFY(labels[i]->y() > labels[i - 1]->geometry().bottom());
+  QVERIFY(labels.back()->parentWidget()->rect().contains(labels.back()->geometry()));
+}
+
 // Every help label's text as UTF-8, each ended by a zero byte.
 uint64_t HelpHash(const TfrmHelp& help) {
   test::Fnv1a h;
@@ -122,6 +145,9 @@ class LanguagesTest : public QObject {
     TfrmAbout about;
     QCOMPARE(HelpHash(help), kRussianHelp);
     QCOMPARE(help.windowTitle(), QStringLiteral("frmHelp"));
+    ExpectNewerHelp(help);
+    QVERIFY(help.lblLive->text().contains(f.chkLive->text()));  // "Авто", as the box says
+    QVERIFY(help.lblKeysHeading->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
     ExpectOriginalWindowTexts(f);
     QCOMPARE(about.Label2->text(), QStringLiteral("GfxTavlin"));
     QCOMPARE(about.Label3->text(), QStringLiteral("Version 0.01"));
@@ -151,8 +177,12 @@ class LanguagesTest : public QObject {
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
     QCOMPARE(help.Label10->text(), QStringLiteral("How to view it on the Speccy:"));
     QVERIFY(help.Label4->text().startsWith(QStringLiteral("GfxTavlin v0.01\n") + QString(35, u'-') + u'\n'));
+    ExpectNewerHelp(help);
+    QVERIFY(help.lblLive->text().contains(f.chkLive->text()));
+    // Moving a screen to the Speccy starts with the tapes and snapshots Tavlin writes.
+    QVERIFY(help.Label5->text().startsWith(QStringLiteral("1. Save the screen as a tape or a snapshot")));
     QString all;
-    for (const QLabel* label : HelpLabels(help)) {
+    for (const QLabel* label : AllHelpLabels(help)) {
       QVERIFY2(!label->text().contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]"))),
                qPrintable(label->objectName()));
       all += label->text() + u'\n';
@@ -160,9 +190,6 @@ class LanguagesTest : public QObject {
     for (const char* term :
          {"Normal Screen", "MultiColor", "GigaScreen", "Double MC", "3-Color", "Top Priority", "Addition", "*.tga"})
       QVERIFY2(all.contains(QLatin1String(term)), term);
-    // Longer than the Russian, the labels still follow one another without overlapping.
-    const auto labels = HelpLabels(help);
-    for (size_t i = 1; i < labels.size(); ++i) QVERIFY(labels[i]->y() > labels[i - 1]->geometry().bottom());
   }
 
   // Texts of controls of a fixed size fit them in every language: the about
