@@ -12,9 +12,17 @@ FlatCheckBox::FlatCheckBox(const QString& text, QWidget* parent) : QAbstractButt
   setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+constexpr int kBoxSide = 11, kTextGap = 4;
+}
+
+QSize FlatCheckBox::sizeHint() const {
+  return {kBoxSide + kTextGap + fontMetrics().horizontalAdvance(text()), kBoxSide + 2};
+}
+
 void FlatCheckBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const int side = qMin(height(), 11);
+  const int side = qMin(height(), kBoxSide);
   const QRect box(0, (height() - side) / 2, side, side);
   p.fillRect(box, isDown() ? colours::kPressed : QColor(Qt::white));
   p.setPen(Qt::black);
@@ -28,7 +36,7 @@ void FlatCheckBox::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
   }
   p.setPen(isEnabled() ? QColor(Qt::black) : QColor(150, 150, 150));
-  p.drawText(rect().adjusted(side + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+  p.drawText(rect().adjusted(side + kTextGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 }  // namespace tavlin

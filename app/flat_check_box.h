@@ -11,6 +11,9 @@ class FlatCheckBox : public QAbstractButton {
  public:
   FlatCheckBox(const QString& text, QWidget* parent);
 
+  // The box, its gap and the whole text.
+  QSize sizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent*) override;
 };

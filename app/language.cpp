@@ -17,6 +17,8 @@ const QString kLanguageKey = QStringLiteral("window/language");
 
 QString SystemLanguage(const QLocale& system) {
   switch (system.language()) {
+    // C and C.UTF-8, the locale of no language, speak the program's English.
+    case QLocale::C:
     case QLocale::English: return kEnglish;
     case QLocale::Russian: return kRussian;
     default: return {};

@@ -15,7 +15,8 @@ class Settings;
 // The languages the user may choose: the codes of the translations.
 inline const QString kEnglish = QStringLiteral("en"), kRussian = QStringLiteral("ru");
 
-// "en" or "ru" for a system in English or Russian; empty for any other.
+// "en" for a system in English or the C locale, "ru" for one in Russian; empty
+// for any other.
 QString SystemLanguage(const QLocale& system);
 
 // The remembered choice: "en", "ru", or empty to follow the system.

@@ -2,10 +2,10 @@
 // page, as the desktop's "open with" passes it.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/application_name.h"
 #include "app/background_task.h"
 #include "app/dialogs.h"
 #include "app/language.h"
@@ -18,14 +18,11 @@ int main(int argc, char** argv) {
   // Whole scale factors keep every Spectrum pixel the same size on screen.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("tavlin"));
-  QApplication::setApplicationVersion(QStringLiteral(TAVLIN_VERSION));
+  tavlin::NameApplication(QStringLiteral(TAVLIN_VERSION));
   const auto settings = tavlin::Settings::User();
   // The language chosen in the window, or the system's, before any text is made.
   const QString chosen = tavlin::ChosenLanguage(*settings);
   tavlin::InstallLanguage(chosen.isEmpty() ? tavlin::SystemLanguage(QLocale::system()) : chosen);
-  QApplication::setApplicationDisplayName(tavlin::ApplicationTitle());
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavlin.svg")));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QApplication::translate("main", "Converts pictures into ZX Spectrum screens."));

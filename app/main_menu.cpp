@@ -25,11 +25,11 @@ QAction* AddAction(QMenu* menu, TfrmMain& window, const QString& text, const QLi
 
 }  // namespace
 
-QMenu* CreateMainMenu(TfrmMain& w) {
+MainMenu CreateMainMenu(TfrmMain& w) {
   auto* menu = new QMenu(&w);
   menu->setObjectName(QStringLiteral("mnuMain"));
   AddAction(menu, w, TfrmMain::tr("Open picture..."), {QKeySequence::Open}, &TfrmMain::imgOriginalClick);
-  AddAction(menu, w, TfrmMain::tr("Save screen..."), {QKeySequence::Save}, &TfrmMain::saveCurrentPage);
+  QAction* save = AddAction(menu, w, TfrmMain::tr("Save screen..."), {QKeySequence::Save}, &TfrmMain::saveCurrentPage);
   AddAction(menu, w, TfrmMain::tr("Convert", "menu"),
             {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
             &TfrmMain::convertCurrentPage);
@@ -80,7 +80,7 @@ QMenu* CreateMainMenu(TfrmMain& w) {
   AddAction(menu, w, TfrmMain::tr("Help"), {QKeySequence(Qt::Key_F1)}, &TfrmMain::btnHelpClick);
   AddAction(menu, w, TfrmMain::tr("About"), {}, &TfrmMain::btnAboutClick);
   AddAction(menu, w, TfrmMain::tr("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
-  return menu;
+  return {menu, save};
 }
 
 }  // namespace tavlin

@@ -1,8 +1,10 @@
 #include "app/page_dialogs.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "picture/loader/picture_loader.h"
+#include "screen/hobeta.h"
 
 namespace tavlin {
 
@@ -17,6 +19,8 @@ FileDialogRequest PageDialog(ScreenMode mode, const QString& title, const QStrin
   request.defaultSuffix = extensions.section(u';', 0, 0);
   return request;
 }
+
+QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 FileFilter Filter(const QString& description, const QStringList& patterns) {
   return {description + QStringLiteral(" (") + patterns.join(u';') + u')', patterns};
@@ -75,6 +79,20 @@ std::optional<ExportKind> SavedExportKind(ScreenMode mode, int filterIndex, cons
   const int exportIndex = filterIndex - kHobetaFilterIndex - 1;
   if (exportIndex < 0 || exportIndex >= int(kinds.size())) return std::nullopt;
   return ExportKindFromPath(path.toStdString()).value_or(kinds[size_t(exportIndex)]);
+}
+
+QString SaveExtensionRefusal(ScreenMode mode, const QString& path) {
+  const std::string file = path.toStdString();
+  if (IsHobetaName(file) || ExportKindFromPath(file)) return {};
+  const QString title = Str(ModeInfo(mode).title);
+  const QString own = u'.' + Str(ModeInfo(mode).extensions).split(u';').join(QStringLiteral(", ."));
+  const QString extension = QFileInfo(path).suffix();
+  const std::optional<ScreenMode> named = ModeFromExtension(extension.toStdString());
+  if (!named || *named == mode) return {};
+  return QCoreApplication::translate("tavlin::TfrmMain",
+                                     "Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would "
+                                     "load it as that mode. Use %5, or Hobeta.")
+      .arg(title, path, extension, Str(ModeInfo(*named).title), own);
 }
 
 }  // namespace tavlin

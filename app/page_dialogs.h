@@ -27,4 +27,10 @@ std::vector<ExportKind> PageExportKinds(ScreenMode mode);
 // the path's extension names, or else the filter's own.
 std::optional<ExportKind> SavedExportKind(ScreenMode mode, int filterIndex, const QString& path);
 
+// Why the page's screen may not be saved to `path`: its extension is another
+// mode's raw extension, under which the file would load as that mode. Hobeta
+// names, the exports' extensions and any other extension may be used. Empty
+// when the save may go ahead.
+QString SaveExtensionRefusal(ScreenMode mode, const QString& path);
+
 }  // namespace tavlin

@@ -67,6 +67,53 @@ const char* const kTips = QT_TRANSLATE_NOOP(
     "    рассыпается цветными точками, поменяйте яркость\n"
     "    (ползунки Bright, Contrast и другие).");
 
+// Sections added after the original ones, which stay as they were.
+const char* const kMoreFormatsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Ещё форматы картинок:");
+const char* const kMoreFormats = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
+    " - PNG (*.png), WebP (*.webp)\n"
+    " - значки Windows (*.ico)\n"
+    " - метафайлы Windows (*.emf; *.wmf)\n"
+    " - Portable pixmaps (*.ppm; *.pnm; *.pgm)\n"
+    "Формат, для которого в сборке нет библиотеки, не читается.");
+
+const char* const kLiveHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Авто, перетаскивание и просмотр:");
+const char* const kLive = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
+    "- Авто: страница конвертируется заново при каждом изменении\n"
+    "  картинки, ползунка или настройки; устаревший экран\n"
+    "  показан бледным.\n"
+    "- Картинку можно бросить на окно, файл экрана - на его\n"
+    "  страницу. Меню: правая кнопка мыши или кнопка ≡.\n"
+    "- Кадрирование (в меню): по ширине 256 точек, вся картинка\n"
+    "  или заполнить (часть выбирается перетаскиванием).\n"
+    "- Двойной щелчок по экрану страницы (F3) открывает\n"
+    "  просмотр: масштаб, сетка знакомест, палитры эмуляторов,\n"
+    "  кадры по отдельности, мерцание, экспорт в PNG.");
+
+const char* const kKeysHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Клавиши:");
+const char* const kKeys = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
+    "Ctrl+O - открыть картинку\n"
+    "Ctrl+S - сохранить экран\n"
+    "Ctrl+Enter - конвертировать\n"
+    "Ctrl+R - сбросить ползунки\n"
+    "Ctrl+1 ... Ctrl+5 - страницы\n"
+    "F3 - просмотр страницы\n"
+    "F1 - помощь\n"
+    "Ctrl+Q - выход\n"
+    "Esc - закрывает помощь, \"О программе\" и просмотр");
+
+const char* const kExportsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Ленты и снапшоты:");
+const char* const kExports = QT_TRANSLATE_NOOP(
+    "tavlin::TfrmHelp",
+    "Save записывает экран и как ленту (*.tap, *.tzx) или\n"
+    "снапшот (*.sna, *.szx, *.z80), который сам показывает\n"
+    "картинку в эмуляторе или на Спектруме; MultiColor - на\n"
+    "Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.\n"
+    "Ещё есть *.mlt, исходник на ассемблере (*.asm) и\n"
+    "заголовок для C (*.h).");
+
 const char* const kViewingHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Как посмотреть на Спеке:");
 const char* const kTransferHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Перегоняем на Speccy: ");
 const char* const kTipsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Из опыта пользования конвертером:");
@@ -101,7 +148,9 @@ TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 300),
     int y;
     const char* text;
     bool bold;
+    int gap = 4;  // the least room above it
   };
+  constexpr int kSectionGap = 12;
   const Item items[] = {
       {&Label4, "Label4", 4, kTitle, true},
       {&Label1, "Label1", 94, kFormats, false},
@@ -112,12 +161,20 @@ TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 300),
       {&Label5, "Label5", 467, kTransfer, false},
       {&Label9, "Label9", 514, kTipsHeading, true},
       {&Label8, "Label8", 527, kTips, false},
+      {&lblMoreFormatsHeading, "lblMoreFormatsHeading", 0, kMoreFormatsHeading, true, kSectionGap},
+      {&lblMoreFormats, "lblMoreFormats", 0, kMoreFormats, false},
+      {&lblLiveHeading, "lblLiveHeading", 0, kLiveHeading, true, kSectionGap},
+      {&lblLive, "lblLive", 0, kLive, false},
+      {&lblKeysHeading, "lblKeysHeading", 0, kKeysHeading, true, kSectionGap},
+      {&lblKeys, "lblKeys", 0, kKeys, false},
+      {&lblExportsHeading, "lblExportsHeading", 0, kExportsHeading, true, kSectionGap},
+      {&lblExports, "lblExports", 0, kExports, false},
   };
   // Each label at its place, moved down only where the one above would overlap it.
   int bottom = 0, right = 0;
   for (const Item& item : items) {
     QLabel* label = MakeLabel(item.name, text, QPoint(8, 0), tr(item.text), item.bold);
-    label->move(8, qMax(item.y, bottom + 4));
+    label->move(8, qMax(item.y, bottom + item.gap));
     bottom = label->geometry().bottom() + 1;
     right = qMax(right, label->geometry().right() + 1);
     *item.label = label;

@@ -54,6 +54,7 @@ QString ApplicationTitle() { return QCoreApplication::translate("tavlin::TfrmMai
 namespace {
 
 constexpr int kPictureWidth = 256, kPictureHeight = 192;
+constexpr int kLiveGap = 3;  // between the Live box's text and the menu button
 
 template <typename T, typename... Args>
 T* Make(const char* name, QWidget* parent, QRect geometry, Args&&... args) {
@@ -251,6 +252,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
   connect(worker_, &ConversionWorker::stopped, this, &TfrmMain::conversionStopped);
   FormCreate();
   RememberWindowState(*this, *settings_);
+  updateSaveAction();
   follow();
 }
 
@@ -331,12 +333,17 @@ void TfrmMain::createControls() {
   // In the free part of the top strip, between the progress bar and the
   // window buttons; made last, so that it comes last in the focus chain.
   chkLive = Make<FlatCheckBox>("chkLive", this, QRect(492, 4, 40, 13), tr("Live"));
+  // A longer word than "Live" widens the box to the left, clear of the menu button.
+  const int liveWidth = qMax(40, chkLive->sizeHint().width() + kLiveGap);
+  chkLive->setGeometry(btnMenu->x() - liveWidth, 4, liveWidth, 13);
   chkLive->setToolTip(tr("Converts the shown page whenever the picture, a slider or an option changes."));
   chkLive->setChecked(settings_->flag(QStringLiteral("live"), false));
   connect(chkLive, &QAbstractButton::clicked, this, &TfrmMain::chkLiveClick);
 
   connect(btnMenu, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
-  menu_ = CreateMainMenu(*this);
+  const MainMenu menu = CreateMainMenu(*this);
+  menu_ = menu.menu;
+  saveAction_ = menu.save;
   SetToolTips(*this);
 }
 
@@ -368,7 +375,7 @@ void TfrmMain::createPage(const PageTraits& traits, QWidget* w) {
   pg.save->setCursor(Qt::PointingHandCursor);
   pg.load->setCursor(Qt::PointingHandCursor);
   addViewOpeners(traits, pg.image);
-  connect(pg.image, &PictureBox::fileDropped, this, [this, mode](const QString& path) { loadScreenFile(mode, path); });
+  connect(pg.image, &PictureBox::fileDropped, this, [this, mode](const QString& path) { pageFileDropped(mode, path); });
   ConnectHandler(this, pg.convert, &QAbstractButton::clicked, traits.convertClick);
   ConnectHandler(this, pg.save, &QAbstractButton::clicked, traits.saveClick);
   ConnectHandler(this, pg.load, &QAbstractButton::clicked, traits.loadClick);
@@ -443,7 +450,7 @@ bool TfrmMain::conversionRunning() const { return worker_->running(); }
 
 bool TfrmMain::live() const { return chkLive->isChecked(); }
 
-bool TfrmMain::busy() const { return conversionRunning() && !live(); }
+bool TfrmMain::busy() const { return converting_ && !live(); }
 
 TfrmMain::Inputs TfrmMain::inputs(ScreenMode mode) const {
   int option = 0;
@@ -494,6 +501,7 @@ void TfrmMain::btnNormalClick() { showPage(ScreenMode::Normal); }
 
 void TfrmMain::showPage(ScreenMode mode) {
   Notebook->setCurrentIndex(int(mode));
+  updateSaveAction();
   follow();
 }
 
@@ -552,10 +560,11 @@ void TfrmMain::fcb3CChange() {
 }
 
 void TfrmMain::imgOriginalClick() {
-  if (busy()) return;
   attempt(tr("Opening a picture"), [&] {
-    if (const auto choice = askFile(QStringLiteral("folders/picture"), PictureOpenDialog(), false))
+    if (const auto choice = askFile(QStringLiteral("folders/picture"), PictureOpenDialog(), false)) {
+      stopConversionForOpen();
       loadPictureFile(choice->path);
+    }
   });
 }
 
@@ -694,6 +703,7 @@ void TfrmMain::convertPage(ScreenMode mode) {
   options.screenDepth = ScreenDepth;
   // Converters that set no range of their own report lines of 0..192.
   pgBar->setRange(0, kPictureHeight);
+  pgBar->setPosition(0);
   worker_->start(mode, WorkingPicture, options);
   converting_ = {mode, inputs(mode)};
   updateButtons();
@@ -711,7 +721,9 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   pg.basis = converting_ ? converting_->second : inputs(mode);
   converting_.reset();
   updateView(mode);
-  pgBar->setPosition(0);
+  // Every line done, whatever the converter reported last.
+  pgBar->setRange(0, kPictureHeight);
+  pgBar->setPosition(kPictureHeight);
   updateButtons();
   updateStaleMarks();
 }
@@ -731,6 +743,13 @@ void TfrmMain::conversionStopped(ScreenMode) {
   updateStaleMarks();
 }
 
+void TfrmMain::stopConversionForOpen() {
+  if (!busy()) return;
+  // The worker drops the result and sends `stopped` later; the window is idle from now on.
+  worker_->cancel();
+  conversionStopped(converting_->first);
+}
+
 void TfrmMain::savePage(ScreenMode mode) {
   if (busy() || !page(mode).holdsScreen) return;
   attempt(tr("Saving the screen"), [&] {
@@ -744,6 +763,7 @@ void TfrmMain::savePage(ScreenMode mode) {
     const auto choice = askFile(QStringLiteral("folders/save-") + Str(ModeInfo(mode).name), request, true);
     if (!choice) return;
     const QString path = PathWithSuffix(*choice, request);
+    if (const QString refusal = SaveExtensionRefusal(mode, path); !refusal.isEmpty()) return showError(refusal);
     attempt(tr("Saving %1").arg(path), [&] {
       if (const std::optional<ExportKind> kind = SavedExportKind(mode, choice->filterIndex, path)) {
         // A short 3-Color screen's missing planes show black, as zero bytes do.
@@ -797,12 +817,24 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
 }
 
 void TfrmMain::openFile(const QString& path) {
-  if (conversionRunning()) return;
+  stopConversionForOpen();
   std::optional<ScreenMode> mode;
   if (!attempt(tr("Opening %1").arg(path), [&] { mode = ScreenFileMode(path.toStdString()); })) return;
   if (!mode) return loadPictureFile(path);
   showPage(*mode);
   loadScreenFile(*mode, path);
+}
+
+void TfrmMain::pageFileDropped(ScreenMode mode, const QString& path) {
+  std::optional<ScreenMode> screen;
+  if (!attempt(tr("Opening %1").arg(path), [&] { screen = ScreenFileMode(path.toStdString()); })) return;
+  if (screen) {
+    loadScreenFile(mode, path);
+  } else if (IsPictureExtension(QFileInfo(path).suffix().toStdString())) {
+    loadPictureFile(path);
+  } else {
+    showError(tr("Cannot open %1: it is neither a picture nor a screen file.").arg(path));
+  }
 }
 
 void TfrmMain::updateButtons() {
@@ -814,7 +846,10 @@ void TfrmMain::updateButtons() {
     pg.load->setEnabled(idle);
     pg.save->setEnabled(idle && pg.holdsScreen);
   }
+  updateSaveAction();
 }
+
+void TfrmMain::updateSaveAction() { saveAction_->setEnabled(!busy() && page(currentPage()).holdsScreen); }
 
 std::optional<FileChoice> TfrmMain::askFile(const QString& key, FileDialogRequest request, bool save) {
   return AskFile(dialogs_, *settings_, this, key, std::move(request), save);

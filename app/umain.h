@@ -16,6 +16,7 @@
 #include "screen/bytelist.h"
 #include "screen/screen_mode.h"
 
+class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
@@ -105,7 +106,8 @@ class TfrmMain : public QWidget {
   ViewWindow* view(ScreenMode mode) const { return views_[size_t(mode)]; }
   // A file opened from outside (the command line, a drop on the picture box):
   // a screen file on the page it belongs on, which is shown, anything else as
-  // a picture through loadPictureFile.
+  // a picture through loadPictureFile. A conversion running with Live off is
+  // stopped for it.
   void openFile(const QString& path);
 
   // Application state.
@@ -227,7 +229,8 @@ class TfrmMain : public QWidget {
   // After any change: the stale marks, and with Live on the current page's conversion.
   void follow();
   void updateStaleMarks();
-  // Live off and a conversion running: nothing may start another, load or save.
+  // Live off and a conversion running that was not stopped: nothing may start
+  // another, load or save.
   bool busy() const;
   void topPriorityChanged(ScreenMode mode);
   void convertPage(ScreenMode mode);
@@ -245,7 +248,13 @@ class TfrmMain : public QWidget {
   void conversionDone(ScreenMode mode, const ConvertResult& result);
   void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
   void conversionStopped(ScreenMode mode);
+  // A file the user opens stops a conversion that would hold the load up.
+  void stopConversionForOpen();
+  // A file dropped on the page's preview.
+  void pageFileDropped(ScreenMode mode, const QString& path);
   void updateButtons();
+  // The menu's "Save screen..." acts on the page shown, when it has a screen and nothing holds it up.
+  void updateSaveAction();
   // Open view windows show what the page and the working picture hold now.
   void updateView(ScreenMode mode);
   void updateViewPictures();
@@ -270,6 +279,7 @@ class TfrmMain : public QWidget {
   std::shared_ptr<const FitSource> fitSource_;  // the loaded picture; none for the sample
   FitOptions framing_;
   QMenu* menu_;
+  QAction* saveAction_;
   unsigned pictureNumber_ = 0;
   std::optional<std::array<int, 8>> sliders_;
   // The newest conversion asked of the worker, while it runs.

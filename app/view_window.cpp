@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +36,28 @@ constexpr int kMaxFitZoom = 16;    // a very large screen still gets a picture a
 constexpr int kGridFromZoom = 4;   // below this the lines would hide the pixels
 
 QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The built-in palettes' origins as the core words them, for lupdate; tr()
+// looks each up by the core's own text, so one the core rewords shows in
+// English until it is translated again.
+[[maybe_unused]] const char* const kBuiltInOrigins[] = {
+    QT_TRANSLATE_NOOP("tavlin::ViewWindow", "Tavlin's own previews: 0x00, 0x80 normal, 0xFE bright"),
+    QT_TRANSLATE_NOOP("tavlin::ViewWindow",
+                      "the Fuse emulator (ZEsarUX uses the same): 0x00, 0xC0 normal, 0xFF bright"),
+    QT_TRANSLATE_NOOP("tavlin::ViewWindow", "MAME's Spectrum driver: 0x00, 0xBF normal, 0xFF bright"),
+    QT_TRANSLATE_NOOP("tavlin::ViewWindow",
+                      "early versions of the ZEsarUX emulator: 0x00, 0xCD normal, 0xFF bright"),
+    QT_TRANSLATE_NOOP("tavlin::ViewWindow",
+                      "ZEsarUX's real 16K/48K colours, after Richard Atkinson's calculations (tinted, black not "
+                      "quite black)"),
+};
+
+// Where the palette's colours come from, in the window's language.
+QString Origin(const DisplayPalette& palette) {
+  const DisplayPalette* builtIn = FindBuiltInPalette(palette.name);
+  if (builtIn && *builtIn == palette) return ViewWindow::tr(palette.origin.c_str());
+  return ViewWindow::tr("palette file %1").arg(Str(palette.name));
+}
 
 CellGrid GridOf(ScreenMode mode) {
   return mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor ? CellGrid::Cells8x1
@@ -112,7 +135,7 @@ void ViewWindow::buildControls() {
   for (const DisplayPalette& p : BuiltInPalettes()) {
     palettes_.push_back(p);
     paletteBox->addItem(Str(p.name));
-    paletteBox->setItemData(paletteBox->count() - 1, Str(p.origin), Qt::ToolTipRole);
+    paletteBox->setItemData(paletteBox->count() - 1, Origin(p), Qt::ToolTipRole);
   }
   paletteBox->addItem(tr("Palette file…"));
   paletteBox->setToolTip(tr("The colours the sixteen Spectrum colours are shown in"));
@@ -173,9 +196,17 @@ void ViewWindow::buildControls() {
   };
   connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, [step] { step(1); });
   connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [step] { step(-1); });
-  // Closed as the help and about windows are: Esc, or the desktop's close key.
-  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
-    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+  // Closed as the help and about windows are: the desktop's close key, or Esc (keyPressEvent).
+  connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void ViewWindow::keyPressEvent(QKeyEvent* event) {
+  // A key event, not a shortcut, so that an open list takes its Esc first.
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ViewWindow::restoreSettings() {
@@ -332,7 +363,7 @@ void ViewWindow::updateNote() {
     const QScreen* s = screen();
     note = FlickerNote(s ? s->refreshRate() : 0, int(flickerFrames_.size()));
   } else {
-    note = tr("Palette: %1").arg(Str(palette().origin));
+    note = tr("Palette: %1").arg(Origin(palette()));
     if (mode_ == ScreenMode::ThreeColor && rendering().kind == RenderKind::Preview)
       note += tr(". The 3-Color preview shows each plane's channel fully on, whatever the palette.");
   }

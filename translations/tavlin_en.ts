@@ -154,8 +154,10 @@ The five modes:
         <source>1. Запустите на ПЦ программу для работы с дисками Спектрума.
 2. Выберите файл (*.$c, *.scr и т.п.) и запишите его
     на спектрумовский диск.</source>
-        <translation>1. Start a PC program for working with Spectrum disks.
-2. Choose the file (*.$c, *.scr and the like) and write it
+        <translation>1. Save the screen as a tape or a snapshot (see below)
+    and load it in an emulator or on the Spectrum.
+2. Or start a PC program for working with Spectrum disks,
+    choose the file (*.$c, *.scr and the like) and write it
     to a Spectrum disk.</translation>
     </message>
     <message>
@@ -189,6 +191,90 @@ The five modes:
     <message>
         <source>frmHelp</source>
         <translation>frmHelp</translation>
+    </message>
+    <message>
+        <source>Ещё форматы картинок:</source>
+        <translation>More picture formats:</translation>
+    </message>
+    <message>
+        <source> - PNG (*.png), WebP (*.webp)
+ - значки Windows (*.ico)
+ - метафайлы Windows (*.emf; *.wmf)
+ - Portable pixmaps (*.ppm; *.pnm; *.pgm)
+Формат, для которого в сборке нет библиотеки, не читается.</source>
+        <translation> - PNG (*.png), WebP (*.webp)
+ - Windows icons (*.ico)
+ - Windows metafiles (*.emf; *.wmf)
+ - Portable pixmaps (*.ppm; *.pnm; *.pgm)
+A format whose library the build lacks is not read.</translation>
+    </message>
+    <message>
+        <source>Авто, перетаскивание и просмотр:</source>
+        <translation>Live, drops and the view window:</translation>
+    </message>
+    <message>
+        <source>- Авто: страница конвертируется заново при каждом изменении
+  картинки, ползунка или настройки; устаревший экран
+  показан бледным.
+- Картинку можно бросить на окно, файл экрана - на его
+  страницу. Меню: правая кнопка мыши или кнопка ≡.
+- Кадрирование (в меню): по ширине 256 точек, вся картинка
+  или заполнить (часть выбирается перетаскиванием).
+- Двойной щелчок по экрану страницы (F3) открывает
+  просмотр: масштаб, сетка знакомест, палитры эмуляторов,
+  кадры по отдельности, мерцание, экспорт в PNG.</source>
+        <translation>- Live: the shown page converts again whenever the
+  picture, a slider or an option changes; a screen that
+  is out of date is shown dimmed.
+- Drop a picture on the window, a screen file on its
+  page. The menu: the right mouse button or the ≡ button.
+- Framing (in the menu): 256 pixels wide, the whole
+  picture, or fill (drag the picture to choose the part).
+- A double-click on a page&apos;s screen (F3) opens the view:
+  zoom, the cell grid, emulators&apos; palettes, the frames
+  one by one, flicker, and PNG export.</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>Ctrl+O - открыть картинку
+Ctrl+S - сохранить экран
+Ctrl+Enter - конвертировать
+Ctrl+R - сбросить ползунки
+Ctrl+1 ... Ctrl+5 - страницы
+F3 - просмотр страницы
+F1 - помощь
+Ctrl+Q - выход
+Esc - закрывает помощь, &quot;О программе&quot; и просмотр</source>
+        <translation>Ctrl+O - open a picture
+Ctrl+S - save the screen
+Ctrl+Enter - convert
+Ctrl+R - reset the sliders
+Ctrl+1 ... Ctrl+5 - the pages
+F3 - view the page
+F1 - help
+Ctrl+Q - quit
+Esc - closes the help, About and the view</translation>
+    </message>
+    <message>
+        <source>Ленты и снапшоты:</source>
+        <translation>Tapes and snapshots:</translation>
+    </message>
+    <message>
+        <source>Save записывает экран и как ленту (*.tap, *.tzx) или
+снапшот (*.sna, *.szx, *.z80), который сам показывает
+картинку в эмуляторе или на Спектруме; MultiColor - на
+Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
+Ещё есть *.mlt, исходник на ассемблере (*.asm) и
+заголовок для C (*.h).</source>
+        <translation>Save also writes the screen as a tape (*.tap, *.tzx) or a
+snapshot (*.sna, *.szx, *.z80) that shows the picture by
+itself in an emulator or on a Spectrum; MultiColor on a
+Timex TC2048 (*.szx, *.z80). Double MC cannot be saved so.
+There are also *.mlt, assembler source (*.asm) and a C
+header (*.h).</translation>
     </message>
 </context>
 <context>
@@ -562,6 +648,14 @@ The five modes:
         <source>Its size fits no layout; expected %1.</source>
         <translation>Its size fits no layout; expected %1.</translation>
     </message>
+    <message>
+        <source>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</source>
+        <translation>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is neither a picture nor a screen file.</source>
+        <translation>Cannot open %1: it is neither a picture nor a screen file.</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>
@@ -716,6 +810,30 @@ The five modes:
     <message>
         <source>%1 pictures</source>
         <translation>%1 pictures</translation>
+    </message>
+    <message>
+        <source>Tavlin&apos;s own previews: 0x00, 0x80 normal, 0xFE bright</source>
+        <translation>Tavlin&apos;s own previews: 0x00, 0x80 normal, 0xFE bright</translation>
+    </message>
+    <message>
+        <source>the Fuse emulator (ZEsarUX uses the same): 0x00, 0xC0 normal, 0xFF bright</source>
+        <translation>the Fuse emulator (ZEsarUX uses the same): 0x00, 0xC0 normal, 0xFF bright</translation>
+    </message>
+    <message>
+        <source>MAME&apos;s Spectrum driver: 0x00, 0xBF normal, 0xFF bright</source>
+        <translation>MAME&apos;s Spectrum driver: 0x00, 0xBF normal, 0xFF bright</translation>
+    </message>
+    <message>
+        <source>early versions of the ZEsarUX emulator: 0x00, 0xCD normal, 0xFF bright</source>
+        <translation>early versions of the ZEsarUX emulator: 0x00, 0xCD normal, 0xFF bright</translation>
+    </message>
+    <message>
+        <source>ZEsarUX&apos;s real 16K/48K colours, after Richard Atkinson&apos;s calculations (tinted, black not quite black)</source>
+        <translation>ZEsarUX&apos;s real 16K/48K colours, after Richard Atkinson&apos;s calculations (tinted, black not quite black)</translation>
+    </message>
+    <message>
+        <source>palette file %1</source>
+        <translation>palette file %1</translation>
     </message>
 </context>
 </TS>

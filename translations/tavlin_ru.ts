@@ -170,6 +170,90 @@ Remarks and ideas are always welcome.</source>
         <source>frmHelp</source>
         <translation>frmHelp</translation>
     </message>
+    <message>
+        <source>Ещё форматы картинок:</source>
+        <translation>Ещё форматы картинок:</translation>
+    </message>
+    <message>
+        <source> - PNG (*.png), WebP (*.webp)
+ - значки Windows (*.ico)
+ - метафайлы Windows (*.emf; *.wmf)
+ - Portable pixmaps (*.ppm; *.pnm; *.pgm)
+Формат, для которого в сборке нет библиотеки, не читается.</source>
+        <translation> - PNG (*.png), WebP (*.webp)
+ - значки Windows (*.ico)
+ - метафайлы Windows (*.emf; *.wmf)
+ - Portable pixmaps (*.ppm; *.pnm; *.pgm)
+Формат, для которого в сборке нет библиотеки, не читается.</translation>
+    </message>
+    <message>
+        <source>Авто, перетаскивание и просмотр:</source>
+        <translation>Авто, перетаскивание и просмотр:</translation>
+    </message>
+    <message>
+        <source>- Авто: страница конвертируется заново при каждом изменении
+  картинки, ползунка или настройки; устаревший экран
+  показан бледным.
+- Картинку можно бросить на окно, файл экрана - на его
+  страницу. Меню: правая кнопка мыши или кнопка ≡.
+- Кадрирование (в меню): по ширине 256 точек, вся картинка
+  или заполнить (часть выбирается перетаскиванием).
+- Двойной щелчок по экрану страницы (F3) открывает
+  просмотр: масштаб, сетка знакомест, палитры эмуляторов,
+  кадры по отдельности, мерцание, экспорт в PNG.</source>
+        <translation>- Авто: страница конвертируется заново при каждом изменении
+  картинки, ползунка или настройки; устаревший экран
+  показан бледным.
+- Картинку можно бросить на окно, файл экрана - на его
+  страницу. Меню: правая кнопка мыши или кнопка ≡.
+- Кадрирование (в меню): по ширине 256 точек, вся картинка
+  или заполнить (часть выбирается перетаскиванием).
+- Двойной щелчок по экрану страницы (F3) открывает
+  просмотр: масштаб, сетка знакомест, палитры эмуляторов,
+  кадры по отдельности, мерцание, экспорт в PNG.</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Клавиши:</translation>
+    </message>
+    <message>
+        <source>Ctrl+O - открыть картинку
+Ctrl+S - сохранить экран
+Ctrl+Enter - конвертировать
+Ctrl+R - сбросить ползунки
+Ctrl+1 ... Ctrl+5 - страницы
+F3 - просмотр страницы
+F1 - помощь
+Ctrl+Q - выход
+Esc - закрывает помощь, &quot;О программе&quot; и просмотр</source>
+        <translation>Ctrl+O - открыть картинку
+Ctrl+S - сохранить экран
+Ctrl+Enter - конвертировать
+Ctrl+R - сбросить ползунки
+Ctrl+1 ... Ctrl+5 - страницы
+F3 - просмотр страницы
+F1 - помощь
+Ctrl+Q - выход
+Esc - закрывает помощь, &quot;О программе&quot; и просмотр</translation>
+    </message>
+    <message>
+        <source>Ленты и снапшоты:</source>
+        <translation>Ленты и снапшоты:</translation>
+    </message>
+    <message>
+        <source>Save записывает экран и как ленту (*.tap, *.tzx) или
+снапшот (*.sna, *.szx, *.z80), который сам показывает
+картинку в эмуляторе или на Спектруме; MultiColor - на
+Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
+Ещё есть *.mlt, исходник на ассемблере (*.asm) и
+заголовок для C (*.h).</source>
+        <translation>Save записывает экран и как ленту (*.tap, *.tzx) или
+снапшот (*.sna, *.szx, *.z80), который сам показывает
+картинку в эмуляторе или на Спектруме; MultiColor - на
+Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
+Ещё есть *.mlt, исходник на ассемблере (*.asm) и
+заголовок для C (*.h).</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::TfrmMain</name>
@@ -542,6 +626,14 @@ Remarks and ideas are always welcome.</source>
         <source>Its size fits no layout; expected %1.</source>
         <translation>Размер не подходит ни к одному формату; ожидалось %1.</translation>
     </message>
+    <message>
+        <source>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</source>
+        <translation>Экран %1 нельзя сохранить как %2: .%3 — расширение файлов %4, и файл загрузится в этом режиме. Выберите %5 или Hobeta.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is neither a picture nor a screen file.</source>
+        <translation>Не удалось открыть %1: это не картинка и не файл экрана.</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>
@@ -696,6 +788,30 @@ Remarks and ideas are always welcome.</source>
     <message>
         <source>%1 pictures</source>
         <translation>Картинки %1</translation>
+    </message>
+    <message>
+        <source>Tavlin&apos;s own previews: 0x00, 0x80 normal, 0xFE bright</source>
+        <translation>как в предпросмотре Tavlin: 0x00, 0x80 обычный, 0xFE яркий</translation>
+    </message>
+    <message>
+        <source>the Fuse emulator (ZEsarUX uses the same): 0x00, 0xC0 normal, 0xFF bright</source>
+        <translation>как в эмуляторе Fuse (и в ZEsarUX): 0x00, 0xC0 обычный, 0xFF яркий</translation>
+    </message>
+    <message>
+        <source>MAME&apos;s Spectrum driver: 0x00, 0xBF normal, 0xFF bright</source>
+        <translation>как в драйвере Спектрума в MAME: 0x00, 0xBF обычный, 0xFF яркий</translation>
+    </message>
+    <message>
+        <source>early versions of the ZEsarUX emulator: 0x00, 0xCD normal, 0xFF bright</source>
+        <translation>как в ранних версиях эмулятора ZEsarUX: 0x00, 0xCD обычный, 0xFF яркий</translation>
+    </message>
+    <message>
+        <source>ZEsarUX&apos;s real 16K/48K colours, after Richard Atkinson&apos;s calculations (tinted, black not quite black)</source>
+        <translation>настоящие цвета 16K/48K в ZEsarUX по расчётам Ричарда Аткинсона (с оттенком, чёрный не совсем чёрный)</translation>
+    </message>
+    <message>
+        <source>palette file %1</source>
+        <translation>файл палитры %1</translation>
     </message>
 </context>
 </TS>

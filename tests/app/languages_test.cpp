@@ -4,14 +4,18 @@
 // help and explains the modes; any other system language keeps the program's
 // own texts. The choice in the menu is remembered.
 #include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "app/bitmap_button.h"
 #include "app/flat_button.h"
 #include "app/flat_check_box.h"
 #include "app/flat_combo_box.h"
+#include "app/application_name.h"
 #include "app/language.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
@@ -20,6 +24,7 @@
 #include "app/uabout.h"
 #include "app/uhelp.h"
 #include "app/umain.h"
+#include "app/view_window.h"
 #include "fake_dialogs.h"
 #include "support/fnv1a.h"
 #include "support/temp_folder.h"
@@ -31,6 +36,29 @@ namespace {
 std::vector<const QLabel*> HelpLabels(const TfrmHelp& help) {
   return {help.Label4,  help.Label1, help.Label2, help.Label10, help.Label11,
           help.Label7,  help.Label5, help.Label9, help.Label8};
+}
+
+// The sections added after the original ones.
+std::vector<const QLabel*> NewerHelpLabels(const TfrmHelp& help) {
+  return {help.lblMoreFormatsHeading, help.lblMoreFormats, help.lblLiveHeading,    help.lblLive,
+          help.lblKeysHeading,        help.lblKeys,        help.lblExportsHeading, help.lblExports};
+}
+
+std::vector<const QLabel*> AllHelpLabels(const TfrmHelp& help) {
+  std::vector<const QLabel*> all = HelpLabels(help);
+  for (const QLabel* label : NewerHelpLabels(help)) all.push_back(label);
+  return all;
+}
+
+// What the help tells of the program since its first version, in every language.
+void ExpectNewerHelp(const TfrmHelp& help) {
+  QString newer;
+  for (const QLabel* label : NewerHelpLabels(help)) newer += label->text() + u'\n';
+  for (const char* term : {"*.png", "*.webp", "F3", "Ctrl+S", "Ctrl+Enter", "Esc", "*.tap", "*.sna", "*.z80"})
+    QVERIFY2(newer.contains(QLatin1String(term)), term);
+  const auto labels = AllHelpLabels(help);
+  for (size_t i = 1; i < labels.size(); ++i) QVERIFY(labels[i]->y() > labels[i - 1]->geometry().bottom());
+  QVERIFY(labels.back()->parentWidget()->rect().contains(labels.back()->geometry()));
 }
 
 // Every help label's text as UTF-8, each ended by a zero byte.
@@ -89,7 +117,8 @@ class LanguagesTest : public QObject {
     QTest::newRow("Russian") << "ru_RU" << kRussian;
     QTest::newRow("German: the program's own texts") << "de_DE" << QString();
     QTest::newRow("Ukrainian: the program's own texts") << "uk_UA" << QString();
-    QTest::newRow("C: the program's own texts") << "C" << QString();
+    QTest::newRow("C: English") << "C" << kEnglish;
+    QTest::newRow("C.UTF-8: English") << "C.UTF-8" << kEnglish;
   }
 
   void systemLanguageChoosesATranslation() {
@@ -116,6 +145,9 @@ class LanguagesTest : public QObject {
     TfrmAbout about;
     QCOMPARE(HelpHash(help), kRussianHelp);
     QCOMPARE(help.windowTitle(), QStringLiteral("frmHelp"));
+    ExpectNewerHelp(help);
+    QVERIFY(help.lblLive->text().contains(f.chkLive->text()));  // "Авто", as the box says
+    QVERIFY(help.lblKeysHeading->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
     ExpectOriginalWindowTexts(f);
     QCOMPARE(about.Label2->text(), QStringLiteral("GfxTavlin"));
     QCOMPARE(about.Label3->text(), QStringLiteral("Version 0.01"));
@@ -145,8 +177,12 @@ class LanguagesTest : public QObject {
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
     QCOMPARE(help.Label10->text(), QStringLiteral("How to view it on the Speccy:"));
     QVERIFY(help.Label4->text().startsWith(QStringLiteral("GfxTavlin v0.01\n") + QString(35, u'-') + u'\n'));
+    ExpectNewerHelp(help);
+    QVERIFY(help.lblLive->text().contains(f.chkLive->text()));
+    // Moving a screen to the Speccy starts with the tapes and snapshots Tavlin writes.
+    QVERIFY(help.Label5->text().startsWith(QStringLiteral("1. Save the screen as a tape or a snapshot")));
     QString all;
-    for (const QLabel* label : HelpLabels(help)) {
+    for (const QLabel* label : AllHelpLabels(help)) {
       QVERIFY2(!label->text().contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]"))),
                qPrintable(label->objectName()));
       all += label->text() + u'\n';
@@ -154,9 +190,6 @@ class LanguagesTest : public QObject {
     for (const char* term :
          {"Normal Screen", "MultiColor", "GigaScreen", "Double MC", "3-Color", "Top Priority", "Addition", "*.tga"})
       QVERIFY2(all.contains(QLatin1String(term)), term);
-    // Longer than the Russian, the labels still follow one another without overlapping.
-    const auto labels = HelpLabels(help);
-    for (size_t i = 1; i < labels.size(); ++i) QVERIFY(labels[i]->y() > labels[i - 1]->geometry().bottom());
   }
 
   // Texts of controls of a fixed size fit them in every language: the about
@@ -172,9 +205,39 @@ class LanguagesTest : public QObject {
       QVERIFY2(notice->rect().contains(needed), qPrintable(language));
       FakeDialogs dialogs;
       const TfrmMain f(dialogs);
+      // The text ends clear of the menu button to its right and the progress bar to its left.
       const int box = qMin(f.chkLive->height(), 11) + 4;
-      QVERIFY2(box + f.chkLive->fontMetrics().horizontalAdvance(f.chkLive->text()) <= f.chkLive->width(),
-               qPrintable(language));
+      const int textEnd = f.chkLive->x() + box + f.chkLive->fontMetrics().horizontalAdvance(f.chkLive->text());
+      QVERIFY2(textEnd <= f.chkLive->geometry().right() + 1 && textEnd + 3 <= f.btnMenu->x(), qPrintable(language));
+      QVERIFY2(f.chkLive->x() > f.pgBar->geometry().right() + 1, qPrintable(language));
+      if (language != kRussian) QCOMPARE(f.chkLive->geometry(), QRect(492, 4, 40, 13));
+    }
+  }
+
+  // The application sets no display name of its own, which Qt would add to
+  // every window's title after the title that names the program already.
+  void titlesNameTheProgramOnce() {
+    NameApplication(QStringLiteral("1.0"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tavlin"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
+  }
+
+  // The view window's note and palette list speak the window's language,
+  // the palettes' origins included.
+  void paletteOriginsAreTranslated() {
+    QVERIFY(InstallLanguage(kRussian));
+    FakeDialogs dialogs;
+    Settings settings;
+    ViewWindow view(ScreenMode::Normal, dialogs, settings);
+    const QRegularExpression latinWord(QStringLiteral("\\b[a-z]{3,}\\b"));
+    for (int i = 0; i + 1 < view.paletteBox->count(); ++i) {
+      view.paletteBox->setCurrentIndex(i);
+      const QString note = view.noteLabel->text(), tip = view.paletteBox->itemData(i, Qt::ToolTipRole).toString();
+      QVERIFY2(note.startsWith(QStringLiteral("Палитра: ")) && note.endsWith(tip), qPrintable(note));
+      QVERIFY2(!tip.contains(latinWord), qPrintable(tip));
     }
   }
 

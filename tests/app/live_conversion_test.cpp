@@ -202,7 +202,7 @@ class LiveConversionTest : public QObject {
           ->click();
       w.waitUntilIdle();
     }
-    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
     for (PictureBox* image : {f.imgNormal, f.img3color, f.imgMC, f.imgGiga}) QVERIFY(!image->stale());
 
     f.fcb3C->setCurrentIndex(1);  // the dither method concerns 3-Color only
@@ -214,7 +214,7 @@ class LiveConversionTest : public QObject {
     f.sldMCTopPriority->setValue(75);
     f.fcb3C->setCurrentIndex(2);
     QVERIFY(!f.imgMC->stale() && !f.img3color->stale());
-    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
 
     f.sldContrastB->setValue(-20);  // the picture concerns them all
     QVERIFY(!f.conversionRunning());
@@ -225,7 +225,7 @@ class LiveConversionTest : public QObject {
     f.fbConvertNS->click();
     w.waitUntilIdle();
     QVERIFY(!f.imgNormal->stale() && f.imgMC->stale());
-    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
 
     // A change while a conversion runs: its result is out of date on arrival.
     w.gate.close();

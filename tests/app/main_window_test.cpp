@@ -1,9 +1,12 @@
 // The main window: its start state, its layout, page switching, conversions
 // on the worker thread, the combo box and the Top Priority sliders.
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QtTest>
 #include <new>
+#include <set>
 #include <stdexcept>
 
 #include "app/bitmap_button.h"
@@ -203,10 +206,32 @@ class MainWindowTest : public QObject {
     QVERIFY(*p.list == expected.list);
     QCOMPARE(p.list->Count(), ModeInfo(mode).rawSize);
     QVERIFY(p.save->isEnabled());
-    QCOMPARE(f.pgBar->position(), 0);
+    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
     // The other pages are untouched.
     for (const ScreenModeInfo& other : AllScreenModes())
       if (other.mode != mode) QVERIFY(Parts(f, other.mode).image->picture() == Black());
+  }
+
+  // The menu's "Save screen..." (Ctrl+S) is offered only for a page that has
+  // a screen, and not while a conversion holds the window up.
+  void menuSaveNeedsAScreen() {
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    QAction* save = nullptr;
+    for (QAction* a : f.menu()->actions())
+      if (a->text() == QStringLiteral("Save screen...")) save = a;
+    QVERIFY(save && !save->isEnabled());
+    f.btnNormalClick();
+    f.fbConvertNSClick();
+    QVERIFY(!save->isEnabled());
+    WaitForConversion(f);
+    QVERIFY(save->isEnabled());
+    f.btnGigaClick();
+    QVERIFY(!save->isEnabled());
+    f.btnNormalClick();
+    QVERIFY(save->isEnabled());
+    save->trigger();
+    QCOMPARE(dialogs.saved.size(), size_t(1));
   }
 
   void buttonsDisabledWhileConverting() {
@@ -231,15 +256,19 @@ class MainWindowTest : public QObject {
     f.fbConvertGSClick();
     f.imgGigaClick();
     f.fbSaveMCClick();
-    f.imgOriginalClick();
     QVERIFY(dialogs.opened.empty() && dialogs.saved.empty());
+    // But the menu's Open asks for a picture (which would stop the conversion);
+    // cancelled, the conversion goes on.
+    f.imgOriginalClick();
+    QCOMPARE(dialogs.opened.size(), size_t(1));
+    QVERIFY(f.conversionRunning() && !f.fbConvertNS->isEnabled());
     WaitForConversion(f);
     QTRY_VERIFY(f.fbConvertNS->isEnabled());
     QVERIFY(f.imgOriginal->isEnabled() && f.fbLoad3C->isEnabled());
   }
 
   // The bar shows each position the converter reports, with its suffix, and
-  // returns to 0 at the end.
+  // at the end every line done.
   void progressBarFollowsTheConverter() {
     struct Recorder : ConvertProgress {
       std::vector<int> positions;
@@ -264,6 +293,15 @@ class MainWindowTest : public QObject {
     QVERIFY(!shown.empty());
     for (size_t i = 0; i < shown.size(); ++i)
       QCOMPARE(texts[qsizetype(i)], QString::number(shown[i]) + QStringLiteral(" of 192 lines"));
+    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
+    // The next conversion starts from nothing done, as does a stopped one.
+    ConversionGate gate;
+    worker->setConvertFunction(gate.function());
+    f.fbConvertNSClick();
+    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+    f.loadScreenFile(ScreenMode::Normal, QString());  // refused while busy: the error box
+    f.close();
+    WaitForConversion(f);
     QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
   }
 
@@ -304,9 +342,12 @@ class MainWindowTest : public QObject {
   void progressRangePerConversion() {
     FakeDialogs dialogs;
     TfrmMain f(dialogs);
+    std::set<int> maximums;
+    connect(f.findChild<ConversionWorker*>(), &ConversionWorker::progressPosition, this,
+            [&] { maximums.insert(f.pgBar->maximum()); });
     f.fbConvert3CClick();
     WaitForConversion(f);
-    QCOMPARE(f.pgBar->maximum(), 191);
+    QCOMPARE(maximums, std::set<int>{191});
     f.fbConvertNSClick();
     QCOMPARE(f.pgBar->maximum(), 192);
     WaitForConversion(f);

@@ -4,9 +4,13 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "app/conversion_worker.h"
 #include "app/flat_button.h"
+#include "app/flat_check_box.h"
 #include "app/picture_box.h"
+#include "app/settings.h"
 #include "app/umain.h"
+#include "conversion_gate.h"
 #include "fake_dialogs.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
@@ -126,6 +130,82 @@ class OpenFilesTest : public QObject {
     QVERIFY(dialogs.messages[1].text.contains(QString::fromStdString(sgi)));
     QVERIFY(f.WorkingPicture == before);
     QCOMPARE(f.List3C.Count(), 0);
+  }
+
+  void openingStopsNothingButTheConversion_data() {
+    QTest::addColumn<bool>("live");
+    QTest::newRow("Live remembered on: the start-up conversion runs") << true;
+    QTest::newRow("Live off: a conversion of the page runs") << false;
+  }
+
+  // `tavlin FILE` while a conversion runs (Live's at start-up, or one the
+  // user started) opens the file all the same: a picture, then a screen file
+  // on its page.
+  void openingStopsNothingButTheConversion() {
+    QFETCH(bool, live);
+    test::TempFolder folder;
+    const std::string png = folder.file("photo.png"), scr = folder.file("shot.scr");
+    WritePng(Stripes(300, 200), png);
+    const std::vector<uint8_t> screen = Bytes(6912, 9);
+    test::WriteBytes(scr, screen);
+    Settings settings(QString::fromStdString(folder.file("tavlin.conf")));
+    settings.setValue(QStringLiteral("live"), live);
+    FakeDialogs dialogs;
+    ConversionGate gate;
+    TfrmMain f(dialogs, &settings);
+    f.findChild<ConversionWorker*>()->setConvertFunction(gate.function());
+    f.btnGigaClick();
+    if (!live) f.fbConvertGSClick();
+    QTRY_COMPARE(gate.waiting(), 1);
+
+    f.openFile(QString::fromStdString(png));
+    QTRY_VERIFY(!f.pictureLoading());
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png).picture, f.ScreenDepth));
+    QVERIFY(f.imgOriginal->isEnabled() && f.fbConvertGS->isEnabled());
+    f.openFile(QString::fromStdString(scr));
+    QCOMPARE(f.currentPage(), ScreenMode::Normal);
+    QCOMPARE(f.ListNS.Data, screen);
+    QVERIFY(dialogs.messages.empty());
+    gate.open();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
+    QCOMPARE(f.ListNS.Data, screen);
+    QCOMPARE(f.ListGS.Count(), 0);  // the stopped conversion's result never arrives
+  }
+
+  // A picture dropped on a page's preview loads as the picture and leaves the
+  // page's screen alone; a file that is neither a picture nor a screen file is
+  // refused with a message and changes nothing.
+  void aPictureDroppedOnAPreviewLoadsAsThePicture() {
+    test::TempFolder folder;
+    const std::string png = folder.file("photo.png"), odd = folder.file("notes.xyz"), scr = folder.file("giga.scr");
+    WritePng(Stripes(300, 200), png);
+    test::WriteBytes(odd, Bytes(13824, 2));
+    const std::vector<uint8_t> giga = Bytes(13824, 5);
+    test::WriteBytes(scr, giga);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    f.show();
+    f.btnGigaClick();
+    QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(scr))}));
+    const Bitmap preview = f.imgGiga->picture();
+
+    QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(png))}));
+    QTRY_VERIFY(!f.pictureLoading());
+    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png).picture, f.ScreenDepth));
+    QCOMPARE(f.ListGS.Data, giga);
+    QVERIFY(f.imgGiga->picture() == preview);
+    QVERIFY(dialogs.messages.empty());
+
+    const Bitmap picture = f.SourcePicture;
+    QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(odd))}));
+    QTRY_VERIFY(!f.pictureLoading());
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QVERIFY(dialogs.messages[0].error);
+    QCOMPARE(dialogs.messages[0].caption, ApplicationTitle());
+    QVERIFY(dialogs.messages[0].text.contains(QString::fromStdString(odd)));
+    QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("neither a picture nor a screen file")));
+    QCOMPARE(f.ListGS.Data, giga);
+    QVERIFY(f.SourcePicture == picture);
   }
 
   // A picture dropped on the picture box loads; a screen file dropped on a

@@ -128,7 +128,8 @@ class ScreenFilesTest : public QObject {
   void loadThenSaveRawAndHobeta() {
     QFETCH(ScreenMode, mode);
     test::TempFolder folder;
-    const std::string raw = folder.file("in.raw"), hobeta = folder.file("pic.$c"), odd = folder.file("x.scr");
+    const std::string raw = folder.file("in.raw"), hobeta = folder.file("pic.$c"),
+                      odd = folder.file("x." + std::string(ModeInfo(mode).extensions.substr(0, 3)));
     const std::vector<uint8_t> bytes = Noise(size_t(ModeInfo(mode).rawSize), unsigned(mode) + 7);
     test::WriteBytes(raw, bytes);
     const LoadedScreen expected = LoadScreenFile(raw, mode);
@@ -152,9 +153,10 @@ class ScreenFilesTest : public QObject {
     QCOMPARE(test::ReadBytes(out), bytes);
     test::TempFolder reference;
     SaveScreenFile(reference.file("pic.$c"), expected.list, true);
-    SaveScreenFile(reference.file("x.scr"), expected.list, true);
+    const std::string sameName = reference.file(std::filesystem::path(odd).filename().string());
+    SaveScreenFile(sameName, expected.list, true);
     QCOMPARE(test::ReadBytes(hobeta), test::ReadBytes(reference.file("pic.$c")));
-    QCOMPARE(test::ReadBytes(odd), test::ReadBytes(reference.file("x.scr")));
+    QCOMPARE(test::ReadBytes(odd), test::ReadBytes(sameName));
     QCOMPARE(test::ReadBytes(hobeta).size(), bytes.size() + 17);
     QVERIFY(*p.list == expected.list);
 
@@ -163,6 +165,54 @@ class ScreenFilesTest : public QObject {
     (f.*p.load)();
     QVERIFY(*p.list == expected.list);
     QVERIFY(p.image->picture() == expected.preview);
+  }
+
+  void anotherModesExtensionIsRefused_data() {
+    QTest::addColumn<ScreenMode>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("named");  // the mode the extension belongs to; empty: the save goes ahead
+    QTest::newRow("gigascreen as .scr") << ScreenMode::GigaScreen << "wrong.scr" << 1 << "Normal Screen";
+    QTest::newRow("gigascreen as .SCR, Hobeta filter") << ScreenMode::GigaScreen << "wrong.SCR" << 2 << "Normal Screen";
+    QTest::newRow("normal as .gsc") << ScreenMode::Normal << "x.gsc" << 1 << "GigaScreen";
+    QTest::newRow("multicolor as .mcx") << ScreenMode::MultiColor << "x.mcx" << 1 << "Double MC";
+    QTest::newRow("3-color as .img") << ScreenMode::ThreeColor << "x.img" << 1 << "GigaScreen";
+    QTest::newRow("gigascreen as .img") << ScreenMode::GigaScreen << "x.img" << 1 << "";
+    QTest::newRow("gigascreen as Hobeta") << ScreenMode::GigaScreen << "x.$c" << 2 << "";
+    QTest::newRow("gigascreen, another extension") << ScreenMode::GigaScreen << "x.bin" << 1 << "";
+    QTest::newRow("normal as a tape") << ScreenMode::Normal << "x.tap" << 3 << "";
+  }
+
+  // A screen saved under another mode's extension would load as that mode:
+  // the error box says so and nothing is written. The page's own extensions,
+  // Hobeta names, the exports and other names save.
+  void anotherModesExtensionIsRefused() {
+    QFETCH(ScreenMode, mode);
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QString, named);
+    test::TempFolder folder;
+    const std::string in = folder.file("in.raw"), out = folder.file(name.toStdString());
+    test::WriteBytes(in, Noise(size_t(ModeInfo(mode).rawSize), 3));
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const Page p = PageOf(f, mode);
+    dialogs.answers = {Choose(in), Choose(out, filter)};
+    (f.*p.load)();
+    (f.*p.saveClick)();
+    QCOMPARE(std::filesystem::exists(out), named.isEmpty());
+    if (named.isEmpty()) {
+      QVERIFY(dialogs.messages.empty());
+      return;
+    }
+    QVERIFY2(dialogs.messages.size() == 1, qPrintable(dialogs.messages.front().text));
+    const FakeDialogs::Message& m = dialogs.messages[0];
+    QVERIFY(m.error);
+    QCOMPARE(m.caption, ApplicationTitle());
+    const QString extension = u'.' + QFileInfo(name).suffix();
+    for (const QString& part : {QString::fromStdString(out), extension, named,
+                                QString::fromUtf8(ModeInfo(mode).title.data(), qsizetype(ModeInfo(mode).title.size()))})
+      QVERIFY2(m.text.contains(part), qPrintable(m.text));
   }
 
   void bareNamesGetTheChosenFiltersExtension_data() { AddModes(); }

@@ -192,6 +192,34 @@ class ViewWindowTest : public QObject {
     QVERIFY(!again.gridBox->isChecked());
   }
 
+  // Esc in an open list closes the list only; the next Esc closes the window.
+  void escapeInAListClosesTheListOnly() {
+    FakeDialogs dialogs;
+    Settings settings;
+    ViewWindow view(ScreenMode::GigaScreen, dialogs, settings);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    for (QComboBox* list : {view.rendererBox, view.paletteBox, view.zoomBox}) {
+      const int chosen = list->currentIndex();
+      list->setFocus();
+      list->showPopup();
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      QWidget* popup = QApplication::activePopupWidget();
+      QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+      QVERIFY2(view.isVisible(), qPrintable(list->toolTip()));
+      QCOMPARE(list->currentIndex(), chosen);
+    }
+    QTest::keyClick(view.rendererBox, Qt::Key_Escape);
+    QVERIFY(!view.isVisible());
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QTest::keySequence(view.paletteBox, QKeySequence::Close);
+    QVERIFY(!view.isVisible());
+  }
+
   void flickerShowsTheFramesInTurn() {
     FakeDialogs dialogs;
     Settings settings;
