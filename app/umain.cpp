@@ -828,7 +828,7 @@ void TfrmMain::openFile(const QString& path) {
 void TfrmMain::pageFileDropped(ScreenMode mode, const QString& path) {
   std::optional<ScreenMode> screen;
   if (!attempt(tr("Opening %1").arg(path), [&] { screen = ScreenFileMode(path.toStdString()); })) return;
-  if (screen) {
+  if (screen || IsScreenContainerPath(path.toStdString())) {
     loadScreenFile(mode, path);
   } else if (IsPictureExtension(QFileInfo(path).suffix().toStdString())) {
     loadPictureFile(path);
