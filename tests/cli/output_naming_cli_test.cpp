@@ -8,6 +8,7 @@
 
 #include "convert/convert_ns.h"
 #include "picture/sample_picture.h"
+#include "support/reference_screen.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -29,12 +30,6 @@ class OutputNaming : public testing::Test {
     const fs::path data = fs::path(TAVLIN_TEST_DATA) / "pictures";
     fs::copy_file(data / "png.png", folder.path() / "a.png");
     fs::copy_file(data / "jpeg-baseline.jpg", folder.path() / "b.jpg");
-  }
-  // The Normal Screen of `input`, converted under its own extension.
-  std::vector<uint8_t> normalScreen(const std::string& input) const {
-    const CliRun run = RunCli({"convert", "-m", "ns", input, "reference.scr"}, folder);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return ReadBytes(folder.file("reference.scr"));
   }
   TempFolder folder;
 };
@@ -65,7 +60,7 @@ TEST_F(OutputNaming, AScreenUnderAnotherModesExtensionIsRefused) {
     EXPECT_FALSE(fs::exists(folder.file(c.output)));
   }
 
-  const std::vector<uint8_t> screen = normalScreen("a.png");
+  const std::vector<uint8_t> screen = test::ReferenceNormalScreen("a.png", folder);
   const CliRun forced = RunCli({"convert", "-m", "ns", "--force-extension", "a.png", "x.gsc"}, folder);
   ASSERT_EQ(forced.exitCode, 0) << forced.err;
   EXPECT_EQ(ReadBytes(folder.file("x.gsc")), screen);
@@ -89,7 +84,7 @@ TEST_F(OutputNaming, AScreenUnderAnotherModesExtensionIsRefused) {
 // -o with a screen or export file's name and one picture writes that file;
 // with several pictures it is refused, and no folder is named like a file.
 TEST_F(OutputNaming, OutputDirNamedLikeAFileWithOnePictureIsTheOutput) {
-  const std::vector<uint8_t> screen = normalScreen("a.png");
+  const std::vector<uint8_t> screen = test::ReferenceNormalScreen("a.png", folder);
   const CliRun run = RunCli({"convert", "-m", "ns", "a.png", "-o", "o1.scr"}, folder);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(fs::is_regular_file(folder.file("o1.scr")));
@@ -118,7 +113,7 @@ TEST_F(OutputNaming, OutputDirNamedLikeAFileWithOnePictureIsTheOutput) {
 // Replacing stays the default; -n keeps every existing file, a single OUTPUT
 // failing before the work, a picture of a batch skipped while the others go on.
 TEST_F(OutputNaming, NoClobberKeepsExistingFiles) {
-  const std::vector<uint8_t> screen = normalScreen("a.png");
+  const std::vector<uint8_t> screen = test::ReferenceNormalScreen("a.png", folder);
   test::WriteBytes(folder.file("taken.scr"), kOld);
   test::WriteBytes(folder.file("taken.png"), kOld);
   struct Case {
