@@ -8,7 +8,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : FramedDialog(tr("About"), QSize(413, 236
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(tr("About"));
   Label2 = MakeLabel("Label2", this, QPoint(14, 28), tr("GfxTavlin"), true);
-  Label3 = MakeLabel("Label3", this, QPoint(14, 42), tr("Version 0.01"), true);
+  Label3 = MakeLabel("Label3", this, QPoint(14, 42), tr("Version %1").arg(QStringLiteral(TAVLIN_VERSION)), true);
   Label4 = MakeLabel("Label4", this, QPoint(14, 74), tr("Written by Morvel: the program and its conversion methods."),
                      false);
   Label1 = MakeLabel("Label1", this, QPoint(12, 110),

@@ -12,6 +12,7 @@
 #include "cli/interrupt.h"
 #include "cli/load_warnings.h"
 #include "cli/memory_budget.h"
+#include "cli/no_clobber.h"
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "convert/convert.h"
@@ -135,13 +136,19 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     if (!added)
       throw UsageError("'" + *it->second + "' and '" + input.path + "' would both be written as " +
                        (fs::path(batch.outputDir) / name).string());
-    Outputs& o = outputs.emplace_back();
+    Outputs o;
     o.screen = (fs::path(batch.outputDir) / name).string();
     if (!batch.previewDir.empty())
       o.preview = (fs::path(batch.previewDir) / fs::path(name).replace_extension(kPreviewExtension)).string();
+    std::vector<std::string> written = PreviewPaths(settings.mode, o.preview, settings.preview);
+    written.insert(written.begin(), o.screen);
+    if (const std::string taken = batch.noClobber ? FirstExisting(written) : ""; !taken.empty()) {
+      TheConsole().note(input.path + ": skipped, " + taken + " exists (--no-clobber)");
+      continue;
+    }
+    outputs.push_back(o);
     inputs.push_back(input.path);
-    every.push_back(o.screen);
-    for (const std::string& preview : PreviewPaths(settings.mode, o.preview, settings.preview)) every.push_back(preview);
+    every.insert(every.end(), written.begin(), written.end());
     folders.insert(input.folder);
   }
   RefuseOutputsThatAreInputs(inputs, every);
@@ -154,19 +161,19 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   const int budget = batch.threads > 0 ? batch.threads : cores;
   // By default no more pictures at once than the memory holds.
   const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : JobsForMemory(inputs, budget, AvailableMemory()), 1,
-                              int(std::max<size_t>(1, batch.inputs.size())));
+                              int(std::max<size_t>(1, inputs.size())));
   // The converters' own threads share the budget, so the machine is not oversubscribed.
   const int threadsPerPicture = std::max(1, budget / jobs);
 
-  BatchReport report(batch.inputs.size());
+  BatchReport report(inputs.size());
   const Timings timings(batch.timings);
   // Once before the pictures, for all of them, so that the first ones do not pay for it.
   timings.stepIfDone("setup", [&] { return PrepareConversion(settings.mode, threadsPerPicture, jobs); });
   std::atomic<size_t> next{0};
   auto work = [&] {
     // After a signal no new picture is started; those in hand stop at their next step.
-    for (size_t i; InterruptSignal() == 0 && (i = next++) < batch.inputs.size();) {
-      const std::string& input = batch.inputs[i].path;
+    for (size_t i; InterruptSignal() == 0 && (i = next++) < inputs.size();) {
+      const std::string& input = inputs[i];
       try {
         ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture,
                        timings.labelled(input), PrintWarning);

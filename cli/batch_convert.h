@@ -23,6 +23,7 @@ struct BatchSettings {
   int jobs = 0;            // pictures converted at once; 0 as many as cores and memory allow
   int threads = 0;         // the whole thread budget; 0 every core
   bool timings = false;
+  bool noClobber = false;  // a picture whose screen or preview exists is skipped
 };
 
 // The pictures named by `inputs`: each as it is, except that with `recursive`
@@ -35,7 +36,8 @@ std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bo
 std::string BatchOutputName(const std::string& input, const ConvertSettings& settings);
 
 // Throws UsageError, before anything is converted, when two inputs would write
-// the same output or an output would be one of the inputs. Returns 1 when any
+// the same output or an output would be one of the inputs. With noClobber a
+// picture whose outputs exist is skipped, a note naming it. Returns 1 when any
 // picture failed, else 0; after SIGINT or SIGTERM, once the pictures in hand are
 // finished or dropped, 128 + the signal's number.
 int RunBatch(const ConvertSettings& settings, const BatchSettings& batch);

@@ -12,13 +12,16 @@
 #include "cli/framing_options.h"
 #include "cli/input_picture.h"
 #include "cli/load_warnings.h"
-#include "export/export_format.h"
+#include "cli/mode_option.h"
+#include "cli/no_clobber.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
 #include "cli/preview_file.h"
 #include "cli/standard_streams.h"
+#include "export/export_format.h"
 #include "screen/error.h"
 #include "screen/hobeta.h"
+#include "screen/screen_file_kind.h"
 
 namespace tavlin::cli {
 
@@ -32,7 +35,8 @@ constexpr const char* kConvertUsage =
     "Converts INPUT into a Spectrum screen file OUTPUT: the page's bytes, raw or\n"
     "after a Hobeta header built from OUTPUT's file name. With -o, converts every\n"
     "INPUT into OUTDIR, each named after its input with the mode's extension\n"
-    "(photo.jpg -> photo.scr, or photo.$c with --hobeta), several at once.\n"
+    "(photo.jpg -> photo.scr, or photo.$c with --hobeta), several at once; with one\n"
+    "INPUT, an -o that names a screen or export file (-o photo.scr) is OUTPUT.\n"
     "INPUT - reads standard input; OUTPUT - or --preview - writes standard output\n"
     "(one of them at most).\n"
     "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
@@ -42,6 +46,11 @@ constexpr const char* kConvertUsage =
     "  --hobeta          write the Hobeta header before the bytes\n"
     "  --raw             write the bytes alone; without --hobeta or --raw, an OUTPUT\n"
     "                    extension starting with $ (.$c) means Hobeta and needs --mode\n"
+    "  --force-extension  write OUTPUT even under another mode's extension (a\n"
+    "                    Normal Screen as .gsc), which then loads as that mode\n"
+    "  -n, --no-clobber  never replace an existing file: a single OUTPUT or preview\n"
+    "                    that exists fails; with -o, a picture whose screen or\n"
+    "                    preview exists is skipped (default: replace)\n"
     "  --as-is           INPUT is a 256x192 picture used without fitting\n"
     "  --sample          convert the built-in sample picture instead of INPUT\n"
     "  --input-format EXT  the picture format of standard input, by file extension\n"
@@ -73,6 +82,8 @@ struct ConvertArgs {
   std::optional<bool> hobeta;  // --hobeta or --raw; else OUTPUT's extension decides
   bool sample = false;
   bool recursive = false;
+  bool forceExtension = false;
+  bool topGiven = false, ditherGiven = false;
   std::string preview;
   std::vector<std::string> positional;
   BatchSettings batch;
@@ -91,8 +102,7 @@ ConvertArgs Parse(Args& args) {
         TakeExportOption(args, s.exporting) || TakePreviewOption(args, s.preview))
       continue;
     if (auto v = args.value("--mode", "-m")) {
-      a.mode = ModeFromName(*v);
-      if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
+      a.mode = ParseModeOption(*v);
     } else if (args.flag("--hobeta")) {
       ChooseFileType(a, true);
     } else if (args.flag("--raw")) {
@@ -105,6 +115,10 @@ ConvertArgs Parse(Args& args) {
       a.sample = true;
     } else if (args.flag("--recursive", "-r")) {
       a.recursive = true;
+    } else if (args.flag("--force-extension")) {
+      a.forceExtension = true;
+    } else if (args.flag("--no-clobber", "-n")) {
+      a.batch.noClobber = true;
     } else if (args.flag("--timings")) {
       a.batch.timings = true;
     } else if (auto v = args.value("--input-format")) {
@@ -120,8 +134,10 @@ ConvertArgs Parse(Args& args) {
       a.batch.jobs = ParseInt(*v, "--jobs", 1, 1024);
     } else if (auto v = args.value("--top")) {
       s.top = ParseInt(*v, "--top", 0, 100);
+      a.topGiven = true;
     } else if (auto v = args.value("--dither")) {
       s.dither = ParseDitherMode(*v);
+      a.ditherGiven = true;
     } else if (auto v = args.value("--depth")) {
       s.depth = ParseDepth(*v);
     } else if (auto v = args.value("--threads")) {
@@ -137,6 +153,24 @@ ConvertArgs Parse(Args& args) {
   return a;
 }
 
+// --top and --dither steer one kind of converter each.
+void CheckModeOptions(const ConvertArgs& a, ScreenMode mode) {
+  if (a.topGiven) CheckOptionApplies("--top", mode, {ScreenMode::MultiColor, ScreenMode::DoubleMultiColor});
+  if (a.ditherGiven) CheckOptionApplies("--dither", mode, {ScreenMode::ThreeColor});
+}
+
+// A screen under another mode's extension would load as that mode.
+void CheckOutputExtension(ScreenMode mode, const std::string& output) {
+  const std::optional<ScreenMode> other = OtherModeOfExtension(mode, output);
+  if (!other) return;
+  const std::string extension = std::filesystem::path(output).extension().string();
+  const std::string_view own = ModeInfo(mode).extensions;
+  const std::string otherTitle(ModeInfo(*other).title);
+  throw Error("Cannot write " + output + " as " + std::string(ModeInfo(mode).title) + ": " + extension +
+              " is the extension of " + otherTitle + " files, so it would load as " + otherTitle + "; name it ." +
+              std::string(own.substr(0, own.find(';'))) + ", or give --force-extension to keep the name");
+}
+
 int RunSingle(ConvertArgs& a) {
   if (!a.batch.previewDir.empty() || a.batch.jobs || a.recursive)
     throw UsageError("--preview-dir, --jobs and -r go with -o OUTDIR");
@@ -150,7 +184,7 @@ int RunSingle(ConvertArgs& a) {
   const std::string input = a.sample ? "" : a.positional[0];
   const std::string& output = a.positional.back();
   if (!input.empty() && std::filesystem::is_directory(input))
-    throw Error(input + " is a folder; give -r -o OUTDIR to convert the pictures under it");
+    throw UsageError(input + " is a folder: use -r -o OUTDIR to convert the pictures under it");
   if (!a.settings.inputFormat.empty() && !IsStandardStream(input))
     throw UsageError("--input-format goes with - (standard input) as INPUT");
   const bool exporting = IsExportOutput(a.settings, output);
@@ -169,19 +203,20 @@ int RunSingle(ConvertArgs& a) {
     a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());
     if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
   }
+  CheckModeOptions(a, *a.mode);
+  if (!exporting && !a.forceExtension) CheckOutputExtension(*a.mode, output);
   CheckExportOptions(a.settings.exporting, *a.mode, output);
   if (exporting && !a.settings.exporting.split) CheckExportable(*a.mode, *ExportKindFromPath(output));  // before the work
   a.settings.mode = *a.mode;
   if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.preview);
-  if (!a.sample && !IsStandardStream(input)) {
-    std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
-    const std::vector<std::string> written = exporting
-                                                 ? ExportPaths(*a.mode, output, a.settings.exporting)
-                                                 : std::vector<std::string>{output};
-    outputs.insert(outputs.end(), written.begin(), written.end());
-    RefuseOutputsThatAreInputs({input}, outputs);
-  }
+  std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
+  const std::vector<std::string> written =
+      exporting ? ExportPaths(*a.mode, output, a.settings.exporting) : std::vector<std::string>{output};
+  outputs.insert(outputs.end(), written.begin(), written.end());
+  if (!a.sample && !IsStandardStream(input)) RefuseOutputsThatAreInputs({input}, outputs);
+  if (const std::string taken = a.batch.noClobber ? FirstExisting(outputs) : ""; !taken.empty())
+    throw Error("Not replacing " + taken + ": it exists, and --no-clobber keeps it");
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
   return 0;
 }
@@ -190,8 +225,13 @@ int RunFolder(ConvertArgs& a) {
   if (a.sample || !a.preview.empty()) throw UsageError("--sample and --preview go with a single OUTPUT; with -o use --preview-dir");
   if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c");
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
-  for (const std::string& input : a.positional)
+  for (const std::string& input : a.positional) {
     if (IsStandardStream(input)) throw UsageError("with -o OUTDIR every INPUT is a file or a folder, not -");
+    if (!a.recursive && std::filesystem::is_directory(input))
+      throw UsageError(input + " is a folder: use -r to convert the pictures under it");
+  }
+  if (a.forceExtension) throw UsageError("--force-extension goes with a single OUTPUT; with -o the mode names the files");
+  CheckModeOptions(a, *a.mode);
   if (!a.settings.inputFormat.empty()) throw UsageError("--input-format goes with - (standard input) as INPUT");
   const ExportOptions& e = a.settings.exporting;
   if (e.split || e.layout || !e.label.empty()) throw UsageError("--split, --label and --layout go with a single OUTPUT");
@@ -218,9 +258,30 @@ std::string ConvertHelp() {
          kPreviewOptionsHelp + kExportOptionsHelp + kCommonHelp;
 }
 
+namespace {
+
+// Whether `-o path` names a file convert writes (photo.scr, x.$c, x.tap) rather than a folder.
+bool NamesAnOutputFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  return ModeFromExtension(std::filesystem::path(path).extension().string()) || IsHobetaName(path) ||
+         ExportKindFromPath(path);
+}
+
+}  // namespace
+
 int RunConvert(Args& args) {
   ConvertArgs a = Parse(args);
-  return a.batch.outputDir.empty() ? RunSingle(a) : RunFolder(a);
+  if (a.batch.outputDir.empty()) return RunSingle(a);
+  if (!NamesAnOutputFile(a.batch.outputDir)) return RunFolder(a);
+  // One picture and -o photo.scr: the file, as the single form writes it; never a folder named like a file.
+  const bool onePicture = a.sample ? a.positional.empty() : a.positional.size() == 1;
+  if (!onePicture || a.recursive || !a.batch.previewDir.empty() || a.batch.jobs)
+    throw UsageError("-o " + a.batch.outputDir + " names a file, not a folder: give INPUT OUTPUT to convert one picture, "
+                     "or -o with a folder's name for several");
+  a.positional.push_back(a.batch.outputDir);
+  a.batch.outputDir.clear();
+  return RunSingle(a);
 }
 
 }  // namespace tavlin::cli

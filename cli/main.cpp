@@ -2,11 +2,14 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/interrupt.h"
 #include "cli/library_messages.h"
+#include "cli/nearest_name.h"
 
 namespace tavlin::cli {
 
@@ -15,7 +18,7 @@ namespace {
 std::string Usage() {
   std::string text =
       "Usage: tavlin-cli COMMAND [options] [--] FILE...\n"
-      "       tavlin-cli help COMMAND\n"
+      "       tavlin-cli help [COMMAND]\n"
       "\n"
       "Commands:\n";
   for (const Command& command : Commands()) {
@@ -35,6 +38,12 @@ std::string Usage() {
   return text;
 }
 
+constexpr const char* kHelpHelp =
+    "Usage: tavlin-cli help [COMMAND]\n"
+    "\n"
+    "Shows COMMAND's options, as 'tavlin-cli COMMAND --help' does; without COMMAND,\n"
+    "the commands ('tavlin-cli --help'). 'tavlin-cli help help' shows this text.\n";
+
 void PrintVersion() { std::printf("tavlin-cli %s\n", TAVLIN_VERSION); }
 
 const Command* FindCommand(const std::string& name) {
@@ -44,7 +53,12 @@ const Command* FindCommand(const std::string& name) {
 }
 
 int UnknownCommand(const std::string& name) {
-  std::fprintf(stderr, "tavlin-cli: unknown command '%s'\n%s", name.c_str(), Usage().c_str());
+  std::vector<std::string_view> names;
+  for (const Command& command : Commands()) names.push_back(command.name);
+  names.push_back("help");
+  const std::optional<std::string_view> nearest = NearestName(name, names);
+  const std::string guess = nearest ? " (did you mean '" + std::string(*nearest) + "'?)" : "";
+  std::fprintf(stderr, "tavlin-cli: unknown command '%s'%s\n%s", name.c_str(), guess.c_str(), Usage().c_str());
   return 2;
 }
 
@@ -54,13 +68,15 @@ int Help(int argc, char** argv) {
     std::fputs(Usage().c_str(), stdout);
     return 0;
   }
-  const Command* command = FindCommand(argv[2]);
-  if (!command) return UnknownCommand(argv[2]);
+  const std::string name = argv[2];
+  const bool aboutHelp = name == "help" || name == "--help" || name == "-h";
+  const Command* command = FindCommand(name);
+  if (!command && !aboutHelp) return UnknownCommand(name);
   if (argc > 3) {
     std::fprintf(stderr, "tavlin-cli help: expected one COMMAND\n");
     return 2;
   }
-  std::fputs(command->help().c_str(), stdout);
+  std::fputs(command ? command->help().c_str() : kHelpHelp, stdout);
   return 0;
 }
 

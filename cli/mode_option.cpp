@@ -21,6 +21,20 @@ ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& p
   return *mode;
 }
 
+void CheckOptionApplies(const char* option, ScreenMode mode, std::initializer_list<ScreenMode> modes) {
+  std::string names;
+  size_t listed = 0;
+  for (const ScreenMode applies : modes) {
+    if (applies == mode) return;
+    const ScreenModeInfo& info = ModeInfo(applies);
+    names += std::string(++listed == 1 ? "" : listed == modes.size() ? " and " : ", ") + std::string(info.title) +
+             " (" + std::string(info.name) + ")";
+  }
+  const ScreenModeInfo& info = ModeInfo(mode);
+  throw UsageError(std::string(option) + " does nothing for " + std::string(info.title) + " (" +
+                   std::string(info.name) + "): it applies to " + names + " only");
+}
+
 ScreenFileArgs ParseScreenFileArgs(Args& args, const std::function<bool(Args&)>& more) {
   ScreenFileArgs parsed;
   while (!args.done()) {

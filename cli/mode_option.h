@@ -2,6 +2,7 @@
 // The -m/--mode option and the fallback to a file's extension, shared by the
 // commands that read or write a screen file.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ namespace tavlin::cli {
 ScreenMode ParseModeOption(const std::string& name);
 // `given` when set, else the mode `path`'s extension names; a usage error when neither tells.
 ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& path);
+
+// A usage error when `option`, given, does nothing for `mode`: it names the
+// `modes` the option applies to.
+void CheckOptionApplies(const char* option, ScreenMode mode, std::initializer_list<ScreenMode> modes);
 
 class Args;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "cli/console.h"
 #include "cli/preview_file.h"
 #include "cli/standard_streams.h"
 #include "screen/frame.h"
@@ -66,6 +67,10 @@ void CheckPreviewOptions(const PreviewOptions& o, ScreenMode mode, const std::st
   if (o.rendering.kind == RenderKind::Frame && o.rendering.frame > count)
     throw UsageError("--render " + RenderingName(o.rendering) + ": " + std::string(ModeInfo(mode).title) + " has " +
                      std::to_string(count) + (count == 1 ? " frame" : " frames"));
+  // A warning, not a refusal: a script may give one palette for screens of every mode.
+  if (o.palette && !o.frames && mode == ScreenMode::ThreeColor && o.rendering.kind == RenderKind::Preview)
+    TheConsole().warning("--palette does not change a 3-Color preview, which shows each plane's channel fully on; "
+                         "--render linear or frame:N draw with the palette");
 }
 
 std::string FramePath(const std::string& path, int frame) {

@@ -32,7 +32,8 @@ struct PreviewOptions {
 bool TakePreviewOption(Args& args, PreviewOptions& options);
 
 // A frame number the mode does not have is a usage error, and so are --frames
-// with the preview on standard output ("-"), which takes one file.
+// with the preview on standard output ("-"), which takes one file. A palette
+// that the 3-Color preview does not use is warned of.
 void CheckPreviewOptions(const PreviewOptions& options, ScreenMode mode, const std::string& path);
 
 // out.png -> out-2.png; a name without extension gets the number at its end.

@@ -35,4 +35,9 @@ std::optional<ScreenMode> ScreenFileMode(const std::string& path) {
   return fileSize == ModeInfo(ScreenMode::ThreeColor).rawSize ? mode : std::nullopt;
 }
 
+std::optional<ScreenMode> OtherModeOfExtension(ScreenMode mode, const std::string& path) {
+  const std::optional<ScreenMode> named = ModeFromExtension(std::filesystem::path(path).extension().string());
+  return named && *named != mode ? named : std::nullopt;
+}
+
 }  // namespace tavlin

@@ -17,4 +17,11 @@ namespace tavlin {
 // file whose length fits no mode.
 std::optional<ScreenMode> ScreenFileMode(const std::string& path);
 
+// The other mode whose raw screen extension `path` has, for a `mode` screen to
+// be saved under it (a Normal Screen as x.gsc): ScreenFileMode would then load
+// the file as that mode. nullopt when the extension is `mode`'s own or no
+// mode's (.bin, none), and for Hobeta (.$c) and export names (.mlt, .tap ...),
+// which say nothing against the mode.
+std::optional<ScreenMode> OtherModeOfExtension(ScreenMode mode, const std::string& path);
+
 }  // namespace tavlin

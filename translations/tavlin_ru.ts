@@ -34,8 +34,8 @@
         <translation>GfxTavlin</translation>
     </message>
     <message>
-        <source>Version 0.01</source>
-        <translation>Version 0.01</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Written by Morvel: the program and its conversion methods.</source>

@@ -150,7 +150,7 @@ class LanguagesTest : public QObject {
     QVERIFY(help.lblKeysHeading->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
     ExpectOriginalWindowTexts(f);
     QCOMPARE(about.Label2->text(), QStringLiteral("GfxTavlin"));
-    QCOMPARE(about.Label3->text(), QStringLiteral("Version 0.01"));
+    QCOMPARE(about.Label3->text(), QStringLiteral("Version " TAVLIN_VERSION));
     // The newer texts speak Russian.
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Вся картинка")));
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Конвертировать")));

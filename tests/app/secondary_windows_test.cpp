@@ -1,6 +1,7 @@
 // The help and about windows: frameless, modal, closed by their exit button
 // (which only hides them), help keeping its scroll position.
 #include <QLabel>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -34,7 +35,13 @@ class SecondaryWindowsTest : public QObject {
     QCOMPARE(about.btnExit->geometry(), QRect(396, 4, 13, 13));
     QCOMPARE(about.frmCaption->geometry(), QRect(0, 0, 413, 21));
     QCOMPARE(about.Label2->text(), QStringLiteral("GfxTavlin"));
-    QCOMPARE(about.Label3->text(), QStringLiteral("Version 0.01"));
+    // The version tavlin-cli states, so that the two programs cannot disagree.
+    QProcess cli;
+    cli.start(QStringLiteral(TAVLIN_CLI), {QStringLiteral("--version")});
+    QVERIFY(cli.waitForFinished());
+    const QString stated = QString::fromUtf8(cli.readAllStandardOutput()).trimmed();
+    QVERIFY2(stated.startsWith(QStringLiteral("tavlin-cli ")), qPrintable(stated));
+    QCOMPARE(about.Label3->text(), QStringLiteral("Version ") + stated.mid(11));
     QVERIFY(about.Label2->font().bold() && about.Label3->font().bold());
     QCOMPARE(about.Label2->pos(), QPoint(14, 28));
     QCOMPARE(about.Label4->pos(), QPoint(14, 74));

@@ -139,26 +139,28 @@ TEST_F(BatchCli, AnOutputFolderThatIsAFileIsAFailureNamingIt) {
   EXPECT_TRUE(Has(run.err, "Cannot use the folder taken/: it is a file, not a folder")) << run.err;
 }
 
+// convert takes a folder with -r, so one without it is wrong usage, refused before any
+// picture is converted; fit and decode take no folder, which is then a file they cannot read.
 TEST_F(BatchCli, AFolderIsRefusedWithoutRecursive) {
   fs::create_directory(folder.path() / "photos");
   fs::copy_file(folder.path() / "png.png", folder.path() / "photos" / "a.png");
   struct Case {
     std::vector<std::string> args;
     int exitCode;
+    std::string message;
   };
   const Case cases[] = {
-      {{"convert", "-m", "ns", "-o", "out", "png.png", "photos"}, 1},
-      {{"convert", "-m", "ns", "photos", "x.scr"}, 1},
-      {{"fit", "photos", "x.png"}, 1},
-      {{"decode", "-m", "ns", "photos", "x.png"}, 1},
+      {{"convert", "-m", "ns", "-o", "out", "png.png", "photos"}, 2, "photos is a folder: use -r"},
+      {{"convert", "-m", "ns", "photos", "x.scr"}, 2, "photos is a folder: use -r -o OUTDIR"},
+      {{"fit", "photos", "x.png"}, 1, "photos is a folder"},
+      {{"decode", "-m", "ns", "photos", "x.png"}, 1, "photos is a folder"},
   };
   for (const Case& c : cases) {
     const CliRun run = RunCli(c.args, folder);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.args[1] << ": " << run.err;
-    EXPECT_TRUE(Has(run.err, "photos") && Has(run.err, "is a folder")) << run.err;
+    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
   }
-  EXPECT_TRUE(fs::exists(folder.path() / "out" / "png.scr"));  // the others go on
-  EXPECT_FALSE(fs::exists(folder.path() / "out" / "photos.scr"));
+  EXPECT_FALSE(fs::exists(folder.path() / "out"));
   EXPECT_FALSE(fs::exists(folder.path() / "x.scr"));
   EXPECT_FALSE(fs::exists(folder.path() / "x.png"));
 }

@@ -136,6 +136,38 @@ TEST_F(MessagesCli, HelpAndVersionOnEveryCommand) {
   EXPECT_TRUE(Has(unknown.err, "unknown command 'frobnicate'")) << unknown.err;
 }
 
+// help has a help of its own, and a mistyped command is answered with the nearest one.
+TEST_F(MessagesCli, HelpOfHelpAndTheNearestCommand) {
+  for (const char* asked : {"help", "--help", "-h"}) {
+    const CliRun help = RunCli({"help", asked}, folder);
+    EXPECT_EQ(help.exitCode, 0) << asked << ": " << help.err;
+    EXPECT_EQ(help.out.rfind("Usage: tavlin-cli help [COMMAND]\n", 0), 0u) << help.out;
+    EXPECT_TRUE(Has(help.out, "as 'tavlin-cli COMMAND --help' does")) << help.out;
+  }
+  struct Case {
+    std::vector<std::string> args;
+    std::string typed, nearest;
+  };
+  const Case cases[] = {
+      {{"conver", "x.png"}, "conver", "convert"},
+      {{"deocde"}, "deocde", "decode"},
+      {{"hlep", "convert"}, "hlep", "help"},
+      {{"form"}, "form", "formats"},
+      {{"help", "exprot"}, "exprot", "export"},
+      {{"Fit"}, "Fit", "fit"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args, folder);
+    EXPECT_EQ(run.exitCode, 2) << c.typed;
+    EXPECT_TRUE(Has(run.err, "unknown command '" + c.typed + "' (did you mean '" + c.nearest + "'?)\n")) << run.err;
+  }
+  for (const char* far : {"xyz", "f", "converter-of-pictures"}) {
+    const CliRun run = RunCli({far}, folder);
+    EXPECT_EQ(run.exitCode, 2) << far;
+    EXPECT_TRUE(Has(run.err, "unknown command '" + std::string(far) + "'\n")) << run.err;
+  }
+}
+
 TEST_F(MessagesCli, EveryCommandWithDepthStatesTheSameDefault) {
   for (const char* command : {"convert", "fit"}) {
     const CliRun help = RunCli({command, "--help"}, folder);

@@ -218,12 +218,11 @@ TEST_F(OutputSafety, InputsThatAreNotFilesAreRefusedByKind) {
     std::string message;
   };
   const Case cases[] = {
-      {{"convert", "dir.png", "x.scr"}, "dir.png is a folder"},
       {{"convert", "pipe.png", "x.scr"}, "pipe.png is a FIFO"},
       {{"convert", "--as-is", "pipe.png", "x.scr"}, "pipe.png is a FIFO"},
       {{"fit", "pipe.png", "x.png"}, "pipe.png is a FIFO"},
       {{"fit", "/dev/zero", "x.png"}, "/dev/zero is a character device"},
-      {{"convert", "-m", "ns", "-o", "out", "dir.png", "pipe.png"}, "pipe.png is a FIFO"},
+      {{"convert", "-m", "ns", "-o", "out", "png.png", "pipe.png"}, "pipe.png is a FIFO"},
       {{"decode", "pipe.scr", "x.png"}, "pipe.scr is a FIFO"},
       {{"decode", "-m", "ns", "/dev/zero", "x.png"}, "/dev/zero is a character device"},
       {{"decode", "dir.png", "x.png"}, "dir.png is a folder"},

@@ -171,5 +171,33 @@ TEST_F(CliPreviewOptions, PaletteListAndUsageErrors) {
   EXPECT_FALSE(Exists("c.scr"));
 }
 
+// The 3-Color preview shows each plane's channel fully on: a palette there is
+// warned of once, and still drawn, since a script may give it for every mode.
+TEST_F(CliPreviewOptions, APaletteTheThreeColorPreviewDoesNotUseIsWarnedOf) {
+  const tbytelist planes = test::NoiseBytes(kThreeColorSize, 5);
+  const std::string warning = "warning: --palette does not change a 3-Color preview";
+  ASSERT_EQ(Decode("s.rgb", planes, {}).exitCode, 0);
+  const std::vector<uint8_t> plain = ReadBytes(folder.file("out.png"));
+  const CliRun warned = Decode("s.rgb", planes, {"--palette", "fuse"});
+  ASSERT_EQ(warned.exitCode, 0) << warned.err;
+  EXPECT_TRUE(Has(warned.err, warning)) << warned.err;
+  EXPECT_EQ(warned.err.find(warning), warned.err.rfind(warning));
+  EXPECT_EQ(ReadBytes(folder.file("out.png")), plain);
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+           {"--palette", "fuse", "--render", "linear"}, {"--palette", "fuse", "--frames"}, {"--palette", "fuse", "-q"}}) {
+    const CliRun run = Decode("s.rgb", planes, options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(Has(run.err, "warning")) << options[2] << ": " << run.err;
+  }
+  EXPECT_FALSE(Has(Decode("s.scr", test::NoiseBytes(kScreenSize, 5), {"--palette", "fuse"}).err, "warning"));
+
+  std::filesystem::copy_file(folder.file("out.png"), folder.file("copy.png"));
+  const CliRun batch = RunCli({"convert", "-m", "3c", "--palette", "fuse", "-o", "o", "--preview-dir", "p", "out.png",
+                               "copy.png"}, folder);
+  EXPECT_EQ(batch.exitCode, 0) << batch.err;
+  EXPECT_TRUE(Has(batch.err, warning)) << batch.err;
+  EXPECT_EQ(batch.err.find(warning), batch.err.rfind(warning)) << batch.err;
+}
+
 }  // namespace
 }  // namespace tavlin

@@ -9,6 +9,7 @@
 #include "screen/hobeta.h"
 #include "screen/screen_decode.h"
 #include "support/read_image.h"
+#include "support/reference_screen.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
@@ -31,12 +32,6 @@ class StreamsCli : public testing::Test {
     for (const char* name : {"png.png", "gif.gif", "bmp-24.bmp", "tiff-lzw.tiff", "tga-24.tga", "shapes.wmf"})
       fs::copy_file(data / name, folder.path() / name);
   }
-  // The screen `convert ARGS... INPUT out.scr` writes from a file.
-  std::vector<uint8_t> fromFile(const std::string& input) const {
-    const CliRun run = RunCli({"convert", "-m", "ns", input, "file.scr"}, folder);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return ReadBytes(folder.file("file.scr"));
-  }
   TempFolder folder;
 };
 
@@ -45,7 +40,7 @@ TEST_F(StreamsCli, StandardInputIsToldByItsSignatureOrByInputFormat) {
     SCOPED_TRACE(name);
     const CliRun run = RunCli({"convert", "-m", "ns", "-", "in.scr"}, folder, name);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadBytes(folder.file("in.scr")), fromFile(name));
+    EXPECT_EQ(ReadBytes(folder.file("in.scr")), test::ReferenceNormalScreen(name, folder));
   }
   // Truevision files carry no signature: refused, naming the way out, until the format is given.
   const CliRun unknown = RunCli({"convert", "-m", "ns", "-", "tga.scr"}, folder, "tga-24.tga");
@@ -55,7 +50,7 @@ TEST_F(StreamsCli, StandardInputIsToldByItsSignatureOrByInputFormat) {
   EXPECT_FALSE(fs::exists(folder.file("tga.scr")));
   const CliRun given = RunCli({"convert", "-m", "ns", "--input-format", ".tga", "-", "tga.scr"}, folder, "tga-24.tga");
   ASSERT_EQ(given.exitCode, 0) << given.err;
-  EXPECT_EQ(ReadBytes(folder.file("tga.scr")), fromFile("tga-24.tga"));
+  EXPECT_EQ(ReadBytes(folder.file("tga.scr")), test::ReferenceNormalScreen("tga-24.tga", folder));
 
   // Nothing on standard input: said so, whatever format is given.
   test::WriteBytes(folder.file("empty"), {});
@@ -76,11 +71,11 @@ TEST_F(StreamsCli, StandardInputIsToldByItsSignatureOrByInputFormat) {
 TEST_F(StreamsCli, StandardOutputTakesTheScreenOrThePreview) {
   const CliRun screen = RunCli({"convert", "-m", "ns", "png.png", "-", "--preview", "p.png"}, folder);
   ASSERT_EQ(screen.exitCode, 0) << screen.err;
-  EXPECT_EQ(Bytes(screen.out), fromFile("png.png"));
+  EXPECT_EQ(Bytes(screen.out), test::ReferenceNormalScreen("png.png", folder));
   const CliRun preview = RunCli({"convert", "-m", "ns", "png.png", "s.scr", "--preview", "-"}, folder);
   ASSERT_EQ(preview.exitCode, 0) << preview.err;
   EXPECT_EQ(Bytes(preview.out), ReadBytes(folder.file("p.png")));
-  EXPECT_EQ(ReadBytes(folder.file("s.scr")), fromFile("png.png"));
+  EXPECT_EQ(ReadBytes(folder.file("s.scr")), test::ReferenceNormalScreen("png.png", folder));
 
   // Hobeta on standard output: the header is named after the input.
   const CliRun hobeta = RunCli({"convert", "-m", "ns", "--hobeta", "png.png", "-"}, folder);
@@ -145,7 +140,7 @@ TEST_F(StreamsCli, DoubleDashEndsTheOptions) {
 
   const CliRun run = RunCli({"convert", "-m", "ns", "--", "-dash.png", "-out.scr"}, folder);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(ReadBytes(folder.file("-out.scr")), fromFile("png.png"));
+  EXPECT_EQ(ReadBytes(folder.file("-out.scr")), test::ReferenceNormalScreen("png.png", folder));
   // After -- even an option's spelling is a file name.
   const CliRun late = RunCli({"fit", "--", "png.png", "--help"}, folder);
   ASSERT_EQ(late.exitCode, 0) << late.err;

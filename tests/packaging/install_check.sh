@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build into a fresh prefix and checks what the packaging adds:
 # the metainfo validates and names the installed desktop entry, the manual
-# pages and the changelog are whole gzip files that man and dpkg read, and the
+# pages and the changelog are whole gzip files that man and dpkg read, every
+# one of them and both programs' --version name the project's version, and the
 # completion lies where bash-completion looks.
 set -eu
 build=$1 version=$2
@@ -25,6 +26,11 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no
 
 changelog=$prefix/share/doc/tavlin/changelog.gz
 [ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] || fail "the changelog's newest version is not $version"
+
+# Both programs state the version the manual pages, the metainfo and the changelog give.
+[ "$("$prefix/bin/tavlin-cli" --version)" = "tavlin-cli $version" ] || fail "tavlin-cli --version does not say $version"
+[ "$(QT_QPA_PLATFORM=offscreen "$prefix/bin/tavlin" --version)" = "tavlin $version" ] ||
+  fail "tavlin --version does not say $version"
 
 [ -f "$prefix/share/bash-completion/completions/tavlin-cli" ] || fail "no completion for tavlin-cli"
 echo "installed manual pages, metainfo, changelog and completion check out"

@@ -60,5 +60,30 @@ TEST(ScreenFileMode, HobetaOfNoModeOrMissingFileIsAnError) {
   }
 }
 
+// What a screen saved under a name would load as, when that is another mode.
+TEST(OtherModeOfExtension, AnotherModesExtensionOnlyInAnyCase) {
+  struct Case {
+    ScreenMode mode;
+    const char* name;
+    std::optional<ScreenMode> other;
+  };
+  const Case cases[] = {
+      {ScreenMode::Normal, "x.gsc", ScreenMode::GigaScreen},
+      {ScreenMode::GigaScreen, "dir.v2/wrong.SCR", ScreenMode::Normal},
+      {ScreenMode::Normal, "x.rgb", ScreenMode::ThreeColor},
+      {ScreenMode::MultiColor, "x.mcx", ScreenMode::DoubleMultiColor},
+      {ScreenMode::DoubleMultiColor, "x.mc", ScreenMode::MultiColor},
+      {ScreenMode::GigaScreen, "x.img", std::nullopt},
+      {ScreenMode::GigaScreen, "x.Gsc", std::nullopt},
+      {ScreenMode::ThreeColor, "x.rgb", std::nullopt},
+      {ScreenMode::Normal, "x.$c", std::nullopt},
+      {ScreenMode::GigaScreen, "x.mlt", std::nullopt},
+      {ScreenMode::Normal, "x.tap", std::nullopt},
+      {ScreenMode::Normal, "x.bin", std::nullopt},
+      {ScreenMode::Normal, "scr", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OtherModeOfExtension(c.mode, c.name), c.other) << c.name;
+}
+
 }  // namespace
 }  // namespace tavlin
