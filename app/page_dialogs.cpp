@@ -5,6 +5,7 @@
 
 #include "picture/loader/picture_loader.h"
 #include "screen/hobeta.h"
+#include "screen/screen_file_kind.h"
 
 namespace tavlin {
 
@@ -82,17 +83,13 @@ std::optional<ExportKind> SavedExportKind(ScreenMode mode, int filterIndex, cons
 }
 
 QString SaveExtensionRefusal(ScreenMode mode, const QString& path) {
-  const std::string file = path.toStdString();
-  if (IsHobetaName(file) || ExportKindFromPath(file)) return {};
-  const QString title = Str(ModeInfo(mode).title);
+  const std::optional<ScreenMode> named = OtherModeOfExtension(mode, path.toStdString());
+  if (!named) return {};
   const QString own = u'.' + Str(ModeInfo(mode).extensions).split(u';').join(QStringLiteral(", ."));
-  const QString extension = QFileInfo(path).suffix();
-  const std::optional<ScreenMode> named = ModeFromExtension(extension.toStdString());
-  if (!named || *named == mode) return {};
   return QCoreApplication::translate("tavlin::TfrmMain",
                                      "Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would "
                                      "load it as that mode. Use %5, or Hobeta.")
-      .arg(title, path, extension, Str(ModeInfo(*named).title), own);
+      .arg(Str(ModeInfo(mode).title), path, QFileInfo(path).suffix(), Str(ModeInfo(*named).title), own);
 }
 
 }  // namespace tavlin
