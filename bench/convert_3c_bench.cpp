@@ -6,18 +6,22 @@
 namespace tavlin {
 namespace {
 
-// One whole conversion of the sample picture at 32 bits: argument 0 Nearest,
-// 1 Floyd Steinberg, 2 Stucki.
+// One whole conversion of the sample picture at 32 bits: dither 0 Nearest,
+// 1 Floyd Steinberg, 2 Stucki; threads 1, 4, or 0 for every core.
 void BM_Convert3C(benchmark::State& state) {
   const Bitmap picture = SamplePicture();
   ConvertOptions options;
   options.ditherMode = DitherMode(state.range(0));
+  options.threads = int(state.range(1));
   for (auto _ : state) {
     const ConvertResult result = Convert3C(picture, options);
     benchmark::DoNotOptimize(result.list.Data.data());
   }
 }
-BENCHMARK(BM_Convert3C)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Convert3C)
+    ->ArgNames({"dither", "threads"})
+    ->ArgsProduct({{0, 1, 2}, {1, 4, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavlin

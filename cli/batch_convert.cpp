@@ -16,6 +16,7 @@
 #include "cli/output_check.h"
 #include "cli/preview_file.h"
 #include "convert/convert.h"
+#include "convert/usable_cores.h"
 #include "picture/loader/picture_loader.h"
 #include "screen/error.h"
 
@@ -157,8 +158,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     if (!batch.previewDir.empty()) MakeFolder(fs::path(batch.previewDir) / folder);
   }
 
-  const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-  const int budget = batch.threads > 0 ? batch.threads : cores;
+  const int budget = batch.threads > 0 ? batch.threads : UsableCores();
   // By default no more pictures at once than the memory holds.
   const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : JobsForMemory(inputs, budget, AvailableMemory()), 1,
                               int(std::max<size_t>(1, inputs.size())));

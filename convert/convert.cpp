@@ -47,7 +47,7 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
 
 bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
   bool did = false;
-  int helpers = 0;  // MultiColor and 3-Color run on the calling thread
+  int helpers = 0;  // MultiColor runs on the calling thread
   switch (mode) {
     case ScreenMode::Normal:
       helpers = ConvertNSThreads(threads) - 1;
@@ -61,7 +61,9 @@ bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
       helpers = ConvertMCXThreads(threads) - 1;
       break;
     case ScreenMode::MultiColor:
+      break;
     case ScreenMode::ThreeColor:
+      helpers = Convert3CThreads(threads) - 1;
       break;
   }
   try {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "convert/two_colour_reduction.h"
+#include "convert/worker_pool.h"
 #include "picture/fastdib.h"
 #include "screen/error.h"
 #include "screen/layout.h"
@@ -15,6 +16,7 @@ namespace tavlin {
 namespace {
 
 constexpr int kLastLine = kScreenHeight - 1;
+constexpr int kPlanes = 3;
 
 Bitmap BlankPage() {
   Bitmap page(kScreenWidth, kScreenHeight);
@@ -23,6 +25,8 @@ Bitmap BlankPage() {
 }
 
 }  // namespace
+
+int Convert3CThreads(int threads) { return PoolThreads(threads, kPlanes); }
 
 ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
   RequireScreenPicture(picture, "3-Color");
@@ -41,9 +45,11 @@ ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
   Bitmap read = BlankPage();
   reading.DrawTo(read, 0, 0);
 
-  std::array<Bitmap, 3> planes;  // red, green, blue, reduced to black and white
-  Bitmap grey = BlankPage();
-  for (int i = 0; i < 3; ++i) {
+  // The three planes are reduced side by side: each reads only its channel.
+  std::array<Bitmap, kPlanes> planes;  // red, green, blue, reduced to black and white
+  WorkerPool pool(Convert3CThreads(options.threads), kPlanes);
+  pool.forEach(kPlanes, [&](int, int i) {
+    Bitmap grey = BlankPage();
     for (int y = 0; y < kScreenHeight; ++y)
       for (int x = 0; x < kScreenWidth; ++x) {
         const ColorRef c = read.pixel(x, y);
@@ -51,7 +57,7 @@ ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
         grey.setPixel(x, y, ColorRef::fromRgb(v, v, v));
       }
     planes[size_t(i)] = ReduceToBlackWhite(grey, options.ditherMode, options.progress);
-  }
+  });
 
   if (options.progress) options.progress->setRange(0, kLastLine);
   for (int y = 0; y < kScreenHeight; ++y) {

@@ -1,15 +1,10 @@
 #include "convert/thread_reserve.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
 
 namespace tavlin {
 
@@ -81,13 +76,5 @@ ThreadReserve& Reserve() {
 void RunOnReserveThread(std::function<void()> job) { Reserve().run(std::move(job)); }
 
 int FillThreadReserve(int count) { return Reserve().fill(count); }
-
-int AvailableCores() {
-#if defined(__linux__)
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-#endif
-  return int(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 }  // namespace tavlin

@@ -14,7 +14,4 @@ void RunOnReserveThread(std::function<void()> job);
 // returns how many it started.
 int FillThreadReserve(int count);
 
-// The number of processors this program may run on.
-int AvailableCores();
-
 }  // namespace tavlin

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
+
+#include <pthread.h>
 
 #include "convert/colour_distance.h"
 #include "convert/cpu_features.h"
@@ -53,12 +56,37 @@ std::unique_ptr<FastPairSearch<Metric>> MakeFastPairSearch() {
   return std::make_unique<baseline::Search<Metric>>();
 }
 
+// Each thread's workspace hangs on a thread-specific key, not on a
+// thread_local object: the C library registers a thread_local's destructor
+// in memory of its own, and ends the program when there is none, where a
+// key's destructor is the key's and a workspace that cannot be had is a
+// std::bad_alloc like any other.
+template <class Metric>
+class WorkspaceKey {
+ public:
+  WorkspaceKey() {
+    if (pthread_key_create(&key_, [](void* search) { delete static_cast<FastPairSearch<Metric>*>(search); }) != 0)
+      throw std::bad_alloc();
+  }
+
+  FastPairSearch<Metric>& get() const {
+    if (void* search = pthread_getspecific(key_)) return *static_cast<FastPairSearch<Metric>*>(search);
+    std::unique_ptr<FastPairSearch<Metric>> search = MakeFastPairSearch<Metric>();
+    if (pthread_setspecific(key_, search.get()) != 0) throw std::bad_alloc();
+    return *search.release();
+  }
+
+ private:
+  pthread_key_t key_{};
+};
+
 }  // namespace
 
 template <class Metric>
 FastPairSearch<Metric>& ThreadFastPairSearch() {
-  thread_local const std::unique_ptr<FastPairSearch<Metric>> search = MakeFastPairSearch<Metric>();
-  return *search;
+  // Never destroyed, as the threads that hold workspaces may outlive it.
+  static const WorkspaceKey<Metric>* const key = new WorkspaceKey<Metric>;
+  return key->get();
 }
 
 template FastPairSearch<GigaScreenMetric>& ThreadFastPairSearch();

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -43,37 +42,38 @@ void RunWavefront(WorkerPool& pool, int lines, int cells, int lead,
     std::atomic<int> cells{0};
   };
   std::vector<Finished> finished(size_t(std::max(lines, 0)));
+  // A task that throws ends the work: the tasks under way go on without
+  // calling theirs, so that no line waits for ever, and then throw it on for
+  // the pool to pass on.
   std::atomic<bool> failed{false};
-  std::mutex failureMutex;
-  std::exception_ptr failure;
-  auto attempt = [&](auto&& task) {
-    if (failed.load(std::memory_order_relaxed)) return;
+  auto attempt = [&](std::exception_ptr& error, auto&& task) {
+    if (error || failed.load(std::memory_order_relaxed)) return;
     try {
       task();
     } catch (...) {
-      const std::lock_guard lock(failureMutex);
-      if (!failure) failure = std::current_exception();
+      error = std::current_exception();
       failed.store(true);
     }
   };
   // Lines are taken in order, and the followers after them, so what a task
   // waits for has been taken before it and is never waiting for it in turn.
   pool.forEach(lines + (lines > 0 ? followers.count : 0), [&](int thread, int y) {
+    std::exception_ptr error;
     if (y >= lines) {
       const int f = y - lines;
       WaitUntilAtLeast(finished[size_t(lines - 1)].cells, std::min(f + followers.lead + 1, cells));
-      attempt([&] { followers.task(thread, f); });
-      return;
+      attempt(error, [&] { followers.task(thread, f); });
+    } else {
+      std::atomic<int>& done = finished[size_t(y)].cells;
+      for (int c = 0; c < cells; ++c) {
+        if (y > 0) WaitUntilAtLeast(finished[size_t(y - 1)].cells, std::min(c + lead + 1, cells));
+        attempt(error, [&] { cellTask(thread, y, c); });
+        done.store(c + 1, std::memory_order_release);
+        done.notify_all();
+      }
     }
-    std::atomic<int>& done = finished[size_t(y)].cells;
-    for (int c = 0; c < cells; ++c) {
-      if (y > 0) WaitUntilAtLeast(finished[size_t(y - 1)].cells, std::min(c + lead + 1, cells));
-      attempt([&] { cellTask(thread, y, c); });
-      done.store(c + 1, std::memory_order_release);
-      done.notify_all();
-    }
+    if (error) std::rethrow_exception(error);
   });
-  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace tavlin

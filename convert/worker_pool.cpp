@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "convert/thread_reserve.h"
+#include "convert/usable_cores.h"
 
 namespace tavlin {
 
@@ -18,7 +19,7 @@ constexpr auto kAwake = std::chrono::microseconds(200);
 }  // namespace
 
 int PoolThreads(int threads, int tasks) {
-  return std::clamp(threads <= 0 ? AvailableCores() : threads, 1, std::max(1, tasks));
+  return std::clamp(threads <= 0 ? UsableCores() : threads, 1, std::max(1, tasks));
 }
 
 WorkerPool::WorkerPool(int threads, int tasks) {
@@ -30,8 +31,8 @@ WorkerPool::WorkerPool(int threads, int tasks) {
         const std::lock_guard lock(mutex_);
         if (--running_ == 0) left_.notify_all();
       });
-    } catch (const std::system_error&) {
-      break;  // the system has no more threads to give: make do with fewer
+    } catch (...) {
+      break;  // the system has no more threads or memory to give: make do with fewer
     }
     const std::lock_guard lock(mutex_);
     ++workers_, ++running_;
@@ -62,6 +63,7 @@ void WorkerPool::forEach(int count, const std::function<void(int, int)>& task) {
   task_ = &task;
   count_ = count;
   next_ = 0;
+  failure_ = nullptr;
   busy_ = workers_;
   {
     // Under the lock, so that a worker going to sleep cannot miss the batch.
@@ -71,10 +73,19 @@ void WorkerPool::forEach(int count, const std::function<void(int, int)>& task) {
   wake_.notify_all();
   takeTasks(0);
   await(finished_, [this] { return busy_.load() == 0; });
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void WorkerPool::takeTasks(int thread) {
-  for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) (*task_)(thread, i);
+  for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) {
+    try {
+      (*task_)(thread, i);
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      if (!failure_) failure_ = std::current_exception();
+      next_ = count_;  // the tasks not yet taken are not started
+    }
+  }
 }
 
 void WorkerPool::work(int thread) {

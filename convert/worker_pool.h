@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 
@@ -32,7 +33,9 @@ class WorkerPool {
 
   // Calls task(thread, i) for every i in 0..count-1, each once, on the pool's
   // threads (`thread` 0 is the caller, the rest 1..size()-1), and returns
-  // when all are done. `task` must not throw.
+  // when all are done. When a task throws, the tasks not yet started are left
+  // out, those under way run to their end, and then forEach throws the first
+  // exception on the calling thread; the pool serves the next batch as ever.
   void forEach(int count, const std::function<void(int thread, int i)>& task);
 
  private:
@@ -50,6 +53,7 @@ class WorkerPool {
   const std::function<void(int, int)>* task_ = nullptr;
   int count_ = 0;
   std::atomic<int> next_{0};
+  std::exception_ptr failure_;  // the batch's first, under mutex_
   int workers_ = 0;
   int running_ = 0;  // workers not yet back from work(), under mutex_
   std::condition_variable left_;
