@@ -84,22 +84,36 @@ bool IsFolder(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
-// The pictures under `root`, in name order, each with its folder relative to `root`.
+// The pictures under `root`, in name order, each with its folder relative to `root`; and
+// each folder that cannot be read, with the reason, so that it counts as one failure
+// while the rest are converted.
 void CollectFolder(const fs::path& root, std::vector<BatchInput>& found) {
-  std::vector<fs::path> pictures;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code kind;
-    if (!it->is_regular_file(kind)) continue;
-    const std::string extension = it->path().extension().string();
-    if (extension.size() > 1 && IsPictureExtension(extension.substr(1))) pictures.push_back(it->path());
+  std::vector<fs::path> pictures, pending{root};
+  std::vector<BatchInput> unreadable;
+  while (!pending.empty()) {
+    const fs::path folder = std::move(pending.back());
+    pending.pop_back();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code kind;
+      // A link to a folder is not followed, so that a loop of links ends.
+      if (it->is_directory(kind) && !it->is_symlink(kind)) {
+        pending.push_back(it->path());
+        continue;
+      }
+      if (!it->is_regular_file(kind)) continue;
+      const std::string extension = it->path().extension().string();
+      if (extension.size() > 1 && IsPictureExtension(extension.substr(1))) pictures.push_back(it->path());
+    }
+    if (ec) unreadable.push_back({folder.string(), {}, "Cannot read the folder " + folder.string() + ": " + ec.message()});
   }
-  if (ec) throw Error("Cannot read the folder " + root.string() + ": " + ec.message());
   std::sort(pictures.begin(), pictures.end());
   for (const fs::path& picture : pictures) {
     const fs::path folder = picture.parent_path().lexically_relative(root);
     found.push_back({picture.string(), folder == "." ? fs::path() : folder});
   }
+  std::sort(unreadable.begin(), unreadable.end(), [](const BatchInput& a, const BatchInput& b) { return a.path < b.path; });
+  found.insert(found.end(), unreadable.begin(), unreadable.end());
 }
 
 }  // namespace
@@ -130,6 +144,10 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   std::map<fs::path, const std::string*> claimed;
   std::set<fs::path> folders;
   for (const BatchInput& input : batch.inputs) {
+    if (!input.failure.empty()) {
+      outputs.emplace_back();
+      continue;
+    }
     const fs::path name = (input.folder / BatchOutputName(input.path, settings)).lexically_normal();
     const auto [it, added] = claimed.try_emplace(name, &input.path);
     if (!added)
@@ -167,6 +185,10 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     // After a signal no new picture is started; those in hand stop at their next step.
     for (size_t i; InterruptSignal() == 0 && (i = next++) < batch.inputs.size();) {
       const std::string& input = batch.inputs[i].path;
+      if (!batch.inputs[i].failure.empty()) {
+        report.failed(batch.inputs[i].failure);
+        continue;
+      }
       try {
         ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture,
                        timings.labelled(input), PrintWarning);
