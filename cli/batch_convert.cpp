@@ -9,6 +9,7 @@
 
 #include "cli/args.h"
 #include "cli/console.h"
+#include "cli/descriptor_budget.h"
 #include "cli/interrupt.h"
 #include "cli/load_warnings.h"
 #include "cli/memory_budget.h"
@@ -170,9 +171,9 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
 
   const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
   const int budget = batch.threads > 0 ? batch.threads : cores;
-  // By default no more pictures at once than the memory holds.
-  const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : JobsForMemory(inputs, budget, AvailableMemory()), 1,
-                              int(std::max<size_t>(1, batch.inputs.size())));
+  // By default no more pictures at once than the memory holds, nor than the descriptors left allow.
+  const int fitting = std::min(JobsForMemory(inputs, budget, AvailableMemory()), JobsForDescriptors(FreeDescriptors()));
+  const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : fitting, 1, int(std::max<size_t>(1, batch.inputs.size())));
   // The converters' own threads share the budget, so the machine is not oversubscribed.
   const int threadsPerPicture = std::max(1, budget / jobs);
 

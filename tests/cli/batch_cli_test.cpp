@@ -232,5 +232,21 @@ TEST_F(BatchCli, AnUnreadableFolderIsOneFailureAndTheRestAreConverted) {
   EXPECT_TRUE(fs::exists(folder.path() / "out" / "open" / "c.scr"));
 }
 
+// Each metafile is drawn by a child process through pipes: under a low limit
+// on open files the default job count fits what the limit leaves, however many
+// threads are allowed.
+TEST_F(BatchCli, TheJobCountFitsTheOpenFileLimit) {
+  std::vector<std::string> args = {"--nofile=20", TAVLIN_CLI, "convert", "-m", "ns", "--threads", "16", "-o", "out"};
+  const fs::path data = fs::path(TAVLIN_TEST_DATA) / "pictures";
+  for (int i = 0; i < 48; ++i) {
+    const std::string name = "m" + std::to_string(i) + (i % 2 ? ".wmf" : ".emf");
+    fs::create_symlink(data / (i % 2 ? "bitmap.wmf" : "bitmap.emf"), folder.path() / name);
+    args.push_back(name);
+  }
+  const CliRun run = test::RunProgram("prlimit", args, folder);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.err, "48 of 48 pictures converted, 0 failed")) << run.err;
+}
+
 }  // namespace
 }  // namespace tavlin
