@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -16,7 +17,7 @@ size_t FreeDescriptors() {
   std::error_code ec;
   const std::filesystem::directory_iterator open("/proc/self/fd", ec);
   // The listing holds its own descriptor; without /proc, the standard three are counted.
-  const size_t used = ec ? 3 : size_t(std::distance(open, {})) - 1;
+  const size_t used = ec ? 3 : size_t(std::max<std::ptrdiff_t>(std::distance(open, {}), 1) - 1);
   return limit.rlim_cur > used ? size_t(limit.rlim_cur - used) : 0;
 }
 

@@ -30,45 +30,53 @@ using test::StartCli;
 using test::TempFolder;
 using test::WaitAtMost;
 
+// A pipe whose ends are closed with it; a child gets only the end it is given.
+struct Pipe {
+  Pipe() { EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0); }
+  ~Pipe() {
+    closeRead();
+    closeWrite();
+  }
+  void closeRead() { Close(ends[0]); }
+  void closeWrite() { Close(ends[1]); }
+  static void Close(int& end) {
+    if (end >= 0) ::close(end);
+    end = -1;
+  }
+  int read() const { return ends[0]; }
+  int write() const { return ends[1]; }
+  int ends[2] = {-1, -1};
+};
+
 class BlockedStreams : public testing::Test {
  protected:
-  void SetUp() override {
-    const tbytelist noise = test::NoiseBytes(6912, 7);
-    test::WriteBytes(folder.file("x.scr"), noise.Data);
-    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
-  }
-  void TearDown() override {
-    for (const int end : ends)
-      if (end >= 0) ::close(end);
-  }
+  void SetUp() override { test::WriteBytes(folder.file("x.scr"), test::NoiseBytes(6912, 7).Data); }
   std::string err() const {
     const std::vector<uint8_t> e = ReadBytes(folder.file(".cli-err"));
     return {e.begin(), e.end()};
   }
   TempFolder folder;
-  int ends[2] = {-1, -1};  // a pipe: read end, write end
 };
 
 TEST_F(BlockedStreams, ASignalStopsAWaitOnStandardInputOrOutput) {
   for (const bool onOutput : {false, true}) {
     for (const int signal : {SIGINT, SIGTERM}) {
       SCOPED_TRACE(std::string(onOutput ? "output" : "input") + ", signal " + std::to_string(signal));
-      TearDown();
-      SetUp();
+      Pipe pipe;
       pid_t pid;
       if (onOutput) {
         // A preview far larger than the pipe holds, to a reader that never reads.
-        ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
-        pid = StartCli({"decode", "x.scr", "-", "--scale", "16"}, folder.path(), -1, ends[1]);
+        ::fcntl(pipe.write(), F_SETPIPE_SZ, 4096);
+        pid = StartCli({"decode", "x.scr", "-", "--scale", "16"}, folder.path(), -1, pipe.write());
         // Once the pipe holds some of it, the preview is being written.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         for (int held = 0; held == 0 && std::chrono::steady_clock::now() < giveUp;) {
-          ASSERT_EQ(::ioctl(ends[0], FIONREAD, &held), 0);
+          ASSERT_EQ(::ioctl(pipe.read(), FIONREAD, &held), 0);
           std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
       } else {
         // A writer that never writes nor goes.
-        pid = StartCli({"convert", "-m", "ns", "-", "o.scr"}, folder.path(), ends[0]);
+        pid = StartCli({"convert", "-m", "ns", "-", "o.scr"}, folder.path(), pipe.read());
       }
       test::AwaitBlocked(pid);
       ::kill(pid, signal);
@@ -83,9 +91,9 @@ TEST_F(BlockedStreams, ASignalStopsAWaitOnStandardInputOrOutput) {
 }
 
 TEST_F(BlockedStreams, AReaderThatGoesIsAFailedWrite) {
-  ::close(ends[0]);
-  ends[0] = -1;
-  const pid_t pid = StartCli({"decode", "x.scr", "-"}, folder.path(), -1, ends[1]);
+  Pipe pipe;
+  pipe.closeRead();
+  const pid_t pid = StartCli({"decode", "x.scr", "-"}, folder.path(), -1, pipe.write());
   const std::optional<int> status = WaitAtMost(pid, std::chrono::seconds(60));
   ASSERT_TRUE(status);
   ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
