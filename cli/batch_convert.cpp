@@ -9,6 +9,7 @@
 
 #include "cli/args.h"
 #include "cli/console.h"
+#include "cli/descriptor_budget.h"
 #include "cli/interrupt.h"
 #include "cli/load_warnings.h"
 #include "cli/memory_budget.h"
@@ -86,22 +87,36 @@ bool IsFolder(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
-// The pictures under `root`, in name order, each with its folder relative to `root`.
+// The pictures under `root`, in name order, each with its folder relative to `root`; and
+// each folder that cannot be read, with the reason, so that it counts as one failure
+// while the rest are converted.
 void CollectFolder(const fs::path& root, std::vector<BatchInput>& found) {
-  std::vector<fs::path> pictures;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code kind;
-    if (!it->is_regular_file(kind)) continue;
-    const std::string extension = it->path().extension().string();
-    if (extension.size() > 1 && IsPictureExtension(extension.substr(1))) pictures.push_back(it->path());
+  std::vector<fs::path> pictures, pending{root};
+  std::vector<BatchInput> unreadable;
+  while (!pending.empty()) {
+    const fs::path folder = std::move(pending.back());
+    pending.pop_back();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code kind;
+      // A link to a folder is not followed, so that a loop of links ends.
+      if (it->is_directory(kind) && !it->is_symlink(kind)) {
+        pending.push_back(it->path());
+        continue;
+      }
+      if (!it->is_regular_file(kind)) continue;
+      const std::string extension = it->path().extension().string();
+      if (extension.size() > 1 && IsPictureExtension(extension.substr(1))) pictures.push_back(it->path());
+    }
+    if (ec) unreadable.push_back({folder.string(), {}, "Cannot read the folder " + folder.string() + ": " + ec.message()});
   }
-  if (ec) throw Error("Cannot read the folder " + root.string() + ": " + ec.message());
   std::sort(pictures.begin(), pictures.end());
   for (const fs::path& picture : pictures) {
     const fs::path folder = picture.parent_path().lexically_relative(root);
     found.push_back({picture.string(), folder == "." ? fs::path() : folder});
   }
+  std::sort(unreadable.begin(), unreadable.end(), [](const BatchInput& a, const BatchInput& b) { return a.path < b.path; });
+  found.insert(found.end(), unreadable.begin(), unreadable.end());
 }
 
 }  // namespace
@@ -128,10 +143,16 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     std::string screen, preview;
   };
   std::vector<Outputs> outputs;
+  std::vector<const BatchInput*> kept;  // the workers' list: pictures to convert and folders that could not be read
   std::vector<std::string> inputs, every;
   std::map<fs::path, const std::string*> claimed;
   std::set<fs::path> folders;
   for (const BatchInput& input : batch.inputs) {
+    if (!input.failure.empty()) {
+      kept.push_back(&input);
+      outputs.emplace_back();
+      continue;
+    }
     const fs::path name = (input.folder / BatchOutputName(input.path, settings)).lexically_normal();
     const auto [it, added] = claimed.try_emplace(name, &input.path);
     if (!added)
@@ -148,6 +169,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
       continue;
     }
     outputs.push_back(o);
+    kept.push_back(&input);
     inputs.push_back(input.path);
     every.insert(every.end(), written.begin(), written.end());
     folders.insert(input.folder);
@@ -159,21 +181,25 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   }
 
   const int budget = batch.threads > 0 ? batch.threads : UsableCores();
-  // By default no more pictures at once than the memory holds.
-  const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : JobsForMemory(inputs, budget, AvailableMemory()), 1,
-                              int(std::max<size_t>(1, inputs.size())));
+  // By default no more pictures at once than the memory holds, nor than the descriptors left allow.
+  const int fitting = std::min(JobsForMemory(inputs, budget, AvailableMemory()), JobsForDescriptors(FreeDescriptors()));
+  const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : fitting, 1, int(std::max<size_t>(1, kept.size())));
   // The converters' own threads share the budget, so the machine is not oversubscribed.
   const int threadsPerPicture = std::max(1, budget / jobs);
 
-  BatchReport report(inputs.size());
+  BatchReport report(kept.size());
   const Timings timings(batch.timings);
   // Once before the pictures, for all of them, so that the first ones do not pay for it.
   timings.stepIfDone("setup", [&] { return PrepareConversion(settings.mode, threadsPerPicture, jobs); });
   std::atomic<size_t> next{0};
   auto work = [&] {
     // After a signal no new picture is started; those in hand stop at their next step.
-    for (size_t i; InterruptSignal() == 0 && (i = next++) < inputs.size();) {
-      const std::string& input = inputs[i];
+    for (size_t i; InterruptSignal() == 0 && (i = next++) < kept.size();) {
+      const std::string& input = kept[i]->path;
+      if (!kept[i]->failure.empty()) {
+        report.failed(kept[i]->failure);
+        continue;
+      }
       try {
         ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture,
                        timings.labelled(input), PrintWarning);

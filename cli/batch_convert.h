@@ -10,10 +10,13 @@ namespace tavlin::cli {
 
 // One picture to convert and the folder under OUTDIR (and the preview folder)
 // that receives its output: empty for an INPUT named on the command line, the
-// picture's folder relative to the named folder for one found by -r.
+// picture's folder relative to the named folder for one found by -r. A folder
+// that -r cannot read is one too, with `failure` telling why: it is reported as
+// a failed picture and the others are converted.
 struct BatchInput {
   std::string path;
   std::filesystem::path folder;
+  std::string failure;
 };
 
 struct BatchSettings {
@@ -28,7 +31,7 @@ struct BatchSettings {
 
 // The pictures named by `inputs`: each as it is, except that with `recursive`
 // a folder stands for every picture under it whose extension a reader has, in
-// name order.
+// name order, and for every folder under it that cannot be read.
 std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bool recursive);
 
 // Output file name of `input`: its base name with the mode's extension, or

@@ -31,6 +31,8 @@ void CatchInterrupts() {
   action.sa_flags = 0;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // A reader that goes away is a failed write to tell, not an end without a word.
+  ::signal(SIGPIPE, SIG_IGN);
 }
 
 int InterruptSignal() { return received.load(); }

@@ -6,7 +6,8 @@
 
 namespace tavlin::cli {
 
-// Installs the handlers for SIGINT and SIGTERM.
+// Installs the handlers for SIGINT and SIGTERM, and ignores SIGPIPE, so that
+// writing to a closed pipe fails with EPIPE.
 void CatchInterrupts();
 
 // The first signal received, or 0.

@@ -14,15 +14,17 @@ inline constexpr const char* kStandardOutputName = "(standard output)";
 
 inline bool IsStandardStream(const std::string& path) { return path == "-"; }
 
-// At most `maxBytes` bytes of standard input (fewer when it ends first).
-// Throws tavlin::Error with the system's reason when it cannot be read.
+// At most `maxBytes` bytes of standard input (fewer when it ends first), held
+// in little more than what was read. Throws tavlin::Error with the system's
+// reason when it cannot be read, Interrupted when a signal comes meanwhile.
 std::vector<uint8_t> ReadStandardInput(size_t maxBytes);
 
 // Throws tavlin::Error when standard output is a terminal: the binary files
 // this program writes would garble it.
 void CheckStandardOutputTakes();
 
-// Writes every byte; throws tavlin::Error with the system's reason.
+// Writes every byte; throws tavlin::Error with the system's reason (a closed
+// pipe is "Broken pipe"), Interrupted when a signal comes meanwhile.
 void WriteStandardOutput(std::span<const uint8_t> bytes);
 
 }  // namespace tavlin::cli

@@ -1,5 +1,7 @@
 // tavlin-cli convert -o OUTDIR INPUT...: many pictures at once.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -200,6 +202,52 @@ TEST_F(BatchCli, RecursiveConvertsThePicturesUnderAFolderKeepingTheirFolders) {
   const CliRun empty = RunCli({"convert", "-r", "-m", "ns", "-o", "none", "empty"}, folder);
   EXPECT_EQ(empty.exitCode, 1);
   EXPECT_TRUE(Has(empty.err, "no pictures to convert: empty holds none with a known extension")) << empty.err;
+}
+
+// A folder the user may not read is named, counted as one failure and passed
+// by; the pictures beside it and after it are converted. Root reads any folder,
+// so as root the run is an ordinary user's.
+TEST_F(BatchCli, AnUnreadableFolderIsOneFailureAndTheRestAreConverted) {
+  const fs::path photos = folder.path() / "photos";
+  for (const char* sub : {"locked", "open"}) fs::create_directories(photos / sub);
+  fs::copy_file(folder.path() / "png.png", photos / "a.png");
+  fs::copy_file(folder.path() / "png.png", photos / "locked" / "b.png");
+  fs::copy_file(folder.path() / "bmp-24.bmp", photos / "open" / "c.bmp");
+  std::vector<std::string> args = {"convert", "-r", "-m", "ns", "-o", "out", "photos"};
+  std::string program = TAVLIN_CLI;
+  if (::geteuid() == 0) {
+    const passwd* user = ::getpwnam("nobody");
+    if (!user) GTEST_SKIP() << "running as root and there is no user 'nobody' to run as";
+    args.insert(args.begin(), {"--reuid=" + std::to_string(user->pw_uid), "--regid=" + std::to_string(user->pw_gid),
+                               "--clear-groups", TAVLIN_CLI});
+    program = "setpriv";
+    fs::permissions(folder.path(), fs::perms::all);
+  }
+  fs::permissions(photos / "locked", fs::perms::none);
+  const CliRun run = test::RunProgram(program, args, folder);
+  fs::permissions(photos / "locked", fs::perms::owner_all);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_TRUE(Has(run.err, "Cannot read the folder " + (fs::path("photos") / "locked").string() + ": Permission denied"))
+      << run.err;
+  EXPECT_TRUE(Has(run.err, "2 of 3 pictures converted, 1 failed")) << run.err;
+  EXPECT_TRUE(fs::exists(folder.path() / "out" / "a.scr"));
+  EXPECT_TRUE(fs::exists(folder.path() / "out" / "open" / "c.scr"));
+}
+
+// Each metafile is drawn by a child process through pipes: under a low limit
+// on open files the default job count fits what the limit leaves, however many
+// threads are allowed.
+TEST_F(BatchCli, TheJobCountFitsTheOpenFileLimit) {
+  std::vector<std::string> args = {"--nofile=20", TAVLIN_CLI, "convert", "-m", "ns", "--threads", "16", "-o", "out"};
+  const fs::path data = fs::path(TAVLIN_TEST_DATA) / "pictures";
+  for (int i = 0; i < 48; ++i) {
+    const std::string name = "m" + std::to_string(i) + (i % 2 ? ".wmf" : ".emf");
+    fs::create_symlink(data / (i % 2 ? "bitmap.wmf" : "bitmap.emf"), folder.path() / name);
+    args.push_back(name);
+  }
+  const CliRun run = test::RunProgram("prlimit", args, folder);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Has(run.err, "48 of 48 pictures converted, 0 failed")) << run.err;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/run_cli.h"
+#include "support/start_cli.h"
 #include "support/temp_folder.h"
 
 namespace tavlin {
@@ -237,24 +238,6 @@ TEST_F(OutputSafety, InputsThatAreNotFilesAreRefusedByKind) {
   EXPECT_FALSE(fs::exists(folder.file("x.scr")));
 }
 
-// Starts tavlin-cli in `dir` with its output thrown away; returns its process id.
-pid_t Start(const std::vector<std::string>& args, const fs::path& dir) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(127);
-    const int err = ::open(".cli-err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(err, STDERR_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, STDOUT_FILENO);
-    std::vector<char*> argv = {const_cast<char*>(TAVLIN_CLI)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(TAVLIN_CLI, argv.data());
-    ::_exit(127);
-  }
-  return pid;
-}
-
 // Interrupted midway, a batch stops, leaves only whole outputs and no
 // temporary files, and says how far it got.
 TEST_F(OutputSafety, AnInterruptedBatchLeavesOnlyWholeOutputs) {
@@ -269,7 +252,7 @@ TEST_F(OutputSafety, AnInterruptedBatchLeavesOnlyWholeOutputs) {
     SCOPED_TRACE(signal);
     fs::remove_all(folder.file("out"));
     fs::remove_all(folder.file("previews"));
-    const pid_t pid = Start(args, folder.path());
+    const pid_t pid = test::StartCli(args, folder.path());
     // Once the first pictures are out, the batch is in the middle of its work.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!fs::exists(folder.file("out/p0.gsc")) && std::chrono::steady_clock::now() < giveUp)
