@@ -6,17 +6,13 @@
 #include "screen/file_io.h"
 
 namespace tavlin {
-namespace {
 
-// The extension of the file name without its dot; empty when the name has none.
-std::string ExtensionOf(const std::string& path) {
-  const size_t name = path.find_last_of('/');
+std::string PathExtension(const std::string& path) {
+  const size_t name = path.find_last_of("/\\");
   const size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || (name != std::string::npos && dot < name)) return "";
   return path.substr(dot + 1);
 }
-
-}  // namespace
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   // A file that could be a gigabyte (a sparse one takes no room on the disk) is not
@@ -24,7 +20,7 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   int64_t fileSize = 0;
   const std::vector<uint8_t> head = ReadFileHead(path, kPictureHeaderBytes, &fileSize);
   if (fileSize > int64_t(head.size())) {
-    if (const auto size = PictureSizeFromHeader(head, ExtensionOf(path))) {
+    if (const auto size = PictureSizeFromHeader(head, PathExtension(path))) {
       try {
         CheckPictureSize(size->width, size->height);
       } catch (const Error& e) {

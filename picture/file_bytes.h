@@ -17,4 +17,8 @@ inline constexpr size_t kMaxPictureFileBytes = size_t(1) << 30;
 // the picture is WxH pixels; ...").
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 
+// The extension of the file name without its dot: from the last dot of the name,
+// the folders not counted; empty when the name has no dot.
+std::string PathExtension(const std::string& path);
+
 }  // namespace tavlin
