@@ -141,13 +141,14 @@ class Child {
     return true;
   }
 
-  // Why the renderer ended without its answer: its limits, an interruption or a
-  // crash (under the sanitizers a crash is an exit with their report).
+  // Why the renderer ended without its answer: its limits (an allocation refused at
+  // the memory budget ends it with kOverMemoryStatus), an interruption or a crash (under the sanitizers a crash is an exit with their report).
   std::string howItEnded() {
     if (!reaped_) {
       kill(pid_, SIGKILL);
       reap();
     }
+    if (WIFEXITED(status_) && WEXITSTATUS(status_) == kOverMemoryStatus) return OverMemory(budget_);
     if (!WIFSIGNALED(status_)) return "the metafile library crashed on it";
     const int signal = WTERMSIG(status_);
     // SIGXCPU at the processor-time limit, SIGKILL a second after it.

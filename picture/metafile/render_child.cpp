@@ -15,14 +15,6 @@
 
 #include "screen/error.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TAVLIN_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAVLIN_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 namespace tavlin {
 namespace {
 
