@@ -2,9 +2,10 @@
 JOBS := $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 30
-# A fuzz input over 1 GB or 10 s fails like a crash: the readers' budgets are below both.
-# The metafile renderers (*_qt) draw in a child process held to its own budget, where
-# libFuzzer's limit on one allocation would cut in first and report it as a finding.
+# How many fuzz targets run side by side (each takes one core).
+FUZZ_JOBS ?= 1
+# A fuzz input over 1 GB or 10 s fails like a crash (fuzz/run_target.sh): the readers'
+# budgets, lowered in the fuzzing build, are below both.
 
 .PHONY: deps test release bench bench-extended extended-check test-aarch64 run fuzz install package package-test clean
 
@@ -57,15 +58,7 @@ install: release
 fuzz: deps
 	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DTAVLIN_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS)
-	@for exe in build/fuzz/fuzz/fuzz_*; do \
-	  name=$${exe##*/fuzz_}; corpus=build/fuzz/corpus/$$name; \
-	  mkdir -p $$corpus; cp -n tests/data/fuzz/$$name/* $$corpus/ 2>/dev/null || true; \
-	  echo "== fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	  limits="-rss_limit_mb=1024 -timeout=10"; \
-	  case $$name in *_qt) limits="$$limits -malloc_limit_mb=65536";; esac; \
-	  $$exe -max_total_time=$(FUZZ_SECONDS) $$limits -print_final_stats=1 \
-	    -artifact_prefix=build/fuzz/$$name- $$corpus || exit 1; \
-	done
+	ls build/fuzz/fuzz/fuzz_* | xargs -P $(FUZZ_JOBS) -n 1 sh fuzz/run_target.sh $(FUZZ_SECONDS)
 
 # A Debian package of a Release build, build/package/tavlin_VERSION_ARCH.deb,
 # compiled with all of Debian's hardening flags.

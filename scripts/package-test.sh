@@ -10,6 +10,7 @@ dir=${1:?usage: package-test.sh BUILD-DIR}
 debs=("$dir"/tavlin_*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "package-test: expected one tavlin_*.deb in $dir" >&2; exit 1; }
 deb=$(realpath "${debs[0]}")
+pictures=$(realpath "$(dirname "$0")/../tests/data/pictures")
 [[ $(id -u) -eq 0 ]] || { echo "package-test: run as root: it installs $deb" >&2; exit 1; }
 
 fail() { echo "package-test: $*" >&2; exit 1; }
@@ -42,6 +43,10 @@ tavlin-cli convert --sample -m ns x.scr
 tavlin-cli decode x.scr x.png
 [[ $(head -c 8 x.png | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] || fail "x.png is not a PNG"
 tavlin-cli export x.scr x.tap
+# Metafiles are drawn by the renderer program, installed off the PATH.
+[[ -x /usr/libexec/tavlin/tavlin-metafile-renderer ]] || fail "no /usr/libexec/tavlin/tavlin-metafile-renderer"
+tavlin-cli convert -q -m ns "$pictures/shapes.wmf" wmf.scr
+[[ $(stat -c %s wmf.scr) -eq 6912 ]] || fail "wmf.scr holds $(stat -c %s wmf.scr) bytes, not 6912"
 QT_QPA_PLATFORM=offscreen tavlin --version | grep -q '^tavlin ' || fail "tavlin --version"
 
 step "desktop entry, metainfo, MIME types"

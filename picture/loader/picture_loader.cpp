@@ -106,15 +106,6 @@ Reader ReaderFor(const std::string& extension, const std::string& name) {
   return reader;
 }
 
-// The extension of the file name without its dot: from the last dot of the
-// name, the folders not counted; empty when the name has no dot.
-std::string Extension(const std::string& path) {
-  const size_t name = path.find_last_of("/\\");
-  const size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (name != std::string::npos && dot < name)) return "";
-  return path.substr(dot + 1);
-}
-
 }  // namespace
 
 std::span<const PictureFormat> PictureFormats() { return TheRegistry().formats; }
@@ -144,7 +135,7 @@ LoadedPicture LoadPicture(const std::string& path) {
   // extension counts (a mistyped folder has none), and an unknown extension is
   // refused before the file is read.
   CheckInputFile(path);
-  const std::string extension = Extension(path);
+  const std::string extension = PathExtension(path);
   ReaderFor(extension, path);
   std::vector<uint8_t> bytes;
   try {

@@ -3,110 +3,43 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
+#include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <exception>
-#include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "picture/metafile/render_child.h"
 #include "screen/error.h"
+#include "screen/file_descriptor.h"
+
+extern char** environ;
 
 namespace tavlin {
 namespace {
 
-// What the child sends: one of these, then for kPicture its width, height and rows of
-// ColorRef values; for the others a message length and the message.
-enum Outcome : uint8_t { kPicture, kFailure, kNoMemory, kNothingDrawn };
-
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
-// A render always computes, so a child that takes no processor time for this long is
-// stuck: a lock that another thread of the parent held at the fork (the allocator's,
-// a library's) stays locked in the child. It is tried again, a few times.
-constexpr auto kStallTime = std::chrono::seconds(2);
-constexpr int kAttempts = 3;
-struct Stalled {};
 constexpr size_t kMaxMessageLines = 16;
 constexpr size_t kMaxMessageBytes = 16 << 10;
-
-bool WriteAll(int fd, const void* data, size_t size) {
-  const auto* at = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = write(fd, at, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    at += n;
-    size -= size_t(n);
-  }
-  return true;
-}
-
-bool SendMessage(int fd, Outcome outcome, const std::string& text) {
-  const auto length = uint32_t(text.size());
-  return WriteAll(fd, &outcome, 1) && WriteAll(fd, &length, 4) && WriteAll(fd, text.data(), length);
-}
-
-bool SendSurface(int fd, cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  const int32_t size[2] = {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
-  const bool alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const Outcome outcome = kPicture;
-  if (!WriteAll(fd, &outcome, 1) || !WriteAll(fd, size, sizeof size)) return false;
-  std::vector<uint32_t> row(static_cast<size_t>(size[0]));
-  for (int y = 0; y < size[1]; ++y) {
-    const auto* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-    for (size_t x = 0; x < row.size(); ++x) row[x] = SurfacePixelOnWhite(pixels[x], alpha).value;
-    if (!WriteAll(fd, row.data(), row.size() * 4)) return false;
-  }
-  return true;
-}
-
-// The child: draws, sends what came of it, and leaves without running anything of
-// the parent's (no exit handlers, no destructors of its objects).
-[[noreturn]] void RunChild(int fd, int errors, const std::function<CairoSurface()>& render) {
-  // Ctrl+C and kill end the drawing at once rather than setting the parent's flags.
-  signal(SIGINT, SIG_DFL);
-  signal(SIGTERM, SIG_DFL);
-  sigset_t stopping;
-  sigemptyset(&stopping);
-  sigaddset(&stopping, SIGINT);
-  sigaddset(&stopping, SIGTERM);
-  pthread_sigmask(SIG_UNBLOCK, &stopping, nullptr);
-  dup2(errors, STDERR_FILENO);
-  const rlimit noCore{0, 0};
-  setrlimit(RLIMIT_CORE, &noCore);
-  bool sent = false;
-  try {
-    const CairoSurface surface = render();
-    sent = surface && cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS
-               ? SendSurface(fd, surface.get())
-               : SendMessage(fd, kNothingDrawn, "");
-  } catch (const Error& e) {
-    sent = SendMessage(fd, kFailure, e.what());
-  } catch (const std::bad_alloc&) {
-    sent = SendMessage(fd, kNoMemory, "");
-  } catch (const std::exception& e) {
-    sent = SendMessage(fd, kFailure, std::string("drawing it failed (") + e.what() + ")");
-  }
-  _exit(sent ? 0 : 1);
-}
+// What the renderer program holds before it draws: its code, its libraries' data.
+constexpr size_t kProgramBytes = size_t(64) << 20;
 
 struct Usage {
   std::chrono::milliseconds processorTime{0};
   size_t residentBytes = 0;
 };
 
-// The child's processor time and resident memory, from /proc/PID/stat; zeros once
+// The renderer's processor time and resident memory, from /proc/PID/stat; zeros once
 // it is gone.
 Usage UsageOf(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
@@ -128,27 +61,48 @@ Usage UsageOf(pid_t pid) {
           size_t(pages) * size_t(sysconf(_SC_PAGESIZE))};
 }
 
-size_t OwnResidentBytes() {
-  std::ifstream file("/proc/self/statm");
-  size_t pages = 0, resident = 0;
-  file >> pages >> resident;
-  return resident * size_t(sysconf(_SC_PAGESIZE));
-}
-
 std::string Megabytes(size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
-// The parent's side: the child's output read under the budget's watch. The child is
-// killed and reaped however the reading ends.
+std::string OverTime(const RenderBudget& budget) {
+  return "drawing it took more than " + std::to_string(budget.processorTime.count()) +
+         " s of processor time, over the time budget";
+}
+
+std::string OverMemory(const RenderBudget& budget) {
+  return "drawing it needed more than " + Megabytes(budget.bytes) + " of memory, over the memory budget";
+}
+
+std::string CannotStart(const std::string& renderer, int error) {
+  return "the metafile renderer " + renderer + " cannot start (" + std::strerror(error) + ")";
+}
+
+// The request as the renderer's standard input: a file in memory, so that writing
+// it never waits for the renderer to read.
+FileDescriptor RequestFile(const RenderRequest& request, const std::string& renderer) {
+  FileDescriptor file(memfd_create("tavlin-metafile-request", MFD_CLOEXEC));
+  if (file.get() < 0) throw Error(CannotStart(renderer, errno));
+  const std::vector<uint8_t> encoded = EncodeRequest(request);
+  for (size_t at = 0; at < encoded.size();) {
+    const ssize_t n = write(file.get(), encoded.data() + at, encoded.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw Error(CannotStart(renderer, errno ? errno : ENOSPC));
+    at += size_t(n);
+  }
+  if (lseek(file.get(), 0, SEEK_SET) != 0) throw Error(CannotStart(renderer, errno));
+  return file;
+}
+
+// The parent's side: the renderer's output read under the budget's watch. The
+// renderer is killed and reaped however the reading ends.
 class Child {
  public:
-  Child(pid_t pid, int fd, int errors, const RenderBudget& budget)
+  Child(pid_t pid, int fd, int errors, const RenderBudget& budget, size_t requestBytes)
       : pid_(pid),
         fd_(fd),
         errors_(errors),
         budget_(budget),
-        baseline_(OwnResidentBytes()),
-        deadline_(std::chrono::steady_clock::now() + 3 * budget.processorTime),
-        lastProgress_(std::chrono::steady_clock::now()) {}
+        residentLimit_(budget.bytes + requestBytes + kProgramBytes),
+        deadline_(std::chrono::steady_clock::now() + 3 * budget.processorTime) {}
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
   ~Child() {
@@ -160,7 +114,7 @@ class Child {
     }
   }
 
-  // What the child wrote to standard error, a line each.
+  // What the renderer wrote to standard output and error, a line each.
   std::vector<std::string> messages() {
     readErrors();
     std::vector<std::string> lines;
@@ -173,7 +127,7 @@ class Child {
     return lines;
   }
 
-  // Fills `data` from the child's output; false when the output ends first.
+  // Fills `data` from the renderer's answer; false when the answer ends first.
   bool read(void* data, size_t size) {
     auto* at = static_cast<char*>(data);
     while (size > 0) {
@@ -187,22 +141,25 @@ class Child {
     return true;
   }
 
-  // Why the child ended without its answer: an interruption or a crash (under the
-  // sanitizers a crash is an exit with their report).
+  // Why the renderer ended without its answer: its limits (an allocation refused at
+  // the memory budget ends it with kOverMemoryStatus), an interruption or a crash (under the sanitizers a crash is an exit with their report).
   std::string howItEnded() {
     if (!reaped_) {
       kill(pid_, SIGKILL);
       reap();
     }
+    if (WIFEXITED(status_) && WEXITSTATUS(status_) == kOverMemoryStatus) return OverMemory(budget_);
     if (!WIFSIGNALED(status_)) return "the metafile library crashed on it";
     const int signal = WTERMSIG(status_);
+    // SIGXCPU at the processor-time limit, SIGKILL a second after it.
+    if (signal == SIGXCPU || (signal == SIGKILL && killedByLimit_)) return OverTime(budget_);
     if (signal == SIGINT || signal == SIGTERM) return "drawing it was interrupted";
     return std::string("the metafile library crashed on it (") + strsignal(signal) + ")";
   }
 
  private:
   // Waits until output is ready, checking the budgets meanwhile; false once the
-  // child has ended and left nothing more to read.
+  // renderer has ended and left nothing more to read.
   bool waitForOutput() {
     for (;;) {
       checkBudget();
@@ -211,8 +168,8 @@ class Child {
       if (ready[1].revents) readErrors();
       if (ready[0].revents) return true;
       if (n < 0 && errno != EINTR) return false;
-      // Another child forked meanwhile may hold this pipe open, so the end of the
-      // output is known by the child's end, not only by the pipe's.
+      // The renderer's end is known by its exit too, should another process hold
+      // the pipe open.
       if (!reaped_ && waitpid(pid_, &status_, WNOHANG) == pid_) reaped_ = true;
       if (reaped_) return poll(ready, 1, 0) > 0;
     }
@@ -226,25 +183,21 @@ class Child {
       errorText_.append(buffer, std::min(size_t(n), kMaxMessageBytes - std::min(kMaxMessageBytes, errorText_.size())));
   }
 
+  // The renderer holds itself to its limits; this watch tells the budget it broke
+  // by name and holds the memory budget where the address sanitizer leaves no
+  // address-space limit.
   void checkBudget() {
     if (reaped_) return;
     const Usage usage = UsageOf(pid_);
-    const auto now = std::chrono::steady_clock::now();
-    if (usage.processorTime > lastTime_) {
-      lastTime_ = usage.processorTime;
-      lastProgress_ = now;
-    } else if (now - lastProgress_ > kStallTime) {
-      throw Stalled{};
-    }
+    if (usage.processorTime >= budget_.processorTime) killedByLimit_ = true;
     std::string over;
     if (usage.processorTime > budget_.processorTime)
-      over = "drawing it took more than " + std::to_string(budget_.processorTime.count()) +
-             " s of processor time, over the time budget";
-    else if (now > deadline_)
+      over = OverTime(budget_);
+    else if (std::chrono::steady_clock::now() > deadline_)
       over = "drawing it took more than " + std::to_string((3 * budget_.processorTime).count()) +
              " s, over the time budget";
-    else if (usage.residentBytes > baseline_ + budget_.bytes)
-      over = "drawing it needed more than " + Megabytes(budget_.bytes) + " of memory, over the memory budget";
+    else if (usage.residentBytes > residentLimit_)
+      over = OverMemory(budget_);
     if (!over.empty()) throw Error(over);
   }
 
@@ -259,39 +212,70 @@ class Child {
   int errors_;
   std::string errorText_;
   RenderBudget budget_;
-  size_t baseline_;
+  size_t residentLimit_;
   std::chrono::steady_clock::time_point deadline_;
-  std::chrono::milliseconds lastTime_{0};  // the child's processor time when last seen growing
-  std::chrono::steady_clock::time_point lastProgress_;
+  bool killedByLimit_ = false;  // its processor time was seen at the budget
   bool reaped_ = false;
   int status_ = 0;
 };
 
-Bitmap RenderOnce(const std::function<CairoSurface()>& render, int width, int height,
-                  std::vector<std::string>& messages, const RenderBudget& budget) {
+// Starts the renderer with the request on standard input, its standard output and
+// error into `errors` and its answer into `answer`; returns its process.
+pid_t Spawn(const std::string& renderer, const RenderBudget& budget, int request, int answer, int errors) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, request, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errors, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, answer, kAnswerDescriptor);
+  // No signal blocked or ignored: Ctrl+C and kill end the drawing at once, whatever
+  // the thread that starts it has blocked.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  std::string seconds = std::to_string(budget.processorTime.count()), bytes = std::to_string(budget.bytes);
+  std::string program = renderer;
+  char* argv[] = {program.data(), seconds.data(), bytes.data(), nullptr};
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, renderer.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) throw Error(CannotStart(renderer, error));
+  return pid;
+}
+
+}  // namespace
+
+std::string MetafileRenderer() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path);
+  const std::string self(path, size_t(std::clamp<ssize_t>(n, 0, sizeof path)));
+  const std::string folder = self.substr(0, self.rfind('/') + 1);
+  const std::string beside = folder + "tavlin-metafile-renderer";
+  return access(beside.c_str(), X_OK) == 0 ? beside : folder + TAVLIN_INSTALLED_RENDERER;
+}
+
+// Descriptors one render holds: five while the renderer starts (the request file and
+// both ends of two pipes), two while it draws (the answer and the messages).
+Bitmap RenderWithinBudget(const RenderRequest& request, std::vector<std::string>& messages,
+                          const RenderBudget& budget, const std::string& renderer) {
+  FileDescriptor file = RequestFile(request, renderer);
   int fds[2], errors[2];
-  if (pipe2(fds, O_CLOEXEC) != 0)
-    throw Error(std::string("the metafile renderer cannot start (") + std::strerror(errno) + ")");
-  if (pipe2(errors, O_CLOEXEC | O_NONBLOCK) != 0) {
-    const int error = errno;
-    close(fds[0]);
-    close(fds[1]);
-    throw Error(std::string("the metafile renderer cannot start (") + std::strerror(error) + ")");
-  }
-  const pid_t pid = fork();
-  if (pid < 0) {
-    const int error = errno;
-    for (int fd : {fds[0], fds[1], errors[0], errors[1]}) close(fd);
-    throw Error(std::string("the metafile renderer cannot start (") + std::strerror(error) + ")");
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    close(errors[0]);
-    RunChild(fds[1], errors[1], render);
-  }
-  close(fds[1]);
-  close(errors[1]);
-  Child child(pid, fds[0], errors[0], budget);
+  if (pipe2(fds, O_CLOEXEC) != 0) throw Error(CannotStart(renderer, errno));
+  FileDescriptor answer(fds[0]), answerEnd(fds[1]);
+  if (pipe2(errors, O_CLOEXEC) != 0) throw Error(CannotStart(renderer, errno));
+  FileDescriptor messagesIn(errors[0]), messagesEnd(errors[1]);
+  fcntl(messagesIn.get(), F_SETFL, O_NONBLOCK);
+  const pid_t pid = Spawn(renderer, budget, file.get(), answerEnd.get(), messagesEnd.get());
+  file.reset();
+  answerEnd.reset();
+  messagesEnd.reset();
+  Child child(pid, answer.release(), messagesIn.release(), budget, request.bytes.size());
   struct Collect {  // the messages, however the render ends
     Child& child;
     std::vector<std::string>& messages;
@@ -299,43 +283,29 @@ Bitmap RenderOnce(const std::function<CairoSurface()>& render, int width, int he
       for (std::string& m : child.messages()) messages.push_back(std::move(m));
     }
   } collect{child, messages};
-  Outcome outcome{};
+  uint8_t outcome = 0;
   if (!child.read(&outcome, 1)) throw Error(child.howItEnded());
   if (outcome != kPicture) {
     uint32_t length = 0;
     std::string text;
     if (child.read(&length, 4)) {
-      text.resize(length);
-      if (!child.read(text.data(), length)) throw Error(child.howItEnded());
+      text.resize(std::min<uint32_t>(length, kMaxMessageBytes));
+      if (!child.read(text.data(), text.size())) throw Error(child.howItEnded());
     }
     if (outcome == kFailure) throw Error(text);
-    if (outcome == kNoMemory) throw Error("the metafile library ran out of memory");
+    if (outcome == kNoMemory) throw Error(OverMemory(budget));
     throw Error("the metafile library drew nothing");
   }
   int32_t size[2] = {0, 0};
   if (!child.read(size, sizeof size)) throw Error(child.howItEnded());
-  if (size[0] != width || size[1] != height) throw Error("the metafile library drew nothing");
-  Bitmap picture(width, height);
-  std::vector<uint32_t> row(static_cast<size_t>(width));
-  for (int y = 0; y < height; ++y) {
+  if (size[0] != request.width || size[1] != request.height) throw Error("the metafile library drew nothing");
+  Bitmap picture(request.width, request.height);
+  std::vector<uint32_t> row(static_cast<size_t>(request.width));
+  for (int y = 0; y < request.height; ++y) {
     if (!child.read(row.data(), row.size() * 4)) throw Error(child.howItEnded());
-    for (int x = 0; x < width; ++x) picture.setPixel(x, y, ColorRef{row[size_t(x)]});
+    for (int x = 0; x < request.width; ++x) picture.setPixel(x, y, ColorRef{row[size_t(x)]});
   }
   return picture;
-}
-
-}  // namespace
-
-Bitmap RenderWithinBudget(const std::function<CairoSurface()>& render, int width, int height,
-                          std::vector<std::string>& messages, const RenderBudget& budget) {
-  for (int attempt = 1;; ++attempt) {
-    try {
-      return RenderOnce(render, width, height, messages, budget);
-    } catch (const Stalled&) {
-      if (attempt == kAttempts)
-        throw Error("drawing it stalled: the renderer stopped working " + std::to_string(kAttempts) + " times");
-    }
-  }
 }
 
 }  // namespace tavlin

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/emf_header.h"
@@ -27,8 +28,9 @@ struct FreeText {
   void operator()(char* p) const { std::free(p); }
 };
 
-// In the child process of RenderWithinBudget: the EMF as SVG, drawn.
-CairoSurface Draw(std::vector<char>& emf, const SvgArea& area, double scale, MetafileSize size) {
+}  // namespace
+
+CairoSurface DrawEmf(std::vector<uint8_t>& emf, const SvgArea& area, double scale, MetafileSize size) {
   // EMF+ records are left out: Windows' own metafile player draws the EMF records.
   // No element prefix: with one, the converter closes clip paths without it.
   generatorOptions options{};
@@ -36,7 +38,7 @@ CairoSurface Draw(std::vector<char>& emf, const SvgArea& area, double scale, Met
   options.emfplus = false;
   char* text = nullptr;
   size_t length = 0;
-  const int converted = emf2svg(emf.data(), emf.size(), &text, &length, &options);
+  const int converted = emf2svg(reinterpret_cast<char*>(emf.data()), emf.size(), &text, &length, &options);
   std::unique_ptr<char, FreeText> owned(text);
   if (!converted || !text) throw Error("the metafile is corrupt");
   std::string svg(text, length);
@@ -45,17 +47,15 @@ CairoSurface Draw(std::vector<char>& emf, const SvgArea& area, double scale, Met
   return RenderSvg(svg, area, size.width, size.height);
 }
 
-}  // namespace
-
 Bitmap RenderEmf(std::span<const uint8_t> bytes, DecodeNotes& notes) {
   const EmfLayout layout = ReadEmfLayout(bytes);
 
   // Only the checked records, up to the end-of-file record, with a header that agrees.
   // The converter reads the header's description wherever its offset points, so the
   // description, which draws nothing, is left out.
-  std::vector<char> emf(bytes.begin(), bytes.begin() + ptrdiff_t(layout.end));
+  std::vector<uint8_t> emf(bytes.begin(), bytes.begin() + ptrdiff_t(layout.end));
   for (int i = 0; i < 4; ++i) {
-    emf[kBytesField + i] = char(uint8_t(layout.end >> (8 * i)));
+    emf[kBytesField + i] = uint8_t(layout.end >> (8 * i));
     emf[kDescriptionLengthField + i] = 0;
     emf[kDescriptionOffsetField + i] = 0;
   }
@@ -65,8 +65,8 @@ Bitmap RenderEmf(std::span<const uint8_t> bytes, DecodeNotes& notes) {
   const SvgArea area{layout.frameLeft - layout.boundsLeft, layout.frameTop - layout.boundsTop, layout.frameWidth,
                      layout.frameHeight};
   const double scale = std::max(layout.size.width / area.width, layout.size.height / area.height);
-  return RenderWithinBudget([&] { return Draw(emf, area, scale, layout.size); }, layout.size.width,
-                            layout.size.height, notes.libraryMessages);
+  const RenderRequest request{RenderKind::kEmf, layout.size.width, layout.size.height, area, scale, std::move(emf)};
+  return RenderWithinBudget(request, notes.libraryMessages);
 }
 
 }  // namespace tavlin

@@ -33,4 +33,11 @@ changelog=$prefix/share/doc/tavlin/changelog.gz
   fail "tavlin --version does not say $version"
 
 [ -f "$prefix/share/bash-completion/completions/tavlin-cli" ] || fail "no completion for tavlin-cli"
-echo "installed manual pages, metainfo, changelog and completion check out"
+
+# The metafile renderer is installed off the PATH, and the installed tavlin-cli finds it.
+[ -x "$prefix/libexec/tavlin/tavlin-metafile-renderer" ] || fail "no metafile renderer in libexec/tavlin"
+[ ! -e "$prefix/bin/tavlin-metafile-renderer" ] || fail "the metafile renderer is on the PATH"
+"$prefix/bin/tavlin-cli" convert -q -m ns "$(dirname "$0")/../data/pictures/shapes.wmf" "$prefix/shapes.scr" ||
+  fail "the installed tavlin-cli cannot convert a WMF"
+[ "$(stat -c %s "$prefix/shapes.scr")" -eq 6912 ] || fail "the WMF's screen is not 6912 bytes"
+echo "installed manual pages, metainfo, changelog, completion and metafile renderer check out"

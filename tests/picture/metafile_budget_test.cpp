@@ -1,14 +1,11 @@
-// The child process the metafile renderers draw in: what it draws comes back
+// The renderer program the metafile readers draw in: what it draws comes back
 // whole, and a render over its budget, failing or crashing is refused saying so.
+// A stand-in renderer (support/test_renderer.cpp) does what each request names.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "picture/metafile/bounded_render.h"
 #include "support/error_of.h"
@@ -21,83 +18,63 @@ using test::ErrorOf;
 
 constexpr RenderBudget kSmallBudget{std::chrono::seconds(1), size_t(64) << 20};
 
-// A 3x2 ARGB32 surface: opaque red, half-transparent blue, transparent, then a row
-// of opaque green.
-CairoSurface SmallSurface() {
-  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2));
-  auto* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  const uint32_t rows[2][3] = {{0xFFC80000, 0x80000080, 0x00000000}, {0xFF00A000, 0xFF00A000, 0xFF00A000}};
-  for (int y = 0; y < 2; ++y) std::memcpy(data + y * stride, rows[y], sizeof rows[y]);
-  cairo_surface_mark_dirty(surface.get());
-  return surface;
+Bitmap Render(const std::string& what, std::vector<std::string>& messages, int width = 3,
+              const RenderBudget& budget = kSmallBudget) {
+  const RenderRequest request{RenderKind::kWmf, width, 2, {}, 1, {what.begin(), what.end()}};
+  return RenderWithinBudget(request, messages, budget, TAVLIN_TEST_RENDERER);
 }
 
-TEST(MetafileBudget, WhatTheChildDrawsComesBackOnWhite) {
+TEST(MetafileBudget, WhatTheRendererDrawsComesBackOnWhite) {
   std::vector<std::string> messages;
-  const Bitmap picture = RenderWithinBudget(SmallSurface, 3, 2, messages, kSmallBudget);
+  const Bitmap picture = Render("draw", messages);
   ASSERT_EQ(picture.width(), 3);
   EXPECT_EQ(picture.pixel(0, 0), ColorRef::fromRgb(200, 0, 0));
   EXPECT_EQ(picture.pixel(1, 0), ColorRef::fromRgb(127, 127, 255));  // premultiplied blue over white
   EXPECT_EQ(picture.pixel(2, 0), ColorRef::fromRgb(255, 255, 255));
   EXPECT_EQ(picture.pixel(2, 1), ColorRef::fromRgb(0, 160, 0));
+  EXPECT_TRUE(messages.empty());
 }
 
-TEST(MetafileBudget, WhatTheLibrariesWriteToStandardErrorBecomesMessages) {
+TEST(MetafileBudget, WhatTheLibrariesWriteToStandardOutputAndErrorBecomesMessages) {
   std::vector<std::string> messages;
-  const Bitmap picture = RenderWithinBudget(
-      [] {
-        std::fputs("font not found\n\n(process:1): another line\n", stderr);
-        std::fflush(stderr);
-        return SmallSurface();
-      },
-      3, 2, messages, kSmallBudget);
-  EXPECT_EQ(picture.width(), 3);
+  EXPECT_EQ(Render("talk", messages).width(), 3);
   EXPECT_THAT(messages, ::testing::ElementsAre("font not found", "(process:1): another line"));
+}
+
+// A renderer that takes no processor time for seconds is waiting for the processor
+// (or a disk), not stalled: it is let finish within its time budget.
+TEST(MetafileBudget, ARendererStarvedOfProcessorTimeIsLetFinish) {
+  std::vector<std::string> messages;
+  EXPECT_EQ(Render("wait then draw", messages, 3, {std::chrono::seconds(2), size_t(64) << 20}).width(), 3);
 }
 
 TEST(MetafileBudget, RendersThatFailAreRefusedWithTheirCause) {
   struct Case {
-    const char* name;
-    std::function<CairoSurface()> render;
+    const char* what;
+    int width;
     const char* message;
   };
   const Case cases[] = {
-      {"its own error", [] () -> CairoSurface { throw Error("the metafile is corrupt"); }, "the metafile is corrupt"},
-      {"a surface of another size", SmallSurface, "the metafile library drew nothing"},
-      {"no surface", [] { return CairoSurface(); }, "the metafile library drew nothing"},
-      {"a crash",
-       [] {
-         std::abort();
-         return CairoSurface();
-       },
-       "the metafile library crashed on it"},
-      {"endless work",
-       [] {
-         while (std::chrono::steady_clock::now().time_since_epoch().count() != 0) {
-         }
-         return CairoSurface();
-       },
-       "drawing it took more than 1 s of processor time, over the time budget"},
-      {"a sleep",
-       [] {
-         for (;;) pause();
-         return CairoSurface();
-       },
-       "drawing it stalled: the renderer stopped working 3 times"},
-      {"memory beyond the budget",
-       [] {
-         std::vector<char> memory(size_t(512) << 20, 1);
-         for (;;) memory[size_t(std::rand()) % memory.size()]++;
-         return CairoSurface();
-       },
-       "drawing it needed more than 64 MB of memory, over the memory budget"},
+      {"fail", 3, "the metafile is corrupt"},
+      {"draw", 4, "the metafile library drew nothing"},  // a surface of another size
+      {"draw nothing", 3, "the metafile library drew nothing"},
+      {"crash", 3, "the metafile library crashed on it"},
+      {"work forever", 3, "drawing it took more than 1 s of processor time, over the time budget"},
+      {"sleep forever", 3, "drawing it took more than 3 s, over the time budget"},
+      {"take memory", 3, "drawing it needed more than 64 MB of memory, over the memory budget"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.what);
     std::vector<std::string> messages;
-    EXPECT_THAT(ErrorOf([&] { RenderWithinBudget(c.render, 4, 4, messages, kSmallBudget); }), HasSubstr(c.message));
+    EXPECT_THAT(ErrorOf([&] { Render(c.what, messages, c.width); }), HasSubstr(c.message));
   }
+}
+
+TEST(MetafileBudget, AMissingRendererIsNamed) {
+  std::vector<std::string> messages;
+  const RenderRequest request{RenderKind::kWmf, 3, 2, {}, 1, {}};
+  EXPECT_EQ(ErrorOf([&] { RenderWithinBudget(request, messages, kSmallBudget, "/nonexistent/renderer"); }),
+            "the metafile renderer /nonexistent/renderer cannot start (No such file or directory)");
 }
 
 }  // namespace
