@@ -113,7 +113,7 @@ void CollectFolder(const fs::path& root, std::vector<BatchInput>& found) {
   std::sort(pictures.begin(), pictures.end());
   for (const fs::path& picture : pictures) {
     const fs::path folder = picture.parent_path().lexically_relative(root);
-    found.push_back({picture.string(), folder == "." ? fs::path() : folder});
+    found.push_back({picture.string(), folder == "." ? fs::path() : folder, {}});
   }
   std::sort(unreadable.begin(), unreadable.end(), [](const BatchInput& a, const BatchInput& b) { return a.path < b.path; });
   found.insert(found.end(), unreadable.begin(), unreadable.end());
@@ -127,7 +127,7 @@ std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bo
     if (recursive && IsFolder(input))
       CollectFolder(input, found);
     else
-      found.push_back({input, {}});  // a folder without -r fails as a picture, named for what it is
+      found.push_back({input, {}, {}});  // a folder without -r was refused as wrong usage before
   }
   return found;
 }
