@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "picture_test_util.h"
+#include "support/temp_folder.h"
 #include "screen/error.h"
 
 namespace tavlin {
@@ -107,12 +108,6 @@ TEST(PictureLoader, JpegExifOrientationIsApplied) {
 
 class PictureLoaderFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tavlin-loader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Copy(const std::string& fixture, const std::string& name) {
     const auto to = dir_ / name;
     std::filesystem::copy_file(PictureFile(fixture), to, std::filesystem::copy_options::overwrite_existing);
@@ -123,7 +118,8 @@ class PictureLoaderFiles : public ::testing::Test {
     std::ofstream(to, std::ios::binary) << bytes;
     return to.string();
   }
-  std::filesystem::path dir_;
+  test::TempFolder folder_;  // a fresh one per test, so runs side by side never share it
+  const std::filesystem::path& dir_ = folder_.path();
 };
 
 TEST_F(PictureLoaderFiles, ExtensionsMatchWhateverTheirLetterCase) {
