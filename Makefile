@@ -39,8 +39,8 @@ bench-extended: deps build/release/build.ninja
 EXTENDED_PAIRS ?= 20000000
 extended-check: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLIN_SANITIZE=ON -DTAVLIN_BUILD_BENCH=OFF
-	cmake --build build/test -j $(JOBS) --target tavlin_tests_picture
-	TAVLIN_EXTENDED_PAIRS=$(EXTENDED_PAIRS) ./build/test/tests/tavlin_tests_picture --gtest_filter='SoftExtended.*'
+	cmake --build build/test -j $(JOBS) --target tavlin_tests_base
+	TAVLIN_EXTENDED_PAIRS=$(EXTENDED_PAIRS) ./build/test/tests/tavlin_tests_base --gtest_filter='SoftExtended.*'
 
 # The Qt-free core, its tests and tavlin-cli cross-built for 64-bit ARM and run under
 # qemu-aarch64; the ARM tavlin-cli must give the native one's bytes in every mode.

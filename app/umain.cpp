@@ -42,8 +42,8 @@
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/sample_picture.h"
-#include "screen/error.h"
-#include "screen/file_save.h"
+#include "base/error.h"
+#include "base/file_save.h"
 #include "screen/screen_file.h"
 #include "screen/screen_file_kind.h"
 

@@ -19,7 +19,7 @@
 #include "convert/convert.h"
 #include "convert/usable_cores.h"
 #include "picture/loader/picture_loader.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin::cli {
 

@@ -19,7 +19,7 @@
 #include "cli/preview_file.h"
 #include "cli/standard_streams.h"
 #include "export/export_format.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/hobeta.h"
 #include "screen/screen_file_kind.h"
 

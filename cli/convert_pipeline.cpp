@@ -17,7 +17,7 @@
 #include "picture/loader/picture_loader.h"
 #include "picture/picture_header.h"
 #include "picture/sample_picture.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/layout.h"
 #include "screen/screen_file.h"
 

@@ -13,7 +13,7 @@
 #include "cli/output_check.h"
 #include "export/export_format.h"
 #include "screen/disk_screen.h"
-#include "screen/file_save.h"
+#include "base/file_save.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {

@@ -16,7 +16,7 @@
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/picture_header.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin::cli {
 

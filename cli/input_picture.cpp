@@ -6,7 +6,7 @@
 #include "picture/file_bytes.h"
 #include "picture/picture_signature.h"
 #include "picture/loader/picture_loader.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin::cli {
 

@@ -7,7 +7,7 @@
 #include "cli/mode_option.h"
 #include "cli/standard_streams.h"
 #include "export/screen_container.h"
-#include "screen/file_io.h"
+#include "base/file_io.h"
 #include "screen/hobeta.h"
 
 namespace tavlin::cli {

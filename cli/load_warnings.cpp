@@ -1,7 +1,7 @@
 #include "cli/load_warnings.h"
 
 #include "cli/console.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin::cli {
 

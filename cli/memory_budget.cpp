@@ -13,8 +13,8 @@
 
 #include "picture/picture_header.h"
 #include "picture/picture_size.h"
-#include "screen/error.h"
-#include "screen/file_io.h"
+#include "base/error.h"
+#include "base/file_io.h"
 
 namespace tavlin::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/file_save.h"
+#include "base/file_save.h"
 
 namespace tavlin::cli {
 

@@ -1,14 +1,14 @@
 #include "cli/preview_file.h"
 
 #include "cli/args.h"
-#include "screen/error.h"
+#include "base/error.h"
 #if TAVLIN_WITH_QT
 #include "picture/qt/image_files.h"
 #else
 #include <filesystem>
 
 #include "picture/pnm_file.h"
-#include "screen/no_case.h"
+#include "base/no_case.h"
 #endif
 
 namespace tavlin::cli {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "cli/interrupt.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin::cli {
 

@@ -10,7 +10,7 @@
 // computed in plain double by accident.
 #include <cmath>
 
-#include "picture/extended.h"
+#include "base/extended.h"
 
 namespace tavlin {
 

@@ -7,7 +7,7 @@
 #include "convert/two_colour_reduction.h"
 #include "convert/worker_pool.h"
 #include "picture/fastdib.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/layout.h"
 #include "screen/plane.h"
 

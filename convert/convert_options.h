@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "convert/progress.h"
-#include "picture/extended.h"
+#include "base/extended.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
 

@@ -8,7 +8,7 @@
 
 #include "convert/colour_distance.h"
 #include "convert/minimum.h"
-#include "picture/extended.h"
+#include "base/extended.h"
 #include "screen/palette.h"
 
 namespace tavlin {

@@ -5,7 +5,7 @@
 // the picture's left, right and bottom edges and are never read.
 #include <array>
 
-#include "picture/extended.h"
+#include "base/extended.h"
 #include "screen/bitmap.h"
 
 namespace tavlin {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "screen/bitmap.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/layout.h"
 
 namespace tavlin {

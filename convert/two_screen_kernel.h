@@ -13,7 +13,7 @@
 #include "convert/two_screen_metric.h"
 #include "convert/two_screen_pair.h"
 #include "convert/two_screen_search.h"
-#include "picture/extended.h"
+#include "base/extended.h"
 
 namespace tavlin {
 

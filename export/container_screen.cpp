@@ -9,10 +9,10 @@
 #include "export/libspectrum_call.h"
 #include "export/spectrum_program.h"
 #include "export/three_color_code.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
-#include "screen/no_case.h"
+#include "base/no_case.h"
 
 namespace tavlin {
 

@@ -11,7 +11,7 @@
 #include "export/spectrum_program.h"
 #include "export/tape_file.h"
 #endif
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
 

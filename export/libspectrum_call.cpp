@@ -5,7 +5,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

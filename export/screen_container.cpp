@@ -1,8 +1,8 @@
 #include "export/screen_container.h"
 
 #include "screen/disk_screen.h"
-#include "screen/error.h"
-#include "screen/file_io.h"
+#include "base/error.h"
+#include "base/file_io.h"
 #if TAVLIN_WITH_LIBSPECTRUM
 #include "export/container_screen.h"
 #endif

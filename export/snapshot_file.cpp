@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "export/libspectrum_call.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

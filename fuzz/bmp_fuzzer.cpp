@@ -6,7 +6,7 @@
 
 #include "picture/bmp_reader.h"
 #include "picture/picture_size.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/frame_render.h"
 #include "screen/palette_file.h"
 

@@ -8,7 +8,7 @@
 
 #include "picture/loader/picture_loader.h"
 #include "picture/picture_size.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 // Not leaks of ours: the caches fontconfig keeps for the whole run.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -6,7 +6,7 @@
 
 #include "picture/picture_size.h"
 #include "picture/tga_reader.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

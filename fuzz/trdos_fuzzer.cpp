@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/trdos_image.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

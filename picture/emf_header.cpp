@@ -3,7 +3,7 @@
 #include <string>
 
 #include "picture/byte_reader.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "picture/extended.h"
+#include "base/extended.h"
 #include "picture/fastdib.h"
 #include "picture/picture_size.h"
 #include "picture/resample.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "picture/byte_reader.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

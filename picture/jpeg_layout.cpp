@@ -3,7 +3,7 @@
 #include <string>
 
 #include "picture/picture_size.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

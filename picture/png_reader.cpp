@@ -10,7 +10,7 @@
 
 #include "picture/over_white.h"
 #include "picture/picture_size.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

@@ -6,7 +6,7 @@
 #include "picture/byte_reader.h"
 #include "picture/over_white.h"
 #include "picture/picture_size.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

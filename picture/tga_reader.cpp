@@ -6,7 +6,7 @@
 #include "picture/byte_reader.h"
 #include "picture/picture_size.h"
 #include "picture/rgba_picture.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "picture/picture_size.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

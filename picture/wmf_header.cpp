@@ -8,7 +8,7 @@
 
 #include "picture/byte_reader.h"
 #include "picture/wmf_records.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

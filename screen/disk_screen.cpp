@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "screen/error.h"
-#include "screen/file_io.h"
+#include "base/error.h"
+#include "base/file_io.h"
 #include "screen/hobeta.h"
-#include "screen/no_case.h"
+#include "base/no_case.h"
 
 namespace tavlin {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "screen/no_case.h"
+#include "base/no_case.h"
 #include "screen/palette.h"
 
 namespace tavlin {

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <vector>
 
-#include "screen/error.h"
-#include "screen/file_io.h"
+#include "base/error.h"
+#include "base/file_io.h"
 
 namespace tavlin {
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "screen/error.h"
-#include "screen/file_io.h"
-#include "screen/file_save.h"
+#include "base/error.h"
+#include "base/file_io.h"
+#include "base/file_save.h"
 #include "screen/hobeta.h"
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
-#include "screen/no_case.h"
+#include "base/no_case.h"
 #include "screen/plus3dos.h"
 #include "screen/screen_decode.h"
 

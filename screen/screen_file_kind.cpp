@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "screen/error.h"
-#include "screen/file_io.h"
+#include "base/error.h"
+#include "base/file_io.h"
 #include "screen/hobeta.h"
 #include "screen/screen_file.h"
 

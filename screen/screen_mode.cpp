@@ -4,7 +4,7 @@
 #include <array>
 
 #include "screen/layout.h"
-#include "screen/no_case.h"
+#include "base/no_case.h"
 
 namespace tavlin {
 

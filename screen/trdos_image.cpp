@@ -4,9 +4,9 @@
 #include <array>
 #include <filesystem>
 
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/hobeta.h"
-#include "screen/no_case.h"
+#include "base/no_case.h"
 
 namespace tavlin {
 

@@ -12,8 +12,8 @@
 #include "picture/pnm_file.h"
 #include "picture/sgi_reader.h"
 #include "picture/tga_reader.h"
-#include "screen/error.h"
-#include "screen/file_io.h"
+#include "base/error.h"
+#include "base/file_io.h"
 #if TAVLIN_WITH_METAFILE
 #include "picture/metafile/emf_reader.h"
 #include "picture/metafile/wmf_reader.h"

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "picture/metafile/render_child.h"
-#include "screen/error.h"
-#include "screen/file_descriptor.h"
+#include "base/error.h"
+#include "base/file_descriptor.h"
 
 extern char** environ;
 

@@ -14,7 +14,7 @@
 #include "picture/metafile/bounded_render.h"
 #include "picture/metafile/emf_svg_fixes.h"
 #include "picture/metafile/svg_raster.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

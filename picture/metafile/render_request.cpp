@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

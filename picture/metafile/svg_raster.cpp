@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "picture/metafile/cairo_bitmap.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 // librsvg draws through cairo and needs no application object; Qt's SVG renderer
 // cannot draw text without a running QGuiApplication, which the command line lacks.

@@ -19,7 +19,7 @@
 #include "picture/metafile/cairo_bitmap.h"
 #include "picture/wmf_header.h"
 #include "picture/wmf_records.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

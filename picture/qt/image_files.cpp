@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "picture/pnm_file.h"
-#include "screen/error.h"
-#include "screen/file_save.h"
-#include "screen/no_case.h"
+#include "base/error.h"
+#include "base/file_save.h"
+#include "base/no_case.h"
 
 namespace tavlin {
 

@@ -13,7 +13,7 @@
 #include "picture/picture_size.h"
 #include "picture/qt/qimage_bitmap.h"
 #include "picture/qt/qt_messages.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

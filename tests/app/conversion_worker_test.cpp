@@ -7,7 +7,7 @@
 #include "app/conversion_worker.h"
 #include "conversion_gate.h"
 #include "convert/convert.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

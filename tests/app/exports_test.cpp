@@ -12,7 +12,7 @@
 #include "app/bitmap_button.h"
 #include "app/page_status.h"
 #include "app/picture_box.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/screen_decode.h"
 #include "support/temp_folder.h"
 

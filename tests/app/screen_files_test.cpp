@@ -11,7 +11,7 @@
 #include "app/picture_box.h"
 #include "app/umain.h"
 #include "fake_dialogs.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/screen_file.h"
 #include "support/temp_folder.h"
 

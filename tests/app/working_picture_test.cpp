@@ -15,7 +15,7 @@
 #include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "support/temp_folder.h"
 
 namespace tavlin {

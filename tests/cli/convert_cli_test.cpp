@@ -13,7 +13,7 @@
 #include "picture/qt/image_files.h"
 #include "support/read_image.h"
 #include "picture/sample_picture.h"
-#include "screen/file_save.h"
+#include "base/file_save.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 

@@ -17,7 +17,7 @@
 #include "convert/progress.h"
 #include "convert/two_colour_reduction.h"
 #include "pictures.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

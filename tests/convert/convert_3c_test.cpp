@@ -8,7 +8,7 @@
 #include "convert/convert.h"
 #include "picture/fastdib.h"
 #include "picture/sample_picture.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/layout.h"
 #include "screen/plane.h"
 

@@ -12,7 +12,7 @@
 #include "convert/progress.h"
 #include "picture/sample_picture.h"
 #include "pictures.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/layout.h"
 #include "screen/palette.h"
 

@@ -8,7 +8,7 @@
 #include "convert_test_util.h"
 #include "picture/sample_picture.h"
 #include "pictures.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/layout.h"
 
 namespace tavlin {

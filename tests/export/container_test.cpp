@@ -9,7 +9,7 @@
 #include "export/spectrum_program.h"
 #include "export/tape_file.h"
 #include "export_test_util.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/screen_file.h"
 #include "support/temp_folder.h"
 

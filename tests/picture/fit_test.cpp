@@ -7,7 +7,7 @@
 
 #include "picture/fastdib.h"
 #include "picture/resample.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

@@ -19,7 +19,7 @@
 #include "picture/metafile/wmf_reader.h"
 #include "picture/metafile_size.h"
 #include "picture/wmf_header.h"
-#include "screen/error.h"
+#include "base/error.h"
 #include "picture_test_util.h"
 #include "support/temp_folder.h"
 

@@ -10,7 +10,7 @@
 
 #include "picture_test_util.h"
 #include "support/temp_folder.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

@@ -11,7 +11,7 @@
 #include "picture/file_bytes.h"
 #include "picture/loader/picture_loader.h"
 #include "picture_test_util.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "picture/picture_size.h"
 #include "picture_test_util.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 namespace {

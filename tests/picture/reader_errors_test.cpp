@@ -13,7 +13,7 @@
 #include "picture/pnm_file.h"
 #include "picture/tga_reader.h"
 #include "picture_test_util.h"
-#include "screen/error.h"
+#include "base/error.h"
 #if TAVLIN_WITH_TIFF
 #include "picture/tiff_reader.h"
 #endif

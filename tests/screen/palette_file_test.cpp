@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/error.h"
+#include "base/error.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/hobeta.h"
 #include "support/temp_folder.h"
 

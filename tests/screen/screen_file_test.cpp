@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/error.h"
+#include "base/error.h"
 #include "screen/hobeta.h"
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"

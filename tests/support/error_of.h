@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin::test {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "picture/metafile/render_child.h"
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 // the same arithmetic in integers elsewhere (SoftExtended), and there too when
 // built with TAVLIN_SOFT_EXTENDED, so x86-64 can check the one against the other.
 #if defined(__x86_64__) && !defined(TAVLIN_SOFT_EXTENDED)
-#include "picture/x87_extended.h"
+#include "base/x87_extended.h"
 #else
-#include "picture/soft_extended.h"
+#include "base/soft_extended.h"
 #endif
 
 namespace tavlin {

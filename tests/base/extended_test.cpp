@@ -23,7 +23,7 @@
 #include <random>
 #include <string>
 
-#include "picture/soft_extended.h"
+#include "base/soft_extended.h"
 
 namespace tavlin {
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/file_save.h"
+#include "base/file_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "screen/error.h"
+#include "base/error.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "screen/file_save.h"
+#include "base/file_save.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "screen/error.h"
-#include "screen/file_descriptor.h"
-#include "screen/file_io.h"
+#include "base/error.h"
+#include "base/file_descriptor.h"
+#include "base/file_io.h"
 
 namespace tavlin {
 

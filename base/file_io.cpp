@@ -1,4 +1,4 @@
-#include "screen/file_io.h"
+#include "base/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "screen/error.h"
+#include "base/error.h"
 
 namespace tavlin {
 

@@ -1,4 +1,4 @@
-#include "screen/file_io.h"
+#include "base/file_io.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "screen/error.h"
+#include "base/error.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
