@@ -170,15 +170,15 @@ TEST(ScreenReadBack, DecodeOfEveryExportGivesTheRawFilesPreview) {
   for (const ScreenModeInfo& info : AllScreenModes()) {
     const std::string raw = "pic." + std::string(info.extensions.substr(0, info.extensions.find(';')));
     WriteBytes(folder.file(raw), NoiseScreen(info.mode, 11).Data);
-    ASSERT_EQ(RunCli({"decode", raw, "raw.png"}, folder).exitCode, 0);
+    ASSERT_EQ(RunCli({"decode", raw, "raw.ppm"}, folder).exitCode, 0);
     for (const ExportKind kind : kContainers) {
       if (!ExportRefusal(info.mode, kind).empty()) continue;
       const std::string out = "out." + std::string(ExportInfo(kind).extensions);
       ASSERT_EQ(RunCli({"export", raw, out}, folder).exitCode, 0);
-      const CliRun decoded = RunCli({"decode", out, "back.png"}, folder);
+      const CliRun decoded = RunCli({"decode", out, "back.ppm"}, folder);
       ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
       EXPECT_TRUE(Has(decoded.out, std::string(info.title))) << decoded.out;
-      EXPECT_EQ(ReadBytes(folder.file("back.png")), ReadBytes(folder.file("raw.png"))) << out << " of " << raw;
+      EXPECT_EQ(ReadBytes(folder.file("back.ppm")), ReadBytes(folder.file("raw.ppm"))) << out << " of " << raw;
     }
   }
 }
@@ -187,7 +187,7 @@ TEST(DiskCli, ExportPutsScreensOnADiskThatListAndDecodeReadBack) {
   TempFolder folder;
   WriteBytes(folder.file("pic.scr"), NoiseScreen(ScreenMode::Normal, 2).Data);
   WriteBytes(folder.file("pic.gsc"), NoiseScreen(ScreenMode::GigaScreen, 3).Data);
-  ASSERT_EQ(RunCli({"decode", "pic.gsc", "gs.png"}, folder).exitCode, 0);
+  ASSERT_EQ(RunCli({"decode", "pic.gsc", "gs.ppm"}, folder).exitCode, 0);
   for (const char* disk : {"d.trd", "d.scl"}) {
     SCOPED_TRACE(disk);
     const CliRun first = RunCli({"export", "pic.scr", disk}, folder);
@@ -203,10 +203,10 @@ TEST(DiskCli, ExportPutsScreensOnADiskThatListAndDecodeReadBack) {
     ASSERT_EQ(list.exitCode, 0) << list.err;
     EXPECT_TRUE(Has(list.out, "pic.C       16384  6912 bytes  27 sectors  Normal Screen (ns)")) << list.out;
     EXPECT_TRUE(Has(list.out, "giga.C      16384  13824 bytes  54 sectors  GigaScreen (gs)")) << list.out;
-    const CliRun decoded = RunCli({"decode", std::string(disk) + ":giga.C", "back.png"}, folder);
+    const CliRun decoded = RunCli({"decode", std::string(disk) + ":giga.C", "back.ppm"}, folder);
     ASSERT_EQ(decoded.exitCode, 0) << decoded.err;
-    EXPECT_EQ(ReadBytes(folder.file("back.png")), ReadBytes(folder.file("gs.png")));
-    const CliRun unnamed = RunCli({"decode", disk, "back.png"}, folder);
+    EXPECT_EQ(ReadBytes(folder.file("back.ppm")), ReadBytes(folder.file("gs.ppm")));
+    const CliRun unnamed = RunCli({"decode", disk, "back.ppm"}, folder);
     EXPECT_EQ(unnamed.exitCode, 1);
     EXPECT_TRUE(Has(unnamed.err, "pic.C (6912 bytes), giga.C (13824 bytes)")) << unnamed.err;
   }
