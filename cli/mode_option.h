@@ -12,7 +12,8 @@ namespace tavlin::cli {
 
 // A usage error for an unknown name.
 ScreenMode ParseModeOption(const std::string& name);
-// `given` when set, else the mode `path`'s extension names; a usage error when neither tells.
+// `given` when set, else the mode `path`'s extension names (a .scr file of 6976
+// bytes: ULAplus); a usage error when neither tells.
 ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& path);
 
 class Args;
