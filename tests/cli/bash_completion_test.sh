@@ -58,7 +58,7 @@ expect 'tavlin-cli export --' '-- --help --input-format --label --layout --mode 
 expect 'tavlin-cli fit --st' '--strict'
 
 # The values of options that take names.
-expect 'tavlin-cli convert -m ' '3c gs mc mcx ns'
+expect 'tavlin-cli convert -m ' '3c gs layer2 mc mcx ns ulaplus'
 expect 'tavlin-cli decode --mode=m' 'mc mcx'
 expect 'tavlin-cli convert --dither f' 'floyd-steinberg'
 expect 'tavlin-cli fit --framing w' 'whole width'
