@@ -152,6 +152,8 @@ const char* ModeLabel(ScreenMode mode) {
     case ScreenMode::MultiColor: return "MultiColor";
     case ScreenMode::GigaScreen: return "Giga";
     case ScreenMode::Normal: return "Normal";
+    case ScreenMode::UlaPlus:
+    case ScreenMode::Layer2: break;  // no page, no button
   }
   return "";
 }
@@ -240,6 +242,8 @@ void DrawModeButton(QPainter& p, QRect r, ScreenMode mode, ButtonState state) {
     case ScreenMode::MultiColor: DrawMultiColorLines(p, screen, 0); break;
     case ScreenMode::GigaScreen: DrawGigaScreen(p, screen); break;
     case ScreenMode::Normal: DrawNormal(p, screen); break;
+    case ScreenMode::UlaPlus:
+    case ScreenMode::Layer2: break;  // no page, no button
   }
   QFont font = WindowFont();
   font.setPointSizeF(6);

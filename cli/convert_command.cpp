@@ -39,8 +39,10 @@ constexpr const char* kConvertUsage =
     "INPUT, an -o that names a screen or export file (-o photo.scr) is OUTPUT.\n"
     "INPUT - reads standard input; OUTPUT - or --preview - writes standard output\n"
     "(one of them at most).\n"
-    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
-    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "  -m, --mode ns|mc|gs|mcx|3c|ulaplus|layer2\n"
+    "                              the mode; without it OUTPUT's extension decides:\n"
+    "                              .scr ns (6976 bytes: ulaplus), .mc mc, .gsc/.img gs, .mcx mcx,\n"
+    "                              .rgb 3c, .nxi layer2\n"
     "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h or .c is\n"
     "written as 'tavlin-cli export' writes it (give --mode); see the end of this text.\n"
     "  --hobeta          write the Hobeta header before the bytes\n"
@@ -66,7 +68,11 @@ constexpr const char* kConvertUsage =
     "  --jobs N          pictures converted at once with -o (default: every core, as\n"
     "                    many as the free memory holds)\n"
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
-    "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n";
+    "  --dither NAME     3c and layer2 dithering: nearest, floyd-steinberg or stucki\n"
+    "                    (default stucki)\n"
+    "  --palette-out FILE  layer2: choose the 256 colours for the picture (in place of\n"
+    "                    the Next's default palette), write them to FILE as .nxp and\n"
+    "                    before the pixels in OUTPUT\n";
 
 constexpr const char* kConvertMoreUsage =
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
@@ -135,6 +141,8 @@ ConvertArgs Parse(Args& args) {
     } else if (auto v = args.value("--top")) {
       s.top = ParseInt(*v, "--top", 0, 100);
       a.topGiven = true;
+    } else if (auto v = args.value("--palette-out")) {
+      s.paletteOut = *v;
     } else if (auto v = args.value("--dither")) {
       s.dither = ParseDitherMode(*v);
       a.ditherGiven = true;
@@ -193,27 +201,30 @@ int RunSingle(ConvertArgs& a) {
   // Split parts are raw, so a screen file's extension may tell their mode.
   if (exporting && !a.settings.exporting.split) {
     if (a.hobeta) throw UsageError("--hobeta and --raw go with a screen file, not with " + output);
-    if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c for " + output);
+    if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c|ulaplus|layer2 for " + output);
   }
   CheckStandardOutputUse({output, a.preview});
   if (a.settings.exporting.split && a.hobeta == true) throw UsageError("--split writes raw parts, not Hobeta");
   a.settings.hobeta = !exporting && (a.hobeta ? *a.hobeta : IsHobetaName(output));
   if (!a.mode) {
-    if (IsStandardStream(output)) throw UsageError("give --mode ns|mc|gs|mcx|3c for - (standard output) as OUTPUT");
+    if (IsStandardStream(output)) throw UsageError("give --mode ns|mc|gs|mcx|3c|ulaplus|layer2 for - (standard output) as OUTPUT");
     a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());
-    if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
+    if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c|ulaplus|layer2");
   }
   CheckModeOptions(a, *a.mode);
   if (!exporting && !a.forceExtension) CheckOutputExtension(*a.mode, output);
   CheckExportOptions(a.settings.exporting, *a.mode, output);
   if (exporting && !a.settings.exporting.split) CheckExportable(*a.mode, *ExportKindFromPath(output));  // before the work
   a.settings.mode = *a.mode;
+  if (!a.settings.paletteOut.empty() && a.settings.mode != ScreenMode::Layer2)
+    throw UsageError("--palette-out chooses a Layer 2 palette: it goes with --mode layer2");
   if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.preview);
   std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
   const std::vector<std::string> written =
       exporting ? ExportPaths(*a.mode, output, a.settings.exporting) : std::vector<std::string>{output};
   outputs.insert(outputs.end(), written.begin(), written.end());
+  if (!a.settings.paletteOut.empty()) outputs.push_back(a.settings.paletteOut);
   if (!a.sample && !IsStandardStream(input)) RefuseOutputsThatAreInputs({input}, outputs);
   if (const std::string taken = a.batch.noClobber ? FirstExisting(outputs) : ""; !taken.empty())
     throw Error("Not replacing " + taken + ": it exists, and --no-clobber keeps it");
@@ -223,7 +234,7 @@ int RunSingle(ConvertArgs& a) {
 
 int RunFolder(ConvertArgs& a) {
   if (a.sample || !a.preview.empty()) throw UsageError("--sample and --preview go with a single OUTPUT; with -o use --preview-dir");
-  if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c");
+  if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c|ulaplus|layer2");
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
   for (const std::string& input : a.positional) {
     if (IsStandardStream(input)) throw UsageError("with -o OUTDIR every INPUT is a file or a folder, not -");
@@ -234,7 +245,8 @@ int RunFolder(ConvertArgs& a) {
   CheckModeOptions(a, *a.mode);
   if (!a.settings.inputFormat.empty()) throw UsageError("--input-format goes with - (standard input) as INPUT");
   const ExportOptions& e = a.settings.exporting;
-  if (e.split || e.layout || !e.label.empty()) throw UsageError("--split, --label and --layout go with a single OUTPUT");
+  if (e.split || e.layout || !e.label.empty() || !a.settings.paletteOut.empty())
+    throw UsageError("--split, --label, --layout and --palette-out go with a single OUTPUT");
   a.settings.mode = *a.mode;
   if (a.settings.preview.given && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.batch.previewDir);

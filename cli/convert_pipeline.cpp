@@ -19,6 +19,7 @@
 #include "picture/sample_picture.h"
 #include "base/error.h"
 #include "screen/layout.h"
+#include "screen/layout.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -69,6 +70,7 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
   options.threads = threads;
   options.ditherMode = s.dither;
   options.screenDepth = s.depth;
+  options.choosePalette = !s.paletteOut.empty();
   timings.stepIfDone("setup", [&] { return PrepareConversion(s.mode, threads); });
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
   StopIfInterrupted();
@@ -77,6 +79,8 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
   std::vector<ExportFile> files =
       exporting ? ExportFiles(s.mode, result.list, output, s.exporting)
                 : std::vector<ExportFile>{{output, ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta)}};
+  if (!s.paletteOut.empty())
+    files.push_back({s.paletteOut, std::vector<uint8_t>(result.list.Data.begin(), result.list.Data.begin() + kLayer2PaletteSize)});
   const ScreenModeInfo& info = ModeInfo(s.mode);
   const std::optional<ExportKind> kind = ExportKindFromPath(output);
   const std::string type = s.exporting.split ? "split parts"

@@ -29,6 +29,7 @@ struct ConvertSettings {
   std::string inputFormat;  // for standard input: the picture's extension; empty: its signature decides
   PreviewOptions preview;  // how a preview is drawn
   ExportOptions exporting; // for an OUTPUT that is an export, or --split
+  std::string paletteOut;  // Layer 2: a palette chosen for the picture, written here as .nxp; empty: the default
 };
 
 // Whether `output` (with `settings`) is an export rather than a screen file.

@@ -38,8 +38,10 @@ constexpr const char* kDecodeUsage =
     "image (.trd, .scl) gives its only screen-sized file, IMAGE:NAME.C the file\n"
     "NAME of type C on it, in the mode its length fits (see tavlin-cli list).\n"
     "SCREENFILE - reads standard input, PREVIEW - writes standard output.\n"
-    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
+    "  -m, --mode ns|mc|gs|mcx|3c|ulaplus|layer2\n"
+    "                              the mode; without it SCREENFILE's extension decides:\n"
+    "                              .scr ns (6976 bytes: ulaplus), .mc/.mlt mc, .gsc/.img gs,\n"
+    "                              .mcx mcx, .rgb 3c, .nxi layer2\n";
 
 constexpr const char* kDrawingHelp = "How the preview is drawn (without these, exactly as the page shows it):\n";
 

@@ -36,8 +36,10 @@ constexpr const char* kExportUsage =
     "MultiColor on a Timex TC2048 (not as .sna), 3-Color on a Pentagon 128;\n"
     "Double MultiColor cannot be shown exactly by any of them. SCREENFILE - reads\n"
     "standard input.\n"
-    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "  -m, --mode ns|mc|gs|mcx|3c|ulaplus|layer2\n"
+    "                              the mode; without it SCREENFILE's extension decides:\n"
+    "                              .scr ns (6976 bytes: ulaplus), .mc/.mlt mc, .gsc/.img gs,\n"
+    "                              .mcx mcx, .rgb 3c, .nxi layer2\n"
     "  --replace         a disk image's file of the same name is replaced (TR-DOS's ERASE)\n";
 
 struct ExportArgs {

@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "cli/args.h"
+#include "screen/layout.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
 
 ScreenMode ParseModeOption(const std::string& name) {
   const std::optional<ScreenMode> mode = ModeFromName(name);
-  if (!mode) throw UsageError("unknown mode '" + name + "' (use ns, mc, gs, mcx or 3c)");
+  if (!mode) throw UsageError("unknown mode '" + name + "' (use ns, mc, gs, mcx, 3c, ulaplus or layer2)");
   return *mode;
 }
 
@@ -17,7 +18,11 @@ ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& p
   if (given) return *given;
   if (IsMltName(path)) return ScreenMode::MultiColor;
   const std::optional<ScreenMode> mode = ModeFromExtension(std::filesystem::path(path).extension().string());
-  if (!mode) throw UsageError("cannot tell the mode from '" + path + "'; give --mode ns|mc|gs|mcx|3c");
+  // A ULAplus screen is a .scr with its 64 palette bytes after the screen.
+  std::error_code error;
+  if (mode == ScreenMode::Normal && std::filesystem::file_size(path, error) == uintmax_t(kUlaPlusSize))
+    return ScreenMode::UlaPlus;
+  if (!mode) throw UsageError("cannot tell the mode from '" + path + "'; give --mode ns|mc|gs|mcx|3c|ulaplus|layer2");
   return *mode;
 }
 

@@ -13,7 +13,8 @@ namespace tavlin::cli {
 
 // A usage error for an unknown name.
 ScreenMode ParseModeOption(const std::string& name);
-// `given` when set, else the mode `path`'s extension names; a usage error when neither tells.
+// `given` when set, else the mode `path`'s extension names (a .scr file of 6976
+// bytes: ULAplus); a usage error when neither tells.
 ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& path);
 
 // A usage error when `option`, given, does nothing for `mode`: it names the

@@ -10,6 +10,8 @@
 #include "cli/standard_streams.h"
 #include "screen/frame.h"
 #include "screen/palette_file.h"
+#include "screen/palette_screen.h"
+#include "screen/screen_decode.h"
 
 namespace tavlin::cli {
 
@@ -90,9 +92,15 @@ std::vector<std::string> PreviewPaths(ScreenMode mode, const std::string& path, 
 
 void AddPreviews(OutputGroup& outputs, ScreenMode mode, const tbytelist& bytes, const std::string& path,
                  const PreviewOptions& o) {
+  const std::vector<std::string> paths = PreviewPaths(mode, path, o);
+  // One frame in colours of the screen's own: every drawing of it is the same.
+  if (HasOwnPalette(mode)) {
+    const Bitmap shown = Enlarged(DecodeScreen(mode, bytes), o.scale);
+    for (const std::string& p : paths) outputs.add(p, EncodePreview(shown, p));
+    return;
+  }
   const std::vector<Frame> frames = DecodeFrames(mode, bytes);
   const DisplayPalette& palette = o.chosenPalette();
-  const std::vector<std::string> paths = PreviewPaths(mode, path, o);
   for (size_t i = 0; i < paths.size(); ++i) {
     // The first is the preview, then frame 1, 2, ...
     const Rendering rendering = i == 0 ? o.rendering : Rendering{RenderKind::Frame, int(i)};

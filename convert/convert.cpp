@@ -6,9 +6,11 @@
 
 #include "convert/convert_3c.h"
 #include "convert/convert_gs.h"
+#include "convert/convert_layer2.h"
 #include "convert/convert_mc.h"
 #include "convert/convert_mcx.h"
 #include "convert/convert_ns.h"
+#include "convert/convert_ulaplus.h"
 #include "convert/pair_table.h"
 #include "convert/target_catalogue.h"
 #include "convert/thread_reserve.h"
@@ -41,13 +43,17 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
       return ConvertGS(picture, options);
     case ScreenMode::Normal:
       return ConvertNS(picture, options);
+    case ScreenMode::UlaPlus:
+      return ConvertUlaPlus(picture, options);
+    case ScreenMode::Layer2:
+      return ConvertLayer2(picture, options);
   }
   throw std::invalid_argument("Convert: unknown screen mode");
 }
 
 bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
   bool did = false;
-  int helpers = 0;  // MultiColor runs on the calling thread
+  int helpers = 0;  // MultiColor, ULAplus and Layer 2 run on the calling thread
   switch (mode) {
     case ScreenMode::Normal:
       helpers = ConvertNSThreads(threads) - 1;
@@ -60,10 +66,12 @@ bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
       did = BuildTwoScreenTables<DoubleMultiColorMetric>();
       helpers = ConvertMCXThreads(threads) - 1;
       break;
-    case ScreenMode::MultiColor:
-      break;
     case ScreenMode::ThreeColor:
       helpers = Convert3CThreads(threads) - 1;
+      break;
+    case ScreenMode::MultiColor:
+    case ScreenMode::UlaPlus:
+    case ScreenMode::Layer2:
       break;
   }
   try {

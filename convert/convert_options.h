@@ -36,8 +36,9 @@ struct ConvertOptions {
   const std::atomic<double>* topPriority = nullptr;
   // The most worker threads a conversion may use: 0 every core, 1 the calling thread only.
   int threads = 0;
-  DitherMode ditherMode = DitherMode::Stucki;  // 3-Color
+  DitherMode ditherMode = DitherMode::Stucki;  // 3-Color, Layer 2
   int screenDepth = 32;                        // 3-Color: depth of the reading buffer (16, 24, 32)
+  bool choosePalette = false;  // Layer 2: a palette chosen for the picture, not the Next's default one
 };
 
 // The Top Priority factor for the next cell. Nothing else is published

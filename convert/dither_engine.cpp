@@ -98,4 +98,16 @@ void TStuckiDitherer::SpreadError(Accumulator& current, Accumulator& next, Accum
   At(afterNext, column + 2 * d) += error;
 }
 
+std::unique_ptr<TDitherEngine> MakeDitherEngine(DitherMode mode, int32_t width, const TColorLookup& lookup) {
+  switch (mode) {
+    case DitherMode::FloydSteinberg:
+      return std::make_unique<TFloydSteinbergDitherer>(width, lookup);
+    case DitherMode::Stucki:
+      return std::make_unique<TStuckiDitherer>(width, lookup);
+    case DitherMode::Nearest:
+      break;
+  }
+  return std::make_unique<TDitherEngine>(width, lookup);
+}
+
 }  // namespace tavlin

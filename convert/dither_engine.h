@@ -11,9 +11,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "convert/colour_lookup.h"
+#include "convert/convert_options.h"
 
 namespace tavlin {
 
@@ -144,5 +146,8 @@ class TStuckiDitherer final : public T5by3Ditherer {
   void SpreadError(Accumulator& current, Accumulator& next, Accumulator& afterNext, int32_t column,
                    int32_t error) override;
 };
+
+// The mapper of `mode` over `lookup`, which it does not own.
+std::unique_ptr<TDitherEngine> MakeDitherEngine(DitherMode mode, int32_t width, const TColorLookup& lookup);
 
 }  // namespace tavlin

@@ -6,25 +6,9 @@
 
 namespace tavlin {
 
-namespace {
-
-std::unique_ptr<TDitherEngine> MakeEngine(DitherMode mode, int32_t width, const TColorLookup& lookup) {
-  switch (mode) {
-    case DitherMode::FloydSteinberg:
-      return std::make_unique<TFloydSteinbergDitherer>(width, lookup);
-    case DitherMode::Stucki:
-      return std::make_unique<TStuckiDitherer>(width, lookup);
-    case DitherMode::Nearest:
-      break;
-  }
-  return std::make_unique<TDitherEngine>(width, lookup);
-}
-
-}  // namespace
-
 Bitmap ReduceToBlackWhite(const Bitmap& source, DitherMode mode, ConvertProgress* progress) {
   const TMonochromeLookup lookup;
-  const std::unique_ptr<TDitherEngine> engine = MakeEngine(mode, source.width(), lookup);
+  const std::unique_ptr<TDitherEngine> engine = MakeDitherEngine(mode, source.width(), lookup);
   constexpr ColorRef kPalette[2] = {kBlack, kWhite};
   Bitmap result(source.width(), source.height());
   for (int y = 0; y < source.height(); ++y) {

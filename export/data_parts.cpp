@@ -4,6 +4,7 @@
 
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
+#include "screen/palette_screen.h"
 
 namespace tavlin {
 
@@ -20,7 +21,7 @@ std::vector<uint8_t> Bytes(std::span<const uint8_t> all, int offset, int size) {
 // One screen's two parts, bitmap and attributes, at `offset` in the file.
 void AddScreen(std::vector<DataPart>& parts, ScreenMode mode, std::span<const uint8_t> bytes, int offset,
                std::optional<DataLayout> layout) {
-  if (mode == ScreenMode::Normal || mode == ScreenMode::GigaScreen) {
+  if (mode == ScreenMode::Normal || mode == ScreenMode::GigaScreen || mode == ScreenMode::UlaPlus) {
     parts.push_back({"", std::string("the bitmap, 32 bytes a pixel line, ") + kScreenLines,
                      Bytes(bytes, offset, kBitmapSize)});
     parts.push_back({"", "the attributes, one per 8x8 cell, 32 a character row, rows top to bottom",
@@ -46,6 +47,8 @@ std::vector<std::string> PartNames(ScreenMode mode) {
     case ScreenMode::ThreeColor: return {"red", "green", "blue"};
     case ScreenMode::Normal:
     case ScreenMode::MultiColor: return {"bitmap", "attrs"};
+    case ScreenMode::UlaPlus: return {"bitmap", "attrs", "palette"};
+    case ScreenMode::Layer2: return {"palette", "pixels"};
     case ScreenMode::GigaScreen:
     case ScreenMode::DoubleMultiColor: break;
   }
@@ -72,10 +75,30 @@ std::vector<DataPart> ScreenParts(ScreenMode mode, const tbytelist& screen, std:
       AddScreen(parts, mode, bytes, 0, layout);
       AddScreen(parts, mode, bytes, ModeInfo(mode).rawSize / 2, layout);
       break;
+    case ScreenMode::UlaPlus:
+      AddScreen(parts, mode, bytes, 0, layout);
+      parts.push_back({"", "the palette, 64 GRB 3:3:2 bytes: four of 8 inks then 8 papers, chosen by flash and bright",
+                       Bytes(bytes, kScreenSize, kUlaPlusPaletteSize)});
+      break;
+    case ScreenMode::Layer2: {
+      // A page without a palette of its own shows the default one.
+      const bool own = bytes.size() > size_t(kLayer2PixelsSize);
+      const auto& standard = Layer2DefaultPalette();
+      parts.push_back({"", "the palette, 256 entries of two bytes: RRRGGGBB, then the low bit of blue",
+                       own ? Bytes(bytes, 0, kLayer2PaletteSize) : std::vector<uint8_t>(standard.begin(), standard.end())});
+      parts.push_back({"", "the pixels, one palette index each, 256 a line, lines top to bottom",
+                       Bytes(bytes, own ? kLayer2PaletteSize : 0, kLayer2PixelsSize)});
+      break;
+    }
   }
   const std::vector<std::string> names = PartNames(mode);
   for (size_t i = 0; i < parts.size(); ++i) parts[i].name = names[i];
   return parts;
+}
+
+std::string PartFileSuffix(ScreenMode mode, const std::string& name) {
+  if (name == "palette") return mode == ScreenMode::Layer2 ? ".nxp" : ".pal";
+  return "." + name + ".bin";
 }
 
 }  // namespace tavlin

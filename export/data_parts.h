@@ -15,7 +15,7 @@ namespace tavlin {
 enum class DataLayout { Screen, Linear };
 
 struct DataPart {
-  std::string name;  // bitmap, attrs, 2_bitmap, 2_attrs; red, green, blue
+  std::string name;  // bitmap, attrs, 2_bitmap, 2_attrs; red, green, blue; palette, pixels
   std::string what;  // a line for the header comment
   std::vector<uint8_t> bytes;
 };
@@ -26,6 +26,11 @@ std::vector<DataPart> ScreenParts(ScreenMode mode, const tbytelist& screen, std:
 
 // The parts' names in file order, as ScreenParts gives them.
 std::vector<std::string> PartNames(ScreenMode mode);
+
+// What a part's file beside `path` is called after the path's stem: ".bitmap.bin"
+// and so on (`name` with '.' for '_'), the palettes as the machines' own files,
+// ".pal" (ULAplus) and ".nxp" (Layer 2).
+std::string PartFileSuffix(ScreenMode mode, const std::string& name);
 
 // Whether `layout` means anything for the mode's data (MultiColor and Double MultiColor).
 bool HasDataLayout(ScreenMode mode);

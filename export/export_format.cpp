@@ -90,6 +90,9 @@ std::string ExportRefusal(ScreenMode mode, ExportKind kind) {
   if (mode == ScreenMode::DoubleMultiColor)
     return "no Spectrum-family machine shows two hi-colour screens in turn: the Timex TC2048 has room for one "
            "and cannot rewrite its 12288 bytes every frame";
+  if (mode == ScreenMode::Layer2)
+    return "no emulator of the ZX Spectrum Next is supported here to check one; the .nxi and .nxp files are the "
+           "Next's own";
   if (mode == ScreenMode::MultiColor && kind == ExportKind::Sna)
     return "only the Timex TC2048's hi-colour mode shows MultiColor, and a .sna snapshot cannot name that "
            "machine; use .szx or .z80";
@@ -137,7 +140,7 @@ std::vector<std::string> ExportPaths(ScreenMode mode, const std::string& path, c
   std::vector<std::string> paths;
   for (std::string name : PartNames(mode)) {
     std::replace(name.begin(), name.end(), '_', '.');
-    paths.push_back(Stem(path).string() + "." + name + ".bin");
+    paths.push_back(Stem(path).string() + PartFileSuffix(mode, name));
   }
   return paths;
 }

@@ -69,6 +69,12 @@ std::vector<uint8_t> BuildSnapshot(const SpectrumProgram& program, SnapshotForma
   libspectrum_snap_set_out_ula(s, 0);  // black border
   if (paged) libspectrum_snap_set_out_128_memoryport(s, program.pagingPort);
   if (program.machine == SpectrumMachine::TimexTC2048) libspectrum_snap_set_out_scld_dec(s, program.timexScreenMode);
+  if (!program.ulaplusPalette.empty()) {
+    libspectrum_snap_set_ulaplus_active(s, 1);
+    libspectrum_snap_set_ulaplus_palette_enabled(s, 1);
+    libspectrum_snap_set_ulaplus_current_register(s, 0x40);  // the mode register, as the viewer leaves it
+    libspectrum_snap_set_ulaplus_palette(s, 0, LibspectrumCopy(program.ulaplusPalette));
+  }
 
   libspectrum_byte* buffer = nullptr;
   size_t length = 0;

@@ -10,6 +10,7 @@
 #include "export/viewers/multicolor.h"
 #include "export/viewers/normal.h"
 #include "export/viewers/three_color.h"
+#include "export/viewers/ulaplus.h"
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
 
@@ -101,6 +102,18 @@ SpectrumProgram ThreeColorProgram(const tbytelist& screen) {
   return p;
 }
 
+// The viewer switches the palette on before it copies the screen from its
+// buffer; a snapshot holds the screen in place as well, for its first frame.
+SpectrumProgram UlaPlusProgram(const tbytelist& screen) {
+  namespace v = viewers::ulaplus;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::Spectrum48K, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {screen.Data});
+  p.snapshotOnly.push_back({0, kScreenAddress, Part(screen, 0, kScreenSize)});
+  p.ulaplusPalette = Part(screen, kScreenSize, kUlaPlusPaletteSize);
+  return p;
+}
+
 }  // namespace
 
 std::string_view MachineName(SpectrumMachine machine) {
@@ -128,7 +141,9 @@ SpectrumProgram BuildSpectrumProgram(ScreenMode mode, const tbytelist& screen) {
     case ScreenMode::GigaScreen: return GigaScreenProgram(screen);
     case ScreenMode::MultiColor: return MultiColorProgram(screen);
     case ScreenMode::ThreeColor: return ThreeColorProgram(screen);
-    case ScreenMode::DoubleMultiColor: break;
+    case ScreenMode::UlaPlus: return UlaPlusProgram(screen);
+    case ScreenMode::DoubleMultiColor:
+    case ScreenMode::Layer2: break;
   }
   throw std::invalid_argument("no Spectrum program shows " + std::string(ModeInfo(mode).title));
 }

@@ -42,6 +42,7 @@ struct SpectrumProgram {
   std::vector<MemoryBlock> snapshotOnly;  // more RAM a snapshot holds: what the first frame shows
   uint8_t pagingPort = 0;                 // in a snapshot: the 128K paging port
   uint8_t timexScreenMode = 0;            // and the Timex screen mode
+  std::vector<uint8_t> ulaplusPalette;    // and the ULAplus palette, switched on; empty: none
 };
 
 // `screen` holds the mode's whole raw file; the mode is one that

@@ -1,5 +1,8 @@
 #include "screen/frame.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "screen/layout.h"
 
 namespace tavlin {
@@ -61,6 +64,8 @@ int FrameCount(ScreenMode mode) {
   switch (mode) {
     case ScreenMode::Normal:
     case ScreenMode::MultiColor:
+    case ScreenMode::UlaPlus:
+    case ScreenMode::Layer2:
       return 1;
     case ScreenMode::GigaScreen:
     case ScreenMode::DoubleMultiColor:
@@ -89,8 +94,12 @@ std::vector<Frame> DecodeFrames(ScreenMode mode, const tbytelist& bytes) {
       return {DecodeScreenAt(kMultiColor, bytes, 0), DecodeScreenAt(kMultiColor, bytes, kMultiColor.size)};
     case ScreenMode::ThreeColor:
       return {DecodePlane(bytes, 0), DecodePlane(bytes, 1), DecodePlane(bytes, 2)};
+    case ScreenMode::UlaPlus:
+    case ScreenMode::Layer2:
+      break;
   }
-  return {};
+  throw std::invalid_argument("DecodeFrames: " + std::string(ModeInfo(mode).title) +
+                              " shows colours of its own palette, not the sixteen (DecodePaletteScreen)");
 }
 
 }  // namespace tavlin

@@ -33,6 +33,7 @@ int FrameCount(ScreenMode mode);
 // The ink of 3-Color frame `plane` (0 red, 1 green, 2 blue): bright red, bright green, bright blue.
 uint8_t ThreeColorInk(int plane);
 
+// The modes of the sixteen Spectrum colours (not HasOwnPalette: std::invalid_argument).
 // Bytes past the list's end read as 0; flash plays no part. A 3-Color plane the
 // list does not hold completely is black everywhere.
 std::vector<Frame> DecodeFrames(ScreenMode mode, const tbytelist& bytes);

@@ -16,6 +16,11 @@ inline constexpr int kMultiColorSize = 12288; // plain-order bitmap + one attrib
 inline constexpr int kGigaScreenSize = 2 * kScreenSize;            // 13824
 inline constexpr int kDoubleMultiColorSize = 2 * kMultiColorSize;  // 24576
 inline constexpr int kThreeColorSize = 3 * kBitmapSize;            // 18432
+inline constexpr int kUlaPlusPaletteSize = 64;                     // one GRB 3:3:2 byte an entry
+inline constexpr int kUlaPlusSize = kScreenSize + kUlaPlusPaletteSize;  // 6976
+inline constexpr int kLayer2PaletteSize = 512;                     // 256 entries of two bytes
+inline constexpr int kLayer2PixelsSize = kScreenWidth * kScreenHeight;  // 49152, one byte a pixel
+inline constexpr int kLayer2Size = kLayer2PaletteSize + kLayer2PixelsSize;  // 49664
 
 // Byte of pixel line y (0..191), byte column c (0..31) in the interleaved bitmap.
 constexpr int ScreenOffset(int y, int c) {

@@ -10,7 +10,8 @@ namespace tavlin {
 // MultiColor show ink and paper of each attribute (flash plays no part); the two-
 // screen modes show the sum of both screens' colours. 3-Color shows a channel at
 // full strength where its plane has a set bit; a plane the list does not hold
-// completely stays off everywhere.
+// completely stays off everywhere. ULAplus and Layer 2 show their own palettes'
+// colours (DecodePaletteScreen).
 Bitmap DecodeScreen(ScreenMode mode, const tbytelist& bytes);
 
 }  // namespace tavlin

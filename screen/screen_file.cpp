@@ -12,6 +12,7 @@
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
 #include "base/no_case.h"
+#include "screen/palette_screen.h"
 #include "screen/plus3dos.h"
 #include "screen/screen_decode.h"
 
@@ -38,8 +39,8 @@ std::string LoadedScreen::shortMessage(const std::string& path) const {
 }
 
 LoadedScreen LoadScreenBytes(const uint8_t* data, size_t size, ScreenMode mode, bool hobeta) {
-  const int32_t needed = ModeInfo(mode).rawSize;
   const size_t skip = hobeta ? std::min(size, size_t(kHobetaHeaderSize)) : 0;
+  const int32_t needed = mode == ScreenMode::Layer2 ? Layer2ListSize(int64_t(size - skip)) : ModeInfo(mode).rawSize;
   const size_t take = std::min(size - skip, size_t(needed));
 
   LoadedScreen loaded;
@@ -93,8 +94,7 @@ LoadedScreen LoadMltBytes(const uint8_t* data, size_t size) {
 
 // The sizes a file of this name can have for `mode`, as LoadedScreen::expectedSizes
 // words them, or empty when `fileSize` is one of them.
-std::string ExpectedSizes(int64_t fileSize, ScreenMode mode, bool hobetaName, bool mlt) {
-  const int64_t raw = ModeInfo(mode).rawSize;
+std::string ExpectedSizes(int64_t fileSize, int64_t raw, bool hobetaName, bool mlt) {
   std::vector<std::pair<int64_t, std::string>> layouts;
   if (!hobetaName) layouts.push_back({raw, mlt ? "" : " raw"});
   if (!mlt) layouts.push_back({raw + kHobetaHeaderSize, " with a Hobeta header"});
@@ -132,7 +132,10 @@ LoadedScreen LoadScreenHead(const std::vector<uint8_t>& head, int64_t fileSize, 
   loaded.plus3dos = plus3dos;
   loaded.fileSize = fileSize;
   if (fileSize > int64_t(used)) loaded.bytesIgnored = fileSize - int64_t(used);
-  loaded.expectedSizes = ExpectedSizes(fileSize, mode, byName, mlt);
+  loaded.expectedSizes = ExpectedSizes(fileSize, ModeInfo(mode).rawSize, byName, mlt);
+  // Layer 2 pixels alone, without their palette, are a layout of their own.
+  if (mode == ScreenMode::Layer2 && ExpectedSizes(fileSize, kLayer2PixelsSize, byName, mlt).empty())
+    loaded.expectedSizes.clear();
   return loaded;
 }
 

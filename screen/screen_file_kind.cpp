@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/no_case.h"
 #include "screen/hobeta.h"
 #include "screen/screen_file.h"
 
@@ -36,8 +37,16 @@ std::optional<ScreenMode> ScreenFileMode(const std::string& path) {
 }
 
 std::optional<ScreenMode> OtherModeOfExtension(ScreenMode mode, const std::string& path) {
-  const std::optional<ScreenMode> named = ModeFromExtension(std::filesystem::path(path).extension().string());
-  return named && *named != mode ? named : std::nullopt;
+  const std::string extension = std::filesystem::path(path).extension().string();
+  const std::optional<ScreenMode> named = ModeFromExtension(extension);
+  if (!named || *named == mode) return std::nullopt;
+  // A mode may share another's extension (ULAplus's .scr, told apart by its size).
+  std::string_view own = ModeInfo(mode).extensions;
+  for (size_t end; !own.empty(); own = end == own.npos ? std::string_view() : own.substr(end + 1)) {
+    end = own.find(';');
+    if (EqualNoCase(own.substr(0, end), std::string_view(extension).substr(1))) return std::nullopt;
+  }
+  return named;
 }
 
 }  // namespace tavlin

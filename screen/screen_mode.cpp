@@ -10,17 +10,22 @@ namespace tavlin {
 
 namespace {
 
-constexpr std::array<ScreenModeInfo, 5> kModes = {{
+constexpr size_t kPages = 5;
+constexpr std::array<ScreenModeInfo, 7> kModes = {{
     {ScreenMode::ThreeColor, "3c", "3-Color", kThreeColorSize, "rgb"},
     {ScreenMode::DoubleMultiColor, "mcx", "Double MC", kDoubleMultiColorSize, "mcx"},
     {ScreenMode::MultiColor, "mc", "MultiColor", kMultiColorSize, "mc"},
     {ScreenMode::GigaScreen, "gs", "GigaScreen", kGigaScreenSize, "gsc;img"},
     {ScreenMode::Normal, "ns", "Normal Screen", kScreenSize, "scr"},
+    {ScreenMode::UlaPlus, "ulaplus", "ULAplus", kUlaPlusSize, "scr"},
+    {ScreenMode::Layer2, "layer2", "Layer 2", kLayer2Size, "nxi"},
 }};
 
 }  // namespace
 
-std::span<const ScreenModeInfo> AllScreenModes() { return kModes; }
+std::span<const ScreenModeInfo> AllScreenModes() { return std::span(kModes).first(kPages); }
+
+std::span<const ScreenModeInfo> ExtraScreenModes() { return std::span(kModes).subspan(kPages); }
 
 const ScreenModeInfo& ModeInfo(ScreenMode mode) { return kModes[static_cast<size_t>(mode)]; }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The five display modes, in the order of the window's pages.
+// The display modes: the window's five pages in their order, then the modes
+// the command line and the view window have besides (ExtraScreenModes).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -7,23 +8,28 @@
 
 namespace tavlin {
 
-enum class ScreenMode { ThreeColor, DoubleMultiColor, MultiColor, GigaScreen, Normal };
+enum class ScreenMode { ThreeColor, DoubleMultiColor, MultiColor, GigaScreen, Normal, UlaPlus, Layer2 };
 
 struct ScreenModeInfo {
   ScreenMode mode;
-  std::string_view name;        // command-line name: 3c, mcx, mc, gs, ns
+  std::string_view name;        // command-line name: 3c, mcx, mc, gs, ns, ulaplus, layer2
   std::string_view title;       // page title
   int rawSize;                  // bytes of the raw file
   std::string_view extensions;  // raw file extensions, ';'-separated, the default first
 };
 
+// The window's five pages.
 std::span<const ScreenModeInfo> AllScreenModes();
+// The modes with no page of their own, after the five.
+std::span<const ScreenModeInfo> ExtraScreenModes();
 const ScreenModeInfo& ModeInfo(ScreenMode mode);
 // Case-insensitive; nullopt when nothing matches.
 std::optional<ScreenMode> ModeFromName(std::string_view name);
-// `extension` with or without its dot, any case: .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c.
+// `extension` with or without its dot, any case: .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c,
+// .nxi layer2 (a ULAplus screen shares .scr: its size tells it apart, ModeFromRawSize).
 std::optional<ScreenMode> ModeFromExtension(std::string_view extension);
-// The mode whose raw file is `size` bytes; nullopt when none is.
+// The mode whose raw file is `size` bytes; nullopt when none is. A Layer 2
+// file of pixels alone (49152 bytes) is none: its extension tells.
 std::optional<ScreenMode> ModeFromRawSize(int64_t size);
 
 }  // namespace tavlin

@@ -71,7 +71,7 @@ for side in native arm; do
   done
 done
 same picture.ppm portrait-whole.ppm portrait-fill.ppm
-for mode in ns mc gs mcx 3c; do
+for mode in ns mc gs mcx 3c ulaplus layer2; do
   for side in native arm; do
     run "$side" convert --as-is -m "$mode" --preview "$mode-preview.ppm" ../native/picture.ppm "$mode.out"
   done

@@ -60,7 +60,7 @@ expect 'tavlin-cli convert --no' '--no-clobber'
 expect 'tavlin-cli convert --fo' '--force-extension'
 
 # The values of options that take names.
-expect 'tavlin-cli convert -m ' '3c gs mc mcx ns'
+expect 'tavlin-cli convert -m ' '3c gs layer2 mc mcx ns ulaplus'
 expect 'tavlin-cli decode --mode=m' 'mc mcx'
 expect 'tavlin-cli convert --dither f' 'floyd-steinberg'
 expect 'tavlin-cli fit --framing w' 'whole width'

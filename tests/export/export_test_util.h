@@ -32,6 +32,8 @@ inline SpectrumMachineRun::LineView RawLine(ScreenMode mode, const tbytelist& ra
     switch (mode) {
       case ScreenMode::Normal:
       case ScreenMode::GigaScreen:
+      case ScreenMode::UlaPlus:
+      case ScreenMode::Layer2:
         view.bitmap.push_back(raw.Data[size_t(kScreenSize * part + ScreenOffset(y, c))]);
         view.attributes.push_back(raw.Data[size_t(kScreenSize * part + AttributeOffset(y / 8, c))]);
         break;

@@ -10,6 +10,7 @@
 #include "export/export_format.h"
 #include "export/spectrum_program.h"
 #include "export_test_util.h"
+#include "base/error.h"
 
 namespace tavlin::test {
 namespace {
@@ -215,6 +216,66 @@ TEST(ViewerPorts, ThreeColorRedrawsEachLineFarFromTheBeam) {
   ASSERT_GE(writes.size(), 6u);
   const int drawn[] = {0x11, 0x13, 0x10};  // green's bank, blue's, red's; the 48K ROM
   for (size_t i = 0; i < writes.size(); ++i) EXPECT_EQ(writes[i].value, drawn[i % 3]) << "write " << i;
+}
+
+}  // namespace
+}  // namespace tavlin::test
+
+namespace tavlin::test {
+namespace {
+
+// The ULAplus viewer's port writes: the 64 palette entries (register, then
+// data), the mode register switching the palette on, a black border.
+std::vector<std::pair<int, int>> UlaPlusWrites(const tbytelist& raw) {
+  std::vector<std::pair<int, int>> writes;
+  for (int i = 0; i < 64; ++i) {
+    writes.emplace_back(0xbf3b, i);
+    writes.emplace_back(0xff3b, raw.Data[size_t(6912 + i)]);
+  }
+  writes.insert(writes.end(), {{0xbf3b, 0x40}, {0xff3b, 1}, {0xfe, 0}});
+  return writes;
+}
+
+TEST(UlaPlusExport, TheTapeWritesThePaletteBeforeTheScreenShows) {
+  const tbytelist raw = NoiseScreen(ScreenMode::UlaPlus);
+  SpectrumMachineRun run(SpectrumMachine::Spectrum48K);
+  uint16_t clear = 0;
+  LoadTape(run, ExportBytes(ScreenMode::UlaPlus, raw, ExportKind::Tap, "a.tap"), clear);
+  run.runFrames(4);
+  std::vector<std::pair<int, int>> writes;
+  for (const auto& w : run.portWrites) writes.emplace_back((w.port & 0xff) == 0xfe ? 0xfe : w.port, w.value);
+  EXPECT_EQ(writes, UlaPlusWrites(raw));
+  uint64_t paletteOn = 0;
+  for (const auto& w : run.portWrites)
+    if (w.port == 0xff3b && w.value == 1) paletteOn = w.time;
+  for (const auto& w : run.memoryWrites)
+    if (w.address >= 0x4000 && w.address < 0x4000 + 6912) ASSERT_GT(w.time, paletteOn) << "screen written first";
+  for (int i = 0; i < 6912; ++i) ASSERT_EQ(run.peek(uint16_t(0x4000 + i)), raw.Data[size_t(i)]) << i;
+}
+
+TEST(UlaPlusExport, TheSzxHoldsThePaletteSwitchedOnAndTheScreenInPlace) {
+  const tbytelist raw = NoiseScreen(ScreenMode::UlaPlus, 7);
+  const std::vector<uint8_t> file = ExportBytes(ScreenMode::UlaPlus, raw, ExportKind::Szx, "a.szx");
+  libspectrum_snap* snap = libspectrum_snap_alloc();
+  ASSERT_EQ(libspectrum_snap_read(snap, file.data(), file.size(), LIBSPECTRUM_ID_SNAPSHOT_SZX, nullptr), 0);
+  EXPECT_TRUE(libspectrum_snap_ulaplus_active(snap));
+  EXPECT_TRUE(libspectrum_snap_ulaplus_palette_enabled(snap));
+  const libspectrum_byte* palette = libspectrum_snap_ulaplus_palette(snap, 0);
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(std::vector<uint8_t>(palette, palette + 64), std::vector<uint8_t>(raw.Data.begin() + 6912, raw.Data.end()));
+  const libspectrum_byte* bank5 = libspectrum_snap_pages(snap, 5);
+  EXPECT_EQ(std::vector<uint8_t>(bank5, bank5 + 6912), std::vector<uint8_t>(raw.Data.begin(), raw.Data.begin() + 6912));
+  libspectrum_snap_free(snap);
+  // Started, it writes the same palette again, as the tape's viewer does.
+  auto run = SpectrumMachineRun::FromSnapshot(file, LIBSPECTRUM_ID_SNAPSHOT_SZX);
+  run->runFrames(4);  // the copy of the screen takes two frames
+  std::vector<std::pair<int, int>> writes;
+  for (const auto& w : run->portWrites) writes.emplace_back((w.port & 0xff) == 0xfe ? 0xfe : w.port, w.value);
+  EXPECT_EQ(writes, UlaPlusWrites(raw));
+}
+
+TEST(UlaPlusExport, Layer2HasNoTapeOrSnapshot) {
+  EXPECT_THROW(ExportBytes(ScreenMode::Layer2, NoiseScreen(ScreenMode::Layer2), ExportKind::Szx, "a.szx"), Error);
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ TEST(OtherModeOfExtension, AnotherModesExtensionOnlyInAnyCase) {
       {ScreenMode::Normal, "x.tap", std::nullopt},
       {ScreenMode::Normal, "x.bin", std::nullopt},
       {ScreenMode::Normal, "scr", std::nullopt},
+      {ScreenMode::UlaPlus, "x.SCR", std::nullopt},
+      {ScreenMode::Layer2, "x.scr", ScreenMode::Normal},
+      {ScreenMode::Normal, "x.nxi", ScreenMode::Layer2},
   };
   for (const Case& c : cases) EXPECT_EQ(OtherModeOfExtension(c.mode, c.name), c.other) << c.name;
 }
