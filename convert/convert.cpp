@@ -9,6 +9,7 @@
 #include "convert/convert_mc.h"
 #include "convert/convert_mcx.h"
 #include "convert/convert_ns.h"
+#include "convert/fine_convert.h"
 #include "convert/pair_table.h"
 #include "convert/target_catalogue.h"
 #include "convert/thread_reserve.h"
@@ -30,6 +31,7 @@ bool BuildTwoScreenTables() {
 }  // namespace
 
 ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
+  if (options.method == ConvertMethod::Fine) return ConvertFine(mode, picture, options);
   switch (mode) {
     case ScreenMode::ThreeColor:
       return Convert3C(picture, options);
