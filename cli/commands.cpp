@@ -10,6 +10,7 @@ constexpr Command kCommands[] = {
     {"export", "write a screen file as a tape, snapshot, .mlt, assembler or C data", ExportHelp, RunExport},
     {"fit", "fit a picture to 256x192 and write it as PNG", FitHelp, RunFit},
     {"formats", "list the picture file extensions that can be loaded", FormatsHelp, RunFormats},
+    {"score", "say how close a screen file looks to the picture it was made from", ScoreHelp, RunScore},
 };
 
 }  // namespace

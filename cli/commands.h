@@ -26,5 +26,7 @@ std::string FitHelp();
 int RunFit(Args& args);
 std::string FormatsHelp();
 int RunFormats(Args& args);
+std::string ScoreHelp();
+int RunScore(Args& args);
 
 }  // namespace tavlin::cli

@@ -12,6 +12,7 @@
 #include "cli/framing_options.h"
 #include "cli/input_picture.h"
 #include "cli/load_warnings.h"
+#include "cli/method_options.h"
 #include "export/export_format.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
@@ -58,6 +59,9 @@ constexpr const char* kConvertUsage =
     "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
     "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n";
 
+constexpr const char* kFinePaletteHelp =
+    "With --method fine, --palette (below) also sets the colours converted for.\n";
+
 constexpr const char* kConvertMoreUsage =
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
     "  --timings         print the time of every step on standard error; setup:\n"
@@ -77,6 +81,14 @@ struct ConvertArgs {
   BatchSettings batch;
 };
 
+// Whether the preview options ask for a preview: under --method fine, --palette
+// alone sets the colours converted for.
+bool DrawsPreview(const ConvertSettings& s) {
+  const PreviewOptions& p = s.preview;
+  const bool paletteOnly = p.rendering == Rendering{} && p.scale == 1 && !p.frames;
+  return p.given && !(s.method.method == ConvertMethod::Fine && paletteOnly);
+}
+
 void ChooseFileType(ConvertArgs& a, bool hobeta) {
   if (a.hobeta && *a.hobeta != hobeta) throw UsageError("--hobeta and --raw exclude each other");
   a.hobeta = hobeta;
@@ -87,7 +99,7 @@ ConvertArgs Parse(Args& args) {
   ConvertSettings& s = a.settings;
   while (!args.done()) {
     if (args.common() || TakeAdjustmentOption(args, s.adjustments) || TakeFramingOption(args, s.framing) ||
-        TakeExportOption(args, s.exporting) || TakePreviewOption(args, s.preview))
+        TakeExportOption(args, s.exporting) || TakePreviewOption(args, s.preview) || TakeMethodOption(args, s.method))
       continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ModeFromName(*v);
@@ -119,8 +131,6 @@ ConvertArgs Parse(Args& args) {
       a.batch.jobs = ParseInt(*v, "--jobs", 1, 1024);
     } else if (auto v = args.value("--top")) {
       s.top = ParseInt(*v, "--top", 0, 100);
-    } else if (auto v = args.value("--dither")) {
-      s.dither = ParseDitherMode(*v);
     } else if (auto v = args.value("--depth")) {
       s.depth = ParseDepth(*v);
     } else if (auto v = args.value("--threads")) {
@@ -130,6 +140,7 @@ ConvertArgs Parse(Args& args) {
     }
   }
   a.batch.timings = a.batch.timings || TheConsole().verbose();
+  ResolveMethodOptions(s.method, s.dither);
   CheckFraming(s.framing);
   if (s.asIs && (s.framing.framing != Framing::Width || s.framing.offset))
     throw UsageError("--as-is uses the picture without fitting; it takes no --framing");
@@ -171,7 +182,7 @@ int RunSingle(ConvertArgs& a) {
   CheckExportOptions(a.settings.exporting, *a.mode, output);
   if (exporting && !a.settings.exporting.split) CheckExportable(*a.mode, *ExportKindFromPath(output));  // before the work
   a.settings.mode = *a.mode;
-  if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
+  if (DrawsPreview(a.settings) && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.preview);
   if (!a.sample && !IsStandardStream(input)) {
     std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
@@ -195,7 +206,7 @@ int RunFolder(ConvertArgs& a) {
   const ExportOptions& e = a.settings.exporting;
   if (e.split || e.layout || !e.label.empty()) throw UsageError("--split, --label and --layout go with a single OUTPUT");
   a.settings.mode = *a.mode;
-  if (a.settings.preview.given && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
+  if (DrawsPreview(a.settings) && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.batch.previewDir);
   a.settings.hobeta = a.hobeta.value_or(false);
   a.batch.inputs = CollectInputs(a.positional, a.recursive);
@@ -212,8 +223,9 @@ int RunFolder(ConvertArgs& a) {
 }  // namespace
 
 std::string ConvertHelp() {
-  return std::string(kConvertUsage) + kFramingHelp + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
+  return std::string(kConvertUsage) + kMethodOptionsHelp + kBlendHelp + kFramingHelp + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
          "How --preview and --preview-dir draw the preview (without these, as the page shows it):\n" +
+         kFinePaletteHelp +
          kPreviewOptionsHelp + kExportOptionsHelp + kCommonHelp;
 }
 

@@ -69,6 +69,9 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
   options.threads = threads;
   options.ditherMode = s.dither;
   options.screenDepth = s.depth;
+  options.method = s.method.method;
+  options.fine = s.method.fine;
+  options.fine.palette = s.preview.chosenPalette();
   timings.stepIfDone("setup", [&] { return PrepareConversion(s.mode, threads); });
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
   StopIfInterrupted();
