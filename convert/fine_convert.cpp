@@ -23,14 +23,15 @@ constexpr int kWidth = kScreenWidth, kHeight = kScreenHeight;
 constexpr int kCellWidth = 8;
 // Candidates dithered and priced in full in each cell, of those priced quickly.
 constexpr int kShortlist = 8;
-// What a pixel's own colour error costs beside the error of the blurred picture.
-constexpr double kSharpWeight = 0.25;
 // Oklab's squared distance per unit of --flicker for a pixel whose frames
 // differ by the whole lightness range.
 constexpr double kFlickerScale = 0.0008;
 // What a blend costs per unit of its flicker when its brighter frame is not the
 // one the pixel's place in the checkerboard asks for.
 constexpr double kPhaseScale = 0.002;
+// How much of a two-colour dither's variance the quick price counts: the eye
+// blurs most of it away.
+constexpr double kNoiseShare = 0.15;
 
 // cbrt(x) as (sqrt x)^(2/3) from a table: the cube root's steepness near 0 is
 // tamed by the square root, so linear steps between entries stay within 1e-5.
@@ -77,6 +78,7 @@ Linear Add(const Linear& x, const Linear& y) { return {x.r + y.r, x.g + y.g, x.b
 Linear Sub(const Linear& x, const Linear& y) { return {x.r - y.r, x.g - y.g, x.b - y.b}; }
 Linear Scale(const Linear& x, double k) { return {x.r * k, x.g * k, x.b * k}; }
 Linear Clamped(const Linear& x) { return {Clamp01(x.r), Clamp01(x.g), Clamp01(x.b)}; }
+double Dot(const Linear& x, const Linear& y) { return x.r * y.r + x.g * y.g + x.b * y.b; }
 
 // What a pixel can show: one colour index (one frame), a pair of them in turn
 // (two frames; index first * 16 + second) or a 3-Color corner.
@@ -180,20 +182,23 @@ double PhaseSign(int x, int y) { return ((x + y) & 1) ? 1.0 : -1.0; }
 struct Work {
   std::vector<Linear> target;  // kWidth x kHeight
   std::vector<Linear> error;
+  std::vector<Linear> shown;    // what the screen shows where it is decided
   std::vector<uint8_t> option;  // per pixel, the option it shows
   std::vector<Candidate> cells;  // per cell
 };
 
-// What a pixel's options cost it: colour distance in Oklab, flicker, and the
+// What a pixel's options cost it: the squared distance in light (the space the
+// error is spread in, so the dither keeps the mean), flicker, and the
 // checkerboard's wish for the brighter frame.
-int PickOption(const Settings& s, const Candidate& c, const Lab& want, int x, int y, double& cost) {
+int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, int y, double& cost) {
   const int options = s.geometry.frames == 1 ? 2 : 4;
   int best = 0;
   double bestCost = std::numeric_limits<double>::infinity();
   const double sign = PhaseSign(x, y);
   for (int k = 0; k < options; ++k) {
     const Entry& e = s.entries[size_t(EntryOf(s.geometry, c, k))];
-    const double d = SquaredDistance(want, e.lab) + s.flickerWeight * e.flicker - s.phaseWeight * sign * e.phase;
+    const Linear off = Sub(v, e.light);
+    const double d = Dot(off, off) + s.flickerWeight * e.flicker - s.phaseWeight * sign * e.phase;
     if (d < bestCost) {
       bestCost = d;
       best = k;
@@ -219,38 +224,84 @@ Linear Spread(const Settings& s, const Candidate& c) {
   return Sub(hi, lo);
 }
 
-// A [1 2 1] blur of `values` (w x h) inside the cell, the weights renormalised at its edges.
-template <size_t N>
-std::array<Linear, N> CellBlur(const std::array<Linear, N>& values, int w, int h) {
-  std::array<Linear, N> across{}, out{};
-  const auto pass = [&](const std::array<Linear, N>& in, std::array<Linear, N>& to, int dx, int dy) {
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        Linear sum = Scale(in[size_t(y * w + x)], 2);
-        double weight = 2;
-        const int xs[2] = {x - dx, x + dx}, ys[2] = {y - dy, y + dy};
-        for (int i = 0; i < 2; ++i)
-          if ((dx || dy) && xs[i] >= 0 && xs[i] < w && ys[i] >= 0 && ys[i] < h) {
-            sum = Add(sum, in[size_t(ys[i] * w + xs[i])]);
-            weight += 1;
-          }
-        to[size_t(y * w + x)] = Scale(sum, 1 / weight);
-      }
-  };
-  pass(values, across, 1, 0);
-  if (h == 1) return across;
-  pass(across, out, 0, 1);
-  return out;
-}
+// The eye at the two viewing distances the score uses: Gaussians of sigma 1
+// (taps exp(-i^2 / 2) to i = 2) and 0.5 (exp(-2 i^2) to i = 1), written out so
+// no library's exp decides a byte.
+constexpr int kReach = 2;
+constexpr std::array<double, 2 * kReach + 1> kFar = {0.1353352832366127, 0.6065306597126334, 1.0,
+                                                     0.6065306597126334, 0.1353352832366127};
+constexpr std::array<double, 2 * kReach + 1> kNear = {0.0, 0.1353352832366127, 1.0, 0.1353352832366127, 0.0};
+// What the close view's error counts beside the far one's.
+constexpr double kNearWeight = 0.5;
 
 constexpr size_t kMaxCellPixels = 64;
+constexpr int kWindowWidth = kCellWidth + 2 * kReach;
+constexpr int kMaxWindowHeight = 8 + 2 * kReach;
+
+// A cell and the pixels around it that its blur reaches, as light.
+struct Window {
+  std::array<Linear, size_t(kWindowWidth) * kMaxWindowHeight> light{};
+};
+
+// The two blurs of the window at the cell's pixels, in Oklab; the kernel is
+// renormalised where it meets the screen's edge.
+void BlurCell(const Window& win, int x0, int y0, int cellHeight, std::array<Lab, kMaxCellPixels>& far,
+              std::array<Lab, kMaxCellPixels>& near) {
+  const int rows = cellHeight + 2 * kReach;
+  const auto blur = [&](const std::array<double, 2 * kReach + 1>& k, std::array<Lab, kMaxCellPixels>& to) {
+    std::array<Linear, size_t(kCellWidth) * kMaxWindowHeight> across{};
+    for (int wy = 0; wy < rows; ++wy) {
+      const int y = y0 - kReach + wy;
+      if (y < 0 || y >= kHeight) continue;
+      for (int cx = 0; cx < kCellWidth; ++cx) {
+        Linear sum;
+        double total = 0;
+        for (int i = -kReach; i <= kReach; ++i) {
+          const int x = x0 + cx + i;
+          if (x < 0 || x >= kWidth || k[size_t(i + kReach)] == 0) continue;
+          sum = Add(sum, Scale(win.light[size_t(wy * kWindowWidth + cx + kReach + i)], k[size_t(i + kReach)]));
+          total += k[size_t(i + kReach)];
+        }
+        across[size_t(wy * kCellWidth + cx)] = Scale(sum, 1 / total);
+      }
+    }
+    for (int cy = 0; cy < cellHeight; ++cy)
+      for (int cx = 0; cx < kCellWidth; ++cx) {
+        Linear sum;
+        double total = 0;
+        for (int i = -kReach; i <= kReach; ++i) {
+          const int y = y0 + cy + i;
+          if (y < 0 || y >= kHeight || k[size_t(i + kReach)] == 0) continue;
+          sum = Add(sum, Scale(across[size_t((cy + kReach + i) * kCellWidth + cx)], k[size_t(i + kReach)]));
+          total += k[size_t(i + kReach)];
+        }
+        to[size_t(cy * kCellWidth + cx)] = FastOklab(Scale(sum, 1 / total));
+      }
+  };
+  blur(kFar, far);
+  blur(kNear, near);
+}
+
+// The window with the picture everywhere but above the cell row, where the
+// screen is already decided.
+Window ContextOf(const Work& w, int x0, int y0, int cellHeight) {
+  Window win;
+  for (int wy = 0; wy < cellHeight + 2 * kReach; ++wy)
+    for (int wx = 0; wx < kWindowWidth; ++wx) {
+      const int x = x0 - kReach + wx, y = y0 - kReach + wy;
+      if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) continue;
+      const size_t at = size_t(y) * kWidth + size_t(x);
+      win.light[size_t(wy * kWindowWidth + wx)] = y < y0 ? w.shown[at] : w.target[at];
+    }
+  return win;
+}
 
 // One cell's inputs, fixed while its candidates are tried.
 struct CellTarget {
   int x0, y0;
-  std::array<Linear, kMaxCellPixels> want{};  // target plus the error it has received
-  std::array<Lab, kMaxCellPixels> wantLab{};
-  std::array<Lab, kMaxCellPixels> blurLab{};
+  std::array<Linear, kMaxCellPixels> want{};      // the picture plus the error the cell has received
+  std::array<Lab, kMaxCellPixels> far{}, near{};  // the picture as seen from the two distances
+  Window context;
 };
 
 CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
@@ -258,25 +309,33 @@ CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
   CellTarget t;
   t.x0 = column * kCellWidth;
   t.y0 = row * g.cellHeight;
+  Window picture;
+  for (int wy = 0; wy < g.cellHeight + 2 * kReach; ++wy)
+    for (int wx = 0; wx < kWindowWidth; ++wx) {
+      const int x = t.x0 - kReach + wx, y = t.y0 - kReach + wy;
+      if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
+        picture.light[size_t(wy * kWindowWidth + wx)] = w.target[size_t(y) * kWidth + size_t(x)];
+    }
+  BlurCell(picture, t.x0, t.y0, g.cellHeight, t.far, t.near);
   for (int y = 0; y < g.cellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x) {
       const size_t at = size_t(t.y0 + y) * kWidth + size_t(t.x0 + x);
-      const size_t i = size_t(y * kCellWidth + x);
-      t.want[i] = Clamped(Add(w.target[at], w.error[at]));
-      t.wantLab[i] = FastOklab(t.want[i]);
+      t.want[size_t(y * kCellWidth + x)] = Add(w.target[at], w.error[at]);
     }
-  const std::array<Linear, kMaxCellPixels> blurred = CellBlur(t.want, kCellWidth, g.cellHeight);
-  for (int i = 0; i < g.cellPixels(); ++i) t.blurLab[size_t(i)] = FastOklab(blurred[size_t(i)]);
+  t.context = ContextOf(w, t.x0, t.y0, g.cellHeight);
   return t;
 }
 
+double Distance(const Lab& x, const Lab& y) { return std::sqrt(SquaredDistance(x, y)); }
+
 // Dithers the cell with the candidate's colours, the error kept inside the
-// cell, and prices the result: the blurred picture's error, a share of the
-// pixels' own and the flicker.
+// cell, and prices the result as the eye sees it with its neighbours: the
+// colour difference at both distances, the flicker and the checkerboard's wish.
 double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
   const Geometry& g = s.geometry;
   const int n = g.cellPixels();
-  std::array<Linear, kMaxCellPixels> carried{}, shown{};
+  std::array<Linear, kMaxCellPixels> carried{};
+  Window win = t.context;
   const bool ordered = s.kernel.empty();
   const Linear spread = ordered ? Spread(s, c) : Linear{};
   double cost = 0;
@@ -286,11 +345,10 @@ double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
       const Linear v = Clamped(ordered ? Add(t.want[i], OrderedPush(s, spread, t.x0 + x, t.y0 + y))
                                        : Add(t.want[i], carried[i]));
       double pick = 0;
-      const int k = PickOption(s, c, FastOklab(v), t.x0 + x, t.y0 + y, pick);
+      const int k = PickOption(s, c, v, t.x0 + x, t.y0 + y, pick);
       const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
-      shown[i] = e.light;
-      cost += kSharpWeight * SquaredDistance(t.wantLab[i], e.lab) + s.flickerWeight * e.flicker -
-              s.phaseWeight * PhaseSign(t.x0 + x, t.y0 + y) * e.phase;
+      win.light[size_t((y + kReach) * kWindowWidth + x + kReach)] = e.light;
+      cost += s.flickerWeight * e.flicker - s.phaseWeight * PhaseSign(t.x0 + x, t.y0 + y) * e.phase;
       if (ordered) continue;
       const Linear err = Scale(Sub(v, e.light), s.strength);
       for (const DiffusionShare& share : s.kernel) {
@@ -300,24 +358,38 @@ double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
         to = Add(to, Scale(err, share.weight));
       }
     }
-  const std::array<Linear, kMaxCellPixels> blurred = CellBlur(shown, kCellWidth, g.cellHeight);
-  for (int i = 0; i < n; ++i) cost += SquaredDistance(FastOklab(blurred[size_t(i)]), t.blurLab[size_t(i)]);
+  std::array<Lab, kMaxCellPixels> far, near;
+  BlurCell(win, t.x0, t.y0, g.cellHeight, far, near);
+  for (int i = 0; i < n; ++i)
+    cost += Distance(far[size_t(i)], t.far[size_t(i)]) + kNearWeight * Distance(near[size_t(i)], t.near[size_t(i)]);
   return cost;
 }
 
-// The points a cell is priced at quickly: 2x2 means of an 8x8 cell, the pixels of an 8x1 one.
+// The points a cell is priced at quickly: 2x2 means of an 8x8 cell, the pixels
+// of an 8x1 one; in light and in Oklab, with a weight for errors in light that
+// grows towards black as the eye's sensitivity does (about Y^(-2/3) in lightness).
 constexpr int kMaxPoints = 16;
 
 struct Points {
   int count = 0;
+  std::array<Linear, kMaxPoints> light{};
   std::array<Lab, kMaxPoints> lab{};
+  std::array<double, kMaxPoints> weight{};
 };
+
+void AddPoint(Points& p, const Linear& light) {
+  const size_t i = size_t(p.count++);
+  p.light[i] = light;
+  p.lab[i] = FastOklab(light);
+  const double y = 0.2126 * light.r + 0.7152 * light.g + 0.0722 * light.b + 0.02;
+  const double c = Cbrt()(y);
+  p.weight[i] = 1 / (c * c * c * c);
+}
 
 Points PointsOf(const Geometry& g, const CellTarget& t) {
   Points p;
   if (g.cellHeight == 1) {
-    p.count = kCellWidth;
-    for (int i = 0; i < kCellWidth; ++i) p.lab[size_t(i)] = t.wantLab[size_t(i)];
+    for (int i = 0; i < kCellWidth; ++i) AddPoint(p, t.want[size_t(i)]);
     return p;
   }
   for (int by = 0; by < 4; ++by)
@@ -325,9 +397,25 @@ Points PointsOf(const Geometry& g, const CellTarget& t) {
       Linear sum;
       for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) sum = Add(sum, t.want[size_t((2 * by + y) * kCellWidth + 2 * bx + x)]);
-      p.lab[size_t(p.count++)] = FastOklab(Scale(sum, 0.25));
+      AddPoint(p, Scale(sum, 0.25));
     }
   return p;
+}
+
+// What a dither between two colours can show at a point: the weighted squared
+// distance in light to the nearest mix of them, and a share of the dither's
+// own noise (the variance of the mix, t (1 - t) |c1 - c0|^2).
+double SegmentPrice(const Points& p, const Linear& c0, const Linear& c1) {
+  const Linear span = Sub(c1, c0);
+  const double length = Dot(span, span);
+  double cost = 0;
+  for (int q = 0; q < p.count; ++q) {
+    const Linear from = Sub(p.light[size_t(q)], c0);
+    const double t = length > 0 ? std::clamp(Dot(from, span) / length, 0.0, 1.0) : 0;
+    const Linear off = Sub(from, Scale(span, t));
+    cost += p.weight[size_t(q)] * (Dot(off, off) + kNoiseShare * t * (1 - t) * length);
+  }
+  return cost;
 }
 
 struct Ranked {
@@ -363,15 +451,14 @@ Shortlist QuickPrices(const Settings& s, const Points& p) {
   const std::vector<std::array<uint8_t, 2>>& pairs = FramePairs();
   const int entries = int(s.entries.size());
   std::array<std::array<double, 256>, kMaxPoints> d;
-  for (int q = 0; q < p.count; ++q)
+  for (int q = 0; q < p.count && g.frames == 2; ++q)
     for (int e = 0; e < entries; ++e)
       d[size_t(q)][size_t(e)] =
           SquaredDistance(p.lab[size_t(q)], s.entries[size_t(e)].lab) + s.flickerWeight * s.entries[size_t(e)].flicker;
   Shortlist list;
   if (g.frames == 1) {
     for (const auto& pair : pairs) {
-      double cost = 0;
-      for (int q = 0; q < p.count; ++q) cost += std::min(d[size_t(q)][pair[0]], d[size_t(q)][pair[1]]);
+      const double cost = SegmentPrice(p, s.entries[pair[0]].light, s.entries[pair[1]].light);
       Candidate c;
       c.ink[0] = pair[0];
       c.paper[0] = pair[1];
@@ -447,10 +534,11 @@ void CommitRow(const Settings& s, Work& w, int row) {
       const Linear want = Add(w.target[at], w.error[at]);
       const Linear v = Clamped(ordered ? Add(want, OrderedPush(s, spreads[size_t(x / kCellWidth)], x, y)) : want);
       double cost = 0;
-      const int k = PickOption(s, c, FastOklab(v), x, y, cost);
+      const int k = PickOption(s, c, v, x, y, cost);
       w.option[at] = uint8_t(k);
+      w.shown[at] = s.entries[size_t(EntryOf(g, c, k))].light;
       if (ordered) continue;
-      const Linear err = Scale(Sub(v, s.entries[size_t(EntryOf(g, c, k))].light), s.strength);
+      const Linear err = Scale(Sub(v, w.shown[at]), s.strength);
       for (const DiffusionShare& share : s.kernel) {
         const int xx = x + share.dx, yy = y + share.dy;
         if (xx < 0 || xx >= kWidth || yy >= kHeight) continue;
@@ -464,6 +552,7 @@ Work WorkOf(const Bitmap& picture) {
   Work w;
   w.target.resize(size_t(kWidth) * kHeight);
   w.error.assign(w.target.size(), Linear{});
+  w.shown.assign(w.target.size(), Linear{});
   w.option.assign(w.target.size(), 0);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) w.target[size_t(y) * kWidth + size_t(x)] = ToLinear(picture.pixel(x, y));
@@ -512,11 +601,6 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
   const FineOptions& fine = options.fine;
   const std::span<const DiffusionShare> kernel = DiffusionKernel(fine.dither);
   const double strength = fine.strength / 100.0;
-  std::array<Entry, 8> corners;
-  for (int k = 0; k < 8; ++k) {
-    const Linear l{double(k & 1), double((k >> 1) & 1), double((k >> 2) & 1)};
-    corners[size_t(k)] = {l, FastOklab(l), 0, 0};
-  }
   Work w = WorkOf(picture);
   std::vector<ScreenCells> planes(3);
   for (ScreenCells& p : planes) p.ink.assign(size_t(kWidth) * kHeight, 0);
@@ -527,18 +611,11 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
       const Linear want = Add(w.target[at], w.error[at]);
       const double push = OrderedThreshold(fine.dither, x, y) * strength;
       const Linear v = Clamped(Add(want, {push, push, push}));
-      const Lab lab = FastOklab(v);
-      int best = 0;
-      double bestCost = std::numeric_limits<double>::infinity();
-      for (int k = 0; k < 8; ++k) {
-        const double d = SquaredDistance(lab, corners[size_t(k)].lab);
-        if (d < bestCost) {
-          bestCost = d;
-          best = k;
-        }
-      }
+      // The nearest corner in light: each channel on from half its light.
+      const int best = (v.r >= 0.5 ? 1 : 0) | (v.g >= 0.5 ? 2 : 0) | (v.b >= 0.5 ? 4 : 0);
       for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((best >> plane) & 1);
-      const Linear err = Scale(Sub(v, corners[size_t(best)].light), strength);
+      const Linear corner{double(best & 1), double((best >> 1) & 1), double((best >> 2) & 1)};
+      const Linear err = Scale(Sub(v, corner), strength);
       for (const DiffusionShare& share : kernel) {
         const int xx = x + share.dx, yy = y + share.dy;
         if (xx < 0 || xx >= kWidth || yy >= kHeight) continue;
