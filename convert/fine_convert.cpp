@@ -26,8 +26,9 @@ constexpr int kShortlist = 8;
 // Oklab's squared distance per unit of --flicker for a pixel whose frames
 // differ by the whole lightness range.
 constexpr double kFlickerScale = 0.0008;
-// What a blend costs per unit of its flicker when its brighter frame is not the
-// one the pixel's place in the checkerboard asks for.
+// What a blend costs per unit of its flicker when its brighter frame is not in
+// the frame the pixel's place in the checkerboard asks for: it decides which
+// frame gets which attribute of a cell.
 constexpr double kPhaseScale = 0.002;
 // How much of a two-colour dither's variance the quick price counts: the eye
 // blurs most of it away.
@@ -187,24 +188,24 @@ struct Work {
   std::vector<Candidate> cells;  // per cell
 };
 
-// What a pixel's options cost it: the squared distance in light (the space the
-// error is spread in, so the dither keeps the mean), flicker, and the
-// checkerboard's wish for the brighter frame.
-int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, int y, double& cost) {
+// The option nearest in light (the space the error is spread in, so the
+// dither keeps the mean), with flicker priced in; between options that show
+// the same blend, the one whose brighter frame the checkerboard asks for.
+int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, int y) {
   const int options = s.geometry.frames == 1 ? 2 : 4;
   int best = 0;
-  double bestCost = std::numeric_limits<double>::infinity();
+  double bestCost = std::numeric_limits<double>::infinity(), bestPhase = 0;
   const double sign = PhaseSign(x, y);
   for (int k = 0; k < options; ++k) {
     const Entry& e = s.entries[size_t(EntryOf(s.geometry, c, k))];
     const Linear off = Sub(v, e.light);
-    const double d = Dot(off, off) + s.flickerWeight * e.flicker - s.phaseWeight * sign * e.phase;
-    if (d < bestCost) {
+    const double d = Dot(off, off) + s.flickerWeight * e.flicker;
+    if (d < bestCost || (d == bestCost && sign * e.phase > bestPhase)) {
       bestCost = d;
+      bestPhase = sign * e.phase;
       best = k;
     }
   }
-  cost = bestCost;
   return best;
 }
 
@@ -344,8 +345,7 @@ double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
       const size_t i = size_t(y * kCellWidth + x);
       const Linear v = Clamped(ordered ? Add(t.want[i], OrderedPush(s, spread, t.x0 + x, t.y0 + y))
                                        : Add(t.want[i], carried[i]));
-      double pick = 0;
-      const int k = PickOption(s, c, v, t.x0 + x, t.y0 + y, pick);
+      const int k = PickOption(s, c, v, t.x0 + x, t.y0 + y);
       const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
       win.light[size_t((y + kReach) * kWindowWidth + x + kReach)] = e.light;
       cost += s.flickerWeight * e.flicker - s.phaseWeight * PhaseSign(t.x0 + x, t.y0 + y) * e.phase;
@@ -533,8 +533,7 @@ void CommitRow(const Settings& s, Work& w, int row) {
       const Candidate& c = w.cells[size_t(row * kByteColumns + x / kCellWidth)];
       const Linear want = Add(w.target[at], w.error[at]);
       const Linear v = Clamped(ordered ? Add(want, OrderedPush(s, spreads[size_t(x / kCellWidth)], x, y)) : want);
-      double cost = 0;
-      const int k = PickOption(s, c, v, x, y, cost);
+      const int k = PickOption(s, c, v, x, y);
       w.option[at] = uint8_t(k);
       w.shown[at] = s.entries[size_t(EntryOf(g, c, k))].light;
       if (ordered) continue;
