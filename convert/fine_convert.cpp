@@ -209,6 +209,14 @@ int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, in
   return best;
 }
 
+// Spreads a pixel's error at (x, y) by the kernel onto the pixels `at(x, y)`
+// gives (nullptr: one the error does not reach).
+template <typename At>
+void SpreadError(std::span<const DiffusionShare> kernel, int x, int y, const Linear& err, At at) {
+  for (const DiffusionShare& share : kernel)
+    if (Linear* to = at(x + share.dx, y + share.dy)) *to = Add(*to, Scale(err, share.weight));
+}
+
 // The ordered methods' push at (x, y) for a cell whose colours span `spread` per channel.
 Linear OrderedPush(const Settings& s, const Linear& spread, int x, int y) {
   return Scale(spread, OrderedThreshold(s.dither, x, y) * s.strength);
@@ -225,15 +233,13 @@ Linear Spread(const Settings& s, const Candidate& c) {
   return Sub(hi, lo);
 }
 
-// The eye at the two viewing distances the score uses: Gaussians of sigma 1
-// (taps exp(-i^2 / 2) to i = 2) and 0.5 (exp(-2 i^2) to i = 1), written out so
-// no library's exp decides a byte.
+// The eye at a viewing distance where a cell's pixels blur together: a
+// Gaussian of sigma 1, taps exp(-i^2 / 2) to i = 2, written out so no library's
+// exp decides a byte. (Pricing the close view, sigma 0.5, as well made both
+// views' scores worse on our photos.)
 constexpr int kReach = 2;
-constexpr std::array<double, 2 * kReach + 1> kFar = {0.1353352832366127, 0.6065306597126334, 1.0,
+constexpr std::array<double, 2 * kReach + 1> kEye = {0.1353352832366127, 0.6065306597126334, 1.0,
                                                      0.6065306597126334, 0.1353352832366127};
-constexpr std::array<double, 2 * kReach + 1> kNear = {0.0, 0.1353352832366127, 1.0, 0.1353352832366127, 0.0};
-// What the close view's error counts beside the far one's.
-constexpr double kNearWeight = 0.5;
 
 constexpr size_t kMaxCellPixels = 64;
 constexpr int kWindowWidth = kCellWidth + 2 * kReach;
@@ -244,43 +250,36 @@ struct Window {
   std::array<Linear, size_t(kWindowWidth) * kMaxWindowHeight> light{};
 };
 
-// The two blurs of the window at the cell's pixels, in Oklab; the kernel is
-// renormalised where it meets the screen's edge.
-void BlurCell(const Window& win, int x0, int y0, int cellHeight, std::array<Lab, kMaxCellPixels>& far,
-              std::array<Lab, kMaxCellPixels>& near) {
-  const int rows = cellHeight + 2 * kReach;
-  const auto blur = [&](const std::array<double, 2 * kReach + 1>& k, std::array<Lab, kMaxCellPixels>& to) {
-    std::array<Linear, size_t(kCellWidth) * kMaxWindowHeight> across{};
-    for (int wy = 0; wy < rows; ++wy) {
-      const int y = y0 - kReach + wy;
-      if (y < 0 || y >= kHeight) continue;
-      for (int cx = 0; cx < kCellWidth; ++cx) {
-        Linear sum;
-        double total = 0;
-        for (int i = -kReach; i <= kReach; ++i) {
-          const int x = x0 + cx + i;
-          if (x < 0 || x >= kWidth || k[size_t(i + kReach)] == 0) continue;
-          sum = Add(sum, Scale(win.light[size_t(wy * kWindowWidth + cx + kReach + i)], k[size_t(i + kReach)]));
-          total += k[size_t(i + kReach)];
-        }
-        across[size_t(wy * kCellWidth + cx)] = Scale(sum, 1 / total);
+// The window blurred as the eye sees it, at the cell's pixels, in Oklab; the
+// kernel is renormalised where it meets the screen's edge.
+std::array<Lab, kMaxCellPixels> BlurCell(const Window& win, int x0, int y0, int cellHeight) {
+  std::array<Linear, size_t(kCellWidth) * kMaxWindowHeight> across{};
+  for (int wy = 0; wy < cellHeight + 2 * kReach; ++wy) {
+    if (y0 - kReach + wy < 0 || y0 - kReach + wy >= kHeight) continue;
+    for (int cx = 0; cx < kCellWidth; ++cx) {
+      Linear sum;
+      double total = 0;
+      for (int i = -kReach; i <= kReach; ++i) {
+        if (x0 + cx + i < 0 || x0 + cx + i >= kWidth) continue;
+        sum = Add(sum, Scale(win.light[size_t(wy * kWindowWidth + cx + kReach + i)], kEye[size_t(i + kReach)]));
+        total += kEye[size_t(i + kReach)];
       }
+      across[size_t(wy * kCellWidth + cx)] = Scale(sum, 1 / total);
     }
-    for (int cy = 0; cy < cellHeight; ++cy)
-      for (int cx = 0; cx < kCellWidth; ++cx) {
-        Linear sum;
-        double total = 0;
-        for (int i = -kReach; i <= kReach; ++i) {
-          const int y = y0 + cy + i;
-          if (y < 0 || y >= kHeight || k[size_t(i + kReach)] == 0) continue;
-          sum = Add(sum, Scale(across[size_t((cy + kReach + i) * kCellWidth + cx)], k[size_t(i + kReach)]));
-          total += k[size_t(i + kReach)];
-        }
-        to[size_t(cy * kCellWidth + cx)] = FastOklab(Scale(sum, 1 / total));
+  }
+  std::array<Lab, kMaxCellPixels> seen{};
+  for (int cy = 0; cy < cellHeight; ++cy)
+    for (int cx = 0; cx < kCellWidth; ++cx) {
+      Linear sum;
+      double total = 0;
+      for (int i = -kReach; i <= kReach; ++i) {
+        if (y0 + cy + i < 0 || y0 + cy + i >= kHeight) continue;
+        sum = Add(sum, Scale(across[size_t((cy + kReach + i) * kCellWidth + cx)], kEye[size_t(i + kReach)]));
+        total += kEye[size_t(i + kReach)];
       }
-  };
-  blur(kFar, far);
-  blur(kNear, near);
+      seen[size_t(cy * kCellWidth + cx)] = FastOklab(Scale(sum, 1 / total));
+    }
+  return seen;
 }
 
 // The window with the picture everywhere but above the cell row, where the
@@ -301,7 +300,7 @@ Window ContextOf(const Work& w, int x0, int y0, int cellHeight) {
 struct CellTarget {
   int x0, y0;
   std::array<Linear, kMaxCellPixels> want{};      // the picture plus the error the cell has received
-  std::array<Lab, kMaxCellPixels> far{}, near{};  // the picture as seen from the two distances
+  std::array<Lab, kMaxCellPixels> seen{};    // the picture as the eye sees it
   Window context;
 };
 
@@ -317,7 +316,7 @@ CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
       if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
         picture.light[size_t(wy * kWindowWidth + wx)] = w.target[size_t(y) * kWidth + size_t(x)];
     }
-  BlurCell(picture, t.x0, t.y0, g.cellHeight, t.far, t.near);
+  t.seen = BlurCell(picture, t.x0, t.y0, g.cellHeight);
   for (int y = 0; y < g.cellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x) {
       const size_t at = size_t(t.y0 + y) * kWidth + size_t(t.x0 + x);
@@ -331,7 +330,7 @@ double Distance(const Lab& x, const Lab& y) { return std::sqrt(SquaredDistance(x
 
 // Dithers the cell with the candidate's colours, the error kept inside the
 // cell, and prices the result as the eye sees it with its neighbours: the
-// colour difference at both distances, the flicker and the checkerboard's wish.
+// colour difference, the flicker and the checkerboard's wish.
 double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
   const Geometry& g = s.geometry;
   const int n = g.cellPixels();
@@ -350,18 +349,12 @@ double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
       win.light[size_t((y + kReach) * kWindowWidth + x + kReach)] = e.light;
       cost += s.flickerWeight * e.flicker - s.phaseWeight * PhaseSign(t.x0 + x, t.y0 + y) * e.phase;
       if (ordered) continue;
-      const Linear err = Scale(Sub(v, e.light), s.strength);
-      for (const DiffusionShare& share : s.kernel) {
-        const int xx = x + share.dx, yy = y + share.dy;
-        if (xx < 0 || xx >= kCellWidth || yy >= g.cellHeight) continue;
-        Linear& to = carried[size_t(yy * kCellWidth + xx)];
-        to = Add(to, Scale(err, share.weight));
-      }
+      SpreadError(s.kernel, x, y, Scale(Sub(v, e.light), s.strength), [&](int xx, int yy) {
+        return xx >= 0 && xx < kCellWidth && yy < g.cellHeight ? &carried[size_t(yy * kCellWidth + xx)] : nullptr;
+      });
     }
-  std::array<Lab, kMaxCellPixels> far, near;
-  BlurCell(win, t.x0, t.y0, g.cellHeight, far, near);
-  for (int i = 0; i < n; ++i)
-    cost += Distance(far[size_t(i)], t.far[size_t(i)]) + kNearWeight * Distance(near[size_t(i)], t.near[size_t(i)]);
+  const std::array<Lab, kMaxCellPixels> seen = BlurCell(win, t.x0, t.y0, g.cellHeight);
+  for (int i = 0; i < n; ++i) cost += Distance(seen[size_t(i)], t.seen[size_t(i)]);
   return cost;
 }
 
@@ -519,6 +512,13 @@ Candidate ChooseCell(const Settings& s, const Work& w, int column, int row) {
   return best;
 }
 
+// The pixels of a whole-screen error buffer.
+auto OnScreen(std::vector<Linear>& error) {
+  return [&error](int x, int y) {
+    return x >= 0 && x < kWidth && y < kHeight ? &error[size_t(y) * kWidth + size_t(x)] : nullptr;
+  };
+}
+
 // Dithers a cell row with its chosen colours, pixel by pixel in raster order,
 // spreading each pixel's error over the picture (beyond the cells too).
 void CommitRow(const Settings& s, Work& w, int row) {
@@ -537,13 +537,7 @@ void CommitRow(const Settings& s, Work& w, int row) {
       w.option[at] = uint8_t(k);
       w.shown[at] = s.entries[size_t(EntryOf(g, c, k))].light;
       if (ordered) continue;
-      const Linear err = Scale(Sub(v, w.shown[at]), s.strength);
-      for (const DiffusionShare& share : s.kernel) {
-        const int xx = x + share.dx, yy = y + share.dy;
-        if (xx < 0 || xx >= kWidth || yy >= kHeight) continue;
-        Linear& to = w.error[size_t(yy) * kWidth + size_t(xx)];
-        to = Add(to, Scale(err, share.weight));
-      }
+      SpreadError(s.kernel, x, y, Scale(Sub(v, w.shown[at]), s.strength), OnScreen(w.error));
     }
 }
 
@@ -614,13 +608,7 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
       const int best = (v.r >= 0.5 ? 1 : 0) | (v.g >= 0.5 ? 2 : 0) | (v.b >= 0.5 ? 4 : 0);
       for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((best >> plane) & 1);
       const Linear corner{double(best & 1), double((best >> 1) & 1), double((best >> 2) & 1)};
-      const Linear err = Scale(Sub(v, corner), strength);
-      for (const DiffusionShare& share : kernel) {
-        const int xx = x + share.dx, yy = y + share.dy;
-        if (xx < 0 || xx >= kWidth || yy >= kHeight) continue;
-        Linear& to = w.error[size_t(yy) * kWidth + size_t(xx)];
-        to = Add(to, Scale(err, share.weight));
-      }
+      SpreadError(kernel, x, y, Scale(Sub(v, corner), strength), OnScreen(w.error));
     }
     if (options.progress) options.progress->setPosition(y + 1);
   }
