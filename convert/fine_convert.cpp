@@ -22,7 +22,11 @@ namespace {
 constexpr int kWidth = kScreenWidth, kHeight = kScreenHeight;
 constexpr int kCellWidth = 8;
 // Candidates dithered and priced in full in each cell, of those priced quickly.
+// The quick price of GigaScreen's four blends over 8x8 cells misleads most
+// often; more than 16 gained little on our photos, and Double MultiColor's
+// 8x1 cells gain little beyond 8.
 constexpr int kShortlist = 8;
+constexpr int kLongShortlist = 16;
 // Oklab's squared distance per unit of --flicker for a pixel whose frames
 // differ by the whole lightness range.
 constexpr double kFlickerScale = 0.0008;
@@ -416,23 +420,25 @@ struct Ranked {
   Candidate candidate;
 };
 
-// Keeps the kShortlist cheapest, the earlier first among equals.
+// Keeps the `size` cheapest (at most kLongShortlist), the earlier first among equals.
 class Shortlist {
  public:
+  explicit Shortlist(int size) : capacity_(size) {}
   void offer(double cost, const Candidate& c) {
-    if (size_ == kShortlist && !(cost < items_[size_ - 1].cost)) return;
-    int at = std::min(size_, kShortlist - 1);
+    if (size_ == capacity_ && !(cost < items_[size_t(size_ - 1)].cost)) return;
+    int at = std::min(size_, capacity_ - 1);
     while (at > 0 && cost < items_[size_t(at - 1)].cost) {
       items_[size_t(at)] = items_[size_t(at - 1)];
       --at;
     }
     items_[size_t(at)] = {cost, c};
-    size_ = std::min(size_ + 1, kShortlist);
+    size_ = std::min(size_ + 1, capacity_);
   }
   std::span<const Ranked> items() const { return {items_.data(), size_t(size_)}; }
 
  private:
-  std::array<Ranked, kShortlist> items_{};
+  std::array<Ranked, kLongShortlist> items_{};
+  int capacity_;
   int size_ = 0;
 };
 
@@ -448,7 +454,7 @@ Shortlist QuickPrices(const Settings& s, const Points& p) {
     for (int e = 0; e < entries; ++e)
       d[size_t(q)][size_t(e)] =
           SquaredDistance(p.lab[size_t(q)], s.entries[size_t(e)].lab) + s.flickerWeight * s.entries[size_t(e)].flicker;
-  Shortlist list;
+  Shortlist list(g.frames == 2 && g.cellHeight == 8 ? kLongShortlist : kShortlist);
   if (g.frames == 1) {
     for (const auto& pair : pairs) {
       const double cost = SegmentPrice(p, s.entries[pair[0]].light, s.entries[pair[1]].light);
