@@ -105,7 +105,7 @@ Bitmap Picture(const ScoreArgs& a) {
 }  // namespace
 
 std::string ScoreHelp() {
-  return std::string(kScoreUsage) + kBlendHelp + kFramingHelp + kScoreMoreUsage + kCommonHelp;
+  return std::string(kScoreUsage) + kScreenFormatHelp + kBlendHelp + kFramingHelp + kScoreMoreUsage + kCommonHelp;
 }
 
 int RunScore(Args& args) {
