@@ -1,0 +1,75 @@
+// The fine method in every mode on the two photo-like pictures, as the window's
+// Live and the command line run it, on one thread, on four and on every core;
+// and the score of a screen, which the view window works out after each one.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "convert/convert.h"
+#include "convert/screen_score.h"
+#include "screen/screen_mode.h"
+#include "tests/convert/photo_pictures.h"
+
+namespace tavlin {
+namespace {
+
+const Bitmap& Photo(int which) {
+  static const Bitmap portrait = PortraitPicture();
+  static const Bitmap stillLife = StillLifePicture();
+  return which == 0 ? portrait : stillLife;
+}
+
+ConvertOptions Fine(int threads) {
+  ConvertOptions options;
+  options.method = ConvertMethod::Fine;
+  options.threads = threads;
+  return options;
+}
+
+void BM_ConvertFine(benchmark::State& state) {
+  const ScreenMode mode = ScreenMode(state.range(0));
+  const Bitmap& picture = Photo(int(state.range(1)));
+  const int threads = int(state.range(2));
+  const ConvertOptions options = Fine(threads);
+  for (auto _ : state) benchmark::DoNotOptimize(Convert(mode, picture, options).list.Data.data());
+  state.SetLabel(std::string(ModeInfo(mode).name) + (state.range(1) == 0 ? ", portrait, " : ", still life, ") +
+                 (threads == 0 ? "every core" : std::to_string(threads) + (threads == 1 ? " thread" : " threads")));
+}
+
+void BM_ScoreScreen(benchmark::State& state) {
+  const ScreenMode mode = ScreenMode(state.range(0));
+  const Bitmap& picture = Photo(0);
+  const tbytelist screen = Convert(mode, picture, Fine(0)).list;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ScoreScreen(picture, mode, screen, TavlinPalette(), BlendModel::Light).errors.data());
+  state.SetLabel(std::string(ModeInfo(mode).name));
+}
+
+// The least of several runs: the machine is shared, and only slowdowns vary.
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_ConvertFine)
+    ->ArgNames({"mode", "photo", "threads"})
+    ->ArgsProduct({{int(ScreenMode::Normal), int(ScreenMode::MultiColor), int(ScreenMode::GigaScreen),
+                    int(ScreenMode::DoubleMultiColor), int(ScreenMode::ThreeColor)},
+                   {0, 1},
+                   {1, 4, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ComputeStatistics("min", Least)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_ScoreScreen)
+    ->ArgNames({"mode"})
+    ->Arg(int(ScreenMode::Normal))
+    ->Arg(int(ScreenMode::GigaScreen))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Least)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace tavlin
