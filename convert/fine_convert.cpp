@@ -578,7 +578,11 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
   Work w = WorkOf(picture);
   const int rows = s.geometry.cellRows();
   w.cells.resize(size_t(rows) * kByteColumns);
-  WorkerPool pool(options.threads, kByteColumns);
+  // A MultiColor line's 32 cells are little work for one batch: beyond four
+  // threads the waiting between batches costs more than they save.
+  const int threads = s.geometry.cellHeight == 1 ? (options.threads == 0 ? 4 : std::min(options.threads, 4))
+                                                 : options.threads;
+  WorkerPool pool(threads, kByteColumns);
   if (options.progress) options.progress->setRange(0, rows);
   for (int row = 0; row < rows; ++row) {
     CheckGoOn(options.progress);
