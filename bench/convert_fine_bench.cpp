@@ -3,23 +3,19 @@
 // and the score of a screen, which the view window works out after each one.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "convert/convert.h"
 #include "convert/screen_score.h"
 #include "screen/screen_mode.h"
-#include "tests/convert/photo_pictures.h"
+#include "bench/photos.h"
 
 namespace tavlin {
 namespace {
 
-const Bitmap& Photo(int which) {
-  static const Bitmap portrait = PortraitPicture();
-  static const Bitmap stillLife = StillLifePicture();
-  return which == 0 ? portrait : stillLife;
-}
+using bench::Least;
+using bench::Photo;
 
 ConvertOptions Fine(int threads) {
   ConvertOptions options;
@@ -34,8 +30,7 @@ void BM_ConvertFine(benchmark::State& state) {
   const int threads = int(state.range(2));
   const ConvertOptions options = Fine(threads);
   for (auto _ : state) benchmark::DoNotOptimize(Convert(mode, picture, options).list.Data.data());
-  state.SetLabel(std::string(ModeInfo(mode).name) + (state.range(1) == 0 ? ", portrait, " : ", still life, ") +
-                 (threads == 0 ? "every core" : std::to_string(threads) + (threads == 1 ? " thread" : " threads")));
+  state.SetLabel(bench::PhotoLabel(mode, int(state.range(1)), threads));
 }
 
 void BM_ScoreScreen(benchmark::State& state) {
@@ -46,9 +41,6 @@ void BM_ScoreScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(ScoreScreen(picture, mode, screen, TavlinPalette(), BlendModel::Light).errors.data());
   state.SetLabel(std::string(ModeInfo(mode).name));
 }
-
-// The least of several runs: the machine is shared, and only slowdowns vary.
-double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 BENCHMARK(BM_ConvertFine)
     ->ArgNames({"mode", "photo", "threads"})

@@ -48,15 +48,7 @@ Linear ToLinear(ColorRef colour) {
   return {t[colour.red()], t[colour.green()], t[colour.blue()]};
 }
 
-Lab ToOklab(const Linear& c) {
-  const double r = Clamp01(c.r), g = Clamp01(c.g), b = Clamp01(c.b);
-  const double l = CubeRoot(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-  const double m = CubeRoot(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-  const double s = CubeRoot(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-          1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-          0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
-}
+Lab ToOklab(const Linear& colour) { return OklabWith(colour, CubeRoot); }
 
 Lab ToCieLab(const Linear& c) {
   const double r = Clamp01(c.r), g = Clamp01(c.g), b = Clamp01(c.b);

@@ -27,8 +27,10 @@ constexpr int kCellWidth = 8;
 // 8x1 cells gain little beyond 8.
 constexpr int kShortlist = 8;
 constexpr int kLongShortlist = 16;
-// Oklab's squared distance per unit of --flicker for a pixel whose frames
-// differ by the whole lightness range.
+// What a pixel costs per unit of --flicker when its two frames differ by the
+// whole Oklab lightness range (the cost goes with the difference squared),
+// beside squared distances in light when it is chosen and beside Oklab
+// distances when its cell is priced.
 constexpr double kFlickerScale = 0.0008;
 // What a blend costs per unit of its flicker when its brighter frame is not in
 // the frame the pixel's place in the checkerboard asks for: it decides which
@@ -70,13 +72,7 @@ double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 // ToOklab (convert/colour_science.h) through the table.
 Lab FastOklab(const Linear& c) {
   const FastCubeRoot& cbrt = Cbrt();
-  const double r = Clamp01(c.r), g = Clamp01(c.g), b = Clamp01(c.b);
-  const double l = cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-  const double m = cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-  const double s = cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-          1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-          0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+  return OklabWith(c, [&cbrt](double x) { return cbrt(x); });
 }
 
 Linear Add(const Linear& x, const Linear& y) { return {x.r + y.r, x.g + y.g, x.b + y.b}; }
