@@ -23,6 +23,21 @@ QAction* AddAction(QMenu* menu, TfrmMain& window, const QString& text, const QLi
   return action;
 }
 
+// Checkable items, one per value, of which the window's current one is checked
+// and stays so as `changed` reports a new one.
+template <typename Value, size_t N>
+void AddChoices(QMenu* menu, TfrmMain& w, const std::pair<Value, QString> (&choices)[N], Value current,
+                void (TfrmMain::*choose)(Value), void (TfrmMain::*changed)(Value)) {
+  auto* group = new QActionGroup(menu);
+  for (const auto& [value, text] : choices) {
+    QAction* action = AddAction(menu, w, text, {}, [&w, choose, v = value] { (w.*choose)(v); });
+    action->setCheckable(true);
+    action->setChecked(current == value);
+    group->addAction(action);
+    QObject::connect(&w, changed, action, [action, v = value](Value now) { action->setChecked(now == v); });
+  }
+}
+
 }  // namespace
 
 MainMenu CreateMainMenu(TfrmMain& w) {
@@ -36,22 +51,21 @@ MainMenu CreateMainMenu(TfrmMain& w) {
   AddAction(menu, w, TfrmMain::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TfrmMain::resetSliders);
   AddAction(menu, w, TfrmMain::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
 
-  QMenu* framings = menu->addMenu(TfrmMain::tr("Framing"));
-  auto* group = new QActionGroup(framings);
-  const std::pair<Framing, QString> choices[] = {
+  const std::pair<Framing, QString> framings[] = {
       {Framing::Width, TfrmMain::tr("256 pixels wide, centred")},
       {Framing::Whole, TfrmMain::tr("Whole picture")},
       {Framing::Fill, TfrmMain::tr("Fill (drag the picture to choose the part shown)")},
   };
-  for (const auto& [framing, text] : choices) {
-    QAction* action = AddAction(framings, w, text, {}, [&w, f = framing] { w.setFraming(f); });
-    action->setCheckable(true);
-    action->setChecked(w.framing() == framing);
-    group->addAction(action);
-    QObject::connect(&w, &TfrmMain::framingChanged, action, [action, f = framing](Framing now) {
-      action->setChecked(now == f);
-    });
-  }
+  AddChoices(menu->addMenu(TfrmMain::tr("Framing")), w, framings, w.framing(), &TfrmMain::setFraming,
+             &TfrmMain::framingChanged);
+
+  QMenu* methods = menu->addMenu(TfrmMain::tr("Method"));
+  methods->setObjectName(QStringLiteral("mnuMethod"));
+  const std::pair<ConvertMethod, QString> methodChoices[] = {
+      {ConvertMethod::Classic, TfrmMain::tr("Classic")},
+      {ConvertMethod::Fine, TfrmMain::tr("Fine (closest to the picture, slower)")},
+  };
+  AddChoices(methods, w, methodChoices, w.method(), &TfrmMain::setMethod, &TfrmMain::methodChanged);
 
   QMenu* pages = menu->addMenu(TfrmMain::tr("Page"));
   for (const ScreenModeInfo& info : AllScreenModes()) {

@@ -414,7 +414,9 @@ void TfrmMain::openView(ScreenMode mode) {
 }
 
 void TfrmMain::updateView(ScreenMode mode) {
-  if (ViewWindow* view = views_[size_t(mode)]) view->showScreen(*page(mode).list);
+  const Page& pg = page(mode);
+  if (ViewWindow* view = views_[size_t(mode)])
+    view->showScreen(*pg.list, pg.converted ? std::optional(pg.basis.method) : std::nullopt);
 }
 
 void TfrmMain::updateViewPictures() {
@@ -457,7 +459,7 @@ TfrmMain::Inputs TfrmMain::inputs(ScreenMode mode) const {
   if (mode == ScreenMode::ThreeColor) option = DitherMode3C;
   if (const TopPriorityTraits* topPriority = Traits(mode).topPriority)
     option = (this->*topPriority->slider.member)->value();
-  return {pictureNumber_, sliders_, option};
+  return {pictureNumber_, sliders_, option, method_};
 }
 
 bool TfrmMain::stale(ScreenMode mode) const {
@@ -619,6 +621,14 @@ void TfrmMain::setFraming(Framing framing) {
   reframe();
 }
 
+void TfrmMain::setMethod(ConvertMethod method) {
+  if (method == method_) return;
+  method_ = method;
+  emit methodChanged(method);
+  updateStaleMarks();
+  follow();
+}
+
 void TfrmMain::dragPicture(QPoint delta) {
   if (framing_.framing != Framing::Fill || !fitSource_) return;
   const Placement now = PlacePicture(fitSource_->width(), fitSource_->height(), framing_);
@@ -701,6 +711,7 @@ void TfrmMain::convertPage(ScreenMode mode) {
     options.topPriority = &(this->*topPriority->factor);
   options.ditherMode = DitherMode(DitherMode3C);
   options.screenDepth = ScreenDepth;
+  options.method = method_;
   // Converters that set no range of their own report lines of 0..192.
   pgBar->setRange(0, kPictureHeight);
   pgBar->setPosition(0);

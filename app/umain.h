@@ -83,6 +83,9 @@ class TfrmMain : public QWidget {
   // dragging the picture box (dragPicture), and starts centred.
   Framing framing() const { return framing_.framing; }
   void setFraming(Framing framing);
+  // How Convert and Live convert: the classic converters or the fine method.
+  ConvertMethod method() const { return method_; }
+  void setMethod(ConvertMethod method);
   void dragPicture(QPoint delta);
 
   // The page shown, and what the keyboard and the menu do on it.
@@ -187,6 +190,7 @@ class TfrmMain : public QWidget {
 
  signals:
   void framingChanged(tavlin::Framing framing);
+  void methodChanged(tavlin::ConvertMethod method);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -201,6 +205,7 @@ class TfrmMain : public QWidget {
     unsigned picture;                            // which loaded picture; 0 the sample
     std::optional<std::array<int, 8>> sliders;  // none: the picture as loaded
     int option;                                  // the dither method or the Top Priority value
+    ConvertMethod method;
     bool operator==(const Inputs&) const = default;
   };
   Inputs inputs(ScreenMode mode) const;
@@ -278,6 +283,7 @@ class TfrmMain : public QWidget {
   QString pictureName_;  // the loaded picture's base name; empty for the sample
   std::shared_ptr<const FitSource> fitSource_;  // the loaded picture; none for the sample
   FitOptions framing_;
+  ConvertMethod method_ = ConvertMethod::Classic;
   QMenu* menu_;
   QAction* saveAction_;
   unsigned pictureNumber_ = 0;

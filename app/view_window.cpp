@@ -141,6 +141,9 @@ void ViewWindow::buildControls() {
   paletteBox->setToolTip(tr("The colours the sixteen Spectrum colours are shown in"));
   flickerBox = new QCheckBox(tr("Flicker"), this);
   flickerBox->setToolTip(tr("Shows the frames in turn, 50 a second, as a Spectrum does"));
+  heatMapBox = new QCheckBox(tr("Error map"), this);
+  heatMapBox->setToolTip(tr("Shows how far each pixel is from the working picture as the eye sees it: "
+                            "black none, through red and yellow to white"));
   exportButton = new QPushButton(tr("Export PNG…"), this);
   exportButton->setToolTip(tr("Saves the picture as shown, at this zoom, without the grid"));
 
@@ -151,6 +154,8 @@ void ViewWindow::buildControls() {
   scrollArea->setWidget(canvas);
   noteLabel = new QLabel(this);
   noteLabel->setWordWrap(true);
+  scoreLabel = new QLabel(this);
+  scoreLabel->setWordWrap(true);
 
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(tr("Zoom"), this));
@@ -167,14 +172,17 @@ void ViewWindow::buildControls() {
   second->addWidget(new QLabel(tr("Palette"), this));
   second->addWidget(paletteBox);
   second->addWidget(flickerBox);
+  second->addWidget(heatMapBox);
   second->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(second);
   layout->addWidget(scrollArea, 1);
   layout->addWidget(noteLabel);
+  layout->addWidget(scoreLabel);
 
   connect(zoomBox, &QComboBox::currentIndexChanged, this, &ViewWindow::zoomChanged);
+  connect(heatMapBox, &QCheckBox::toggled, this, &ViewWindow::refresh);
   connect(gridBox, &QCheckBox::toggled, this, [this](bool on) {
     settings_.setValue(kGridKey, on);
     updateZoom();
@@ -232,14 +240,38 @@ void ViewWindow::restoreSettings() {
   paletteBox->setCurrentIndex(paletteIndex_);
 }
 
-void ViewWindow::showScreen(const tbytelist& bytes) {
+void ViewWindow::showScreen(const tbytelist& bytes, std::optional<ConvertMethod> method) {
   frames_ = DecodeFrames(mode_, bytes);
+  bytes_ = bytes;
+  method_ = method;
+  updateScore();
   refresh();
 }
 
 void ViewWindow::showWorkingPicture(const Bitmap& picture) {
   working_ = picture;
-  if (!showingResult()) refresh();
+  updateScore();
+  if (!showingResult() || heatMapBox->isChecked()) refresh();
+}
+
+void ViewWindow::updateScore() {
+  score_.reset();
+  const QString madeBy = !method_                              ? tr("Loaded from a file.")
+                         : *method_ == ConvertMethod::Fine ? tr("Made by the fine method.")
+                                                               : tr("Made by the classic method.");
+  if (frames_.empty() || working_.width() != 256 || working_.height() != 192) {
+    scoreLabel->setText(frames_.empty() ? QString() : madeBy);
+    return;
+  }
+  score_ = ScoreScreen(working_, mode_, bytes_, palette(), BlendModel::Light);
+  QString text = tr("%1 Against the working picture, mean CIEDE2000 %2 close up and %3 from further off "
+                    "(95th percentile %4)")
+                     .arg(madeBy)
+                     .arg(score_->distances[0].mean, 0, 'f', 2)
+                     .arg(score_->distances[1].mean, 0, 'f', 2)
+                     .arg(score_->distances[1].p95, 0, 'f', 2);
+  if (score_->flicker) text += tr("; flicker %1").arg(*score_->flicker, 0, 'f', 2);
+  scoreLabel->setText(text + u'.');
 }
 
 bool ViewWindow::showingResult() const { return resultButton->isChecked(); }
@@ -273,6 +305,7 @@ void ViewWindow::paletteChosen(int index) {
   if (index < int(palettes_.size())) {
     paletteIndex_ = index;
     settings_.setValue(kPaletteKey, Str(palette().name));
+    updateScore();
     refresh();
     return;
   }
@@ -292,6 +325,7 @@ void ViewWindow::paletteChosen(int index) {
   }
   const QSignalBlocker block(paletteBox);
   paletteBox->setCurrentIndex(paletteIndex_);
+  updateScore();
   refresh();
 }
 
@@ -338,9 +372,12 @@ void ViewWindow::refresh() {
     for (int f = 1; f <= int(frames_.size()); ++f)
       flickerFrames_[size_t(f - 1)] = RenderFrames(mode_, frames_, {RenderKind::Frame, f}, palette());
     canvas->setPicture(flickerFrames_[flickerIndex_]);
+  } else if (result && heatMapBox->isChecked() && score_) {
+    canvas->setPicture(ErrorHeatMap(*score_));
   } else {
     canvas->setPicture(result ? rendered_ : working_);
   }
+  heatMapBox->setEnabled(result && flickerFrames_.empty() && score_);
   rendererBox->setEnabled(result && flickerFrames_.empty());
   paletteBox->setEnabled(result);
   flickerBox->setEnabled(result && frames_.size() > 1);

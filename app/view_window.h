@@ -5,8 +5,11 @@
 // shows. The main window keeps it up to date with the page.
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
+#include "convert/fine_options.h"
+#include "convert/screen_score.h"
 #include "screen/bitmap.h"
 #include "screen/display_palette.h"
 #include "screen/frame.h"
@@ -42,8 +45,9 @@ class ViewWindow : public QWidget {
   ViewWindow(ScreenMode mode, Dialogs& dialogs, Settings& settings, QWidget* parent = nullptr);
 
   ScreenMode mode() const { return mode_; }
-  // The page's bytes and the working picture; each shows at once.
-  void showScreen(const tbytelist& bytes);
+  // The page's bytes and the working picture; each shows at once. `method`
+  // made the screen; none for a screen loaded from a file.
+  void showScreen(const tbytelist& bytes, std::optional<ConvertMethod> method = std::nullopt);
   void showWorkingPicture(const Bitmap& picture);
 
   // The zoom in use: the chosen one, or the whole factor that fits.
@@ -61,8 +65,10 @@ class ViewWindow : public QWidget {
   QComboBox* rendererBox;
   QComboBox* paletteBox;      // built-in palettes, loaded files, "Palette file…"
   QCheckBox* flickerBox;
+  QCheckBox* heatMapBox;      // the score's error map in place of the screen
   QPushButton* exportButton;
   QLabel* noteLabel;
+  QLabel* scoreLabel;         // which method made the page, and its score against the working picture
   QScrollArea* scrollArea;
   ViewCanvas* canvas;
 
@@ -87,11 +93,16 @@ class ViewWindow : public QWidget {
   void refresh();
   void updateZoom();
   void updateNote();
+  // Scores the screen against the working picture under the palette.
+  void updateScore();
 
   ScreenMode mode_;
   Dialogs& dialogs_;
   Settings& settings_;
   std::vector<Frame> frames_;
+  tbytelist bytes_;
+  std::optional<ConvertMethod> method_;
+  std::optional<ScreenScore> score_;
   Bitmap working_;
   Bitmap rendered_;                    // the chosen renderer's picture
   std::vector<Bitmap> flickerFrames_;  // each frame alone, for flickering

@@ -18,6 +18,7 @@ const QString kPosition = QStringLiteral("window/position");
 const QString kPage = QStringLiteral("window/page");
 const QString kDither = QStringLiteral("3color/dither");
 const QString kFraming = QStringLiteral("picture/framing");
+const QString kMethod = QStringLiteral("convert/method");
 
 // Keeps the window's position whenever it moves.
 class PositionKeeper : public QObject {
@@ -75,6 +76,11 @@ void RememberWindowState(TfrmMain& w, Settings& settings) {
   w.setFraming(Framing(settings.integer(kFraming, int(w.framing()), int(Framing::Width), int(Framing::Fill))));
   QObject::connect(&w, &TfrmMain::framingChanged, &w,
                    [&settings](Framing framing) { settings.setValue(kFraming, int(framing)); });
+
+  w.setMethod(ConvertMethod(
+      settings.integer(kMethod, int(w.method()), int(ConvertMethod::Classic), int(ConvertMethod::Fine))));
+  QObject::connect(&w, &TfrmMain::methodChanged, &w,
+                   [&settings](ConvertMethod method) { settings.setValue(kMethod, int(method)); });
 
   // The values are set quietly and the handlers run once after, so the picture
   // is adjusted (and with Live on, converted) once rather than per slider.

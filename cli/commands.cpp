@@ -11,6 +11,7 @@ constexpr Command kCommands[] = {
     {"fit", "fit a picture to 256x192 and write it as PNG", FitHelp, RunFit},
     {"formats", "list the picture file extensions that can be loaded", FormatsHelp, RunFormats},
     {"list", "list the files on a TR-DOS disk image (.trd, .scl)", ListHelp, RunList},
+    {"score", "say how close a screen file looks to the picture it was made from", ScoreHelp, RunScore},
 };
 
 }  // namespace

@@ -28,5 +28,7 @@ std::string FormatsHelp();
 int RunFormats(Args& args);
 std::string ListHelp();
 int RunList(Args& args);
+std::string ScoreHelp();
+int RunScore(Args& args);
 
 }  // namespace tavlin::cli

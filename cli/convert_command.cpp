@@ -12,6 +12,7 @@
 #include "cli/framing_options.h"
 #include "cli/input_picture.h"
 #include "cli/load_warnings.h"
+#include "cli/method_options.h"
 #include "cli/mode_option.h"
 #include "cli/no_clobber.h"
 #include "cli/output_check.h"
@@ -74,6 +75,9 @@ constexpr const char* kConvertUsage =
     "                    the Next's default palette), write them to FILE as .nxp and\n"
     "                    before the pixels in OUTPUT\n";
 
+constexpr const char* kFinePaletteHelp =
+    "With --method fine, --palette (below) also sets the colours converted for.\n";
+
 constexpr const char* kConvertMoreUsage =
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
     "  --timings         print the time of every step on standard error; setup:\n"
@@ -89,11 +93,19 @@ struct ConvertArgs {
   bool sample = false;
   bool recursive = false;
   bool forceExtension = false;
-  bool topGiven = false, ditherGiven = false;
+  bool topGiven = false;
   std::string preview;
   std::vector<std::string> positional;
   BatchSettings batch;
 };
+
+// Whether the preview options ask for a preview: under --method fine, --palette
+// alone sets the colours converted for.
+bool DrawsPreview(const ConvertSettings& s) {
+  const PreviewOptions& p = s.preview;
+  const bool paletteOnly = p.rendering == Rendering{} && p.scale == 1 && !p.frames;
+  return p.given && !(s.method.method == ConvertMethod::Fine && paletteOnly);
+}
 
 void ChooseFileType(ConvertArgs& a, bool hobeta) {
   if (a.hobeta && *a.hobeta != hobeta) throw UsageError("--hobeta and --raw exclude each other");
@@ -105,7 +117,7 @@ ConvertArgs Parse(Args& args) {
   ConvertSettings& s = a.settings;
   while (!args.done()) {
     if (args.common() || TakeAdjustmentOption(args, s.adjustments) || TakeFramingOption(args, s.framing) ||
-        TakeExportOption(args, s.exporting) || TakePreviewOption(args, s.preview))
+        TakeExportOption(args, s.exporting) || TakePreviewOption(args, s.preview) || TakeMethodOption(args, s.method))
       continue;
     if (auto v = args.value("--mode", "-m")) {
       a.mode = ParseModeOption(*v);
@@ -143,9 +155,6 @@ ConvertArgs Parse(Args& args) {
       a.topGiven = true;
     } else if (auto v = args.value("--palette-out")) {
       s.paletteOut = *v;
-    } else if (auto v = args.value("--dither")) {
-      s.dither = ParseDitherMode(*v);
-      a.ditherGiven = true;
     } else if (auto v = args.value("--depth")) {
       s.depth = ParseDepth(*v);
     } else if (auto v = args.value("--threads")) {
@@ -155,6 +164,7 @@ ConvertArgs Parse(Args& args) {
     }
   }
   a.batch.timings = a.batch.timings || TheConsole().verbose();
+  ResolveMethodOptions(s.method, s.dither);
   CheckFraming(s.framing);
   if (s.asIs && (s.framing.framing != Framing::Width || s.framing.offset))
     throw UsageError("--as-is uses the picture without fitting; it takes no --framing");
@@ -163,8 +173,13 @@ ConvertArgs Parse(Args& args) {
 
 // --top and --dither steer one kind of converter each.
 void CheckModeOptions(const ConvertArgs& a, ScreenMode mode) {
+  const bool fine = a.settings.method.method == ConvertMethod::Fine;
+  if (fine && (mode == ScreenMode::UlaPlus || mode == ScreenMode::Layer2))
+    throw UsageError("--method fine converts ns, mc, gs, mcx and 3c; " + std::string(ModeInfo(mode).title) +
+                     " has its own converter only");
+  if (a.topGiven && fine) throw UsageError("--top sets the classic method's Top Priority: it goes with --method classic");
   if (a.topGiven) CheckOptionApplies("--top", mode, {ScreenMode::MultiColor, ScreenMode::DoubleMultiColor});
-  if (a.ditherGiven) CheckOptionApplies("--dither", mode, {ScreenMode::ThreeColor});
+  if (a.settings.method.dither && !fine) CheckOptionApplies("--dither", mode, {ScreenMode::ThreeColor, ScreenMode::Layer2});
 }
 
 // A screen under another mode's extension would load as that mode.
@@ -218,7 +233,7 @@ int RunSingle(ConvertArgs& a) {
   a.settings.mode = *a.mode;
   if (!a.settings.paletteOut.empty() && a.settings.mode != ScreenMode::Layer2)
     throw UsageError("--palette-out chooses a Layer 2 palette: it goes with --mode layer2");
-  if (a.settings.preview.given && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
+  if (DrawsPreview(a.settings) && a.preview.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.preview);
   std::vector<std::string> outputs = PreviewPaths(a.settings.mode, a.preview, a.settings.preview);
   const std::vector<std::string> written =
@@ -248,7 +263,7 @@ int RunFolder(ConvertArgs& a) {
   if (e.split || e.layout || !e.label.empty() || !a.settings.paletteOut.empty())
     throw UsageError("--split, --label, --layout and --palette-out go with a single OUTPUT");
   a.settings.mode = *a.mode;
-  if (a.settings.preview.given && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
+  if (DrawsPreview(a.settings) && a.batch.previewDir.empty()) throw UsageError(kPreviewOptionsAlone);
   CheckPreviewOptions(a.settings.preview, a.settings.mode, a.batch.previewDir);
   a.settings.hobeta = a.hobeta.value_or(false);
   a.batch.inputs = CollectInputs(a.positional, a.recursive);
@@ -265,8 +280,9 @@ int RunFolder(ConvertArgs& a) {
 }  // namespace
 
 std::string ConvertHelp() {
-  return std::string(kConvertUsage) + kFramingHelp + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
+  return std::string(kConvertUsage) + kMethodOptionsHelp + kBlendHelp + kFramingHelp + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
          "How --preview and --preview-dir draw the preview (without these, as the page shows it):\n" +
+         kFinePaletteHelp +
          kPreviewOptionsHelp + kExportOptionsHelp + kCommonHelp;
 }
 

@@ -71,6 +71,9 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
   options.ditherMode = s.dither;
   options.screenDepth = s.depth;
   options.choosePalette = !s.paletteOut.empty();
+  options.method = s.method.method;
+  options.fine = s.method.fine;
+  options.fine.palette = s.preview.chosenPalette();
   timings.stepIfDone("setup", [&] { return PrepareConversion(s.mode, threads); });
   const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
   StopIfInterrupted();

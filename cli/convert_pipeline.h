@@ -6,6 +6,7 @@
 
 #include "cli/buffer_options.h"
 #include "cli/load_warnings.h"
+#include "cli/method_options.h"
 #include "cli/preview_options.h"
 #include "cli/timings.h"
 #include "convert/convert_options.h"
@@ -25,6 +26,7 @@ struct ConvertSettings {
   int top = 75;
   int depth = kDefaultDepth;  // bits per pixel of the pixel buffers
   DitherMode dither = DitherMode::Stucki;
+  MethodOptions method;  // --method and the fine method's options
   std::optional<Adjustments> adjustments;
   std::string inputFormat;  // for standard input: the picture's extension; empty: its signature decides
   PreviewOptions preview;  // how a preview is drawn

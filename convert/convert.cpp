@@ -11,6 +11,7 @@
 #include "convert/convert_mcx.h"
 #include "convert/convert_ns.h"
 #include "convert/convert_ulaplus.h"
+#include "convert/fine_convert.h"
 #include "convert/pair_table.h"
 #include "convert/target_catalogue.h"
 #include "convert/thread_reserve.h"
@@ -32,6 +33,7 @@ bool BuildTwoScreenTables() {
 }  // namespace
 
 ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
+  if (options.method == ConvertMethod::Fine) return ConvertFine(mode, picture, options);
   switch (mode) {
     case ScreenMode::ThreeColor:
       return Convert3C(picture, options);

@@ -2,6 +2,7 @@
 // What every converter takes and hands back.
 #include <atomic>
 
+#include "convert/fine_options.h"
 #include "convert/progress.h"
 #include "base/extended.h"
 #include "screen/bitmap.h"
@@ -39,6 +40,10 @@ struct ConvertOptions {
   DitherMode ditherMode = DitherMode::Stucki;  // 3-Color, Layer 2
   int screenDepth = 32;                        // 3-Color: depth of the reading buffer (16, 24, 32)
   bool choosePalette = false;  // Layer 2: a palette chosen for the picture, not the Next's default one
+  // Classic: the converters above, exact to the byte. Fine: convert/fine_convert.h,
+  // which reads `fine` and `threads` and `progress` only.
+  ConvertMethod method = ConvertMethod::Classic;
+  FineOptions fine;
 };
 
 // The Top Priority factor for the next cell. Nothing else is published

@@ -83,6 +83,17 @@ for dither in nearest floyd-steinberg; do
   done
   same "3c-$dither.out"
 done
+# The fine method, in every mode and with the options that change its arithmetic.
+fine_settings=("" "--blend value" "--palette fuse --dither bayer8" "--dither jarvis --dither-strength 60 --flicker 90")
+for mode in ns mc gs mcx 3c; do
+  for i in "${!fine_settings[@]}"; do
+    for side in native arm; do
+      # shellcheck disable=SC2086  # the settings are words
+      run "$side" convert --as-is -m "$mode" --method fine ${fine_settings[$i]} ../native/picture.ppm "fine-$mode-$i.out"
+    done
+    same "fine-$mode-$i.out"
+  done
+done
 # That build has no libspectrum: a tape is refused, and the message says why.
 if run arm convert --as-is -m ns ../native/picture.ppm picture.tap 2> "$work/tap-error.txt"; then
   echo "aarch64: a tape was written without libspectrum" >&2

@@ -656,6 +656,18 @@ header (*.h).</translation>
         <source>Cannot open %1: it is neither a picture nor a screen file.</source>
         <translation>Cannot open %1: it is neither a picture nor a screen file.</translation>
     </message>
+    <message>
+        <source>Method</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Fine (closest to the picture, slower)</source>
+        <translation>Fine (closest to the picture, slower)</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>
@@ -834,6 +846,34 @@ header (*.h).</translation>
     <message>
         <source>palette file %1</source>
         <translation>palette file %1</translation>
+    </message>
+    <message>
+        <source>Error map</source>
+        <translation>Error map</translation>
+    </message>
+    <message>
+        <source>Shows how far each pixel is from the working picture as the eye sees it: black none, through red and yellow to white</source>
+        <translation>Shows how far each pixel is from the working picture as the eye sees it: black none, through red and yellow to white</translation>
+    </message>
+    <message>
+        <source>Loaded from a file.</source>
+        <translation>Loaded from a file.</translation>
+    </message>
+    <message>
+        <source>Made by the fine method.</source>
+        <translation>Made by the fine method.</translation>
+    </message>
+    <message>
+        <source>Made by the classic method.</source>
+        <translation>Made by the classic method.</translation>
+    </message>
+    <message>
+        <source>%1 Against the working picture, mean CIEDE2000 %2 close up and %3 from further off (95th percentile %4)</source>
+        <translation>%1 Against the working picture, mean CIEDE2000 %2 close up and %3 from further off (95th percentile %4)</translation>
+    </message>
+    <message>
+        <source>; flicker %1</source>
+        <translation>; flicker %1</translation>
     </message>
 </context>
 </TS>

@@ -634,6 +634,18 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
         <source>Cannot open %1: it is neither a picture nor a screen file.</source>
         <translation>Не удалось открыть %1: это не картинка и не файл экрана.</translation>
     </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Классический</translation>
+    </message>
+    <message>
+        <source>Fine (closest to the picture, slower)</source>
+        <translation>Точный (ближе всего к картинке, медленнее)</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>
@@ -812,6 +824,34 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
     <message>
         <source>palette file %1</source>
         <translation>файл палитры %1</translation>
+    </message>
+    <message>
+        <source>Error map</source>
+        <translation>Карта ошибок</translation>
+    </message>
+    <message>
+        <source>Shows how far each pixel is from the working picture as the eye sees it: black none, through red and yellow to white</source>
+        <translation>Показывает, насколько каждая точка отличается от рабочей картинки на глаз: чёрный — нисколько, через красный и жёлтый к белому</translation>
+    </message>
+    <message>
+        <source>Loaded from a file.</source>
+        <translation>Загружено из файла.</translation>
+    </message>
+    <message>
+        <source>Made by the fine method.</source>
+        <translation>Сделано точным методом.</translation>
+    </message>
+    <message>
+        <source>Made by the classic method.</source>
+        <translation>Сделано классическим методом.</translation>
+    </message>
+    <message>
+        <source>%1 Against the working picture, mean CIEDE2000 %2 close up and %3 from further off (95th percentile %4)</source>
+        <translation>%1 По сравнению с рабочей картинкой средний CIEDE2000 %2 вблизи и %3 издали (95-й процентиль %4)</translation>
+    </message>
+    <message>
+        <source>; flicker %1</source>
+        <translation>; мерцание %1</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@ expect() {
 }
 
 # Commands, and help COMMAND.
-expect 'tavlin-cli ' 'convert decode export fit formats help list'
+expect 'tavlin-cli ' 'convert decode export fit formats help list score'
 expect 'tavlin-cli de' 'decode'
 expect 'tavlin-cli help e' 'export'
 expect 'tavlin-cli --v' '--version'

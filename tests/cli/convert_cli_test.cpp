@@ -126,8 +126,9 @@ TEST_F(ConvertCli, UsageErrorsExitTwoWithAMessage) {
   }
 }
 
-// --top steers the MultiColor converters, --dither the 3-Color one: elsewhere
-// they would be ignored, so they are refused, in both forms, naming the modes they apply to.
+// --top steers the classic MultiColor converters, --dither the classic 3-Color and
+// Layer 2 ones: elsewhere they would be ignored, so they are refused, in both forms,
+// naming the modes they apply to.
 TEST_F(ConvertCli, OptionsThatDoNothingForTheModeAreRefused) {
   WritePng(SamplePicture(), folder.file("in.png"));
   struct Case {
@@ -135,19 +136,23 @@ TEST_F(ConvertCli, OptionsThatDoNothingForTheModeAreRefused) {
     std::string message;
   };
   const std::string top = "it applies to MultiColor (mc) and Double MC (mcx) only";
-  const std::string dither = "it applies to 3-Color (3c) only";
+  const std::string dither = "it applies to 3-Color (3c) and Layer 2 (layer2) only";
   for (const Case& k : {Case{{"--sample", "--top", "10", "-m", "ns", "out.scr"}, "--top does nothing for Normal Screen (ns): " + top},
                         Case{{"--sample", "--top", "10", "out.gsc"}, "--top does nothing for GigaScreen (gs): " + top},
                         Case{{"--sample", "--top", "10", "-m", "3c", "out.tap"}, "--top does nothing for 3-Color (3c): " + top},
                         Case{{"--sample", "--dither", "stucki", "-m", "ns", "out.scr"}, "--dither does nothing for Normal Screen (ns): " + dither},
                         Case{{"--sample", "--dither=nearest", "out.mcx"}, "--dither does nothing for Double MC (mcx): " + dither},
                         Case{{"-m", "gs", "--top", "10", "-o", "out", "in.png"}, "--top does nothing for GigaScreen (gs): " + top},
-                        Case{{"-m", "mc", "--dither", "nearest", "-o", "out", "in.png"}, "--dither does nothing for MultiColor (mc): " + dither}}) {
+                        Case{{"-m", "mc", "--dither", "nearest", "-o", "out", "in.png"}, "--dither does nothing for MultiColor (mc): " + dither},
+                        Case{{"--sample", "--method", "fine", "--top", "10", "out.mc"},
+                             "--top sets the classic method's Top Priority: it goes with --method classic"},
+                        Case{{"--sample", "--method", "fine", "-m", "ulaplus", "out.scr"},
+                             "--method fine converts ns, mc, gs, mcx and 3c; ULAplus has its own converter only"}}) {
     const CliRun run = convert(k.args);
     EXPECT_EQ(run.exitCode, 2) << k.message;
     EXPECT_TRUE(Has(run.err, k.message)) << run.err;
   }
-  for (const char* name : {"out.scr", "out.gsc", "out.tap", "out.mcx", "out"}) EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
+  for (const char* name : {"out.scr", "out.gsc", "out.tap", "out.mcx", "out.mc", "out"}) EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
   for (const Case& k : {Case{{"--sample", "--top", "10", "out.mcx"}, "out.mcx"},
                         Case{{"--sample", "--dither", "nearest", "out.rgb"}, "out.rgb"},
                         Case{{"-m", "mc", "--top", "10", "-o", "out", "in.png"}, "out/in.mc"}}) {

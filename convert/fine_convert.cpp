@@ -1,0 +1,634 @@
+#include "convert/fine_convert.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "convert/colour_science.h"
+#include "convert/fine_dither.h"
+#include "convert/screen_encode.h"
+#include "convert/screen_picture.h"
+#include "convert/worker_pool.h"
+#include "screen/frame.h"
+#include "screen/layout.h"
+#include "screen/screen_decode.h"
+
+namespace tavlin {
+
+namespace {
+
+constexpr int kWidth = kScreenWidth, kHeight = kScreenHeight;
+constexpr int kCellWidth = 8;
+// Candidates dithered and priced in full in each cell, of those priced quickly.
+// The quick price of GigaScreen's four blends over 8x8 cells misleads most
+// often; more than 16 gained little on our photos, and Double MultiColor's
+// 8x1 cells gain little beyond 8.
+constexpr int kShortlist = 8;
+constexpr int kLongShortlist = 16;
+// What a pixel costs per unit of --flicker when its two frames differ by the
+// whole Oklab lightness range (the cost goes with the difference squared),
+// beside squared distances in light when it is chosen and beside Oklab
+// distances when its cell is priced.
+constexpr double kFlickerScale = 0.0008;
+// What a blend costs per unit of its flicker when its brighter frame is not in
+// the frame the pixel's place in the checkerboard asks for: it decides which
+// frame gets which attribute of a cell.
+constexpr double kPhaseScale = 0.002;
+// How much of a two-colour dither's variance the quick price counts: the eye
+// blurs most of it away.
+constexpr double kNoiseShare = 0.15;
+
+// cbrt(x) as (sqrt x)^(2/3) from a table: the cube root's steepness near 0 is
+// tamed by the square root, so linear steps between entries stay within 1e-5.
+class FastCubeRoot {
+ public:
+  FastCubeRoot() {
+    for (int i = 0; i <= kSteps; ++i) {
+      const double u = double(i) / kSteps;
+      table_[size_t(i)] = CubeRoot(u * u);
+    }
+  }
+  double operator()(double x) const {
+    const double u = std::sqrt(std::clamp(x, 0.0, 1.0)) * kSteps;
+    const int i = std::min(int(u), kSteps - 1);
+    const double f = u - i;
+    return table_[size_t(i)] + (table_[size_t(i) + 1] - table_[size_t(i)]) * f;
+  }
+
+ private:
+  static constexpr int kSteps = 2048;
+  std::array<double, kSteps + 1> table_;
+};
+
+const FastCubeRoot& Cbrt() {
+  static const FastCubeRoot cbrt;
+  return cbrt;
+}
+
+double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+// ToOklab (convert/colour_science.h) through the table.
+Lab FastOklab(const Linear& c) {
+  const FastCubeRoot& cbrt = Cbrt();
+  return OklabWith(c, [&cbrt](double x) { return cbrt(x); });
+}
+
+Linear Add(const Linear& x, const Linear& y) { return {x.r + y.r, x.g + y.g, x.b + y.b}; }
+Linear Sub(const Linear& x, const Linear& y) { return {x.r - y.r, x.g - y.g, x.b - y.b}; }
+Linear Scale(const Linear& x, double k) { return {x.r * k, x.g * k, x.b * k}; }
+Linear Clamped(const Linear& x) { return {Clamp01(x.r), Clamp01(x.g), Clamp01(x.b)}; }
+double Dot(const Linear& x, const Linear& y) { return x.r * y.r + x.g * y.g + x.b * y.b; }
+
+// What a pixel can show: one colour index (one frame), a pair of them in turn
+// (two frames; index first * 16 + second) or a 3-Color corner.
+struct Entry {
+  Linear light;
+  Lab lab;
+  double flicker = 0;  // squared Oklab lightness difference of the two frames
+  double phase = 0;    // first frame's lightness minus the second's
+};
+
+// How the mode's screens are laid out for the fine method.
+struct Geometry {
+  int frames;      // 1 or 2 (3-Color is converted apart)
+  int cellHeight;  // 8 or 1
+  int cellRows() const { return kHeight / cellHeight; }
+  int cellPixels() const { return kCellWidth * cellHeight; }
+};
+
+Geometry GeometryOf(ScreenMode mode) {
+  switch (mode) {
+    case ScreenMode::Normal:
+      return {1, 8};
+    case ScreenMode::MultiColor:
+      return {1, 1};
+    case ScreenMode::GigaScreen:
+      return {2, 8};
+    case ScreenMode::DoubleMultiColor:
+      return {2, 1};
+    case ScreenMode::ThreeColor:
+      break;
+  }
+  return {1, 8};
+}
+
+// A cell's colours: per frame an ink and a paper of the same brightness.
+struct Candidate {
+  std::array<uint8_t, 2> ink{}, paper{};
+};
+
+// The ink/paper pairs of one frame, paper never below ink: the swapped pair is
+// the same choice with the bits inverted.
+const std::vector<std::array<uint8_t, 2>>& FramePairs() {
+  static const std::vector<std::array<uint8_t, 2>> pairs = [] {
+    std::vector<std::array<uint8_t, 2>> p;
+    for (int bright = 0; bright < 2; ++bright)
+      for (int ink = 0; ink < 8; ++ink)
+        for (int paper = ink; paper < 8; ++paper) p.push_back({uint8_t(ink + 8 * bright), uint8_t(paper + 8 * bright)});
+    return p;
+  }();
+  return pairs;
+}
+
+// Option k of a cell: bit 1 set shows the first frame's ink, bit 0 the second's.
+int EntryOf(const Geometry& g, const Candidate& c, int k) {
+  if (g.frames == 1) return k ? c.ink[0] : c.paper[0];
+  return ((k & 2) ? c.ink[0] : c.paper[0]) * 16 + ((k & 1) ? c.ink[1] : c.paper[1]);
+}
+
+struct Settings {
+  Geometry geometry;
+  std::vector<Entry> entries;
+  std::span<const DiffusionShare> kernel;
+  FineDither dither;
+  double strength;
+  double flickerWeight;
+  double phaseWeight;
+};
+
+std::vector<Entry> Entries(const Geometry& g, const FineOptions& fine) {
+  std::array<Linear, 16> light;
+  std::array<Lab, 16> lab;
+  for (int i = 0; i < 16; ++i) {
+    light[size_t(i)] = ToLinear(fine.palette.colours[size_t(i)]);
+    lab[size_t(i)] = FastOklab(light[size_t(i)]);
+  }
+  std::vector<Entry> entries;
+  if (g.frames == 1) {
+    for (int i = 0; i < 16; ++i) entries.push_back({light[size_t(i)], lab[size_t(i)], 0, 0});
+    return entries;
+  }
+  for (int a = 0; a < 16; ++a)
+    for (int b = 0; b < 16; ++b) {
+      Linear mix;
+      if (fine.blend == BlendModel::Light) {
+        mix = Scale(Add(light[size_t(a)], light[size_t(b)]), 0.5);
+      } else {
+        const ColorRef x = fine.palette.colours[size_t(a)], y = fine.palette.colours[size_t(b)];
+        const auto half = [](uint8_t p, uint8_t q) { return uint8_t((p + q + 1) / 2); };
+        mix = ToLinear(ColorRef::fromRgb(half(x.red(), y.red()), half(x.green(), y.green()), half(x.blue(), y.blue())));
+      }
+      const double phase = lab[size_t(a)].l - lab[size_t(b)].l;
+      entries.push_back({mix, FastOklab(mix), phase * phase, phase});
+    }
+  return entries;
+}
+
+// +1 or -1 in a checkerboard: which frame a blend's brighter half should be in.
+double PhaseSign(int x, int y) { return ((x + y) & 1) ? 1.0 : -1.0; }
+
+// The working picture: the target in light and the error spread so far.
+struct Work {
+  std::vector<Linear> target;  // kWidth x kHeight
+  std::vector<Linear> error;
+  std::vector<Linear> shown;    // what the screen shows where it is decided
+  std::vector<uint8_t> option;  // per pixel, the option it shows
+  std::vector<Candidate> cells;  // per cell
+};
+
+// The option nearest in light (the space the error is spread in, so the
+// dither keeps the mean), with flicker priced in; between options that show
+// the same blend, the one whose brighter frame the checkerboard asks for.
+int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, int y) {
+  const int options = s.geometry.frames == 1 ? 2 : 4;
+  int best = 0;
+  double bestCost = std::numeric_limits<double>::infinity(), bestPhase = 0;
+  const double sign = PhaseSign(x, y);
+  for (int k = 0; k < options; ++k) {
+    const Entry& e = s.entries[size_t(EntryOf(s.geometry, c, k))];
+    const Linear off = Sub(v, e.light);
+    const double d = Dot(off, off) + s.flickerWeight * e.flicker;
+    if (d < bestCost || (d == bestCost && sign * e.phase > bestPhase)) {
+      bestCost = d;
+      bestPhase = sign * e.phase;
+      best = k;
+    }
+  }
+  return best;
+}
+
+// Spreads a pixel's error at (x, y) by the kernel onto the pixels `at(x, y)`
+// gives (nullptr: one the error does not reach).
+template <typename At>
+void SpreadError(std::span<const DiffusionShare> kernel, int x, int y, const Linear& err, At at) {
+  for (const DiffusionShare& share : kernel)
+    if (Linear* to = at(x + share.dx, y + share.dy)) *to = Add(*to, Scale(err, share.weight));
+}
+
+// The ordered methods' push at (x, y) for a cell whose colours span `spread` per channel.
+Linear OrderedPush(const Settings& s, const Linear& spread, int x, int y) {
+  return Scale(spread, OrderedThreshold(s.dither, x, y) * s.strength);
+}
+
+Linear Spread(const Settings& s, const Candidate& c) {
+  const int options = s.geometry.frames == 1 ? 2 : 4;
+  Linear lo{1, 1, 1}, hi{0, 0, 0};
+  for (int k = 0; k < options; ++k) {
+    const Linear& l = s.entries[size_t(EntryOf(s.geometry, c, k))].light;
+    lo = {std::min(lo.r, l.r), std::min(lo.g, l.g), std::min(lo.b, l.b)};
+    hi = {std::max(hi.r, l.r), std::max(hi.g, l.g), std::max(hi.b, l.b)};
+  }
+  return Sub(hi, lo);
+}
+
+// The eye at a viewing distance where a cell's pixels blur together: a
+// Gaussian of sigma 1, taps exp(-i^2 / 2) to i = 2, written out so no library's
+// exp decides a byte. (Pricing the close view, sigma 0.5, as well made both
+// views' scores worse on our photos.)
+constexpr int kReach = 2;
+constexpr std::array<double, 2 * kReach + 1> kEye = {0.1353352832366127, 0.6065306597126334, 1.0,
+                                                     0.6065306597126334, 0.1353352832366127};
+
+constexpr size_t kMaxCellPixels = 64;
+constexpr int kWindowWidth = kCellWidth + 2 * kReach;
+constexpr int kMaxWindowHeight = 8 + 2 * kReach;
+
+// A cell and the pixels around it that its blur reaches, as light.
+struct Window {
+  std::array<Linear, size_t(kWindowWidth) * kMaxWindowHeight> light{};
+};
+
+// The window blurred as the eye sees it, at the cell's pixels, in Oklab; the
+// kernel is renormalised where it meets the screen's edge.
+std::array<Lab, kMaxCellPixels> BlurCell(const Window& win, int x0, int y0, int cellHeight) {
+  std::array<Linear, size_t(kCellWidth) * kMaxWindowHeight> across{};
+  for (int wy = 0; wy < cellHeight + 2 * kReach; ++wy) {
+    if (y0 - kReach + wy < 0 || y0 - kReach + wy >= kHeight) continue;
+    for (int cx = 0; cx < kCellWidth; ++cx) {
+      Linear sum;
+      double total = 0;
+      for (int i = -kReach; i <= kReach; ++i) {
+        if (x0 + cx + i < 0 || x0 + cx + i >= kWidth) continue;
+        sum = Add(sum, Scale(win.light[size_t(wy * kWindowWidth + cx + kReach + i)], kEye[size_t(i + kReach)]));
+        total += kEye[size_t(i + kReach)];
+      }
+      across[size_t(wy * kCellWidth + cx)] = Scale(sum, 1 / total);
+    }
+  }
+  std::array<Lab, kMaxCellPixels> seen{};
+  for (int cy = 0; cy < cellHeight; ++cy)
+    for (int cx = 0; cx < kCellWidth; ++cx) {
+      Linear sum;
+      double total = 0;
+      for (int i = -kReach; i <= kReach; ++i) {
+        if (y0 + cy + i < 0 || y0 + cy + i >= kHeight) continue;
+        sum = Add(sum, Scale(across[size_t((cy + kReach + i) * kCellWidth + cx)], kEye[size_t(i + kReach)]));
+        total += kEye[size_t(i + kReach)];
+      }
+      seen[size_t(cy * kCellWidth + cx)] = FastOklab(Scale(sum, 1 / total));
+    }
+  return seen;
+}
+
+// The window with the picture everywhere but above the cell row, where the
+// screen is already decided.
+Window ContextOf(const Work& w, int x0, int y0, int cellHeight) {
+  Window win;
+  for (int wy = 0; wy < cellHeight + 2 * kReach; ++wy)
+    for (int wx = 0; wx < kWindowWidth; ++wx) {
+      const int x = x0 - kReach + wx, y = y0 - kReach + wy;
+      if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) continue;
+      const size_t at = size_t(y) * kWidth + size_t(x);
+      win.light[size_t(wy * kWindowWidth + wx)] = y < y0 ? w.shown[at] : w.target[at];
+    }
+  return win;
+}
+
+// One cell's inputs, fixed while its candidates are tried.
+struct CellTarget {
+  int x0, y0;
+  std::array<Linear, kMaxCellPixels> want{};      // the picture plus the error the cell has received
+  std::array<Lab, kMaxCellPixels> seen{};    // the picture as the eye sees it
+  Window context;
+};
+
+CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
+  const Geometry& g = s.geometry;
+  CellTarget t;
+  t.x0 = column * kCellWidth;
+  t.y0 = row * g.cellHeight;
+  Window picture;
+  for (int wy = 0; wy < g.cellHeight + 2 * kReach; ++wy)
+    for (int wx = 0; wx < kWindowWidth; ++wx) {
+      const int x = t.x0 - kReach + wx, y = t.y0 - kReach + wy;
+      if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
+        picture.light[size_t(wy * kWindowWidth + wx)] = w.target[size_t(y) * kWidth + size_t(x)];
+    }
+  t.seen = BlurCell(picture, t.x0, t.y0, g.cellHeight);
+  for (int y = 0; y < g.cellHeight; ++y)
+    for (int x = 0; x < kCellWidth; ++x) {
+      const size_t at = size_t(t.y0 + y) * kWidth + size_t(t.x0 + x);
+      t.want[size_t(y * kCellWidth + x)] = Add(w.target[at], w.error[at]);
+    }
+  t.context = ContextOf(w, t.x0, t.y0, g.cellHeight);
+  return t;
+}
+
+double Distance(const Lab& x, const Lab& y) { return std::sqrt(SquaredDistance(x, y)); }
+
+// Dithers the cell with the candidate's colours, the error kept inside the
+// cell, and prices the result as the eye sees it with its neighbours: the
+// colour difference, the flicker and the checkerboard's wish.
+double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
+  const Geometry& g = s.geometry;
+  const int n = g.cellPixels();
+  std::array<Linear, kMaxCellPixels> carried{};
+  Window win = t.context;
+  const bool ordered = s.kernel.empty();
+  const Linear spread = ordered ? Spread(s, c) : Linear{};
+  double cost = 0;
+  for (int y = 0; y < g.cellHeight; ++y)
+    for (int x = 0; x < kCellWidth; ++x) {
+      const size_t i = size_t(y * kCellWidth + x);
+      const Linear v = Clamped(ordered ? Add(t.want[i], OrderedPush(s, spread, t.x0 + x, t.y0 + y))
+                                       : Add(t.want[i], carried[i]));
+      const int k = PickOption(s, c, v, t.x0 + x, t.y0 + y);
+      const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
+      win.light[size_t((y + kReach) * kWindowWidth + x + kReach)] = e.light;
+      cost += s.flickerWeight * e.flicker - s.phaseWeight * PhaseSign(t.x0 + x, t.y0 + y) * e.phase;
+      if (ordered) continue;
+      SpreadError(s.kernel, x, y, Scale(Sub(v, e.light), s.strength), [&](int xx, int yy) {
+        return xx >= 0 && xx < kCellWidth && yy < g.cellHeight ? &carried[size_t(yy * kCellWidth + xx)] : nullptr;
+      });
+    }
+  const std::array<Lab, kMaxCellPixels> seen = BlurCell(win, t.x0, t.y0, g.cellHeight);
+  for (int i = 0; i < n; ++i) cost += Distance(seen[size_t(i)], t.seen[size_t(i)]);
+  return cost;
+}
+
+// The points a cell is priced at quickly: 2x2 means of an 8x8 cell, the pixels
+// of an 8x1 one; in light and in Oklab, with a weight for errors in light that
+// grows towards black as the eye's sensitivity does (about Y^(-2/3) in lightness).
+constexpr int kMaxPoints = 16;
+
+struct Points {
+  int count = 0;
+  std::array<Linear, kMaxPoints> light{};
+  std::array<Lab, kMaxPoints> lab{};
+  std::array<double, kMaxPoints> weight{};
+};
+
+void AddPoint(Points& p, const Linear& light) {
+  const size_t i = size_t(p.count++);
+  p.light[i] = light;
+  p.lab[i] = FastOklab(light);
+  const double y = 0.2126 * light.r + 0.7152 * light.g + 0.0722 * light.b + 0.02;
+  const double c = Cbrt()(y);
+  p.weight[i] = 1 / (c * c * c * c);
+}
+
+Points PointsOf(const Geometry& g, const CellTarget& t) {
+  Points p;
+  if (g.cellHeight == 1) {
+    for (int i = 0; i < kCellWidth; ++i) AddPoint(p, t.want[size_t(i)]);
+    return p;
+  }
+  for (int by = 0; by < 4; ++by)
+    for (int bx = 0; bx < 4; ++bx) {
+      Linear sum;
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) sum = Add(sum, t.want[size_t((2 * by + y) * kCellWidth + 2 * bx + x)]);
+      AddPoint(p, Scale(sum, 0.25));
+    }
+  return p;
+}
+
+// What a dither between two colours can show at a point: the weighted squared
+// distance in light to the nearest mix of them, and a share of the dither's
+// own noise (the variance of the mix, t (1 - t) |c1 - c0|^2).
+double SegmentPrice(const Points& p, const Linear& c0, const Linear& c1) {
+  const Linear span = Sub(c1, c0);
+  const double length = Dot(span, span);
+  double cost = 0;
+  for (int q = 0; q < p.count; ++q) {
+    const Linear from = Sub(p.light[size_t(q)], c0);
+    const double t = length > 0 ? std::clamp(Dot(from, span) / length, 0.0, 1.0) : 0;
+    const Linear off = Sub(from, Scale(span, t));
+    cost += p.weight[size_t(q)] * (Dot(off, off) + kNoiseShare * t * (1 - t) * length);
+  }
+  return cost;
+}
+
+struct Ranked {
+  double cost;
+  Candidate candidate;
+};
+
+// Keeps the `size` cheapest (at most kLongShortlist), the earlier first among equals.
+class Shortlist {
+ public:
+  explicit Shortlist(int size) : capacity_(size) {}
+  void offer(double cost, const Candidate& c) {
+    if (size_ == capacity_ && !(cost < items_[size_t(size_ - 1)].cost)) return;
+    int at = std::min(size_, capacity_ - 1);
+    while (at > 0 && cost < items_[size_t(at - 1)].cost) {
+      items_[size_t(at)] = items_[size_t(at - 1)];
+      --at;
+    }
+    items_[size_t(at)] = {cost, c};
+    size_ = std::min(size_ + 1, capacity_);
+  }
+  std::span<const Ranked> items() const { return {items_.data(), size_t(size_)}; }
+
+ private:
+  std::array<Ranked, kLongShortlist> items_{};
+  int capacity_;
+  int size_ = 0;
+};
+
+// Every candidate priced by the nearest option at each point (plus flicker):
+// for two frames, the second frame's best pair for each first-frame pair
+// follows from per-point minima over the first pair's two colours.
+Shortlist QuickPrices(const Settings& s, const Points& p) {
+  const Geometry& g = s.geometry;
+  const std::vector<std::array<uint8_t, 2>>& pairs = FramePairs();
+  const int entries = int(s.entries.size());
+  std::array<std::array<double, 256>, kMaxPoints> d;
+  for (int q = 0; q < p.count && g.frames == 2; ++q)
+    for (int e = 0; e < entries; ++e)
+      d[size_t(q)][size_t(e)] =
+          SquaredDistance(p.lab[size_t(q)], s.entries[size_t(e)].lab) + s.flickerWeight * s.entries[size_t(e)].flicker;
+  Shortlist list(g.frames == 2 && g.cellHeight == 8 ? kLongShortlist : kShortlist);
+  if (g.frames == 1) {
+    for (const auto& pair : pairs) {
+      const double cost = SegmentPrice(p, s.entries[pair[0]].light, s.entries[pair[1]].light);
+      Candidate c;
+      c.ink[0] = pair[0];
+      c.paper[0] = pair[1];
+      list.offer(cost, c);
+    }
+    return list;
+  }
+  std::array<std::array<double, 8>, kMaxPoints> nearest;
+  for (size_t first = 0; first < pairs.size(); ++first) {
+    const auto& a = pairs[first];
+    for (int bright = 0; bright < 2; ++bright) {
+      for (int q = 0; q < p.count; ++q)
+        for (int y = 0; y < 8; ++y) {
+          const int second = y + 8 * bright;
+          nearest[size_t(q)][size_t(y)] =
+              std::min(d[size_t(q)][size_t(a[0] * 16 + second)], d[size_t(q)][size_t(a[1] * 16 + second)]);
+        }
+      // Pairs of pairs in either order cost the same: the first frame's pair is never the later one.
+      for (size_t second = size_t(36 * bright); second < size_t(36 * bright + 36); ++second) {
+        if (second < first) continue;
+        const auto& b = pairs[second];
+        double cost = 0;
+        for (int q = 0; q < p.count; ++q)
+          cost += std::min(nearest[size_t(q)][size_t(b[0] & 7)], nearest[size_t(q)][size_t(b[1] & 7)]);
+        Candidate c;
+        c.ink = {a[0], b[0]};
+        c.paper = {a[1], b[1]};
+        list.offer(cost, c);
+      }
+    }
+  }
+  return list;
+}
+
+Candidate Swapped(const Candidate& c) {
+  Candidate s;
+  s.ink = {c.ink[1], c.ink[0]};
+  s.paper = {c.paper[1], c.paper[0]};
+  return s;
+}
+
+Candidate ChooseCell(const Settings& s, const Work& w, int column, int row) {
+  const CellTarget t = TargetOf(s, w, column, row);
+  const Shortlist list = QuickPrices(s, PointsOf(s.geometry, t));
+  Candidate best = list.items()[0].candidate;
+  double bestCost = std::numeric_limits<double>::infinity();
+  for (const Ranked& r : list.items()) {
+    const int orders = s.geometry.frames == 2 ? 2 : 1;
+    for (int o = 0; o < orders; ++o) {
+      const Candidate c = o ? Swapped(r.candidate) : r.candidate;
+      const double cost = Price(s, t, c);
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = c;
+      }
+    }
+  }
+  return best;
+}
+
+// The pixels of a whole-screen error buffer.
+auto OnScreen(std::vector<Linear>& error) {
+  return [&error](int x, int y) {
+    return x >= 0 && x < kWidth && y < kHeight ? &error[size_t(y) * kWidth + size_t(x)] : nullptr;
+  };
+}
+
+// Dithers a cell row with its chosen colours, pixel by pixel in raster order,
+// spreading each pixel's error over the picture (beyond the cells too).
+void CommitRow(const Settings& s, Work& w, int row) {
+  const Geometry& g = s.geometry;
+  const bool ordered = s.kernel.empty();
+  std::array<Linear, kByteColumns> spreads{};
+  if (ordered)
+    for (int c = 0; c < kByteColumns; ++c) spreads[size_t(c)] = Spread(s, w.cells[size_t(row * kByteColumns + c)]);
+  for (int y = row * g.cellHeight; y < (row + 1) * g.cellHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const size_t at = size_t(y) * kWidth + size_t(x);
+      const Candidate& c = w.cells[size_t(row * kByteColumns + x / kCellWidth)];
+      const Linear want = Add(w.target[at], w.error[at]);
+      const Linear v = Clamped(ordered ? Add(want, OrderedPush(s, spreads[size_t(x / kCellWidth)], x, y)) : want);
+      const int k = PickOption(s, c, v, x, y);
+      w.option[at] = uint8_t(k);
+      w.shown[at] = s.entries[size_t(EntryOf(g, c, k))].light;
+      if (ordered) continue;
+      SpreadError(s.kernel, x, y, Scale(Sub(v, w.shown[at]), s.strength), OnScreen(w.error));
+    }
+}
+
+Work WorkOf(const Bitmap& picture) {
+  Work w;
+  w.target.resize(size_t(kWidth) * kHeight);
+  w.error.assign(w.target.size(), Linear{});
+  w.shown.assign(w.target.size(), Linear{});
+  w.option.assign(w.target.size(), 0);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) w.target[size_t(y) * kWidth + size_t(x)] = ToLinear(picture.pixel(x, y));
+  return w;
+}
+
+tbytelist EncodeCells(ScreenMode mode, const Geometry& g, const Work& w) {
+  std::vector<ScreenCells> frames(size_t(g.frames));
+  for (int f = 0; f < g.frames; ++f) {
+    ScreenCells& cells = frames[size_t(f)];
+    const int bit = g.frames == 1 ? 1 : (f == 0 ? 2 : 1);
+    for (const Candidate& c : w.cells) cells.attributes.push_back(AttributeOf(c.ink[size_t(f)], c.paper[size_t(f)]));
+    for (const uint8_t k : w.option) cells.ink.push_back((k & bit) ? 1 : 0);
+  }
+  return EncodeScreen(mode, frames);
+}
+
+ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
+  const FineOptions& fine = options.fine;
+  Settings s{GeometryOf(mode), {}, DiffusionKernel(fine.dither), fine.dither, fine.strength / 100.0,
+             fine.flicker * kFlickerScale, fine.flicker * kPhaseScale};
+  s.entries = Entries(s.geometry, fine);
+  if (s.geometry.frames == 1) s.flickerWeight = s.phaseWeight = 0;
+  Work w = WorkOf(picture);
+  const int rows = s.geometry.cellRows();
+  w.cells.resize(size_t(rows) * kByteColumns);
+  // A MultiColor line's 32 cells are little work for one batch: beyond four
+  // threads the waiting between batches costs more than they save.
+  const int threads = s.geometry.cellHeight == 1 ? (options.threads == 0 ? 4 : std::min(options.threads, 4))
+                                                 : options.threads;
+  WorkerPool pool(threads, kByteColumns);
+  if (options.progress) options.progress->setRange(0, rows);
+  for (int row = 0; row < rows; ++row) {
+    CheckGoOn(options.progress);
+    pool.forEach(kByteColumns, [&](int, int column) {
+      w.cells[size_t(row * kByteColumns + column)] = ChooseCell(s, w, column, row);
+    });
+    CommitRow(s, w, row);
+    if (options.progress) options.progress->setPosition(row + 1);
+  }
+  ConvertResult result;
+  result.list = EncodeCells(mode, s.geometry, w);
+  result.preview = DecodeScreen(mode, result.list);
+  return result;
+}
+
+// 3-Color: every pixel one of the eight corners of full red, green and blue,
+// dithered over the whole picture.
+ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options) {
+  const FineOptions& fine = options.fine;
+  const std::span<const DiffusionShare> kernel = DiffusionKernel(fine.dither);
+  const double strength = fine.strength / 100.0;
+  Work w = WorkOf(picture);
+  std::vector<ScreenCells> planes(3);
+  for (ScreenCells& p : planes) p.ink.assign(size_t(kWidth) * kHeight, 0);
+  for (int y = 0; y < kHeight; ++y) {
+    if (y % 8 == 0) CheckGoOn(options.progress);
+    for (int x = 0; x < kWidth; ++x) {
+      const size_t at = size_t(y) * kWidth + size_t(x);
+      const Linear want = Add(w.target[at], w.error[at]);
+      const double push = OrderedThreshold(fine.dither, x, y) * strength;
+      const Linear v = Clamped(Add(want, {push, push, push}));
+      // The nearest corner in light: each channel on from half its light.
+      const int best = (v.r >= 0.5 ? 1 : 0) | (v.g >= 0.5 ? 2 : 0) | (v.b >= 0.5 ? 4 : 0);
+      for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((best >> plane) & 1);
+      const Linear corner{double(best & 1), double((best >> 1) & 1), double((best >> 2) & 1)};
+      SpreadError(kernel, x, y, Scale(Sub(v, corner), strength), OnScreen(w.error));
+    }
+    if (options.progress) options.progress->setPosition(y + 1);
+  }
+  ConvertResult result;
+  result.list = EncodeScreen(ScreenMode::ThreeColor, planes);
+  result.preview = DecodeScreen(ScreenMode::ThreeColor, result.list);
+  return result;
+}
+
+}  // namespace
+
+ConvertResult ConvertFine(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
+  RequireScreenPicture(picture, std::string(ModeInfo(mode).title) + " (fine)");
+  return mode == ScreenMode::ThreeColor ? ConvertPlanes(picture, options) : ConvertCells(mode, picture, options);
+}
+
+}  // namespace tavlin
