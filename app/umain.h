@@ -28,11 +28,13 @@ class BitmapButton;
 class CaptionStrip;
 class ConversionWorker;
 class Dialogs;
+struct DiskFilePath;
 struct FileChoice;
 struct FileDialogRequest;
 class FlatButton;
 class FlatCheckBox;
 class FlatComboBox;
+struct LoadedScreen;
 class PageStatus;
 class PictureBox;
 class RxSlider;
@@ -252,6 +254,14 @@ class TfrmMain : public QWidget {
   void stopConversionForOpen();
   // A file dropped on the page's preview.
   void pageFileDropped(ScreenMode mode, const QString& path);
+  // Loads a screen file off a TR-DOS disk image onto the page: the one `at`
+  // names, or else the one ChoosePageDiskFile gives.
+  bool loadDiskScreen(ScreenMode mode, const DiskFilePath& at);
+  // Puts a screen read from `shown` (a path, or "disk.trd:PIC.C") on the page.
+  // `origin` says where in a tape, snapshot or disk image it was; `name` is
+  // the one the save dialog suggests.
+  void placeScreen(ScreenMode mode, LoadedScreen loaded, const QString& shown, const QString& origin,
+                   const QString& name);
   void updateButtons();
   // The menu's "Save screen..." acts on the page shown, when it has a screen and nothing holds it up.
   void updateSaveAction();
