@@ -18,8 +18,10 @@ bool Fits(const DiskFile& file, ScreenMode mode) { return file.length == ModeInf
 // "PIC.C (6144 bytes), LOADER.B (120 bytes)", for the refusal.
 QString FileList(const DiskFileRequest& list) {
   QStringList files;
-  for (const DiskFileRow& row : list.rows) files << QCoreApplication::translate("tavlin::DiskFileDialog", "%1 (%2 bytes)").arg(row.name, row.length);
-  return files.isEmpty() ? QCoreApplication::translate("tavlin::DiskFileDialog", "no files") : files.join(QStringLiteral(", "));
+  for (const DiskFileRow& row : list.rows)
+    files << QCoreApplication::translate("tavlin::DiskFileDialog", "%1 (%2 bytes)").arg(row.name, row.length);
+  return files.isEmpty() ? QCoreApplication::translate("tavlin::DiskFileDialog", "no files")
+                         : files.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -29,9 +31,10 @@ DiskFileRequest PageDiskFileList(const DiskImage& image, ScreenMode mode, const 
   const QString name = QFileInfo(imagePath).fileName();
   DiskFileRequest request;
   request.title = QCoreApplication::translate("tavlin::DiskFileDialog", "Load a screen from %1").arg(name);
-  request.prompt = QCoreApplication::translate("tavlin::DiskFileDialog", "Choose the %1 screen to load from %2. Only files of %3 bytes hold one; the others are dimmed.")
-                       .arg(Str(info.title), name)
-                       .arg(info.rawSize);
+  request.prompt = QCoreApplication::translate("tavlin::DiskFileDialog",
+                                               "Choose the %1 screen to load from %2. Only files of %3 bytes hold "
+                                               "one; the others are dimmed.")
+                       .arg(Str(info.title), name, QString::number(info.rawSize));
   for (int i = 0; i < int(image.files.size()); ++i) {
     const DiskFile& f = image.files[size_t(i)];
     if (f.deleted) continue;
@@ -48,12 +51,13 @@ DiskFileRequest PageDiskFileList(const DiskImage& image, ScreenMode mode, const 
 const DiskFile* ChoosePageDiskFile(Dialogs& dialogs, QWidget* parent, const DiskImage& image, ScreenMode mode,
                                    const QString& imagePath) {
   const DiskFileRequest list = PageDiskFileList(image, mode, imagePath);
-  const auto fitting = std::count_if(list.rows.begin(), list.rows.end(), [](const DiskFileRow& row) { return row.fits; });
+  const auto fitting =
+      std::count_if(list.rows.begin(), list.rows.end(), [](const DiskFileRow& row) { return row.fits; });
   if (fitting == 0)
-    throw Error(QCoreApplication::translate("tavlin::DiskFileDialog", "Cannot load a %1 screen from %2: none of its files is %3 bytes long; it holds %4.")
-                    .arg(Str(ModeInfo(mode).title), imagePath)
-                    .arg(ModeInfo(mode).rawSize)
-                    .arg(FileList(list))
+    throw Error(QCoreApplication::translate("tavlin::DiskFileDialog",
+                                            "Cannot load a %1 screen from %2: none of its files is %3 bytes long; "
+                                            "it holds %4.")
+                    .arg(Str(ModeInfo(mode).title), imagePath, QString::number(ModeInfo(mode).rawSize), FileList(list))
                     .toStdString());
   if (fitting == 1) return &image.files[size_t(list.rows.front().file)];
   const std::optional<int> row = dialogs.chooseDiskFile(parent, list);
