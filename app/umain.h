@@ -77,8 +77,9 @@ class TfrmMain : public QWidget {
   void loadPictureFile(const QString& path);
   // A picture load has started and not ended yet.
   bool pictureLoading() const { return newestLoad_ != 0; }
-  // Loads a screen file onto the page of `mode`, as that page's Load does
-  // after its dialog. False when it failed or a conversion is running.
+  // Loads a screen file, tape, snapshot or disk image onto the page of `mode`,
+  // as that page's Load does after its dialog. False when it failed, the user
+  // cancelled a disk's file list or a conversion is running.
   bool loadScreenFile(ScreenMode mode, const QString& path);
   // How a loaded picture meets 256x192 (the built-in sample stays as it is).
   // A new framing refits the loaded picture at once; Fill's part is chosen by
