@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 
+#include "app/disk_file_dialog.h"
 #include "app/picture_preview.h"
 
 namespace tavlin {
@@ -95,6 +96,12 @@ void QtDialogs::warning(QWidget* parent, const QString& caption, const QString& 
 bool QtDialogs::question(QWidget* parent, const QString& caption, const QString& message) {
   return QMessageBox::question(parent, caption, message, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
          QMessageBox::Yes;
+}
+
+std::optional<int> QtDialogs::chooseDiskFile(QWidget* parent, const DiskFileRequest& request) {
+  DiskFileDialog dialog(request, parent);
+  dialog.exec();
+  return dialog.choice();
 }
 
 }  // namespace tavlin

@@ -24,6 +24,19 @@ struct FileDialogRequest {
   QString fileName;  // the name it suggests (save dialogs)
 };
 
+// The files of a TR-DOS disk image, for the user to pick the one a page loads.
+struct DiskFileRow {
+  QString name, start, length, mode;  // as tavlin-cli list shows them; mode empty when no mode fits
+  bool fits = false;                  // the page's size: only these may be picked
+  int file = 0;                       // index into the image's files
+};
+
+struct DiskFileRequest {
+  QString title;
+  QString prompt;  // above the list
+  std::vector<DiskFileRow> rows;
+};
+
 struct FileChoice {
   QString path;
   int filterIndex = 1;  // counted from 1, as the save handlers read it
@@ -50,9 +63,12 @@ class Dialogs {
   virtual void warning(QWidget* parent, const QString& caption, const QString& message) = 0;
   // A yes-or-no question; true for yes.
   virtual bool question(QWidget* parent, const QString& caption, const QString& message) = 0;
+  // The row of `request` the user picks; nullopt when they cancel.
+  virtual std::optional<int> chooseDiskFile(QWidget* parent, const DiskFileRequest& request) = 0;
 };
 
-// Qt's file dialogs (with a picture preview pane where asked) and message boxes.
+// Qt's file dialogs (with a picture preview pane where asked), message boxes
+// and the disk's file list (app/disk_file_dialog.h).
 class QtDialogs : public Dialogs {
  public:
   std::optional<FileChoice> openFile(QWidget* parent, const FileDialogRequest& request) override;
@@ -60,6 +76,7 @@ class QtDialogs : public Dialogs {
   void error(QWidget* parent, const QString& caption, const QString& message) override;
   void warning(QWidget* parent, const QString& caption, const QString& message) override;
   bool question(QWidget* parent, const QString& caption, const QString& message) override;
+  std::optional<int> chooseDiskFile(QWidget* parent, const DiskFileRequest& request) override;
 };
 
 }  // namespace tavlin

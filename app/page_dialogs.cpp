@@ -65,6 +65,16 @@ FileDialogRequest PageOpenDialog(ScreenMode mode, const QString& filterText) {
   // Other tools' screenshots the page reads as well.
   if (mode == ScreenMode::MultiColor)
     request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "MultiColor screenshot"), {QStringLiteral("*.mlt")}));
+  // The Spectrum side's own files, which hold a screen among other things.
+#if TAVLIN_WITH_LIBSPECTRUM
+  request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "ZX Spectrum tape"),
+                                   {QStringLiteral("*.tap"), QStringLiteral("*.tzx")}));
+  request.filters.push_back(
+      Filter(QCoreApplication::translate("tavlin::TfrmMain", "ZX Spectrum snapshot"),
+             {QStringLiteral("*.sna"), QStringLiteral("*.szx"), QStringLiteral("*.z80")}));
+#endif
+  request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "TR-DOS disk image"),
+                                   {QStringLiteral("*.trd"), QStringLiteral("*.scl")}));
   return request;
 }
 

@@ -2,7 +2,8 @@
 // The window's file dialogs: the picture-open dialog with a filter for every
 // registered picture format, and each page's save and open dialogs from the
 // page's filter text ("raw description|pattern|Hobeta description|pattern"),
-// the save dialog followed by the exports the page's mode allows.
+// the save dialog followed by the exports the page's mode allows, the open
+// dialog by tapes, snapshots and TR-DOS disk images.
 #include <optional>
 
 #include "app/dialogs.h"

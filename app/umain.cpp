@@ -21,6 +21,7 @@
 #include "app/click_splitter.h"
 #include "app/conversion_worker.h"
 #include "app/dialogs.h"
+#include "app/disk_screen_choice.h"
 #include "app/flat_button.h"
 #include "app/flat_check_box.h"
 #include "app/flat_combo_box.h"
@@ -44,6 +45,7 @@
 #include "picture/sample_picture.h"
 #include "base/error.h"
 #include "base/file_save.h"
+#include "screen/disk_screen.h"
 #include "screen/screen_file.h"
 #include "screen/screen_file_kind.h"
 
@@ -800,21 +802,54 @@ void TfrmMain::loadPage(ScreenMode mode) {
 bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   if (busy()) return false;
   const std::string path = file.toStdString();
+  if (const std::optional<DiskFilePath> at = SplitDiskFilePath(path)) return loadDiskScreen(mode, *at);
   LoadedScreen loaded;
-  // A tape, snapshot or disk image gives the screen it holds, which must be this page's mode.
+  QString origin;
+  // A tape or snapshot gives the screen it holds, which must be this page's mode.
   const auto load = [&] {
-    loaded = IsScreenContainerPath(path) ? LoadScreenContainer(path, mode).screen : LoadScreenFile(path, mode);
+    if (!IsScreenContainerPath(path)) {
+      loaded = LoadScreenFile(path, mode);
+      return;
+    }
+    ContainerLoad found = LoadScreenContainer(path, mode);
+    loaded = std::move(found.screen);
+    origin = tr("%1: %2.").arg(QFileInfo(file).fileName(), QString::fromStdString(found.source));
   };
   if (!attempt(tr("Loading %1").arg(file), load)) return false;
-  const std::string shortMessage = loaded.shortMessage(path);
+  placeScreen(mode, std::move(loaded), file, origin, QFileInfo(file).completeBaseName());
+  return true;
+}
+
+bool TfrmMain::loadDiskScreen(ScreenMode mode, const DiskFilePath& at) {
+  const QString image = QString::fromStdString(at.image);
+  DiskImage disk;
+  const DiskFile* file = nullptr;
+  LoadedScreen loaded;
+  const auto load = [&] {
+    disk = ReadDiskImageFile(at.image);
+    file = at.name.empty() ? ChoosePageDiskFile(dialogs_, this, disk, mode, image) : &DiskScreenFile(disk, at);
+    if (file) loaded = LoadDiskScreen(disk, *file, mode);
+  };
+  if (!attempt(tr("Loading %1").arg(image), load) || !file) return false;
+  const QString name = QString::fromStdString(file->displayName());
+  placeScreen(mode, std::move(loaded), image + u':' + name, tr("%1 on %2.").arg(name, QFileInfo(image).fileName()),
+              QString::fromStdString(file->name).trimmed());
+  return true;
+}
+
+void TfrmMain::placeScreen(ScreenMode mode, LoadedScreen loaded, const QString& shown, const QString& origin,
+                           const QString& name) {
+  const std::string shortMessage = loaded.shortMessage(shown.toStdString());
   Page& pg = page(mode);
   *pg.list = std::move(loaded.list);
   pg.image->setPicture(loaded.preview);
-  pg.status->showNote(LoadNote(loaded), loaded.expectedSizes.empty()
-                                            ? file
-                                            : file + u'\n' + tr("Its size fits no layout; expected %1.")
-                                                                   .arg(QString::fromStdString(loaded.expectedSizes)));
-  pg.name = QFileInfo(file).completeBaseName();
+  QStringList note{origin, LoadNote(loaded)};
+  note.removeAll(QString());
+  pg.status->showNote(note.join(u' '), loaded.expectedSizes.empty()
+                                ? shown
+                                : shown + u'\n' + tr("Its size fits no layout; expected %1.")
+                                                      .arg(QString::fromStdString(loaded.expectedSizes)));
+  pg.name = name;
   pg.holdsScreen = true;
   pg.converted = false;
   pg.basis = inputs(mode);
@@ -824,7 +859,6 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   updateButtons();
   updateStaleMarks();
   if (!shortMessage.empty()) dialogs_.warning(this, ApplicationTitle(), QString::fromStdString(shortMessage));
-  return true;
 }
 
 void TfrmMain::openFile(const QString& path) {

@@ -28,11 +28,13 @@ class BitmapButton;
 class CaptionStrip;
 class ConversionWorker;
 class Dialogs;
+struct DiskFilePath;
 struct FileChoice;
 struct FileDialogRequest;
 class FlatButton;
 class FlatCheckBox;
 class FlatComboBox;
+struct LoadedScreen;
 class PageStatus;
 class PictureBox;
 class RxSlider;
@@ -75,8 +77,9 @@ class TfrmMain : public QWidget {
   void loadPictureFile(const QString& path);
   // A picture load has started and not ended yet.
   bool pictureLoading() const { return newestLoad_ != 0; }
-  // Loads a screen file onto the page of `mode`, as that page's Load does
-  // after its dialog. False when it failed or a conversion is running.
+  // Loads a screen file, tape, snapshot or disk image onto the page of `mode`,
+  // as that page's Load does after its dialog. False when it failed, the user
+  // cancelled a disk's file list or a conversion is running.
   bool loadScreenFile(ScreenMode mode, const QString& path);
   // How a loaded picture meets 256x192 (the built-in sample stays as it is).
   // A new framing refits the loaded picture at once; Fill's part is chosen by
@@ -257,6 +260,14 @@ class TfrmMain : public QWidget {
   void stopConversionForOpen();
   // A file dropped on the page's preview.
   void pageFileDropped(ScreenMode mode, const QString& path);
+  // Loads a screen file off a TR-DOS disk image onto the page: the one `at`
+  // names, or else the one ChoosePageDiskFile gives.
+  bool loadDiskScreen(ScreenMode mode, const DiskFilePath& at);
+  // Puts a screen read from `shown` (a path, or "disk.trd:PIC.C") on the page.
+  // `origin` says where in a tape, snapshot or disk image it was; `name` is
+  // the one the save dialog suggests.
+  void placeScreen(ScreenMode mode, LoadedScreen loaded, const QString& shown, const QString& origin,
+                   const QString& name);
   void updateButtons();
   // The menu's "Save screen..." acts on the page shown, when it has a screen and nothing holds it up.
   void updateSaveAction();

@@ -17,6 +17,49 @@
     </message>
 </context>
 <context>
+    <name>tavlin::DiskFileDialog</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>no files</source>
+        <translation>no files</translation>
+    </message>
+    <message>
+        <source>Load a screen from %1</source>
+        <translation>Load a screen from %1</translation>
+    </message>
+    <message>
+        <source>Choose the %1 screen to load from %2. Only files of %3 bytes hold one; the others are dimmed.</source>
+        <translation>Choose the %1 screen to load from %2. Only files of %3 bytes hold one; the others are dimmed.</translation>
+    </message>
+    <message>
+        <source>Cannot load a %1 screen from %2: none of its files is %3 bytes long; it holds %4.</source>
+        <translation>Cannot load a %1 screen from %2: none of its files is %3 bytes long; it holds %4.</translation>
+    </message>
+</context>
+<context>
     <name>tavlin::PicturePreview</name>
     <message>
         <source>No preview</source>
@@ -667,6 +710,26 @@ header (*.h).</translation>
     <message>
         <source>Fine (closest to the picture, slower)</source>
         <translation>Fine (closest to the picture, slower)</translation>
+    </message>
+    <message>
+        <source>ZX Spectrum tape</source>
+        <translation>ZX Spectrum tape</translation>
+    </message>
+    <message>
+        <source>ZX Spectrum snapshot</source>
+        <translation>ZX Spectrum snapshot</translation>
+    </message>
+    <message>
+        <source>TR-DOS disk image</source>
+        <translation>TR-DOS disk image</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on %2.</source>
+        <translation>%1 on %2.</translation>
     </message>
 </context>
 <context>

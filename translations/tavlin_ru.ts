@@ -17,6 +17,49 @@
     </message>
 </context>
 <context>
+    <name>tavlin::DiskFileDialog</name>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 байт)</translation>
+    </message>
+    <message>
+        <source>no files</source>
+        <translation>ни одного файла</translation>
+    </message>
+    <message>
+        <source>Load a screen from %1</source>
+        <translation>Загрузка экрана из %1</translation>
+    </message>
+    <message>
+        <source>Choose the %1 screen to load from %2. Only files of %3 bytes hold one; the others are dimmed.</source>
+        <translation>Выберите экран %1 для загрузки из %2. Такой экран хранят только файлы длиной %3 байт; остальные затенены.</translation>
+    </message>
+    <message>
+        <source>Cannot load a %1 screen from %2: none of its files is %3 bytes long; it holds %4.</source>
+        <translation>Не удалось загрузить экран %1 из %2: ни один файл на нём не имеет длины %3 байт; на нём %4.</translation>
+    </message>
+</context>
+<context>
     <name>tavlin::PicturePreview</name>
     <message>
         <source>No preview</source>
@@ -645,6 +688,26 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
     <message>
         <source>Fine (closest to the picture, slower)</source>
         <translation>Точный (ближе всего к картинке, медленнее)</translation>
+    </message>
+    <message>
+        <source>ZX Spectrum tape</source>
+        <translation>Лента ZX Spectrum</translation>
+    </message>
+    <message>
+        <source>ZX Spectrum snapshot</source>
+        <translation>Снимок памяти ZX Spectrum</translation>
+    </message>
+    <message>
+        <source>TR-DOS disk image</source>
+        <translation>Образ диска TR-DOS</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on %2.</source>
+        <translation>%1 на диске %2.</translation>
     </message>
 </context>
 <context>

@@ -168,7 +168,7 @@ class ExportsTest : public QObject {
     f.imgMCClick();
     QVERIFY(dialogs.messages.empty());
     QCOMPARE(dialogs.opened.size(), size_t(1));
-    QCOMPARE(dialogs.opened[0].filters.size(), size_t(3));
+    QVERIFY(dialogs.opened[0].filters.size() > 2);
     QCOMPARE(dialogs.opened[0].filters[2].description, QStringLiteral("MultiColor screenshot (*.mlt)"));
     QVERIFY(f.ListMC == screen);
     QVERIFY(f.imgMC->picture() == DecodeScreen(ScreenMode::MultiColor, screen));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/disk_file_dialog.h"
 
 namespace tavlin {
 
@@ -26,6 +27,12 @@ class FakeDialogs : public Dialogs {
   std::vector<Message> questions;
   // Runs as a file dialog opens; may throw, as a failing dialog or system would.
   std::function<void()> onFileDialog;
+  // Disk file lists answered in order (a row, or nullopt for Cancel); with
+  // the queue empty, cancelled. With `workDiskFileDialog` set, the real list
+  // is built and shown instead and it works the list as a user would.
+  std::deque<std::optional<int>> diskFileAnswers;
+  std::vector<DiskFileRequest> diskFileLists;
+  std::function<void(DiskFileDialog&)> workDiskFileDialog;
 
   std::optional<FileChoice> openFile(QWidget*, const FileDialogRequest& request) override {
     opened.push_back(request);
@@ -47,6 +54,19 @@ class FakeDialogs : public Dialogs {
     const bool yes = questionAnswers.front();
     questionAnswers.pop_front();
     return yes;
+  }
+  std::optional<int> chooseDiskFile(QWidget* parent, const DiskFileRequest& request) override {
+    diskFileLists.push_back(request);
+    if (workDiskFileDialog) {
+      DiskFileDialog dialog(request, parent);
+      dialog.show();
+      workDiskFileDialog(dialog);
+      return dialog.choice();
+    }
+    if (diskFileAnswers.empty()) return std::nullopt;
+    const auto answer = diskFileAnswers.front();
+    diskFileAnswers.pop_front();
+    return answer;
   }
 
  private:

@@ -108,8 +108,8 @@ class ScreenFilesTest : public QObject {
     QCOMPARE(dialogs.saved.size(), size_t(1));
     QCOMPARE(dialogs.opened[0].title, QStringLiteral("Opening Converted Picture from Disk"));
     QCOMPARE(dialogs.saved[0].title, QStringLiteral("Saving Converted Picture to Disk"));
-    // Other tools' files and the exports follow the two filters.
-    QCOMPARE(dialogs.opened[0].filters.size(), size_t(mode == ScreenMode::MultiColor ? 3 : 2));
+    // Other tools' files, the Spectrum side's and the exports follow the two filters.
+    QVERIFY(dialogs.opened[0].filters.size() > size_t(2));
     QVERIFY(dialogs.saved[0].filters.size() > size_t(2));
     for (const FileDialogRequest& r : {dialogs.opened[0], dialogs.saved[0]}) {
       QCOMPARE(r.filters[0].description, raw);
