@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -9,7 +10,6 @@
 #include "cli/input_screen.h"
 #include "cli/interrupt.h"
 #include "cli/load_warnings.h"
-#include "cli/mode_option.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
 #include "cli/preview_file.h"
@@ -37,9 +37,7 @@ constexpr const char* kDecodeUsage =
     "viewer in it shows (both GigaScreen screens, the 3-Color planes). A TR-DOS disk\n"
     "image (.trd, .scl) gives its only screen-sized file, IMAGE:NAME.C the file\n"
     "NAME of type C on it, in the mode its length fits (see tavlin-cli list).\n"
-    "SCREENFILE - reads standard input, PREVIEW - writes standard output.\n"
-    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
+    "SCREENFILE - reads standard input, PREVIEW - writes standard output.\n";
 
 constexpr const char* kDrawingHelp = "How the preview is drawn (without these, exactly as the page shows it):\n";
 
@@ -53,16 +51,15 @@ struct DecodeArgs {
 
 DecodeArgs Parse(Args& args) {
   DecodeArgs a;
-  const ScreenFileArgs parsed = ParseScreenFileArgs(args, [&](Args& more) {
+  ScreenFileArgs parsed = ParseScreenFileArgs(args, "PREVIEW.png", [&](Args& more) {
     if (more.flag("--strict")) {
       a.strict = true;
       return true;
     }
-    return TakePreviewOption(more, a.options) || TakeScreenFormatOption(more, a.input.format);
+    return TakePreviewOption(more, a.options);
   });
-  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
-  a.input.path = parsed.names[0];
-  a.preview = parsed.names[1];
+  a.input = std::move(parsed.input);
+  a.preview = std::move(parsed.output);
   CheckPreviewName(a.preview);
   a.mode = a.input.mode(parsed.mode);
   CheckPreviewOptions(a.options, a.mode, a.preview);
@@ -81,7 +78,7 @@ std::string LayoutName(const LoadedScreen& loaded, const ScreenInput& input, con
 }  // namespace
 
 std::string DecodeHelp() {
-  return std::string(kDecodeUsage) + kScreenFormatHelp + kStrictHelp + kDrawingHelp + kPreviewOptionsHelp + kCommonHelp;
+  return std::string(kDecodeUsage) + kScreenModeHelp + kScreenFormatHelp + kStrictHelp + kDrawingHelp + kPreviewOptionsHelp + kCommonHelp;
 }
 
 int RunDecode(Args& args) {

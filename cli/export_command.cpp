@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -8,7 +9,6 @@
 #include "cli/input_picture.h"
 #include "cli/input_screen.h"
 #include "cli/interrupt.h"
-#include "cli/mode_option.h"
 #include "cli/standard_streams.h"
 #include "cli/output_check.h"
 #include "export/export_format.h"
@@ -35,9 +35,9 @@ constexpr const char* kExportUsage =
     "Normal Screen runs on a 48K Spectrum, GigaScreen on a 128K or a Pentagon 128,\n"
     "MultiColor on a Timex TC2048 (not as .sna), 3-Color on a Pentagon 128;\n"
     "Double MultiColor cannot be shown exactly by any of them. SCREENFILE - reads\n"
-    "standard input.\n"
-    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "standard input.\n";
+
+constexpr const char* kReplaceHelp =
     "  --replace         a disk image's file of the same name is replaced (TR-DOS's ERASE)\n";
 
 struct ExportArgs {
@@ -51,16 +51,15 @@ struct ExportArgs {
 
 ExportArgs Parse(Args& args) {
   ExportArgs a;
-  const ScreenFileArgs parsed = ParseScreenFileArgs(args, [&](Args& more) {
+  ScreenFileArgs parsed = ParseScreenFileArgs(args, "OUTPUT", [&](Args& more) {
     if (more.flag("--replace")) {
       a.replace = true;
       return true;
     }
-    return TakeScreenFormatOption(more, a.input.format) || TakeExportOption(more, a.options);
+    return TakeExportOption(more, a.options);
   });
-  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and OUTPUT");
-  a.input.path = parsed.names[0];
-  a.output = parsed.names[1];
+  a.input = std::move(parsed.input);
+  a.output = std::move(parsed.output);
   a.disk = a.options.split ? std::nullopt : SplitDiskFilePath(a.output);
   if (!a.options.split && !a.disk && !ExportKindFromPath(a.output))
     throw UsageError("cannot tell what to write from '" + a.output +
@@ -73,7 +72,10 @@ ExportArgs Parse(Args& args) {
 
 }  // namespace
 
-std::string ExportHelp() { return std::string(kExportUsage) + kScreenFormatHelp + kExportOptionsHelp + kCommonHelp; }
+std::string ExportHelp() {
+  return std::string(kExportUsage) + kScreenModeHelp + kReplaceHelp + kScreenFormatHelp + kExportOptionsHelp +
+         kCommonHelp;
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "cli/input_screen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cli/console.h"
 #include "cli/load_warnings.h"
@@ -12,13 +13,35 @@
 
 namespace tavlin::cli {
 
-bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format) {
-  const std::optional<std::string> v = args.value("--input-format");
-  if (!v) return false;
-  format = v->starts_with('.') ? *v : "." + *v;
-  if (!IsHobetaName(*format) && !IsMltName(*format) && !ModeFromExtension(*format))
-    throw UsageError("--input-format takes scr, mc, mlt, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + *v + "'");
-  return true;
+namespace {
+
+// "--input-format EXT" as an extension with its dot, checked.
+std::string ScreenFormat(const std::string& value) {
+  std::string format = value.starts_with('.') ? value : "." + value;
+  if (!IsHobetaName(format) && !IsMltName(format) && !ModeFromExtension(format))
+    throw UsageError("--input-format takes scr, mc, mlt, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + value +
+                     "'");
+  return format;
+}
+
+}  // namespace
+
+ScreenFileArgs ParseScreenFileArgs(Args& args, const char* output, const std::function<bool(Args&)>& more) {
+  ScreenFileArgs parsed;
+  std::vector<std::string> names;
+  while (!args.done()) {
+    if (args.common()) continue;
+    if (auto v = args.value("--mode", "-m"))
+      parsed.mode = ParseModeOption(*v);
+    else if (auto f = args.value("--input-format"))
+      parsed.input.format = ScreenFormat(*f);
+    else if (!more(args))
+      names.push_back(args.operand());
+  }
+  if (names.size() != 2) throw UsageError("expected SCREENFILE and " + std::string(output));
+  parsed.input.path = names[0];
+  parsed.output = names[1];
+  return parsed;
 }
 
 ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {

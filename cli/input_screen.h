@@ -1,6 +1,7 @@
 #pragma once
 // SCREENFILE of the commands that read a screen file: a file, or "-" for
 // standard input, whose would-be extension --input-format gives.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,10 @@
 #include "screen/screen_mode.h"
 
 namespace tavlin::cli {
+
+inline constexpr const char* kScreenModeHelp =
+    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
+    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
 
 inline constexpr const char* kScreenFormatHelp =
     "  --input-format EXT  the extension standard input would have: scr, mc, mlt,\n"
@@ -23,8 +28,16 @@ struct ScreenInput {
   ScreenMode mode(std::optional<ScreenMode> given) const;
 };
 
-// Takes "--input-format EXT" into `format`, checked; true when it took it.
-bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format);
+// The command line of a command that reads SCREENFILE into one OUTPUT: the common
+// options, -m/--mode, --input-format and the two names; `more` takes the command's
+// own options, returning true for one it took. A usage error "expected SCREENFILE
+// and `output`" unless two names are given.
+struct ScreenFileArgs {
+  ScreenInput input;
+  std::optional<ScreenMode> mode;  // as given: input.mode() tells it once the command has checked OUTPUT
+  std::string output;
+};
+ScreenFileArgs ParseScreenFileArgs(Args& args, const char* output, const std::function<bool(Args&)>& more);
 
 // The screen of `input` as `mode`: a file as LoadScreenFile reads it, standard
 // input the same way from its first bytes, a tape, snapshot or disk image as
