@@ -13,13 +13,8 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::Has;
-using test::RunCli;
-using test::TempFolder;
 
 class CliPictureTest : public ::testing::Test {
  protected:
@@ -183,4 +178,4 @@ TEST_F(CliPictureTest, FormatsListsEveryExtensionAndDescription) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

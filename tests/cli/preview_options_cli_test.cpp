@@ -13,14 +13,8 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::WriteBytes;
 
 tbytelist Part(const tbytelist& list, int from, int size) {
   tbytelist part;
@@ -200,4 +194,4 @@ TEST_F(CliPreviewOptions, APaletteTheThreeColorPreviewDoesNotUseIsWarnedOf) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

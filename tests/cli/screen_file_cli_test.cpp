@@ -14,15 +14,8 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
-using test::WriteBytes;
 
 std::vector<uint8_t> Pattern(int size) {
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
@@ -178,4 +171,4 @@ TEST_F(CliScreenFileTest, ConvertWritesRawOrHobeta) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -13,15 +13,10 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -166,4 +161,4 @@ TEST_F(StreamsCli, InputFormatIsCheckedAndGoesWithStandardInput) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test
