@@ -52,11 +52,7 @@ struct DecodeArgs {
 DecodeArgs Parse(Args& args) {
   DecodeArgs a;
   ScreenFileArgs parsed = ParseScreenFileArgs(args, "PREVIEW.png", [&](Args& more) {
-    if (more.flag("--strict")) {
-      a.strict = true;
-      return true;
-    }
-    return TakePreviewOption(more, a.options);
+    return more.flag("--strict", a.strict) || TakePreviewOption(more, a.options);
   });
   a.input = std::move(parsed.input);
   a.preview = std::move(parsed.output);

@@ -52,11 +52,7 @@ struct ExportArgs {
 ExportArgs Parse(Args& args) {
   ExportArgs a;
   ScreenFileArgs parsed = ParseScreenFileArgs(args, "OUTPUT", [&](Args& more) {
-    if (more.flag("--replace")) {
-      a.replace = true;
-      return true;
-    }
-    return TakeExportOption(more, a.options);
+    return more.flag("--replace", a.replace) || TakeExportOption(more, a.options);
   });
   a.input = std::move(parsed.input);
   a.output = std::move(parsed.output);
