@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -51,13 +50,11 @@ struct DecodeArgs {
 
 DecodeArgs Parse(Args& args) {
   DecodeArgs a;
-  ScreenFileArgs parsed = ParseScreenFileArgs(args, "PREVIEW.png", [&](Args& more) {
+  const std::optional<ScreenMode> mode = ParseScreenFileArgs(args, a.input, "PREVIEW.png", a.preview, [&](Args& more) {
     return more.flag("--strict", a.strict) || TakePreviewOption(more, a.options);
   });
-  a.input = std::move(parsed.input);
-  a.preview = std::move(parsed.output);
   CheckPreviewName(a.preview);
-  a.mode = a.input.mode(parsed.mode);
+  a.mode = a.input.mode(mode);
   CheckPreviewOptions(a.options, a.mode, a.preview);
   return a;
 }

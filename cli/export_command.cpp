@@ -1,6 +1,6 @@
 #include <cstdio>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -51,17 +51,15 @@ struct ExportArgs {
 
 ExportArgs Parse(Args& args) {
   ExportArgs a;
-  ScreenFileArgs parsed = ParseScreenFileArgs(args, "OUTPUT", [&](Args& more) {
+  const std::optional<ScreenMode> mode = ParseScreenFileArgs(args, a.input, "OUTPUT", a.output, [&](Args& more) {
     return more.flag("--replace", a.replace) || TakeExportOption(more, a.options);
   });
-  a.input = std::move(parsed.input);
-  a.output = std::move(parsed.output);
   a.disk = a.options.split ? std::nullopt : SplitDiskFilePath(a.output);
   if (!a.options.split && !a.disk && !ExportKindFromPath(a.output))
     throw UsageError("cannot tell what to write from '" + a.output +
                      "'; give it .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h, .c, .trd or .scl, or give --split");
   if (a.replace && !a.disk) throw UsageError("--replace goes with a .trd or .scl OUTPUT");
-  a.mode = a.input.mode(parsed.mode);
+  a.mode = a.input.mode(mode);
   CheckExportOptions(a.options, a.mode, a.output);
   return a;
 }

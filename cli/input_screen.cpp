@@ -26,22 +26,23 @@ std::string ScreenFormat(const std::string& value) {
 
 }  // namespace
 
-ScreenFileArgs ParseScreenFileArgs(Args& args, const char* output, const std::function<bool(Args&)>& more) {
-  ScreenFileArgs parsed;
+std::optional<ScreenMode> ParseScreenFileArgs(Args& args, ScreenInput& input, const char* outputName,
+                                              std::string& output, const std::function<bool(Args&)>& more) {
+  std::optional<ScreenMode> mode;
   std::vector<std::string> names;
   while (!args.done()) {
     if (args.common()) continue;
     if (auto v = args.value("--mode", "-m"))
-      parsed.mode = ParseModeOption(*v);
+      mode = ParseModeOption(*v);
     else if (auto f = args.value("--input-format"))
-      parsed.input.format = ScreenFormat(*f);
+      input.format = ScreenFormat(*f);
     else if (!more(args))
       names.push_back(args.operand());
   }
-  if (names.size() != 2) throw UsageError("expected SCREENFILE and " + std::string(output));
-  parsed.input.path = names[0];
-  parsed.output = names[1];
-  return parsed;
+  if (names.size() != 2) throw UsageError("expected SCREENFILE and " + std::string(outputName));
+  input.path = names[0];
+  output = names[1];
+  return mode;
 }
 
 ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {

@@ -29,15 +29,12 @@ struct ScreenInput {
 };
 
 // The command line of a command that reads SCREENFILE into one OUTPUT: the common
-// options, -m/--mode, --input-format and the two names; `more` takes the command's
-// own options, returning true for one it took. A usage error "expected SCREENFILE
-// and `output`" unless two names are given.
-struct ScreenFileArgs {
-  ScreenInput input;
-  std::optional<ScreenMode> mode;  // as given: input.mode() tells it once the command has checked OUTPUT
-  std::string output;
-};
-ScreenFileArgs ParseScreenFileArgs(Args& args, const char* output, const std::function<bool(Args&)>& more);
+// options, -m/--mode, --input-format and the two names, read into `input` and
+// `output`; `more` takes the command's own options, returning true for one it took.
+// Returns the mode given, which input.mode() settles once the command has checked
+// OUTPUT. A usage error "expected SCREENFILE and `outputName`" unless two names are given.
+std::optional<ScreenMode> ParseScreenFileArgs(Args& args, ScreenInput& input, const char* outputName,
+                                              std::string& output, const std::function<bool(Args&)>& more);
 
 // The screen of `input` as `mode`: a file as LoadScreenFile reads it, standard
 // input the same way from its first bytes, a tape, snapshot or disk image as

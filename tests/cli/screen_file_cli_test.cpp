@@ -141,6 +141,34 @@ TEST_F(CliScreenFileTest, DecodeFailuresAndUsageErrors) {
   EXPECT_EQ(RunCli({"decode", "pic.$c"}, folder).exitCode, 2);
 }
 
+// decode and export read SCREENFILE, -m and --input-format alike; each names its own second file.
+TEST_F(CliScreenFileTest, DecodeAndExportShareTheirScreenFileUsage) {
+  WriteBytes(folder.file("pic.scr"), Pattern(6912));
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"decode", "pic.scr"}, "expected SCREENFILE and PREVIEW.png"},
+      {{"decode", "pic.scr", "a.png", "b.png"}, "expected SCREENFILE and PREVIEW.png"},
+      {{"export", "pic.scr"}, "expected SCREENFILE and OUTPUT"},
+      {{"decode", "-m", "xyz", "pic.scr", "o.png"}, "unknown mode 'xyz'"},
+      {{"export", "--mode=xyz", "pic.scr", "o.tap"}, "unknown mode 'xyz'"},
+      {{"export", "--input-format", "zz", "-", "o.tap"}, "--input-format takes scr, mc, mlt"},
+      {{"export", "--input-format", "scr", "pic.scr", "o.tap"}, "--input-format goes with -"},
+      {{"export", "--replace", "pic.scr", "o.tap"}, "--replace goes with a .trd or .scl OUTPUT"},
+      {{"decode", "--replace", "pic.scr", "o.png"}, "unknown option --replace"},
+      {{"export", "--strict", "pic.scr", "o.tap"}, "unknown option --strict"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args, folder);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
+  }
+  const CliRun strict = RunCli({"decode", "--strict", "-m", "ns", "pic.scr", "o.png"}, folder);
+  EXPECT_EQ(strict.exitCode, 0) << strict.err;
+}
+
 TEST_F(CliScreenFileTest, ConvertHobetaOptionsAreChecked) {
   const CliRun noMode = RunCli({"convert", "--sample", "PIC.$C"}, folder);
   EXPECT_EQ(noMode.exitCode, 2);
