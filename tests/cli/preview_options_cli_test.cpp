@@ -12,6 +12,7 @@
 #include "support/read_image.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
+#include "support/usage_errors.h"
 
 namespace tavlin::test {
 namespace {
@@ -143,11 +144,7 @@ TEST_F(CliPreviewOptions, PaletteListAndUsageErrors) {
     EXPECT_TRUE(Has(list.out, name)) << list.out;
 
   WriteBytes(folder.file("s.scr"), test::NoiseBytes(kScreenSize, 1).Data);
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  };
-  const Case cases[] = {
+  const std::vector<UsageCase> cases = {
       {{"decode", "s.scr", "o.png", "--render", "frame:2"}, "Normal Screen has 1 frame"},
       {{"decode", "-m", "3c", "s.scr", "o.png", "--render", "frame:4"}, "3-Color has 3 frames"},
       {{"decode", "s.scr", "o.png", "--render", "blend"}, "--render takes preview, linear or frame:N"},
@@ -156,11 +153,7 @@ TEST_F(CliPreviewOptions, PaletteListAndUsageErrors) {
       {{"decode", "s.scr", "o.png", "--apng"}, "no APNG support"},
       {{"convert", "--sample", "c.scr", "--frames"}, "give --preview FILE"},
   };
-  for (const Case& c : cases) {
-    const CliRun run = RunCli(c.args, folder);
-    EXPECT_EQ(run.exitCode, 2) << c.message;
-    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
-  }
+  ExpectUsageErrors(cases, folder);
   EXPECT_FALSE(Exists("o.png"));
   EXPECT_FALSE(Exists("c.scr"));
 }

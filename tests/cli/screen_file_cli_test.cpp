@@ -13,6 +13,7 @@
 #include "screen/screen_mode.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
+#include "support/usage_errors.h"
 
 namespace tavlin::test {
 namespace {
@@ -144,11 +145,7 @@ TEST_F(CliScreenFileTest, DecodeFailuresAndUsageErrors) {
 // decode and export read SCREENFILE, -m and --input-format alike; each names its own second file.
 TEST_F(CliScreenFileTest, DecodeAndExportShareTheirScreenFileUsage) {
   WriteBytes(folder.file("pic.scr"), Pattern(6912));
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  };
-  const Case cases[] = {
+  const std::vector<UsageCase> cases = {
       {{"decode", "pic.scr"}, "expected SCREENFILE and PREVIEW.png"},
       {{"decode", "pic.scr", "a.png", "b.png"}, "expected SCREENFILE and PREVIEW.png"},
       {{"export", "pic.scr"}, "expected SCREENFILE and OUTPUT"},
@@ -160,11 +157,7 @@ TEST_F(CliScreenFileTest, DecodeAndExportShareTheirScreenFileUsage) {
       {{"decode", "--replace", "pic.scr", "o.png"}, "unknown option --replace"},
       {{"export", "--strict", "pic.scr", "o.tap"}, "unknown option --strict"},
   };
-  for (const Case& c : cases) {
-    const CliRun run = RunCli(c.args, folder);
-    EXPECT_EQ(run.exitCode, 2) << c.message;
-    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
-  }
+  ExpectUsageErrors(cases, folder);
   const CliRun strict = RunCli({"decode", "--strict", "-m", "ns", "pic.scr", "o.png"}, folder);
   EXPECT_EQ(strict.exitCode, 0) << strict.err;
 }
