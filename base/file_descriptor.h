@@ -1,7 +1,11 @@
 #pragma once
-// A POSIX file descriptor closed when its owner goes away.
+// A POSIX file descriptor closed when its owner goes away, and writing all of a
+// buffer to one.
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 namespace tavlin {
@@ -28,5 +32,10 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// Writes all `size` bytes, again after an interrupted or partial write. False
+// with errno set when a write fails (EIO for one that writes nothing).
+bool WriteAll(int fd, const void* data, size_t size);
+inline bool WriteAll(int fd, std::span<const uint8_t> bytes) { return WriteAll(fd, bytes.data(), bytes.size()); }
 
 }  // namespace tavlin

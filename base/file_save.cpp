@@ -52,20 +52,6 @@ bool MakeFreshName(const fs::path& target, fs::path& name, Create create) {
   return false;
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
-    bytes = bytes.subspan(size_t(n));
-  }
-  return true;
-}
-
 fs::path Normal(const fs::path& path) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(path, ec);

@@ -2,7 +2,6 @@
 // under 20 ms), and the resampling alone at each depth.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
 #include <filesystem>
 #include <string>
 
@@ -10,28 +9,16 @@
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/resample.h"
-#include "picture/sample_picture.h"
+#include "tests/support/photo_jpeg.h"
 
 namespace tavlin {
 namespace {
 
-// The sample picture enlarged smoothly to 1024x768: a photo-like picture.
-QImage LargeSample() {
-  const Bitmap sample = SamplePicture();
-  QImage image(sample.width(), sample.height(), QImage::Format_RGB32);
-  for (int y = 0; y < sample.height(); ++y)
-    for (int x = 0; x < sample.width(); ++x) {
-      const ColorRef c = sample.pixel(x, y);
-      image.setPixel(x, y, qRgb(c.red(), c.green(), c.blue()));
-    }
-  return image.scaled(1024, 768, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-// The JPEG file, written once for the whole run.
+// A 1024x768 photo-like JPEG, written once for the whole run.
 const std::string& LargeJpeg() {
   static const std::string path = [] {
     const std::string p = (std::filesystem::temp_directory_path() / "tavlin-bench-1024x768.jpg").string();
-    LargeSample().save(QString::fromStdString(p), "jpeg", 90);
+    test::WritePhotoJpeg(p, 1024, 768);
     return p;
   }();
   return path;

@@ -39,6 +39,12 @@ bool Args::flag(const char* longName, const char* shortName) {
   return false;
 }
 
+bool Args::flag(const char* longName, bool& on) {
+  if (!flag(longName)) return false;
+  on = true;
+  return true;
+}
+
 std::optional<std::string> Args::value(const char* longName, const char* shortName) {
   if (!optionsOpen()) return std::nullopt;
   const std::string item = items_[pos_];

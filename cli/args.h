@@ -42,6 +42,8 @@ class Args {
   bool common();
   // True, and steps past it, when the next item is one of the option's spellings.
   bool flag(const char* longName, const char* shortName = nullptr);
+  // As flag(), and sets `on` when it steps past the option.
+  bool flag(const char* longName, bool& on);
   // The option's value when the next item is the option (--name VALUE or --name=VALUE).
   std::optional<std::string> value(const char* longName, const char* shortName = nullptr);
   // The next item as a file name or other operand; before "--" an item that

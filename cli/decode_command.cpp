@@ -9,7 +9,6 @@
 #include "cli/input_screen.h"
 #include "cli/interrupt.h"
 #include "cli/load_warnings.h"
-#include "cli/mode_option.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
 #include "cli/preview_file.h"
@@ -37,11 +36,7 @@ constexpr const char* kDecodeUsage =
     "viewer in it shows (both GigaScreen screens, the 3-Color planes). A TR-DOS disk\n"
     "image (.trd, .scl) gives its only screen-sized file, IMAGE:NAME.C the file\n"
     "NAME of type C on it, in the mode its length fits (see tavlin-cli list).\n"
-    "SCREENFILE - reads standard input, PREVIEW - writes standard output.\n"
-    "  -m, --mode ns|mc|gs|mcx|3c|ulaplus|layer2\n"
-    "                              the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns (6976 bytes: ulaplus), .mc/.mlt mc, .gsc/.img gs,\n"
-    "                              .mcx mcx, .rgb 3c, .nxi layer2\n";
+    "SCREENFILE - reads standard input, PREVIEW - writes standard output.\n";
 
 constexpr const char* kDrawingHelp = "How the preview is drawn (without these, exactly as the page shows it):\n";
 
@@ -55,18 +50,11 @@ struct DecodeArgs {
 
 DecodeArgs Parse(Args& args) {
   DecodeArgs a;
-  const ScreenFileArgs parsed = ParseScreenFileArgs(args, [&](Args& more) {
-    if (more.flag("--strict")) {
-      a.strict = true;
-      return true;
-    }
-    return TakePreviewOption(more, a.options) || TakeScreenFormatOption(more, a.input.format);
+  const std::optional<ScreenMode> mode = ParseScreenFileArgs(args, a.input, "PREVIEW.png", a.preview, [&](Args& more) {
+    return more.flag("--strict", a.strict) || TakePreviewOption(more, a.options);
   });
-  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and PREVIEW.png");
-  a.input.path = parsed.names[0];
-  a.preview = parsed.names[1];
   CheckPreviewName(a.preview);
-  a.mode = a.input.mode(parsed.mode);
+  a.mode = a.input.mode(mode);
   CheckPreviewOptions(a.options, a.mode, a.preview);
   return a;
 }
@@ -83,7 +71,7 @@ std::string LayoutName(const LoadedScreen& loaded, const ScreenInput& input, con
 }  // namespace
 
 std::string DecodeHelp() {
-  return std::string(kDecodeUsage) + kScreenFormatHelp + kStrictHelp + kDrawingHelp + kPreviewOptionsHelp + kCommonHelp;
+  return std::string(kDecodeUsage) + kScreenModeHelp + kScreenFormatHelp + kStrictHelp + kDrawingHelp + kPreviewOptionsHelp + kCommonHelp;
 }
 
 int RunDecode(Args& args) {

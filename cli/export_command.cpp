@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "cli/input_picture.h"
 #include "cli/input_screen.h"
 #include "cli/interrupt.h"
-#include "cli/mode_option.h"
 #include "cli/standard_streams.h"
 #include "cli/output_check.h"
 #include "export/export_format.h"
@@ -35,11 +35,9 @@ constexpr const char* kExportUsage =
     "Normal Screen runs on a 48K Spectrum, GigaScreen on a 128K or a Pentagon 128,\n"
     "MultiColor on a Timex TC2048 (not as .sna), 3-Color on a Pentagon 128;\n"
     "Double MultiColor cannot be shown exactly by any of them. SCREENFILE - reads\n"
-    "standard input.\n"
-    "  -m, --mode ns|mc|gs|mcx|3c|ulaplus|layer2\n"
-    "                              the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns (6976 bytes: ulaplus), .mc/.mlt mc, .gsc/.img gs,\n"
-    "                              .mcx mcx, .rgb 3c, .nxi layer2\n"
+    "standard input.\n";
+
+constexpr const char* kReplaceHelp =
     "  --replace         a disk image's file of the same name is replaced (TR-DOS's ERASE)\n";
 
 struct ExportArgs {
@@ -53,29 +51,25 @@ struct ExportArgs {
 
 ExportArgs Parse(Args& args) {
   ExportArgs a;
-  const ScreenFileArgs parsed = ParseScreenFileArgs(args, [&](Args& more) {
-    if (more.flag("--replace")) {
-      a.replace = true;
-      return true;
-    }
-    return TakeScreenFormatOption(more, a.input.format) || TakeExportOption(more, a.options);
+  const std::optional<ScreenMode> mode = ParseScreenFileArgs(args, a.input, "OUTPUT", a.output, [&](Args& more) {
+    return more.flag("--replace", a.replace) || TakeExportOption(more, a.options);
   });
-  if (parsed.names.size() != 2) throw UsageError("expected SCREENFILE and OUTPUT");
-  a.input.path = parsed.names[0];
-  a.output = parsed.names[1];
   a.disk = a.options.split ? std::nullopt : SplitDiskFilePath(a.output);
   if (!a.options.split && !a.disk && !ExportKindFromPath(a.output))
     throw UsageError("cannot tell what to write from '" + a.output +
                      "'; give it .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h, .c, .trd or .scl, or give --split");
   if (a.replace && !a.disk) throw UsageError("--replace goes with a .trd or .scl OUTPUT");
-  a.mode = a.input.mode(parsed.mode);
+  a.mode = a.input.mode(mode);
   CheckExportOptions(a.options, a.mode, a.output);
   return a;
 }
 
 }  // namespace
 
-std::string ExportHelp() { return std::string(kExportUsage) + kScreenFormatHelp + kExportOptionsHelp + kCommonHelp; }
+std::string ExportHelp() {
+  return std::string(kExportUsage) + kScreenModeHelp + kReplaceHelp + kScreenFormatHelp + kExportOptionsHelp +
+         kCommonHelp;
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "cli/input_screen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cli/console.h"
 #include "cli/load_warnings.h"
@@ -12,13 +13,42 @@
 
 namespace tavlin::cli {
 
-bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format) {
-  const std::optional<std::string> v = args.value("--input-format");
-  if (!v) return false;
-  format = v->starts_with('.') ? *v : "." + *v;
-  if (!IsHobetaName(*format) && !IsMltName(*format) && !ModeFromExtension(*format))
-    throw UsageError("--input-format takes scr, mc, mlt, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + *v + "'");
-  return true;
+namespace {
+
+// "--input-format EXT" as an extension with its dot, checked.
+std::string ScreenFormat(const std::string& value) {
+  std::string format = value.starts_with('.') ? value : "." + value;
+  if (!IsHobetaName(format) && !IsMltName(format) && !ModeFromExtension(format))
+    throw UsageError("--input-format takes scr, mc, mlt, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + value +
+                     "'");
+  return format;
+}
+
+}  // namespace
+
+std::vector<std::string> ParseScreenFileOptions(Args& args, ScreenInput& input, std::optional<ScreenMode>& mode,
+                                                const std::function<bool(Args&)>& more) {
+  std::vector<std::string> names;
+  while (!args.done()) {
+    if (args.common()) continue;
+    if (auto v = args.value("--mode", "-m"))
+      mode = ParseModeOption(*v);
+    else if (auto f = args.value("--input-format"))
+      input.format = ScreenFormat(*f);
+    else if (!more(args))
+      names.push_back(args.operand());
+  }
+  return names;
+}
+
+std::optional<ScreenMode> ParseScreenFileArgs(Args& args, ScreenInput& input, const char* outputName,
+                                              std::string& output, const std::function<bool(Args&)>& more) {
+  std::optional<ScreenMode> mode;
+  const std::vector<std::string> names = ParseScreenFileOptions(args, input, mode, more);
+  if (names.size() != 2) throw UsageError("expected SCREENFILE and " + std::string(outputName));
+  input.path = names[0];
+  output = names[1];
+  return mode;
 }
 
 ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {

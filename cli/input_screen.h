@@ -1,6 +1,7 @@
 #pragma once
 // SCREENFILE of the commands that read a screen file: a file, or "-" for
 // standard input, whose would-be extension --input-format gives.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,12 @@
 #include "screen/screen_mode.h"
 
 namespace tavlin::cli {
+
+inline constexpr const char* kScreenModeHelp =
+    "  -m, --mode ns|mc|gs|mcx|3c|ulaplus|layer2\n"
+    "                              the mode; without it SCREENFILE's extension decides:\n"
+    "                              .scr ns (6976 bytes: ulaplus), .mc/.mlt mc, .gsc/.img gs,\n"
+    "                              .mcx mcx, .rgb 3c, .nxi layer2\n";
 
 inline constexpr const char* kScreenFormatHelp =
     "  --input-format EXT  the extension standard input would have: scr, mc, mlt,\n"
@@ -23,8 +30,18 @@ struct ScreenInput {
   ScreenMode mode(std::optional<ScreenMode> given) const;
 };
 
-// Takes "--input-format EXT" into `format`, checked; true when it took it.
-bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format);
+// The common options, -m/--mode and --input-format (into `input` and `mode`), and
+// `more`, the command's own options (true for one it took); returns the names.
+std::vector<std::string> ParseScreenFileOptions(Args& args, ScreenInput& input, std::optional<ScreenMode>& mode,
+                                                const std::function<bool(Args&)>& more);
+
+// The command line of a command that reads SCREENFILE into one OUTPUT: the common
+// options, -m/--mode, --input-format and the two names, read into `input` and
+// `output`; `more` takes the command's own options, returning true for one it took.
+// Returns the mode given, which input.mode() settles once the command has checked
+// OUTPUT. A usage error "expected SCREENFILE and `outputName`" unless two names are given.
+std::optional<ScreenMode> ParseScreenFileArgs(Args& args, ScreenInput& input, const char* outputName,
+                                              std::string& output, const std::function<bool(Args&)>& more);
 
 // The screen of `input` as `mode`: a file as LoadScreenFile reads it, standard
 // input the same way from its first bytes, a tape, snapshot or disk image as

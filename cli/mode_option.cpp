@@ -40,16 +40,4 @@ void CheckOptionApplies(const char* option, ScreenMode mode, std::initializer_li
                    std::string(info.name) + "): it applies to " + names + " only");
 }
 
-ScreenFileArgs ParseScreenFileArgs(Args& args, const std::function<bool(Args&)>& more) {
-  ScreenFileArgs parsed;
-  while (!args.done()) {
-    if (args.common()) continue;
-    if (auto v = args.value("--mode", "-m"))
-      parsed.mode = ParseModeOption(*v);
-    else if (!more || !more(args))
-      parsed.names.push_back(args.operand());
-  }
-  return parsed;
-}
-
 }  // namespace tavlin::cli

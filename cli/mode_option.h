@@ -1,11 +1,9 @@
 #pragma once
 // The -m/--mode option and the fallback to a file's extension, shared by the
 // commands that read or write a screen file.
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "screen/screen_mode.h"
 
@@ -20,16 +18,5 @@ ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& p
 // A usage error when `option`, given, does nothing for `mode`: it names the
 // `modes` the option applies to.
 void CheckOptionApplies(const char* option, ScreenMode mode, std::initializer_list<ScreenMode> modes);
-
-class Args;
-
-// The command line of a command that reads a screen file: the common options,
-// -m/--mode, and file names; `more` takes the command's own options, returning
-// true for one it took.
-struct ScreenFileArgs {
-  std::optional<ScreenMode> mode;
-  std::vector<std::string> names;
-};
-ScreenFileArgs ParseScreenFileArgs(Args& args, const std::function<bool(Args&)>& more = {});
 
 }  // namespace tavlin::cli

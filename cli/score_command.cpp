@@ -61,7 +61,8 @@ struct ScoreArgs {
 
 ScoreArgs Parse(Args& args) {
   ScoreArgs a;
-  const ScreenFileArgs parsed = ParseScreenFileArgs(args, [&](Args& more) {
+  std::optional<ScreenMode> given;
+  const std::vector<std::string> names = ParseScreenFileOptions(args, a.screen, given, [&](Args& more) {
     if (more.flag("--sample")) {
       a.sample = true;
     } else if (more.flag("--as-is")) {
@@ -74,20 +75,20 @@ ScoreArgs Parse(Args& args) {
       a.heatMap = *v;
       CheckPreviewName(a.heatMap);
     } else {
-      return TakeFramingOption(more, a.framing) || TakeScreenFormatOption(more, a.screen.format);
+      return TakeFramingOption(more, a.framing);
     }
     return true;
   });
   const size_t wanted = a.sample ? 1 : 2;
-  if (parsed.names.size() != wanted)
+  if (names.size() != wanted)
     throw UsageError(a.sample ? "--sample scores against the built-in picture: give SCREENFILE alone"
                               : "expected PICTURE and SCREENFILE");
   CheckFraming(a.framing);
   if (a.asIs && (a.framing.framing != Framing::Width || a.framing.offset))
     throw UsageError("--as-is uses the picture without fitting; it takes no --framing");
-  if (!a.sample) a.picture = parsed.names[0];
-  a.screen.path = parsed.names.back();
-  a.mode = a.screen.mode(parsed.mode);
+  if (!a.sample) a.picture = names[0];
+  a.screen.path = names.back();
+  a.mode = a.screen.mode(given);
   return a;
 }
 

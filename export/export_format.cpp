@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 
 #include "export/data_source.h"
@@ -14,6 +13,7 @@
 #include "base/error.h"
 #include "screen/layout.h"
 #include "screen/multicolor_layout.h"
+#include "base/no_case.h"
 
 namespace tavlin {
 
@@ -29,11 +29,6 @@ constexpr std::array<ExportKindInfo, 8> kKinds = {{
     {ExportKind::Assembler, "asm;s", "assembler source", "Assembler source"},
     {ExportKind::CHeader, "h;c", "C header", "C header"},
 }};
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 bool ListHas(std::string_view list, std::string_view item) {
   while (!list.empty()) {
@@ -73,7 +68,7 @@ std::span<const ExportKindInfo> AllExportKinds() { return kKinds; }
 const ExportKindInfo& ExportInfo(ExportKind kind) { return kKinds[size_t(kind)]; }
 
 std::optional<ExportKind> ExportKindFromPath(const std::string& path) {
-  const std::string extension = Lower(std::filesystem::path(path).extension().string());
+  const std::string extension = LowerCase(std::filesystem::path(path).extension().string());
   if (extension.empty()) return std::nullopt;
   for (const ExportKindInfo& info : kKinds)
     if (ListHas(info.extensions, std::string_view(extension).substr(1))) return info.kind;

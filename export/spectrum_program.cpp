@@ -58,6 +58,17 @@ std::vector<uint8_t> Part(const tbytelist& screen, int offset, int size) {
   return std::vector<uint8_t>(screen.Data.begin() + offset, screen.Data.begin() + offset + size);
 }
 
+// The screen as `count` parts of `size` bytes in a row, each as `load` turns it into what the tape carries.
+template <typename Load>
+std::vector<std::vector<uint8_t>> TapeParts(const tbytelist& screen, int count, int size, Load load) {
+  const std::span<const uint8_t> bytes(screen.Data);
+  std::vector<std::vector<uint8_t>> parts;
+  for (int i = 0; i < count; ++i) parts.push_back(load(bytes.subspan(size_t(i) * size_t(size), size_t(size))));
+  return parts;
+}
+
+std::vector<uint8_t> AsItIs(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+
 SpectrumProgram NormalProgram(const tbytelist& screen) {
   namespace v = viewers::normal;
   SpectrumProgram p = WithViewer(SpectrumMachine::Spectrum48K, v::kCode, v::kOrigin, v::kStart, 0, v::kStackTop);
@@ -69,7 +80,7 @@ SpectrumProgram GigaScreenProgram(const tbytelist& screen) {
   namespace v = viewers::gigascreen;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::Spectrum128K, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
-  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {Part(screen, 0, kScreenSize), Part(screen, kScreenSize, kScreenSize)});
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, TapeParts(screen, 2, kScreenSize, AsItIs));
   p.pagingPort = p.viewer.bytes.at(v::kShown - v::kOrigin);
   return p;
 }
@@ -78,9 +89,7 @@ SpectrumProgram MultiColorProgram(const tbytelist& screen) {
   namespace v = viewers::multicolor;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::TimexTC2048, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
-  const std::span<const uint8_t> bytes(screen.Data);
-  p.tapeData = TableBlocks(p.viewer, v::kBlocks,
-                           {PlainToScreenOrder(bytes.first(kBitmapSize)), PlainToScreenOrder(bytes.subspan(kBitmapSize))});
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, TapeParts(screen, 2, kBitmapSize, PlainToScreenOrder));
   p.timexScreenMode = uint8_t(v::kHicolour);
   return p;
 }
@@ -89,11 +98,7 @@ SpectrumProgram ThreeColorProgram(const tbytelist& screen) {
   namespace v = viewers::three_color;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::Pentagon128, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
-  const std::span<const uint8_t> planes(screen.Data);
-  p.tapeData = TableBlocks(p.viewer, v::kBlocks,
-                           {ThreeColorPlaneCode(planes.first(kBitmapSize)),
-                            ThreeColorPlaneCode(planes.subspan(kBitmapSize, kBitmapSize)),
-                            ThreeColorPlaneCode(planes.subspan(2 * kBitmapSize))});
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, TapeParts(screen, 3, kBitmapSize, ThreeColorPlaneCode));
   // A snapshot's first frame shows the red plane; the viewer draws green next.
   std::vector<uint8_t> first = Part(screen, 0, kBitmapSize);
   first.resize(size_t(kScreenSize), uint8_t(v::kRedAttribute));

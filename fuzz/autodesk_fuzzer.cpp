@@ -2,18 +2,10 @@
 // within the size limits or a tavlin::Error; anything else is a fault.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "picture/autodesk_reader.h"
-#include "picture/picture_size.h"
-#include "base/error.h"
+#include "picture_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  try {
-    const tavlin::Bitmap picture = tavlin::ReadAutodesk({data, size});
-    if (picture.empty() || picture.width() > tavlin::kMaxPictureSide || picture.height() > tavlin::kMaxPictureSide)
-      std::abort();
-  } catch (const tavlin::Error&) {
-  }
-  return 0;
+  return FuzzPicture([&] { return tavlin::ReadAutodesk({data, size}); });
 }

@@ -3,19 +3,13 @@
 // program (picture/metafile/bounded_render.h), which the build links beside this one.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "picture/metafile/emf_reader.h"
-#include "picture/picture_size.h"
-#include "base/error.h"
+#include "picture_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  try {
+  return FuzzPicture([&] {
     tavlin::DecodeNotes notes;
-    const tavlin::Bitmap picture = tavlin::RenderEmf({data, size}, notes);
-    if (picture.empty() || picture.width() > tavlin::kMaxPictureSide || picture.height() > tavlin::kMaxPictureSide)
-      std::abort();
-  } catch (const tavlin::Error&) {
-  }
-  return 0;
+    return tavlin::RenderEmf({data, size}, notes);
+  });
 }

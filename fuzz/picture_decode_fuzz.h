@@ -4,22 +4,13 @@
 // limits or a tavlin::Error; anything else is a fault.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "picture/loader/picture_loader.h"
-#include "picture/picture_size.h"
-#include "base/error.h"
+#include "picture_fuzz.h"
 
 // Not leaks of ours: the caches fontconfig keeps for the whole run.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 inline int FuzzDecode(const uint8_t* data, size_t size, const char* extension) {
-  try {
-    const tavlin::Bitmap picture = tavlin::DecodePicture({data, size}, extension, "input").picture;
-    if (picture.empty() || picture.width() > tavlin::kMaxPictureSide || picture.height() > tavlin::kMaxPictureSide ||
-        int64_t(picture.width()) * picture.height() > tavlin::kMaxPicturePixels)
-      std::abort();
-  } catch (const tavlin::Error&) {
-  }
-  return 0;
+  return FuzzPicture([&] { return tavlin::DecodePicture({data, size}, extension, "input").picture; });
 }

@@ -2,19 +2,13 @@
 // within the size limits or a tavlin::Error; anything else is a fault.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
-#include "picture/picture_size.h"
 #include "picture/tiff_reader.h"
-#include "base/error.h"
+#include "picture_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  try {
+  return FuzzPicture([&] {
     tavlin::DecodeNotes notes;
-    const tavlin::Bitmap picture = tavlin::ReadTiff({data, size}, notes);
-    if (picture.empty() || picture.width() > tavlin::kMaxPictureSide || picture.height() > tavlin::kMaxPictureSide)
-      std::abort();
-  } catch (const tavlin::Error&) {
-  }
-  return 0;
+    return tavlin::ReadTiff({data, size}, notes);
+  });
 }

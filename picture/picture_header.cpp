@@ -1,7 +1,5 @@
 #include "picture/picture_header.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "picture/byte_reader.h"
@@ -10,14 +8,10 @@
 #include "picture/icon_directory.h"
 #include "picture/jpeg_layout.h"
 #include "picture/wmf_header.h"
+#include "base/no_case.h"
 
 namespace tavlin {
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 PictureDimensions Bmp(const ByteReader& f) {
   if (f.le32(14) == 12) return {f.le16(18), f.le16(20)};  // OS/2 core header
@@ -67,7 +61,7 @@ PictureDimensions Read(const ByteReader& f, std::span<const uint8_t> head, const
 
 std::optional<PictureDimensions> PictureSizeFromHeader(std::span<const uint8_t> head, const std::string& extension) {
   try {
-    const PictureDimensions size = Read(ByteReader(head), head, Lower(extension));
+    const PictureDimensions size = Read(ByteReader(head), head, LowerCase(extension));
     if (size.width > 0 && size.height > 0) return size;
   } catch (const Error&) {
   }

@@ -17,7 +17,6 @@ using namespace wmf;
 
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kPlaceableSize = 22;
-constexpr size_t kHeaderSize = 18;
 
 struct Point {
   int x = 0;
@@ -29,9 +28,9 @@ int16_t S16(const ByteReader& f, size_t at) { return int16_t(f.le16(at)); }
 void CheckHeader(const ByteReader& f, size_t at) {
   // The type word tells a short file of another kind from a metafile cut short.
   if (f.has(at, 2) && f.le16(at) != 1 && f.le16(at) != 2) throw Error("it is not a Windows metafile");
-  f.need(at, kHeaderSize);
+  f.need(at, kWmfHeaderSize);
   const uint16_t type = f.le16(at), headerWords = f.le16(at + 2), version = f.le16(at + 4);
-  if ((type != 1 && type != 2) || headerWords != kHeaderSize / 2 || (version != 0x0100 && version != 0x0300))
+  if ((type != 1 && type != 2) || headerWords != kWmfHeaderSize / 2 || (version != 0x0100 && version != 0x0300))
     throw Error("it is not a Windows metafile");
 }
 
@@ -51,7 +50,7 @@ WmfLayout ReadWmfLayout(std::span<const uint8_t> bytes) {
   // Each record: its size in words (at least 3: the size and the function), the
   // function, then the parameters; the chain ends with the end-of-file record.
   std::optional<Point> origin, extent;
-  size_t at = layout.headerAt + kHeaderSize;
+  size_t at = layout.headerAt + kWmfHeaderSize;
   for (;;) {
     const uint32_t words = f.le32(at);
     const uint16_t function = f.le16(at + 4);

@@ -9,6 +9,9 @@
 
 namespace tavlin {
 
+// The metafile header's bytes, which the records follow.
+inline constexpr size_t kWmfHeaderSize = 18;
+
 struct WmfLayout {
   bool placeable = false;
   // The window of logical units the picture shows: the placeable header's bounds,
@@ -18,7 +21,7 @@ struct WmfLayout {
   int windowWidth = 0;   // negative when the picture is mirrored
   int windowHeight = 0;
   MetafileSize size;     // pixels at 96 per inch
-  size_t headerAt = 0;   // the 18-byte metafile header: after the placeable header, if any
+  size_t headerAt = 0;   // the metafile header: after the placeable header, if any
   size_t end = 0;        // just past the end-of-file record
   uint32_t largestRecord = 0;  // in 16-bit words
 };

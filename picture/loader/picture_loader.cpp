@@ -1,7 +1,5 @@
 #include "picture/loader/picture_loader.h"
 
-#include <algorithm>
-#include <cctype>
 #include <new>
 
 #include "picture/autodesk_reader.h"
@@ -14,6 +12,7 @@
 #include "picture/tga_reader.h"
 #include "base/error.h"
 #include "base/file_io.h"
+#include "base/no_case.h"
 #if TAVLIN_WITH_METAFILE
 #include "picture/metafile/emf_reader.h"
 #include "picture/metafile/wmf_reader.h"
@@ -86,17 +85,11 @@ const Registry& TheRegistry() {
   return registry;
 }
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
-
 Reader FindReader(const std::string& extension) {
   const Registry& r = TheRegistry();
-  const std::string wanted = Lower(extension);
   for (size_t i = 0; i < r.formats.size(); ++i)
     for (const std::string& e : r.formats[i].extensions)
-      if (Lower(e) == wanted) return r.readers[i];
+      if (EqualNoCase(e, extension)) return r.readers[i];
   return nullptr;
 }
 

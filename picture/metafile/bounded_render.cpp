@@ -82,12 +82,7 @@ FileDescriptor RequestFile(const RenderRequest& request, const std::string& rend
   FileDescriptor file(memfd_create("tavlin-metafile-request", MFD_CLOEXEC));
   if (file.get() < 0) throw Error(CannotStart(renderer, errno));
   const std::vector<uint8_t> encoded = EncodeRequest(request);
-  for (size_t at = 0; at < encoded.size();) {
-    const ssize_t n = write(file.get(), encoded.data() + at, encoded.size() - at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw Error(CannotStart(renderer, errno ? errno : ENOSPC));
-    at += size_t(n);
-  }
+  if (!WriteAll(file.get(), encoded)) throw Error(CannotStart(renderer, errno));
   if (lseek(file.get(), 0, SEEK_SET) != 0) throw Error(CannotStart(renderer, errno));
   return file;
 }

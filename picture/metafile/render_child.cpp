@@ -14,21 +14,10 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/file_descriptor.h"
 
 namespace tavlin {
 namespace {
-
-bool WriteAll(int fd, const void* data, size_t size) {
-  const auto* at = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = write(fd, at, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    at += n;
-    size -= size_t(n);
-  }
-  return true;
-}
 
 bool SendMessage(RenderOutcome outcome, const std::string& text) {
   const auto length = uint32_t(text.size());

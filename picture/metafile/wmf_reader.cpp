@@ -31,7 +31,6 @@ constexpr uint16_t kAnisotropic = 8;
 constexpr double kFixedModeScale = 4;
 // Glyphs are drawn as bitmaps: a font taller than this costs seconds a character.
 constexpr double kMaxFontPixels = 4096;
-constexpr size_t kHeaderSize = 18;
 constexpr int kEllipsePoints = 72;
 
 uint16_t Get16(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
@@ -78,7 +77,7 @@ double LargestScale(std::span<const uint8_t> bytes, const WmfLayout& layout) {
   };
   note();
   // ReadWmfLayout has checked the chain: every record lies inside the bytes.
-  for (size_t at = layout.headerAt + kHeaderSize; at < layout.end;) {
+  for (size_t at = layout.headerAt + kWmfHeaderSize; at < layout.end;) {
     const size_t size = 2 * (size_t(Get16(bytes, at)) | size_t(Get16(bytes, at + 2)) << 16);
     const uint16_t function = Get16(bytes, at + 4);
     const auto param = [&](int i) { return double(int16_t(Get16(bytes, at + 6 + 2 * size_t(i)))); };
@@ -120,14 +119,14 @@ void LimitFont(uint8_t* record, double largestScale) {
 // window as they would on Windows.
 std::vector<uint8_t> Prepare(std::span<const uint8_t> bytes, const WmfLayout& layout) {
   std::vector<uint8_t> out(bytes.begin() + ptrdiff_t(layout.headerAt),
-                           bytes.begin() + ptrdiff_t(layout.headerAt + kHeaderSize));
+                           bytes.begin() + ptrdiff_t(layout.headerAt + kWmfHeaderSize));
   PutRecord(out, kSetMapMode, {kAnisotropic});
   PutRecord(out, kSetWindowOrg, {layout.windowTop, layout.windowLeft});
   PutRecord(out, kSetWindowExt, {layout.windowHeight, layout.windowWidth});
   PutRecord(out, kSetViewportOrg, {0, 0});
   PutRecord(out, kSetViewportExt, {layout.size.height, layout.size.width});
   const double largestScale = LargestScale(bytes, layout);
-  for (size_t at = layout.headerAt + kHeaderSize; at < layout.end;) {
+  for (size_t at = layout.headerAt + kWmfHeaderSize; at < layout.end;) {
     const size_t size = 2 * (size_t(Get16(bytes, at)) | size_t(Get16(bytes, at + 2)) << 16);
     const uint16_t function = Get16(bytes, at + 4);
     if (function == kEllipse && size >= 14) {

@@ -12,10 +12,8 @@
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::TempFolder;
 
 std::string ReadError(const std::string& path) {
   return test::ErrorOf([&] { ReadWholeFile(path, 1 << 20); });
@@ -75,4 +73,4 @@ TEST(InputFiles, SameFileSeesLinksNotNames) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

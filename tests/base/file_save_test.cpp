@@ -12,13 +12,9 @@
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
-using test::ErrorOf;
-using test::ReadBytes;
-using test::TempFolder;
-using test::WriteBytes;
 using Bytes = std::vector<uint8_t>;
 
 // The names in the folder, so a leftover temporary file shows.
@@ -128,4 +124,4 @@ TEST(SaveGroup, StreamsAreWrittenNotReplaced) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

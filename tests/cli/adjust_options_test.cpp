@@ -4,12 +4,8 @@
 
 #include "support/run_cli.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::RunCli;
-using test::TempFolder;
 
 TEST(AdjustmentOptions, OutOfRangeOrMalformedValuesAreUsageErrors) {
   struct Case {
@@ -47,4 +43,4 @@ TEST(AdjustmentOptions, HelpListsThem) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -11,15 +11,10 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
 
 class BatchCli : public testing::Test {
  protected:
@@ -251,4 +246,4 @@ TEST_F(BatchCli, TheJobCountFitsTheOpenFileLimit) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -20,15 +20,10 @@
 #include "support/start_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Has;
-using test::ReadBytes;
-using test::StartCli;
-using test::TempFolder;
-using test::WaitAtMost;
 
 // A pipe whose ends are closed with it; a child gets only the end it is given.
 struct Pipe {
@@ -118,4 +113,4 @@ TEST_F(BlockedStreams, AnEndlessStandardInputIsRefusedAtTheLimit) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

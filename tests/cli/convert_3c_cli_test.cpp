@@ -8,13 +8,8 @@
 #include "picture/qt/image_files.h"
 #include "support/run_cli.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
 
 // The bytes that `convert ARGS... out.rgb` writes; fails the test when it does not succeed.
 std::vector<uint8_t> Convert(std::vector<std::string> args, const TempFolder& folder) {
@@ -79,4 +74,4 @@ TEST(Convert3CCli, AnyAdjustmentOptionRunsTheWholeChain) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

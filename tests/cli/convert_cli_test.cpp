@@ -17,14 +17,8 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
 
 class ConvertCli : public testing::Test {
  protected:
@@ -181,4 +175,4 @@ TEST_F(ConvertCli, FailuresExitOneNamingTheFile) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

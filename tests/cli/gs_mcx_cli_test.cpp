@@ -11,13 +11,8 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
 
 TEST(GsMcxCli, GigaScreenByModeOrByExtension) {
   const TempFolder folder;
@@ -49,4 +44,4 @@ TEST(GsMcxCli, DoubleMultiColorWithTopPriority) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -13,12 +13,9 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
-using test::CliRun;
-using test::RunCli;
-using test::TempFolder;
 using Options = std::set<std::string>;
 
 const std::string kManualDir = TAVLIN_MANUAL_DIR;
@@ -195,4 +192,4 @@ TEST(ManualPage, PagesFormatWithoutWarnings) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -10,14 +10,10 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CliRun;
-using test::Has;
-using test::RunProgram;
-using test::TempFolder;
 
 constexpr int kStepMiB = 4;
 
@@ -66,4 +62,4 @@ TEST(MemoryLimitCli, EveryModeRefusesCleanlyWhenMemoryRunsOut) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -10,14 +10,10 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CliRun;
-using test::Has;
-using test::RunCli;
-using test::TempFolder;
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;
@@ -177,4 +173,4 @@ TEST_F(MessagesCli, EveryCommandWithDepthStatesTheSameDefault) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -12,15 +12,10 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
 
 const std::vector<uint8_t> kOld = {'o', 'l', 'd'};
 
@@ -159,4 +154,4 @@ TEST_F(OutputNaming, NoClobberKeepsExistingFiles) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -19,15 +19,10 @@
 #include "support/start_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
 using Bytes = std::vector<uint8_t>;
 
 std::string Picture(const std::string& name) { return std::string(TAVLIN_TEST_DATA) + "/pictures/" + name; }
@@ -281,4 +276,4 @@ TEST_F(OutputSafety, AnInterruptedBatchLeavesOnlyWholeOutputs) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,33 +7,17 @@
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
-#include "picture/sample_picture.h"
+#include "support/photo_jpeg.h"
 #include "support/read_image.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::Has;
-using test::RunCli;
-using test::TempFolder;
 
 class CliPictureTest : public ::testing::Test {
  protected:
-  // A 640x480 photo-like JPEG: the sample picture enlarged smoothly.
-  void SetUp() override {
-    const Bitmap sample = SamplePicture();
-    QImage image(sample.width(), sample.height(), QImage::Format_RGB32);
-    for (int y = 0; y < sample.height(); ++y)
-      for (int x = 0; x < sample.width(); ++x) {
-        const ColorRef c = sample.pixel(x, y);
-        image.setPixel(x, y, qRgb(c.red(), c.green(), c.blue()));
-      }
-    ASSERT_TRUE(image.scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .save(QString::fromStdString(folder.file("photo.jpg")), "jpeg", 90));
-  }
+  void SetUp() override { ASSERT_TRUE(WritePhotoJpeg(folder.file("photo.jpg"), 640, 480)); }
   TempFolder folder;
 };
 
@@ -183,4 +166,4 @@ TEST_F(CliPictureTest, FormatsListsEveryExtensionAndDescription) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

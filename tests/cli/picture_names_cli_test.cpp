@@ -14,13 +14,8 @@
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
 
 // The mean difference of a channel between the two pictures, in levels.
 double MeanDifference(const Bitmap& a, const Bitmap& b) {
@@ -92,4 +87,4 @@ TEST_F(CliPictureNames, ANameOfNoTypeWrittenIsRefusedBeforeAnythingIsDone) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

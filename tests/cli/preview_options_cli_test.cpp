@@ -12,15 +12,10 @@
 #include "support/read_image.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
+#include "support/usage_errors.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::WriteBytes;
 
 tbytelist Part(const tbytelist& list, int from, int size) {
   tbytelist part;
@@ -149,11 +144,7 @@ TEST_F(CliPreviewOptions, PaletteListAndUsageErrors) {
     EXPECT_TRUE(Has(list.out, name)) << list.out;
 
   WriteBytes(folder.file("s.scr"), test::NoiseBytes(kScreenSize, 1).Data);
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  };
-  const Case cases[] = {
+  const std::vector<UsageCase> cases = {
       {{"decode", "s.scr", "o.png", "--render", "frame:2"}, "Normal Screen has 1 frame"},
       {{"decode", "-m", "3c", "s.scr", "o.png", "--render", "frame:4"}, "3-Color has 3 frames"},
       {{"decode", "s.scr", "o.png", "--render", "blend"}, "--render takes preview, linear or frame:N"},
@@ -162,11 +153,7 @@ TEST_F(CliPreviewOptions, PaletteListAndUsageErrors) {
       {{"decode", "s.scr", "o.png", "--apng"}, "no APNG support"},
       {{"convert", "--sample", "c.scr", "--frames"}, "give --preview FILE"},
   };
-  for (const Case& c : cases) {
-    const CliRun run = RunCli(c.args, folder);
-    EXPECT_EQ(run.exitCode, 2) << c.message;
-    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
-  }
+  ExpectUsageErrors(cases, folder);
   EXPECT_FALSE(Exists("o.png"));
   EXPECT_FALSE(Exists("c.scr"));
 }
@@ -200,4 +187,4 @@ TEST_F(CliPreviewOptions, APaletteTheThreeColorPreviewDoesNotUseIsWarnedOf) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -13,16 +13,10 @@
 #include "screen/screen_mode.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
+#include "support/usage_errors.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
-using test::WriteBytes;
 
 std::vector<uint8_t> Pattern(int size) {
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
@@ -148,6 +142,26 @@ TEST_F(CliScreenFileTest, DecodeFailuresAndUsageErrors) {
   EXPECT_EQ(RunCli({"decode", "pic.$c"}, folder).exitCode, 2);
 }
 
+// decode and export read SCREENFILE, -m and --input-format alike; each names its own second file.
+TEST_F(CliScreenFileTest, DecodeAndExportShareTheirScreenFileUsage) {
+  WriteBytes(folder.file("pic.scr"), Pattern(6912));
+  const std::vector<UsageCase> cases = {
+      {{"decode", "pic.scr"}, "expected SCREENFILE and PREVIEW.png"},
+      {{"decode", "pic.scr", "a.png", "b.png"}, "expected SCREENFILE and PREVIEW.png"},
+      {{"export", "pic.scr"}, "expected SCREENFILE and OUTPUT"},
+      {{"decode", "-m", "xyz", "pic.scr", "o.png"}, "unknown mode 'xyz'"},
+      {{"export", "--mode=xyz", "pic.scr", "o.tap"}, "unknown mode 'xyz'"},
+      {{"export", "--input-format", "zz", "-", "o.tap"}, "--input-format takes scr, mc, mlt"},
+      {{"export", "--input-format", "scr", "pic.scr", "o.tap"}, "--input-format goes with -"},
+      {{"export", "--replace", "pic.scr", "o.tap"}, "--replace goes with a .trd or .scl OUTPUT"},
+      {{"decode", "--replace", "pic.scr", "o.png"}, "unknown option --replace"},
+      {{"export", "--strict", "pic.scr", "o.tap"}, "unknown option --strict"},
+  };
+  ExpectUsageErrors(cases, folder);
+  const CliRun strict = RunCli({"decode", "--strict", "-m", "ns", "pic.scr", "o.png"}, folder);
+  EXPECT_EQ(strict.exitCode, 0) << strict.err;
+}
+
 TEST_F(CliScreenFileTest, ConvertHobetaOptionsAreChecked) {
   const CliRun noMode = RunCli({"convert", "--sample", "PIC.$C"}, folder);
   EXPECT_EQ(noMode.exitCode, 2);
@@ -178,4 +192,4 @@ TEST_F(CliScreenFileTest, ConvertWritesRawOrHobeta) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

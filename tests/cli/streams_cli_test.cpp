@@ -12,16 +12,12 @@
 #include "support/reference_screen.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
+#include "support/usage_errors.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CliRun;
-using test::Has;
-using test::ReadBytes;
-using test::RunCli;
-using test::TempFolder;
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -148,22 +144,14 @@ TEST_F(StreamsCli, DoubleDashEndsTheOptions) {
 }
 
 TEST_F(StreamsCli, InputFormatIsCheckedAndGoesWithStandardInput) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  };
-  const Case cases[] = {
+  const std::vector<UsageCase> cases = {
       {{"convert", "-m", "ns", "--input-format", "xyz", "-", "o.scr"}, "--input-format takes a picture file extension"},
       {{"convert", "-m", "ns", "--input-format", "png", "png.png", "o.scr"}, "--input-format goes with -"},
       {{"fit", "--input-format", "png", "png.png", "o.png"}, "--input-format goes with -"},
       {{"decode", "--input-format", "png", "-", "o.png"}, "--input-format takes scr"},
   };
-  for (const Case& c : cases) {
-    const CliRun run = RunCli(c.args, folder, "png.png");
-    EXPECT_EQ(run.exitCode, 2) << c.message;
-    EXPECT_TRUE(Has(run.err, c.message)) << run.err;
-  }
+  ExpectUsageErrors(cases, folder, "png.png");
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -14,10 +14,8 @@
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::ErrorOf;
 
 // The bytes this process has read so far, from /proc/self/io.
 int64_t BytesRead() {
@@ -65,4 +63,4 @@ TEST(FileBytes, ASparseGigabyteWithAnImpossibleHeaderIsRefusedFromItsHead) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -10,11 +10,10 @@
 #include "picture/metafile/bounded_render.h"
 #include "support/error_of.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 using ::testing::HasSubstr;
-using test::ErrorOf;
 
 constexpr RenderBudget kSmallBudget{std::chrono::seconds(1), size_t(64) << 20};
 
@@ -78,4 +77,4 @@ TEST(MetafileBudget, AMissingRendererIsNamed) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -23,12 +23,11 @@
 #include "picture_test_util.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
 
 using ::testing::HasSubstr;
 
-using test::ReadBytes;
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
   b.at(at) = uint8_t(v);
@@ -326,4 +325,4 @@ TEST(Metafile, LoadPictureReadsBothKindsWhateverTheCase) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -4,29 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "picture/file_bytes.h"
 #include "picture/loader/picture_loader.h"
 #include "picture_test_util.h"
 #include "base/error.h"
+#include "base/no_case.h"
 
 namespace tavlin {
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 // The index of the registration that reads `extension`; -1 for none.
 int Registration(const std::string& extension) {
   const auto formats = PictureFormats();
   for (size_t i = 0; i < formats.size(); ++i)
     for (const std::string& e : formats[i].extensions)
-      if (Lower(e) == Lower(extension)) return int(i);
+      if (EqualNoCase(e, extension)) return int(i);
   return -1;
 }
 
@@ -47,7 +41,7 @@ TEST(PictureSignature, EveryFixtureIsToldByItsFirstBytes) {
       EXPECT_EQ(told, "");
       continue;
     }
-    if (Lower(extension) == "bw")
+    if (LowerCase(extension) == "bw")
       EXPECT_EQ(told, "rgb");
     else
       EXPECT_EQ(Registration(told), own) << told;

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "screen/bitmap.h"
+#include "base/no_case.h"
 
 namespace tavlin {
 
@@ -39,8 +39,7 @@ inline Bitmap Reference(const std::string& name) {
 // Whether this build reads files of this name's extension: the formats that go through
 // Qt, libtiff and libpng are left out of builds without them; every other format is read by all.
 inline bool BuildReads(const std::string& name) {
-  std::string e = std::filesystem::path(name).extension().string();
-  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  const std::string e = LowerCase(std::filesystem::path(name).extension().string());
   if (e == ".tif" || e == ".tiff") return TAVLIN_WITH_TIFF;
   if (e == ".png") return TAVLIN_WITH_PNG;
   if (e == ".ico" || e == ".gif" || e == ".jpg" || e == ".jpeg" || e == ".webp") return TAVLIN_WITH_QT;

@@ -6,11 +6,8 @@
 #include "screen/hobeta.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::TempFolder;
-using test::WriteBytes;
 
 std::vector<uint8_t> HobetaFile(int32_t headerLength, size_t dataSize) {
   tbytelist file;
@@ -89,4 +86,4 @@ TEST(OtherModeOfExtension, AnotherModesExtensionOnlyInAnyCase) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test

@@ -19,13 +19,8 @@
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
-namespace tavlin {
+namespace tavlin::test {
 namespace {
-
-using test::ErrorOf;
-using test::ReadBytes;
-using test::TempFolder;
-using test::WriteBytes;
 
 std::vector<uint8_t> Pattern(int size, int seed = 1) {
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
@@ -436,4 +431,4 @@ TEST_F(ScreenFileTest, SizesThatFitNoLayoutAreListed) {
 }
 
 }  // namespace
-}  // namespace tavlin
+}  // namespace tavlin::test
