@@ -12,6 +12,7 @@
 #include "cli/framing_options.h"
 #include "cli/input_picture.h"
 #include "cli/load_warnings.h"
+#include "cli/mode_option.h"
 #include "export/export_format.h"
 #include "cli/output_check.h"
 #include "cli/output_file.h"
@@ -35,8 +36,10 @@ constexpr const char* kConvertUsage =
     "(photo.jpg -> photo.scr, or photo.$c with --hobeta), several at once.\n"
     "INPUT - reads standard input; OUTPUT - or --preview - writes standard output\n"
     "(one of them at most).\n"
-    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it OUTPUT's extension decides:\n"
-    "                              .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "  -m, --mode MODE   ns, mc, gs, mcx, 3c; hires (Timex 512x192), mc4 or mc2\n"
+    "                    (MultiColor of 8x4 or 8x2 cells); without it OUTPUT's\n"
+    "                    extension decides: .scr ns (hires when 12289 bytes long),\n"
+    "                    .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c, .mc4 mc4, .mc2 mc2\n"
     "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h or .c is\n"
     "written as 'tavlin-cli export' writes it (give --mode); see the end of this text.\n"
     "  --hobeta          write the Hobeta header before the bytes\n"
@@ -56,8 +59,9 @@ constexpr const char* kConvertUsage =
     "                    in a build without Qt)\n"
     "  --jobs N          pictures converted at once with -o (default: every core, as\n"
     "                    many as the free memory holds)\n"
-    "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
-    "  --dither NAME     3c dithering: nearest, floyd-steinberg or stucki (default stucki)\n";
+    "  --top N           Top Priority 0..100 for mc, mc4, mc2 and mcx (default 75)\n"
+    "  --dither NAME     3c and hires dithering: nearest, floyd-steinberg or stucki\n"
+    "                    (default stucki)\n";
 
 constexpr const char* kConvertMoreUsage =
     "  --threads N       most worker threads (default: every core; 1: this thread only)\n"
@@ -91,8 +95,7 @@ ConvertArgs Parse(Args& args) {
         TakeExportOption(args, s.exporting) || TakePreviewOption(args, s.preview))
       continue;
     if (auto v = args.value("--mode", "-m")) {
-      a.mode = ModeFromName(*v);
-      if (!a.mode) throw UsageError("unknown mode '" + *v + "' (use ns, mc, gs, mcx or 3c)");
+      a.mode = ParseModeOption(*v);
     } else if (args.flag("--hobeta")) {
       ChooseFileType(a, true);
     } else if (args.flag("--raw")) {
@@ -159,15 +162,15 @@ int RunSingle(ConvertArgs& a) {
   // Split parts are raw, so a screen file's extension may tell their mode.
   if (exporting && !a.settings.exporting.split) {
     if (a.hobeta) throw UsageError("--hobeta and --raw go with a screen file, not with " + output);
-    if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c for " + output);
+    if (!a.mode) throw UsageError("give --mode " + std::string(kModeChoice) + " for " + output);
   }
   CheckStandardOutputUse({output, a.preview});
   if (a.settings.exporting.split && a.hobeta == true) throw UsageError("--split writes raw parts, not Hobeta");
   a.settings.hobeta = !exporting && (a.hobeta ? *a.hobeta : IsHobetaName(output));
   if (!a.mode) {
-    if (IsStandardStream(output)) throw UsageError("give --mode ns|mc|gs|mcx|3c for - (standard output) as OUTPUT");
+    if (IsStandardStream(output)) throw UsageError("give --mode " + std::string(kModeChoice) + " for - (standard output) as OUTPUT");
     a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());
-    if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c");
+    if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode " + std::string(kModeChoice));
   }
   CheckExportOptions(a.settings.exporting, *a.mode, output);
   if (exporting && !a.settings.exporting.split) CheckExportable(*a.mode, *ExportKindFromPath(output));  // before the work
@@ -188,7 +191,7 @@ int RunSingle(ConvertArgs& a) {
 
 int RunFolder(ConvertArgs& a) {
   if (a.sample || !a.preview.empty()) throw UsageError("--sample and --preview go with a single OUTPUT; with -o use --preview-dir");
-  if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c");
+  if (!a.mode) throw UsageError("with -o OUTDIR, give --mode " + std::string(kModeChoice));
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
   for (const std::string& input : a.positional)
     if (IsStandardStream(input)) throw UsageError("with -o OUTDIR every INPUT is a file or a folder, not -");

@@ -38,8 +38,10 @@ constexpr const char* kDecodeUsage =
     "image (.trd, .scl) gives its only screen-sized file, IMAGE:NAME.C the file\n"
     "NAME of type C on it, in the mode its length fits (see tavlin-cli list).\n"
     "SCREENFILE - reads standard input, PREVIEW - writes standard output.\n"
-    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n";
+    "  -m, --mode MODE   ns, mc, gs, mcx, 3c; hires (Timex 512x192), mc4 or mc2\n"
+    "                    (MultiColor of 8x4 or 8x2 cells); without it SCREENFILE's\n"
+    "                    extension decides: .scr ns (hires when 12289 bytes long),\n"
+    "                    .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c, .mc4 mc4, .mc2 mc2\n";
 
 constexpr const char* kDrawingHelp = "How the preview is drawn (without these, exactly as the page shows it):\n";
 

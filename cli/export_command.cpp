@@ -36,8 +36,10 @@ constexpr const char* kExportUsage =
     "MultiColor on a Timex TC2048 (not as .sna), 3-Color on a Pentagon 128;\n"
     "Double MultiColor cannot be shown exactly by any of them. SCREENFILE - reads\n"
     "standard input.\n"
-    "  -m, --mode ns|mc|gs|mcx|3c  the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns, .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c\n"
+    "  -m, --mode MODE   ns, mc, gs, mcx, 3c; hires (Timex 512x192), mc4 or mc2\n"
+    "                    (MultiColor of 8x4 or 8x2 cells); without it SCREENFILE's\n"
+    "                    extension decides: .scr ns (hires when 12289 bytes long),\n"
+    "                    .mc/.mlt mc, .gsc/.img gs, .mcx mcx, .rgb 3c, .mc4 mc4, .mc2 mc2\n"
     "  --replace         a disk image's file of the same name is replaced (TR-DOS's ERASE)\n";
 
 struct ExportArgs {

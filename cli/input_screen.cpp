@@ -33,7 +33,7 @@ ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {
   if (given) return *given;
   if (format && IsMltName(*format)) return ScreenMode::MultiColor;
   if (const std::optional<ScreenMode> told = format ? ModeFromExtension(*format) : std::nullopt) return *told;
-  throw UsageError("give --mode ns|mc|gs|mcx|3c or --input-format for - (standard input)");
+  throw UsageError("give --mode " + std::string(kModeChoice) + " or --input-format for - (standard input)");
 }
 
 // Standard input is read one byte past the head, to know whether it ends there.

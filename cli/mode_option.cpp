@@ -9,15 +9,19 @@ namespace tavlin::cli {
 
 ScreenMode ParseModeOption(const std::string& name) {
   const std::optional<ScreenMode> mode = ModeFromName(name);
-  if (!mode) throw UsageError("unknown mode '" + name + "' (use ns, mc, gs, mcx or 3c)");
+  if (!mode) throw UsageError("unknown mode '" + name + "' (use " + std::string(kModeNames) + ")");
   return *mode;
 }
 
 ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& path) {
   if (given) return *given;
   if (IsMltName(path)) return ScreenMode::MultiColor;
-  const std::optional<ScreenMode> mode = ModeFromExtension(std::filesystem::path(path).extension().string());
-  if (!mode) throw UsageError("cannot tell the mode from '" + path + "'; give --mode ns|mc|gs|mcx|3c");
+  // A .scr file's size tells Timex hi-res from a Normal Screen.
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  const std::optional<ScreenMode> mode = ModeFromExtensionAndSize(std::filesystem::path(path).extension().string(),
+                                                                  error ? -1 : int64_t(size));
+  if (!mode) throw UsageError("cannot tell the mode from '" + path + "'; give --mode " + std::string(kModeChoice));
   return *mode;
 }
 

@@ -10,9 +10,14 @@
 
 namespace tavlin::cli {
 
+// The modes' command-line names, for usage texts and errors.
+inline constexpr const char* kModeNames = "ns, mc, gs, mcx, 3c, hires, mc4 or mc2";
+inline constexpr const char* kModeChoice = "ns|mc|gs|mcx|3c|hires|mc4|mc2";
+
 // A usage error for an unknown name.
 ScreenMode ParseModeOption(const std::string& name);
-// `given` when set, else the mode `path`'s extension names; a usage error when neither tells.
+// `given` when set, else the mode `path`'s extension names (and, for a .scr file, its
+// size); a usage error when neither tells.
 ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& path);
 
 class Args;

@@ -6,6 +6,7 @@
 
 #include "convert/convert_3c.h"
 #include "convert/convert_gs.h"
+#include "convert/convert_hires.h"
 #include "convert/convert_mc.h"
 #include "convert/convert_mcx.h"
 #include "convert/convert_ns.h"
@@ -41,13 +42,19 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
       return ConvertGS(picture, options);
     case ScreenMode::Normal:
       return ConvertNS(picture, options);
+    case ScreenMode::TimexHires:
+      return ConvertTimexHires(picture, options);
+    case ScreenMode::MultiColor4:
+      return ConvertMCCells(picture, 4, options);
+    case ScreenMode::MultiColor2:
+      return ConvertMCCells(picture, 2, options);
   }
   throw std::invalid_argument("Convert: unknown screen mode");
 }
 
 bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
   bool did = false;
-  int helpers = 0;  // MultiColor and 3-Color run on the calling thread
+  int helpers = 0;  // the MultiColor modes, 3-Color and Timex hi-res run on the calling thread
   switch (mode) {
     case ScreenMode::Normal:
       helpers = ConvertNSThreads(threads) - 1;
@@ -62,6 +69,9 @@ bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
       break;
     case ScreenMode::MultiColor:
     case ScreenMode::ThreeColor:
+    case ScreenMode::TimexHires:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2:
       break;
   }
   try {

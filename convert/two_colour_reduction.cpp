@@ -2,13 +2,10 @@
 
 #include <memory>
 
-#include "convert/dither_engine.h"
 
 namespace tavlin {
 
-namespace {
-
-std::unique_ptr<TDitherEngine> MakeEngine(DitherMode mode, int32_t width, const TColorLookup& lookup) {
+std::unique_ptr<TDitherEngine> MakeDitherEngine(DitherMode mode, int32_t width, const TColorLookup& lookup) {
   switch (mode) {
     case DitherMode::FloydSteinberg:
       return std::make_unique<TFloydSteinbergDitherer>(width, lookup);
@@ -20,11 +17,9 @@ std::unique_ptr<TDitherEngine> MakeEngine(DitherMode mode, int32_t width, const 
   return std::make_unique<TDitherEngine>(width, lookup);
 }
 
-}  // namespace
-
 Bitmap ReduceToBlackWhite(const Bitmap& source, DitherMode mode, ConvertProgress* progress) {
   const TMonochromeLookup lookup;
-  const std::unique_ptr<TDitherEngine> engine = MakeEngine(mode, source.width(), lookup);
+  const std::unique_ptr<TDitherEngine> engine = MakeDitherEngine(mode, source.width(), lookup);
   constexpr ColorRef kPalette[2] = {kBlack, kWhite};
   Bitmap result(source.width(), source.height());
   for (int y = 0; y < source.height(); ++y) {

@@ -1,6 +1,9 @@
 #pragma once
 // A picture reduced to black and white, plainly or with error diffusion.
+#include <memory>
+
 #include "convert/convert_options.h"
+#include "convert/dither_engine.h"
 #include "screen/bitmap.h"
 
 namespace tavlin {
@@ -8,6 +11,9 @@ namespace tavlin {
 // A picture of the source's size whose every pixel is exactly black or white.
 // Before every line it asks `progress`, if given, whether to go on (see
 // CheckGoOn).
+// The mapper of `mode` for rows of `width` pixels; `lookup` must outlive it.
+std::unique_ptr<TDitherEngine> MakeDitherEngine(DitherMode mode, int32_t width, const TColorLookup& lookup);
+
 Bitmap ReduceToBlackWhite(const Bitmap& source, DitherMode mode, ConvertProgress* progress = nullptr);
 
 }  // namespace tavlin

@@ -93,6 +93,11 @@ std::string ExportRefusal(ScreenMode mode, ExportKind kind) {
   if (mode == ScreenMode::MultiColor && kind == ExportKind::Sna)
     return "only the Timex TC2048's hi-colour mode shows MultiColor, and a .sna snapshot cannot name that "
            "machine; use .szx or .z80";
+  if (mode == ScreenMode::TimexHires && kind == ExportKind::Sna)
+    return "only the Timex TC2048 shows hi-res, and a .sna snapshot cannot name that machine; use .szx or .z80";
+  if (mode == ScreenMode::MultiColor4 || mode == ScreenMode::MultiColor2)
+    return "its attributes change every " + std::string(mode == ScreenMode::MultiColor4 ? "four" : "two") +
+           " lines, which only a multicolour engine shows; export .asm or .h data for one";
   return "";
 }
 

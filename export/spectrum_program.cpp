@@ -84,6 +84,17 @@ SpectrumProgram MultiColorProgram(const tbytelist& screen) {
   return p;
 }
 
+// The MultiColor viewer with the file's own screen mode: hi-res in its colours.
+SpectrumProgram TimexHiresProgram(const tbytelist& screen) {
+  namespace v = viewers::multicolor;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::TimexTC2048, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
+  p.timexScreenMode = screen.Data.at(size_t(2 * kBitmapSize));
+  p.viewer.bytes.at(size_t(v::kScreenMode - v::kOrigin)) = p.timexScreenMode;
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {Part(screen, 0, kBitmapSize), Part(screen, kBitmapSize, kBitmapSize)});
+  return p;
+}
+
 SpectrumProgram ThreeColorProgram(const tbytelist& screen) {
   namespace v = viewers::three_color;
   SpectrumProgram p =
@@ -128,7 +139,10 @@ SpectrumProgram BuildSpectrumProgram(ScreenMode mode, const tbytelist& screen) {
     case ScreenMode::GigaScreen: return GigaScreenProgram(screen);
     case ScreenMode::MultiColor: return MultiColorProgram(screen);
     case ScreenMode::ThreeColor: return ThreeColorProgram(screen);
-    case ScreenMode::DoubleMultiColor: break;
+    case ScreenMode::TimexHires: return TimexHiresProgram(screen);
+    case ScreenMode::DoubleMultiColor:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2: break;
   }
   throw std::invalid_argument("no Spectrum program shows " + std::string(ModeInfo(mode).title));
 }

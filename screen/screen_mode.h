@@ -1,5 +1,6 @@
 #pragma once
-// The five display modes, in the order of the window's pages.
+// The display modes: the five of the window's pages, in their order, then
+// the modes only the command line and the view window know.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -7,22 +8,40 @@
 
 namespace tavlin {
 
-enum class ScreenMode { ThreeColor, DoubleMultiColor, MultiColor, GigaScreen, Normal };
+enum class ScreenMode {
+  ThreeColor,
+  DoubleMultiColor,
+  MultiColor,
+  GigaScreen,
+  Normal,
+  // No page of their own:
+  TimexHires,
+  MultiColor4,
+  MultiColor2,
+};
 
 struct ScreenModeInfo {
   ScreenMode mode;
-  std::string_view name;        // command-line name: 3c, mcx, mc, gs, ns
+  std::string_view name;        // command-line name: 3c, mcx, mc, gs, ns, hires, mc4, mc2
   std::string_view title;       // page title
   int rawSize;                  // bytes of the raw file
   std::string_view extensions;  // raw file extensions, ';'-separated, the default first
 };
 
+// The window's five pages.
 std::span<const ScreenModeInfo> AllScreenModes();
+// Every mode: the pages' five, then those without a page.
+std::span<const ScreenModeInfo> EveryScreenMode();
 const ScreenModeInfo& ModeInfo(ScreenMode mode);
 // Case-insensitive; nullopt when nothing matches.
 std::optional<ScreenMode> ModeFromName(std::string_view name);
-// `extension` with or without its dot, any case: .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c.
+// `extension` with or without its dot, any case: .scr ns, .mc mc, .gsc/.img gs, .mcx mcx, .rgb 3c,
+// .mc4 mc4, .mc2 mc2.
 std::optional<ScreenMode> ModeFromExtension(std::string_view extension);
+// As ModeFromExtension, but a file of `size` bytes whose extension another mode
+// shares is that mode's when its raw size is `size` (a 12289-byte .scr is Timex
+// hi-res).
+std::optional<ScreenMode> ModeFromExtensionAndSize(std::string_view extension, int64_t size);
 // The mode whose raw file is `size` bytes; nullopt when none is.
 std::optional<ScreenMode> ModeFromRawSize(int64_t size);
 
