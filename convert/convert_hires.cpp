@@ -70,7 +70,7 @@ ConvertResult ConvertTimexHires(const Bitmap& picture, const ConvertOptions& opt
         const int column = x / 8;
         result.list.Data[size_t((column % 2) * kBitmapSize + ScreenOffset(y, column / 2))] |= uint8_t(0x80 >> (x % 8));
       }
-  result.list.Data[size_t(2 * kBitmapSize)] = uint8_t(6 | bestInk << 3);
+  result.list.Data[size_t(2 * kBitmapSize)] = TimexHiresPort(bestInk);
   result.preview = DecodeScreen(ScreenMode::TimexHires, result.list);
   if (options.progress) options.progress->setPosition(0);
   return result;

@@ -89,7 +89,8 @@ SpectrumProgram TimexHiresProgram(const tbytelist& screen) {
   namespace v = viewers::multicolor;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::TimexTC2048, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
-  p.timexScreenMode = screen.Data.at(size_t(2 * kBitmapSize));
+  // Only the colour bits count; the machine gets the hi-res mode whatever the rest.
+  p.timexScreenMode = TimexHiresPort(TimexHiresInkOf(screen.Data.at(size_t(2 * kBitmapSize))));
   p.viewer.bytes.at(size_t(v::kScreenMode - v::kOrigin)) = p.timexScreenMode;
   p.tapeData = TableBlocks(p.viewer, v::kBlocks, {Part(screen, 0, kBitmapSize), Part(screen, kBitmapSize, kBitmapSize)});
   return p;

@@ -70,7 +70,7 @@ Frame DecodeTimexHires(const tbytelist& bytes) {
 
 Frame::Frame(int width) : width_(width), indices_(size_t(width) * kScreenHeight, 0) {}
 
-uint8_t TimexHiresInk(uint8_t port) { return uint8_t(8 | ((port >> 3) & 7)); }
+uint8_t TimexHiresInk(uint8_t port) { return uint8_t(8 | TimexHiresInkOf(port)); }
 
 int FrameCount(ScreenMode mode) {
   switch (mode) {

@@ -16,11 +16,14 @@ inline constexpr int kMultiColorSize = 12288; // plain-order bitmap + one attrib
 inline constexpr int kGigaScreenSize = 2 * kScreenSize;            // 13824
 inline constexpr int kDoubleMultiColorSize = 2 * kMultiColorSize;  // 24576
 inline constexpr int kThreeColorSize = 3 * kBitmapSize;            // 18432
-// Timex hi-res: the bitmaps at 0x4000 (even byte columns of the 512-pixel
-// lines) and 0x6000 (odd ones), each in the screen's line order, then the
-// Timex screen mode port's value, 6 | ink << 3.
+// Timex hi-res, as Fuse saves a hi-res .scr: the bitmaps at 0x4000 (even byte
+// columns of the 512-pixel lines) and 0x6000 (odd ones), each in the screen's
+// line order, then the Timex screen mode port's value, 6 | ink << 3.
 inline constexpr int kTimexHiresSize = 2 * kBitmapSize + 1;        // 12289
 inline constexpr int kHiresWidth = 512;
+// The Timex screen mode port's value for hi-res with `ink` (0..7; paper its complement).
+constexpr uint8_t TimexHiresPort(int ink) { return uint8_t(6 | (ink & 7) << 3); }
+constexpr int TimexHiresInkOf(uint8_t port) { return (port >> 3) & 7; }
 // MultiColor of 8x4 and 8x2 cells: the plain-order bitmap, then one row of 32
 // attributes per cell row, top to bottom.
 inline constexpr int kMultiColor4Size = kBitmapSize + 32 * (kScreenHeight / 4);  // 7680

@@ -93,6 +93,8 @@ TEST_P(ViewerRun, ShowsTheRawScreenEveryFrameAndWritesOnlyItsOwnMemory) {
   };
   run.runFrames(firstFrame + kFrames);
   ASSERT_FALSE(run.returned) << "the tape loader gave up";
+  if (mode == ScreenMode::TimexHires)
+    EXPECT_EQ(run.timexMode, TimexHiresPort(TimexHiresInkOf(raw.Data.back()))) << "hi-res in the file's colours";
   EXPECT_TRUE(run.tape.empty());
   EXPECT_EQ(mismatches, 0) << "a line showed something else than one screen of the raw file";
   ASSERT_EQ(shown.size(), size_t(kFrames));
@@ -124,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Export, ViewerRun,
                              {ScreenMode::MultiColor, ExportKind::Tap},
                              {ScreenMode::ThreeColor, ExportKind::Sna}, {ScreenMode::ThreeColor, ExportKind::Szx},
                              {ScreenMode::ThreeColor, ExportKind::Z80}, {ScreenMode::ThreeColor, ExportKind::Tap},
+                             {ScreenMode::TimexHires, ExportKind::Szx}, {ScreenMode::TimexHires, ExportKind::Z80},
+                             {ScreenMode::TimexHires, ExportKind::Tap},
                          }),
                          CaseName);
 
@@ -148,15 +152,18 @@ std::vector<SpectrumMachineRun::PortWrite> PagingWrites(const SpectrumMachineRun
 }
 
 TEST(ViewerPorts, StillScreensSetTheirModeAndBorderAndKeepInterruptsOff) {
-  for (const ScreenMode mode : {ScreenMode::Normal, ScreenMode::MultiColor}) {
-    auto run = SpectrumMachineRun::FromSnapshot(ExportBytes(mode, NoiseScreen(mode), ExportKind::Z80, "a.z80"),
+  for (const ScreenMode mode : {ScreenMode::Normal, ScreenMode::MultiColor, ScreenMode::TimexHires}) {
+    tbytelist raw = NoiseScreen(mode);
+    if (mode == ScreenMode::TimexHires) raw.Data.back() = 6 | 5 << 3;  // cyan ink on red
+    auto run = SpectrumMachineRun::FromSnapshot(ExportBytes(mode, raw, ExportKind::Z80, "a.z80"),
                                                 LIBSPECTRUM_ID_UNKNOWN);
     run->runFrames(3);
     std::vector<std::pair<int, int>> writes;
     for (const auto& w : run->portWrites) writes.emplace_back(w.port & 0xff, w.value);
     const std::vector<std::pair<int, int>> expected =
-        mode == ScreenMode::Normal ? std::vector<std::pair<int, int>>{{0xfe, 0}}
-                                   : std::vector<std::pair<int, int>>{{0xff, 2}, {0xfe, 0}};
+        mode == ScreenMode::Normal       ? std::vector<std::pair<int, int>>{{0xfe, 0}}
+        : mode == ScreenMode::MultiColor ? std::vector<std::pair<int, int>>{{0xff, 2}, {0xfe, 0}}
+                                         : std::vector<std::pair<int, int>>{{0xff, 6 | 5 << 3}, {0xfe, 0}};
     EXPECT_EQ(writes, expected) << ModeInfo(mode).name << ": the screen mode, then a black border";
     EXPECT_FALSE(run->interruptsEnabled());
   }
