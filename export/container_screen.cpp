@@ -18,8 +18,8 @@ namespace tavlin {
 
 namespace {
 
-constexpr std::array<ScreenMode, 4> kViewerModes = {ScreenMode::Normal, ScreenMode::GigaScreen, ScreenMode::MultiColor,
-                                                    ScreenMode::ThreeColor};
+constexpr std::array<ScreenMode, 5> kViewerModes = {ScreenMode::Normal, ScreenMode::GigaScreen, ScreenMode::MultiColor,
+                                                    ScreenMode::ThreeColor, ScreenMode::MultiColor4};
 
 // Timex screen modes of the SCLD's low bits (port 0xff).
 constexpr uint8_t kTimexModeMask = 7;
@@ -31,8 +31,22 @@ constexpr int kSecondScreenOffset = 0x2000;
 
 std::string Title(ScreenMode mode) { return std::string(ModeInfo(mode).title); }
 
+// MultiColor 8x4 from its viewer's two screens: the first's bitmap, then the
+// attribute rows of both in turn (the rebuild checks that the bitmaps agree).
+std::vector<uint8_t> MultiColor4FromScreens(const std::vector<std::vector<uint8_t>>& screens) {
+  if (screens.size() != 2) return {};
+  std::vector<uint8_t> raw = ScreenToPlainOrder(std::span(screens[0]).first(size_t(kBitmapSize)));
+  for (int row = 0; row < kCellRows; ++row)
+    for (const std::vector<uint8_t>& screen : screens) {
+      const auto at = screen.begin() + AttributeOffset(row, 0);
+      raw.insert(raw.end(), at, at + kByteColumns);
+    }
+  return raw;
+}
+
 // The mode's raw file from the blocks its viewer's program loads, in order.
 std::vector<uint8_t> ScreenFromBlocks(ScreenMode mode, const std::vector<std::vector<uint8_t>>& blocks) {
+  if (mode == ScreenMode::MultiColor4) return MultiColor4FromScreens(blocks);
   std::vector<uint8_t> screen;
   for (const std::vector<uint8_t>& block : blocks) {
     std::vector<uint8_t> part = block;

@@ -95,9 +95,10 @@ std::string ExportRefusal(ScreenMode mode, ExportKind kind) {
            "machine; use .szx or .z80";
   if (mode == ScreenMode::TimexHires && kind == ExportKind::Sna)
     return "only the Timex TC2048 shows hi-res, and a .sna snapshot cannot name that machine; use .szx or .z80";
-  if (mode == ScreenMode::MultiColor4 || mode == ScreenMode::MultiColor2)
-    return "its attributes change every " + std::string(mode == ScreenMode::MultiColor4 ? "four" : "two") +
-           " lines, which only a multicolour engine shows; export .asm or .h data for one";
+  if (mode == ScreenMode::MultiColor2)
+    return "its attributes change every two lines, and the Pentagon 128 has too little time between a cell's "
+           "last line and the next cell's first to rewrite a row of 32 attributes; export .asm or .h data "
+           "for a multicolour engine";
   return "";
 }
 

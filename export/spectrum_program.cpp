@@ -8,6 +8,7 @@
 #include "export/three_color_code.h"
 #include "export/viewers/gigascreen.h"
 #include "export/viewers/multicolor.h"
+#include "export/viewers/multicolor_8x4.h"
 #include "export/viewers/normal.h"
 #include "export/viewers/three_color.h"
 #include "screen/layout.h"
@@ -84,6 +85,27 @@ SpectrumProgram MultiColorProgram(const tbytelist& screen) {
   return p;
 }
 
+// Bank 5's screen and bank 7's: the bitmap in the screen's order in both, the
+// attributes of the top halves of the character rows in the first, of the
+// bottom halves in the second.
+SpectrumProgram MultiColor4Program(const tbytelist& screen) {
+  namespace v = viewers::multicolor_8x4;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::Pentagon128, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
+  const std::span<const uint8_t> bytes(screen.Data);
+  std::vector<uint8_t> halves[2];
+  for (int half = 0; half < 2; ++half) {
+    halves[half] = PlainToScreenOrder(bytes.first(kBitmapSize));
+    for (int row = 0; row < kCellRows; ++row) {
+      const auto cells = bytes.subspan(size_t(CellAttributeOffset(4, 8 * row + 4 * half, 0)), size_t(kByteColumns));
+      halves[half].insert(halves[half].end(), cells.begin(), cells.end());
+    }
+  }
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {halves[0], halves[1]});
+  p.pagingPort = uint8_t(v::kBottomPage);
+  return p;
+}
+
 // The MultiColor viewer with the file's own screen mode: hi-res in its colours.
 SpectrumProgram TimexHiresProgram(const tbytelist& screen) {
   namespace v = viewers::multicolor;
@@ -141,8 +163,8 @@ SpectrumProgram BuildSpectrumProgram(ScreenMode mode, const tbytelist& screen) {
     case ScreenMode::MultiColor: return MultiColorProgram(screen);
     case ScreenMode::ThreeColor: return ThreeColorProgram(screen);
     case ScreenMode::TimexHires: return TimexHiresProgram(screen);
+    case ScreenMode::MultiColor4: return MultiColor4Program(screen);
     case ScreenMode::DoubleMultiColor:
-    case ScreenMode::MultiColor4:
     case ScreenMode::MultiColor2: break;
   }
   throw std::invalid_argument("no Spectrum program shows " + std::string(ModeInfo(mode).title));

@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Export, ViewerRun,
                              {ScreenMode::ThreeColor, ExportKind::Z80}, {ScreenMode::ThreeColor, ExportKind::Tap},
                              {ScreenMode::TimexHires, ExportKind::Szx}, {ScreenMode::TimexHires, ExportKind::Z80},
                              {ScreenMode::TimexHires, ExportKind::Tap},
+                             {ScreenMode::MultiColor4, ExportKind::Sna}, {ScreenMode::MultiColor4, ExportKind::Szx},
+                             {ScreenMode::MultiColor4, ExportKind::Z80}, {ScreenMode::MultiColor4, ExportKind::Tap},
                          }),
                          CaseName);
 
@@ -222,6 +224,29 @@ TEST(ViewerPorts, ThreeColorRedrawsEachLineFarFromTheBeam) {
   ASSERT_GE(writes.size(), 6u);
   const int drawn[] = {0x11, 0x13, 0x10};  // green's bank, blue's, red's; the 48K ROM
   for (size_t i = 0; i < writes.size(); ++i) EXPECT_EQ(writes[i].value, drawn[i % 3]) << "write " << i;
+}
+
+// MultiColor 8x4 shows bank 5's screen from just before each character row's
+// first line and bank 7's from just before its fifth: every switch lands in the
+// border and retrace, never while the beam draws pixels, with time to spare.
+TEST(ViewerPorts, MultiColor8x4SwitchesScreensBetweenTheLinesEveryFourLines) {
+  auto run = SpectrumMachineRun::FromSnapshot(
+      ExportBytes(ScreenMode::MultiColor4, NoiseScreen(ScreenMode::MultiColor4), ExportKind::Szx, "a.szx"),
+      LIBSPECTRUM_ID_UNKNOWN);
+  run->runFrames(kFrames);
+  const int64_t frame = run->frameLength(), line = run->lineLength(), pixels = 128;
+  std::map<int64_t, int> switches;  // per frame
+  for (const auto& w : PagingWrites(*run)) {
+    if (int64_t(w.time) < frame) continue;  // the start
+    const int64_t f = int64_t(w.time) / frame;
+    const int index = switches[f]++;
+    EXPECT_EQ(w.value & 0x18, index % 2 ? 0x18 : 0x10) << "bank 5's screen, then bank 7's, with the 48K ROM";
+    const int64_t before = run->firstPixel() + 4 * index * line - int64_t(w.time) % frame;
+    EXPECT_GT(before, 24) << "switch " << index << " of frame " << f << " lands too near its line";
+    EXPECT_LT(before, line - pixels - 24) << "switch " << index << " of frame " << f << " lands in the line before";
+  }
+  ASSERT_EQ(switches.size(), size_t(kFrames - 1));
+  for (const auto& [f, count] : switches) EXPECT_EQ(count, 48) << "frame " << f;
 }
 
 }  // namespace
