@@ -71,7 +71,7 @@ for side in native arm; do
   done
 done
 same picture.ppm portrait-whole.ppm portrait-fill.ppm
-for mode in ns mc gs mcx 3c; do
+for mode in ns mc gs mcx 3c hires mc4 mc2; do
   for side in native arm; do
     run "$side" convert --as-is -m "$mode" --preview "$mode-preview.ppm" ../native/picture.ppm "$mode.out"
   done
@@ -80,8 +80,9 @@ done
 for dither in nearest floyd-steinberg; do
   for side in native arm; do
     run "$side" convert --as-is -m 3c --dither "$dither" ../native/picture.ppm "3c-$dither.out"
+    run "$side" convert --as-is -m hires --dither "$dither" ../native/picture.ppm "hires-$dither.out"
   done
-  same "3c-$dither.out"
+  same "3c-$dither.out" "hires-$dither.out"
 done
 # That build has no libspectrum: a tape is refused, and the message says why.
 if run arm convert --as-is -m ns ../native/picture.ppm picture.tap 2> "$work/tap-error.txt"; then
