@@ -17,7 +17,7 @@ bool TakeScreenFormatOption(Args& args, std::optional<std::string>& format) {
   if (!v) return false;
   format = v->starts_with('.') ? *v : "." + *v;
   if (!IsHobetaName(*format) && !IsMltName(*format) && !ModeFromExtension(*format))
-    throw UsageError("--input-format takes scr, mc, mlt, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + *v + "'");
+    throw UsageError("--input-format takes scr, mc, mlt, gsc, img, mcx, rgb, mc4, mc2 or a Hobeta extension ($c), not '" + *v + "'");
   return true;
 }
 
