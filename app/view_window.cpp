@@ -37,6 +37,8 @@ constexpr int kGridFromZoom = 4;   // below this the lines would hide the pixels
 QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 CellGrid GridOf(ScreenMode mode) {
+  if (mode == ScreenMode::MultiColor4) return CellGrid::Cells8x4;
+  if (mode == ScreenMode::MultiColor2) return CellGrid::Cells8x2;
   return mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor ? CellGrid::Cells8x1
                                                                                 : CellGrid::Cells8x8;
 }

@@ -562,6 +562,10 @@ The five modes:
         <source>Its size fits no layout; expected %1.</source>
         <translation>Its size fits no layout; expected %1.</translation>
     </message>
+    <message>
+        <source>%1 (%2) - %3</source>
+        <translation>%1 (%2) - %3</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>

@@ -542,6 +542,10 @@ Remarks and ideas are always welcome.</source>
         <source>Its size fits no layout; expected %1.</source>
         <translation>Размер не подходит ни к одному формату; ожидалось %1.</translation>
     </message>
+    <message>
+        <source>%1 (%2) - %3</source>
+        <translation>%1 (%2) - %3</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>
