@@ -74,15 +74,28 @@ SpectrumProgram GigaScreenProgram(const tbytelist& screen) {
   return p;
 }
 
-SpectrumProgram MultiColorProgram(const tbytelist& screen) {
+// The TC2048's viewer (the MultiColor one) in `screenMode`, the bytes shown from
+// 0x4000 and from 0x6000 in its blocks.
+SpectrumProgram TimexProgram(uint8_t screenMode, std::vector<uint8_t> at4000, std::vector<uint8_t> at6000) {
   namespace v = viewers::multicolor;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::TimexTC2048, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
-  const std::span<const uint8_t> bytes(screen.Data);
-  p.tapeData = TableBlocks(p.viewer, v::kBlocks,
-                           {PlainToScreenOrder(bytes.first(kBitmapSize)), PlainToScreenOrder(bytes.subspan(kBitmapSize))});
-  p.timexScreenMode = uint8_t(v::kHicolour);
+  p.viewer.bytes.at(size_t(v::kScreenMode - v::kOrigin)) = screenMode;
+  p.timexScreenMode = screenMode;
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {std::move(at4000), std::move(at6000)});
   return p;
+}
+
+SpectrumProgram MultiColorProgram(const tbytelist& screen) {
+  const std::span<const uint8_t> bytes(screen.Data);
+  return TimexProgram(uint8_t(viewers::multicolor::kHicolour), PlainToScreenOrder(bytes.first(kBitmapSize)),
+                      PlainToScreenOrder(bytes.subspan(kBitmapSize)));
+}
+
+// Hi-res in the file's colours; only those bits of its port byte count.
+SpectrumProgram TimexHiresProgram(const tbytelist& screen) {
+  return TimexProgram(TimexHiresPort(TimexHiresInkOf(screen.Data.at(size_t(2 * kBitmapSize)))),
+                      Part(screen, 0, kBitmapSize), Part(screen, kBitmapSize, kBitmapSize));
 }
 
 // Bank 5's screen and bank 7's: the bitmap in the screen's order in both, the
@@ -103,18 +116,6 @@ SpectrumProgram MultiColor4Program(const tbytelist& screen) {
   }
   p.tapeData = TableBlocks(p.viewer, v::kBlocks, {halves[0], halves[1]});
   p.pagingPort = uint8_t(v::kBottomPage);
-  return p;
-}
-
-// The MultiColor viewer with the file's own screen mode: hi-res in its colours.
-SpectrumProgram TimexHiresProgram(const tbytelist& screen) {
-  namespace v = viewers::multicolor;
-  SpectrumProgram p =
-      WithViewer(SpectrumMachine::TimexTC2048, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
-  // Only the colour bits count; the machine gets the hi-res mode whatever the rest.
-  p.timexScreenMode = TimexHiresPort(TimexHiresInkOf(screen.Data.at(size_t(2 * kBitmapSize))));
-  p.viewer.bytes.at(size_t(v::kScreenMode - v::kOrigin)) = p.timexScreenMode;
-  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {Part(screen, 0, kBitmapSize), Part(screen, kBitmapSize, kBitmapSize)});
   return p;
 }
 

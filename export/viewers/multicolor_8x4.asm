@@ -34,17 +34,7 @@ BOTTOM_DELAY    equ 4 * LINE_T - OUT_T - 4 - 12 - LD_A_T
 ; write ends it) to land SWITCH_LEAD before the first line.
 SYNC_DELAY      equ FIRST_PIXEL_T - SWITCH_LEAD - 19 - 10 - LD_A_T - OUT_T
 
-        org 0x8000
-origin:
-        include "im2_vectors.inc"
-synced:
-        ret                     ; leaves interrupts off
-
-start:
-        di
-        ld sp,stack_top
-        xor a
-        out (ULA_PORT),a
+        include "im2_start.inc"
         ld a,BOTTOM_PAGE        ; the first frame shows the bottom halves until the first switch
         ld bc,PAGING_PORT
         out (c),a
