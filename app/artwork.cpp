@@ -152,8 +152,11 @@ const char* ModeLabel(ScreenMode mode) {
     case ScreenMode::MultiColor: return "MultiColor";
     case ScreenMode::GigaScreen: return "Giga";
     case ScreenMode::Normal: return "Normal";
-    case ScreenMode::UlaPlus:
-    case ScreenMode::Layer2: break;  // no page, no button
+    case ScreenMode::UlaPlus:  // no page, so no button
+    case ScreenMode::Layer2:
+    case ScreenMode::TimexHires:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2: break;
   }
   return "";
 }
@@ -242,8 +245,11 @@ void DrawModeButton(QPainter& p, QRect r, ScreenMode mode, ButtonState state) {
     case ScreenMode::MultiColor: DrawMultiColorLines(p, screen, 0); break;
     case ScreenMode::GigaScreen: DrawGigaScreen(p, screen); break;
     case ScreenMode::Normal: DrawNormal(p, screen); break;
-    case ScreenMode::UlaPlus:
-    case ScreenMode::Layer2: break;  // no page, no button
+    case ScreenMode::UlaPlus:  // no page, so no button
+    case ScreenMode::Layer2:
+    case ScreenMode::TimexHires:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2: break;
   }
   QFont font = WindowFont();
   font.setPointSizeF(6);

@@ -424,6 +424,7 @@ void TfrmMain::updateView(ScreenMode mode) {
 void TfrmMain::updateViewPictures() {
   for (ViewWindow* view : views_)
     if (view) view->showWorkingPicture(WorkingPicture);
+  for (ViewWindow* view : screenViews_) view->showWorkingPicture(WorkingPicture);
 }
 
 void TfrmMain::addDitherChoice(QWidget* w) {
@@ -866,6 +867,7 @@ void TfrmMain::openFile(const QString& path) {
   std::optional<ScreenMode> mode;
   if (!attempt(tr("Opening %1").arg(path), [&] { mode = ScreenFileMode(path.toStdString()); })) return;
   if (!mode) return loadPictureFile(path);
+  if (size_t(*mode) >= AllScreenModes().size()) return openScreenView(*mode, path);
   showPage(*mode);
   loadScreenFile(*mode, path);
 }
@@ -880,6 +882,21 @@ void TfrmMain::pageFileDropped(ScreenMode mode, const QString& path) {
   } else {
     showError(tr("Cannot open %1: it is neither a picture nor a screen file.").arg(path));
   }
+}
+
+void TfrmMain::openScreenView(ScreenMode mode, const QString& path) {
+  LoadedScreen loaded;
+  if (!attempt(tr("Loading %1").arg(path), [&] { loaded = LoadScreenFile(path.toStdString(), mode); })) return;
+  auto* view = new ViewWindow(mode, dialogs_, *settings_, this);
+  view->setAttribute(Qt::WA_DeleteOnClose);
+  view->setWindowTitle(tr("%1 (%2) - %3").arg(QFileInfo(path).fileName(), Str(ModeInfo(mode).title), ApplicationTitle()));
+  view->showScreen(loaded.list);
+  view->showWorkingPicture(WorkingPicture);
+  connect(view, &QObject::destroyed, this, [this, view] { std::erase(screenViews_, view); });
+  screenViews_.push_back(view);
+  view->show();
+  const std::string shortMessage = loaded.shortMessage(path.toStdString());
+  if (!shortMessage.empty()) dialogs_.warning(view, ApplicationTitle(), QString::fromStdString(shortMessage));
 }
 
 void TfrmMain::updateButtons() {

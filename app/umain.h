@@ -5,6 +5,7 @@
 // them the way a user would see them.
 #include <QWidget>
 #include <array>
+#include <vector>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -115,6 +116,10 @@ class TfrmMain : public QWidget {
   // a picture through loadPictureFile. A conversion running with Live off is
   // stopped for it.
   void openFile(const QString& path);
+  // A screen file of a mode without a page, in a view window of its own.
+  void openScreenView(ScreenMode mode, const QString& path);
+  // The view windows openScreenView made, oldest first.
+  const std::vector<ViewWindow*>& screenViews() const { return screenViews_; }
 
   // Application state.
   Bitmap SourcePicture;
@@ -302,6 +307,7 @@ class TfrmMain : public QWidget {
   // The newest conversion asked of the worker, while it runs.
   std::optional<std::pair<ScreenMode, Inputs>> converting_;
   std::array<ViewWindow*, 5> views_{};
+  std::vector<ViewWindow*> screenViews_;  // owned by the window, as the pages' views are
   unsigned loadsStarted_ = 0;
   unsigned newestLoad_ = 0;  // 0: none running
   BackgroundTasks loads_{this};

@@ -45,7 +45,7 @@ void ViewCanvas::paintEvent(QPaintEvent*) {
   const int w = sizeHint().width(), h = sizeHint().height();
   p.setPen(strong);
   for (int x = 8; x < picture_.width(); x += 8) p.drawLine(x * zoom_, 0, x * zoom_, h - 1);
-  const int rowStep = grid_ == CellGrid::Cells8x1 ? 1 : 8;
+  const int rowStep = grid_ == CellGrid::Cells8x1 ? 1 : grid_ == CellGrid::Cells8x2 ? 2 : grid_ == CellGrid::Cells8x4 ? 4 : 8;
   for (int y = rowStep; y < picture_.height(); y += rowStep) {
     p.setPen(y % 8 == 0 ? strong : faint);
     p.drawLine(0, y * zoom_, w - 1, y * zoom_);

@@ -10,7 +10,7 @@ namespace tavlin {
 
 // The cells whose edges the grid draws: 8x8 attribute cells, or the 8x1 cells
 // of MultiColor (character rows drawn stronger).
-enum class CellGrid { None, Cells8x8, Cells8x1 };
+enum class CellGrid { None, Cells8x8, Cells8x1, Cells8x4, Cells8x2 };
 
 class ViewCanvas : public QWidget {
   Q_OBJECT

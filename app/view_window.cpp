@@ -60,6 +60,8 @@ QString Origin(const DisplayPalette& palette) {
 }
 
 CellGrid GridOf(ScreenMode mode) {
+  if (mode == ScreenMode::MultiColor4) return CellGrid::Cells8x4;
+  if (mode == ScreenMode::MultiColor2) return CellGrid::Cells8x2;
   return mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor ? CellGrid::Cells8x1
                                                                                 : CellGrid::Cells8x8;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,10 +41,10 @@ constexpr const char* kConvertUsage =
     "INPUT, an -o that names a screen or export file (-o photo.scr) is OUTPUT.\n"
     "INPUT - reads standard input; OUTPUT - or --preview - writes standard output\n"
     "(one of them at most).\n"
-    "  -m, --mode ns|mc|gs|mcx|3c|ulaplus|layer2\n"
-    "                              the mode; without it OUTPUT's extension decides:\n"
-    "                              .scr ns (6976 bytes: ulaplus), .mc mc, .gsc/.img gs, .mcx mcx,\n"
-    "                              .rgb 3c, .nxi layer2\n"
+    "  -m, --mode MODE   ns, mc, gs, mcx, 3c; ulaplus, layer2 (ZX Next); hires (Timex\n"
+    "                    512x192), mc4 or mc2 (MultiColor of 8x4 or 8x2 cells);\n"
+    "                    without it OUTPUT's extension decides: .scr ns, .mc mc,\n"
+    "                    .gsc/.img gs, .mcx mcx, .rgb 3c, .nxi layer2, .mc4 mc4, .mc2 mc2\n"
     "An OUTPUT ending in .tap, .tzx, .sna, .szx, .z80, .mlt, .asm, .s, .h or .c is\n"
     "written as 'tavlin-cli export' writes it (give --mode); see the end of this text.\n"
     "  --hobeta          write the Hobeta header before the bytes\n"
@@ -54,13 +55,14 @@ constexpr const char* kConvertUsage =
     "  -n, --no-clobber  never replace an existing file: a single OUTPUT or preview\n"
     "                    that exists fails; with -o, a picture whose screen or\n"
     "                    preview exists is skipped (default: replace)\n"
-    "  --as-is           INPUT is a 256x192 picture used without fitting\n"
+    "  --as-is           INPUT is a 256x192 picture used without fitting (hires:\n"
+    "                    or 512x192)\n"
     "  --sample          convert the built-in sample picture instead of INPUT\n"
     "  --input-format EXT  the picture format of standard input, by file extension\n"
     "                    (default: told by its first bytes; Targa needs it)\n"
-    "  --preview FILE    also write the 256x192 preview as the type FILE's extension\n"
-    "                    names (.png, .jpg, .bmp, .webp or .ppm), drawn as the\n"
-    "                    options below the list say\n"
+    "  --preview FILE    also write the 256x192 preview (512x192 for hires) as the\n"
+    "                    type FILE's extension names (.png, .jpg, .bmp, .webp or\n"
+    "                    .ppm), drawn as the options below the list say\n"
     "  -o, --output-dir DIR  convert every INPUT into DIR (created when missing)\n"
     "  -r, --recursive   with -o, an INPUT folder stands for the pictures under it\n"
     "                    (by known extension), written to DIR with their folders\n"
@@ -68,9 +70,9 @@ constexpr const char* kConvertUsage =
     "                    in a build without Qt)\n"
     "  --jobs N          pictures converted at once with -o (default: every core, as\n"
     "                    many as the free memory holds)\n"
-    "  --top N           Top Priority 0..100 for mc and mcx (default 75)\n"
-    "  --dither NAME     3c and layer2 dithering: nearest, floyd-steinberg or stucki\n"
-    "                    (default stucki)\n"
+    "  --top N           Top Priority 0..100 for mc, mc4, mc2 and mcx (default 75)\n"
+    "  --dither NAME     3c, layer2 and hires dithering: nearest, floyd-steinberg or\n"
+    "                    stucki (default stucki)\n"
     "  --palette-out FILE  layer2: choose the 256 colours for the picture (in place of\n"
     "                    the Next's default palette), write them to FILE as .nxp and\n"
     "                    before the pixels in OUTPUT\n";
@@ -174,12 +176,16 @@ ConvertArgs Parse(Args& args) {
 // --top and --dither steer one kind of converter each.
 void CheckModeOptions(const ConvertArgs& a, ScreenMode mode) {
   const bool fine = a.settings.method.method == ConvertMethod::Fine;
-  if (fine && (mode == ScreenMode::UlaPlus || mode == ScreenMode::Layer2))
+  const bool classicMode = std::ranges::any_of(AllScreenModes(), [&](const ScreenModeInfo& m) { return m.mode == mode; });
+  if (fine && !classicMode)
     throw UsageError("--method fine converts ns, mc, gs, mcx and 3c; " + std::string(ModeInfo(mode).title) +
                      " has its own converter only");
   if (a.topGiven && fine) throw UsageError("--top sets the classic method's Top Priority: it goes with --method classic");
-  if (a.topGiven) CheckOptionApplies("--top", mode, {ScreenMode::MultiColor, ScreenMode::DoubleMultiColor});
-  if (a.settings.method.dither && !fine) CheckOptionApplies("--dither", mode, {ScreenMode::ThreeColor, ScreenMode::Layer2});
+  if (a.topGiven)
+    CheckOptionApplies("--top", mode, {ScreenMode::MultiColor, ScreenMode::MultiColor4, ScreenMode::MultiColor2,
+                                       ScreenMode::DoubleMultiColor});
+  if (a.settings.method.dither && !fine)
+    CheckOptionApplies("--dither", mode, {ScreenMode::ThreeColor, ScreenMode::Layer2, ScreenMode::TimexHires});
 }
 
 // A screen under another mode's extension would load as that mode.
@@ -216,15 +222,15 @@ int RunSingle(ConvertArgs& a) {
   // Split parts are raw, so a screen file's extension may tell their mode.
   if (exporting && !a.settings.exporting.split) {
     if (a.hobeta) throw UsageError("--hobeta and --raw go with a screen file, not with " + output);
-    if (!a.mode) throw UsageError("give --mode ns|mc|gs|mcx|3c|ulaplus|layer2 for " + output);
+    if (!a.mode) throw UsageError("give --mode " + std::string(kModeChoice) + " for " + output);
   }
   CheckStandardOutputUse({output, a.preview});
   if (a.settings.exporting.split && a.hobeta == true) throw UsageError("--split writes raw parts, not Hobeta");
   a.settings.hobeta = !exporting && (a.hobeta ? *a.hobeta : IsHobetaName(output));
   if (!a.mode) {
-    if (IsStandardStream(output)) throw UsageError("give --mode ns|mc|gs|mcx|3c|ulaplus|layer2 for - (standard output) as OUTPUT");
+    if (IsStandardStream(output)) throw UsageError("give --mode " + std::string(kModeChoice) + " for - (standard output) as OUTPUT");
     a.mode = ModeFromExtension(std::filesystem::path(output).extension().string());
-    if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode ns|mc|gs|mcx|3c|ulaplus|layer2");
+    if (!a.mode) throw UsageError("cannot tell the mode from '" + output + "'; give --mode " + std::string(kModeChoice));
   }
   CheckModeOptions(a, *a.mode);
   if (!exporting && !a.forceExtension) CheckOutputExtension(*a.mode, output);
@@ -249,7 +255,7 @@ int RunSingle(ConvertArgs& a) {
 
 int RunFolder(ConvertArgs& a) {
   if (a.sample || !a.preview.empty()) throw UsageError("--sample and --preview go with a single OUTPUT; with -o use --preview-dir");
-  if (!a.mode) throw UsageError("with -o OUTDIR, give --mode ns|mc|gs|mcx|3c|ulaplus|layer2");
+  if (!a.mode) throw UsageError("with -o OUTDIR, give --mode " + std::string(kModeChoice));
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
   for (const std::string& input : a.positional) {
     if (IsStandardStream(input)) throw UsageError("with -o OUTDIR every INPUT is a file or a folder, not -");

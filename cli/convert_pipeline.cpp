@@ -36,9 +36,12 @@ Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const 
   StopIfInterrupted();
   const Bitmap decoded = std::move(loaded.picture);
   if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth, s.framing); });
-  if (decoded.width() != kScreenWidth || decoded.height() != kScreenHeight)
+  // Timex hi-res also takes a picture of its own 512x192 pixels.
+  const bool hires = s.mode == ScreenMode::TimexHires && decoded.width() == kHiresWidth;
+  if ((decoded.width() != kScreenWidth && !hires) || decoded.height() != kScreenHeight)
     throw Error("Cannot use " + InputName(input) + " as it is: it is " + std::to_string(decoded.width()) + "x" +
-                std::to_string(decoded.height()) + ", not 256x192");
+                std::to_string(decoded.height()) + ", not 256x192" +
+                (s.mode == ScreenMode::TimexHires ? " or 512x192" : ""));
   return decoded;
 }
 

@@ -19,7 +19,7 @@ namespace {
 std::string ScreenFormat(const std::string& value) {
   std::string format = value.starts_with('.') ? value : "." + value;
   if (!IsHobetaName(format) && !IsMltName(format) && !ModeFromExtension(format))
-    throw UsageError("--input-format takes scr, mc, mlt, gsc, img, mcx, rgb or a Hobeta extension ($c), not '" + value +
+    throw UsageError("--input-format takes scr, mc, mlt, gsc, img, mcx, rgb, nxi, mc4, mc2 or a Hobeta extension ($c), not '" + value +
                      "'");
   return format;
 }
@@ -63,7 +63,7 @@ ScreenMode ScreenInput::mode(std::optional<ScreenMode> given) const {
   if (given) return *given;
   if (format && IsMltName(*format)) return ScreenMode::MultiColor;
   if (const std::optional<ScreenMode> told = format ? ModeFromExtension(*format) : std::nullopt) return *told;
-  throw UsageError("give --mode ns|mc|gs|mcx|3c|ulaplus|layer2 or --input-format for - (standard input)");
+  throw UsageError("give --mode " + std::string(kModeChoice) + " or --input-format for - (standard input)");
 }
 
 // Standard input is read one byte past the head, to know whether it ends there.

@@ -12,14 +12,16 @@
 namespace tavlin::cli {
 
 inline constexpr const char* kScreenModeHelp =
-    "  -m, --mode ns|mc|gs|mcx|3c|ulaplus|layer2\n"
-    "                              the mode; without it SCREENFILE's extension decides:\n"
-    "                              .scr ns (6976 bytes: ulaplus), .mc/.mlt mc, .gsc/.img gs,\n"
-    "                              .mcx mcx, .rgb 3c, .nxi layer2\n";
+    "  -m, --mode MODE   ns, mc, gs, mcx, 3c; ulaplus, layer2 (ZX Next); hires (Timex\n"
+    "                    512x192), mc4 or mc2 (MultiColor of 8x4 or 8x2 cells);\n"
+    "                    without it SCREENFILE's extension decides: .scr ns (ulaplus\n"
+    "                    when 6976 bytes long, hires when 12289), .mc/.mlt mc,\n"
+    "                    .gsc/.img gs, .mcx mcx, .rgb 3c, .nxi layer2, .mc4 mc4, .mc2 mc2\n";
 
 inline constexpr const char* kScreenFormatHelp =
     "  --input-format EXT  the extension standard input would have: scr, mc, mlt,\n"
-    "                    gsc, img, mcx, rgb, or one starting with $ for Hobeta\n";
+    "                    gsc, img, mcx, rgb, nxi, mc4, mc2, or one starting with $\n"
+    "                    for Hobeta\n";
 
 struct ScreenInput {
   std::string path;

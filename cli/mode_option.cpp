@@ -10,19 +10,19 @@ namespace tavlin::cli {
 
 ScreenMode ParseModeOption(const std::string& name) {
   const std::optional<ScreenMode> mode = ModeFromName(name);
-  if (!mode) throw UsageError("unknown mode '" + name + "' (use ns, mc, gs, mcx, 3c, ulaplus or layer2)");
+  if (!mode) throw UsageError("unknown mode '" + name + "' (use " + std::string(kModeNames) + ")");
   return *mode;
 }
 
 ScreenMode ModeOrExtension(std::optional<ScreenMode> given, const std::string& path) {
   if (given) return *given;
   if (IsMltName(path)) return ScreenMode::MultiColor;
-  const std::optional<ScreenMode> mode = ModeFromExtension(std::filesystem::path(path).extension().string());
-  // A ULAplus screen is a .scr with its 64 palette bytes after the screen.
+  // A .scr file's size tells Timex hi-res from a Normal Screen.
   std::error_code error;
-  if (mode == ScreenMode::Normal && std::filesystem::file_size(path, error) == uintmax_t(kUlaPlusSize))
-    return ScreenMode::UlaPlus;
-  if (!mode) throw UsageError("cannot tell the mode from '" + path + "'; give --mode ns|mc|gs|mcx|3c|ulaplus|layer2");
+  const auto size = std::filesystem::file_size(path, error);
+  const std::optional<ScreenMode> mode = ModeFromExtensionAndSize(std::filesystem::path(path).extension().string(),
+                                                                  error ? -1 : int64_t(size));
+  if (!mode) throw UsageError("cannot tell the mode from '" + path + "'; give --mode " + std::string(kModeChoice));
   return *mode;
 }
 

@@ -9,4 +9,15 @@ int TMonochromeLookup::MatchColor(const LookupColour& colour, LookupColour& chos
   return white ? 1 : 0;
 }
 
+int32_t SquaredDistance(const LookupColour& a, const LookupColour& b) {
+  const int32_t r = a.red - b.red, g = a.green - b.green, bl = a.blue - b.blue;
+  return r * r + g * g + bl * bl;
+}
+
+int TPairLookup::MatchColor(const LookupColour& colour, LookupColour& chosen) const {
+  const int index = SquaredDistance(colour, pair_[1]) < SquaredDistance(colour, pair_[0]) ? 1 : 0;
+  chosen = pair_[index];
+  return index;
+}
+
 }  // namespace tavlin

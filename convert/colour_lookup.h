@@ -1,6 +1,6 @@
 #pragma once
-// Palette lookups for the two-colour reduction: the palette colour that stands
-// for a given colour.
+// Palette lookups for the two-colour reductions (3-Color's planes, Timex
+// hi-res): the palette colour that stands for a given colour.
 #include <cstdint>
 
 namespace tavlin {
@@ -30,5 +30,19 @@ class TMonochromeLookup final : public TColorLookup {
   TMonochromeLookup() : TColorLookup(2) {}
   int MatchColor(const LookupColour& colour, LookupColour& chosen) const override;
 };
+
+// Index 0 `first`, 1 `second`, whichever is nearer by the sum of squared channel
+// differences; `first` on a tie.
+class TPairLookup final : public TColorLookup {
+ public:
+  TPairLookup(const LookupColour& first, const LookupColour& second) : TColorLookup(2), pair_{first, second} {}
+  int MatchColor(const LookupColour& colour, LookupColour& chosen) const override;
+
+ private:
+  LookupColour pair_[2];
+};
+
+// The sum of squared channel differences.
+int32_t SquaredDistance(const LookupColour& a, const LookupColour& b);
 
 }  // namespace tavlin

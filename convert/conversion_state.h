@@ -16,8 +16,8 @@ struct ConversionState {
   Planes planes;
   // MultiColor: the pair under test during a search, then the cell's chosen pair.
   PairLevels levels;
-  // Normal Screen, per character column: the chosen pair's levels, index 0
-  // ink, 1 paper.
+  // Normal Screen and the MultiColor modes, per character column: the chosen
+  // pair's levels, index 0 ink, 1 paper.
   std::array<std::array<uint8_t, 4>, kByteColumns> RowLevelB{}, RowLevelG{}, RowLevelR{};
   // Per character column: the attribute chosen above (the start of the next
   // search), then the current one.

@@ -7,6 +7,7 @@
 #include "convert/convert_3c.h"
 #include "convert/convert_gs.h"
 #include "convert/convert_layer2.h"
+#include "convert/convert_hires.h"
 #include "convert/convert_mc.h"
 #include "convert/convert_mcx.h"
 #include "convert/convert_ns.h"
@@ -49,13 +50,19 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
       return ConvertUlaPlus(picture, options);
     case ScreenMode::Layer2:
       return ConvertLayer2(picture, options);
+    case ScreenMode::TimexHires:
+      return ConvertTimexHires(picture, options);
+    case ScreenMode::MultiColor4:
+      return ConvertMCCells(picture, 4, options);
+    case ScreenMode::MultiColor2:
+      return ConvertMCCells(picture, 2, options);
   }
   throw std::invalid_argument("Convert: unknown screen mode");
 }
 
 bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
   bool did = false;
-  int helpers = 0;  // MultiColor, ULAplus and Layer 2 run on the calling thread
+  int helpers = 0;  // the other MultiColor modes, ULAplus, Layer 2 and Timex hi-res run on the calling thread
   switch (mode) {
     case ScreenMode::Normal:
       helpers = ConvertNSThreads(threads) - 1;
@@ -74,6 +81,9 @@ bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
     case ScreenMode::MultiColor:
     case ScreenMode::UlaPlus:
     case ScreenMode::Layer2:
+    case ScreenMode::TimexHires:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2:
       break;
   }
   try {

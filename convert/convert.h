@@ -5,7 +5,8 @@
 
 namespace tavlin {
 
-// `picture` must be 256x192; throws tavlin::Error otherwise. Every converter
+// `picture` must be 256x192 (Timex hi-res also takes 512x192); throws
+// tavlin::Error otherwise. Every converter
 // asks options.progress whether to go on at least once per cell row and,
 // told to stop, throws ConversionCancelled instead of returning a result.
 ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options = {});

@@ -1,6 +1,7 @@
 #pragma once
-// The MultiColor converter: 12288 bytes, a plain-order bitmap and one
-// ink/paper pair per 8x1 cell.
+// The MultiColor converters: a plain-order bitmap and one ink/paper pair per
+// cell of 8x1 (MultiColor, 12288 bytes), 8x4 (7680 bytes) or 8x2 pixels (9216
+// bytes), the pairs one row of 32 per cell row after the bitmap.
 #include "convert/convert_options.h"
 
 namespace tavlin {
@@ -10,5 +11,11 @@ namespace tavlin {
 // Every pair search gives the same bytes.
 ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options = {},
                         PairSearch method = PairSearch::Filtered);
+
+// As ConvertMC with cells `cellHeight` lines high (1, 2 or 4; 1 is ConvertMC).
+// A cell's pair is chosen on its top line from all its pixels as they stand
+// then; the lines below keep it.
+ConvertResult ConvertMCCells(const Bitmap& picture, int cellHeight, const ConvertOptions& options = {},
+                             PairSearch method = PairSearch::Filtered);
 
 }  // namespace tavlin

@@ -1,6 +1,7 @@
 #include "convert/pair_estimate.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "convert/cpu_features.h"
 #include "screen/palette.h"
@@ -160,8 +161,16 @@ EstimateFunction Best() {
 
 void EstimateCosts(const CellPixels& cell, std::array<double, kCandidates>& estimate) {
   static const EstimateFunction estimate64 = Best<64>();
+  static const EstimateFunction estimate32 = Best<32>();
+  static const EstimateFunction estimate16 = Best<16>();
   static const EstimateFunction estimate8 = Best<8>();
-  (cell.count == 64 ? estimate64 : estimate8)(cell, estimate);
+  switch (cell.count) {
+    case 64: return estimate64(cell, estimate);
+    case 32: return estimate32(cell, estimate);
+    case 16: return estimate16(cell, estimate);
+    case 8: return estimate8(cell, estimate);
+  }
+  throw std::invalid_argument("EstimateCosts: cells of 8, 16, 32 or 64 pixels");
 }
 
 }  // namespace tavlin

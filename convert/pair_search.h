@@ -12,8 +12,8 @@
 
 namespace tavlin {
 
-// A cell's pixel values in the order its costs are summed: 8 (MultiColor)
-// or 64 (Normal Screen).
+// A cell's pixel values in the order its costs are summed: 8 (MultiColor),
+// 16 or 32 (its 8x2 and 8x4 cells) or 64 (Normal Screen).
 struct CellPixels {
   int count = 0;
   // Only the first `count` entries are set; the cell is rebuilt for every

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "convert/dither_engine.h"
 
 namespace tavlin {
 

@@ -1,6 +1,9 @@
 #pragma once
 // A picture reduced to black and white, plainly or with error diffusion.
+#include <memory>
+
 #include "convert/convert_options.h"
+#include "convert/dither_engine.h"
 #include "screen/bitmap.h"
 
 namespace tavlin {

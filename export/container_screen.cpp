@@ -18,8 +18,8 @@ namespace tavlin {
 
 namespace {
 
-constexpr std::array<ScreenMode, 4> kViewerModes = {ScreenMode::Normal, ScreenMode::GigaScreen, ScreenMode::MultiColor,
-                                                    ScreenMode::ThreeColor};
+constexpr std::array<ScreenMode, 6> kViewerModes = {ScreenMode::Normal,     ScreenMode::GigaScreen,  ScreenMode::MultiColor,
+                                                    ScreenMode::ThreeColor, ScreenMode::MultiColor4, ScreenMode::UlaPlus};
 
 // Timex screen modes of the SCLD's low bits (port 0xff).
 constexpr uint8_t kTimexModeMask = 7;
@@ -31,8 +31,22 @@ constexpr int kSecondScreenOffset = 0x2000;
 
 std::string Title(ScreenMode mode) { return std::string(ModeInfo(mode).title); }
 
+// MultiColor 8x4 from its viewer's two screens: the first's bitmap, then the
+// attribute rows of both in turn (the rebuild checks that the bitmaps agree).
+std::vector<uint8_t> MultiColor4FromScreens(const std::vector<std::vector<uint8_t>>& screens) {
+  if (screens.size() != 2) return {};
+  std::vector<uint8_t> raw = ScreenToPlainOrder(std::span(screens[0]).first(size_t(kBitmapSize)));
+  for (int row = 0; row < kCellRows; ++row)
+    for (const std::vector<uint8_t>& screen : screens) {
+      const auto at = screen.begin() + AttributeOffset(row, 0);
+      raw.insert(raw.end(), at, at + kByteColumns);
+    }
+  return raw;
+}
+
 // The mode's raw file from the blocks its viewer's program loads, in order.
 std::vector<uint8_t> ScreenFromBlocks(ScreenMode mode, const std::vector<std::vector<uint8_t>>& blocks) {
+  if (mode == ScreenMode::MultiColor4) return MultiColor4FromScreens(blocks);
   std::vector<uint8_t> screen;
   for (const std::vector<uint8_t>& block : blocks) {
     std::vector<uint8_t> part = block;
@@ -52,15 +66,25 @@ const std::vector<std::pair<ScreenMode, SpectrumProgram>>& ViewerPrograms() {
       blank.Data.resize(size_t(ModeInfo(mode).rawSize), 0);
       list.emplace_back(mode, BuildSpectrumProgram(mode, blank));
     }
+    // Timex hi-res: the viewer holds the screen mode, so one program for each ink.
+    for (int ink = 0; ink < 8; ++ink) {
+      tbytelist blank;
+      blank.Data.resize(size_t(kTimexHiresSize), 0);
+      blank.Data.back() = TimexHiresPort(ink);
+      list.emplace_back(ScreenMode::TimexHires, BuildSpectrumProgram(ScreenMode::TimexHires, blank));
+    }
     return list;
   }();
   return programs;
 }
 
-// The screen of `mode` when `blocks` are exactly what its viewer's program
+// The screen of `mode` when `blocks` are exactly what its viewer's `program`
 // would load for that screen; the rebuild checks everything the read skipped.
-std::optional<std::vector<uint8_t>> ViewerScreen(ScreenMode mode, const std::vector<std::vector<uint8_t>>& blocks) {
-  const std::vector<uint8_t> screen = ScreenFromBlocks(mode, blocks);
+// A Timex hi-res screen ends with the viewer's screen mode.
+std::optional<std::vector<uint8_t>> ViewerScreen(ScreenMode mode, const SpectrumProgram& program,
+                                                 const std::vector<std::vector<uint8_t>>& blocks) {
+  std::vector<uint8_t> screen = ScreenFromBlocks(mode, blocks);
+  if (mode == ScreenMode::TimexHires) screen.push_back(program.timexScreenMode);
   tbytelist list;
   list.Data = screen;
   const SpectrumProgram rebuilt = BuildSpectrumProgram(mode, list);
@@ -100,7 +124,7 @@ std::optional<ContainerScreen> SnapshotViewerScreen(const Memory& memory) {
       blocks.push_back(std::move(*bytes));
     }
     if (blocks.size() != program.tapeData.size()) continue;
-    if (auto screen = ViewerScreen(mode, blocks)) return ContainerScreen{mode, std::move(*screen), ViewerSource(mode)};
+    if (auto screen = ViewerScreen(mode, program, blocks)) return ContainerScreen{mode, std::move(*screen), ViewerSource(mode)};
   }
   return std::nullopt;
 }
@@ -119,9 +143,12 @@ ContainerScreen ShownScreen(libspectrum_snap* snap, const Memory& memory, const 
       screen.insert(screen.end(), attributes.begin(), attributes.end());
       return {ScreenMode::MultiColor, std::move(screen), "the " + name + "'s hi-colour screen"};
     }
-    if (timex == kTimexHires)
-      throw Error("Cannot read a screen from " + path + ": its " + name +
-                  " shows the 512x192 hi-res screen, which none of the modes holds");
+    if (timex == kTimexHires && bank5) {
+      std::vector<uint8_t> screen(bank5, bank5 + kBitmapSize);
+      screen.insert(screen.end(), bank5 + kSecondScreenOffset, bank5 + kSecondScreenOffset + kBitmapSize);
+      screen.push_back(TimexHiresPort(TimexHiresInkOf(libspectrum_snap_out_scld_dec(snap))));
+      return {ScreenMode::TimexHires, std::move(screen), "the " + name + "'s hi-res screen"};
+    }
     if (timex == kTimexSecondScreen && bank5)
       return {ScreenMode::Normal, std::vector<uint8_t>(bank5 + kSecondScreenOffset, bank5 + kSecondScreenOffset + kScreenSize),
               "the " + name + "'s second screen"};
@@ -219,7 +246,7 @@ std::optional<ContainerScreen> TapeViewerScreen(const std::vector<TapeFile>& fil
         blocks.push_back(files[at].data);
       }
       if (blocks.size() != program.tapeData.size()) continue;
-      if (auto screen = ViewerScreen(mode, blocks)) return ContainerScreen{mode, std::move(*screen), ViewerSource(mode)};
+      if (auto screen = ViewerScreen(mode, program, blocks)) return ContainerScreen{mode, std::move(*screen), ViewerSource(mode)};
     }
   }
   return std::nullopt;

@@ -31,13 +31,26 @@ void AddScreen(std::vector<DataPart>& parts, ScreenMode mode, std::span<const ui
   const bool screenOrder = layout == DataLayout::Screen;
   const char* lines = screenOrder ? kScreenLines : kLinearLines;
   std::vector<uint8_t> bitmap = Bytes(bytes, offset, kBitmapSize);
-  std::vector<uint8_t> attrs = Bytes(bytes, offset + kBitmapSize, kBitmapSize);
-  if (screenOrder) {
-    bitmap = PlainToScreenOrder(bitmap);
-    attrs = PlainToScreenOrder(attrs);
-  }
+  if (screenOrder) bitmap = PlainToScreenOrder(bitmap);
   parts.push_back({"", std::string("the bitmap, 32 bytes a pixel line, ") + lines, std::move(bitmap)});
+  if (mode == ScreenMode::MultiColor4 || mode == ScreenMode::MultiColor2) {
+    // One attribute row per cell row, top to bottom in either layout.
+    const std::string cell = mode == ScreenMode::MultiColor4 ? "8x4" : "8x2";
+    parts.push_back({"", "the attributes, one per " + cell + " cell, 32 a cell row, rows top to bottom",
+                     Bytes(bytes, offset + kBitmapSize, ModeInfo(mode).rawSize - kBitmapSize)});
+    return;
+  }
+  std::vector<uint8_t> attrs = Bytes(bytes, offset + kBitmapSize, kBitmapSize);
+  if (screenOrder) attrs = PlainToScreenOrder(attrs);
   parts.push_back({"", std::string("the attributes, one per 8x1 cell, 32 a pixel line, ") + lines, std::move(attrs)});
+}
+
+void AddTimexHires(std::vector<DataPart>& parts, std::span<const uint8_t> bytes) {
+  parts.push_back({"", std::string("the even byte columns' bitmap (shown from 0x4000), ") + kScreenLines,
+                   Bytes(bytes, 0, kBitmapSize)});
+  parts.push_back({"", std::string("the odd byte columns' bitmap (shown from 0x6000), ") + kScreenLines,
+                   Bytes(bytes, kBitmapSize, kBitmapSize)});
+  parts.push_back({"", "the Timex screen mode port's value, 6 | ink << 3", Bytes(bytes, 2 * kBitmapSize, 1)});
 }
 
 }  // namespace
@@ -46,9 +59,12 @@ std::vector<std::string> PartNames(ScreenMode mode) {
   switch (mode) {
     case ScreenMode::ThreeColor: return {"red", "green", "blue"};
     case ScreenMode::Normal:
-    case ScreenMode::MultiColor: return {"bitmap", "attrs"};
+    case ScreenMode::MultiColor:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2: return {"bitmap", "attrs"};
     case ScreenMode::UlaPlus: return {"bitmap", "attrs", "palette"};
     case ScreenMode::Layer2: return {"palette", "pixels"};
+    case ScreenMode::TimexHires: return {"even", "odd", "port"};
     case ScreenMode::GigaScreen:
     case ScreenMode::DoubleMultiColor: break;
   }
@@ -56,7 +72,8 @@ std::vector<std::string> PartNames(ScreenMode mode) {
 }
 
 bool HasDataLayout(ScreenMode mode) {
-  return mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor;
+  return mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor || mode == ScreenMode::MultiColor4 ||
+         mode == ScreenMode::MultiColor2;
 }
 
 std::vector<DataPart> ScreenParts(ScreenMode mode, const tbytelist& screen, std::optional<DataLayout> layout) {
@@ -69,7 +86,10 @@ std::vector<DataPart> ScreenParts(ScreenMode mode, const tbytelist& screen, std:
                          Bytes(bytes, p * kBitmapSize, kBitmapSize)});
       break;
     case ScreenMode::Normal:
-    case ScreenMode::MultiColor: AddScreen(parts, mode, bytes, 0, layout); break;
+    case ScreenMode::MultiColor:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2: AddScreen(parts, mode, bytes, 0, layout); break;
+    case ScreenMode::TimexHires: AddTimexHires(parts, bytes); break;
     case ScreenMode::GigaScreen:
     case ScreenMode::DoubleMultiColor:
       AddScreen(parts, mode, bytes, 0, layout);

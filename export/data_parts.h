@@ -15,13 +15,14 @@ namespace tavlin {
 enum class DataLayout { Screen, Linear };
 
 struct DataPart {
-  std::string name;  // bitmap, attrs, 2_bitmap, 2_attrs; red, green, blue; palette, pixels
+  std::string name;  // bitmap, attrs, 2_bitmap, 2_attrs; red, green, blue; palette, pixels; even, odd, port
   std::string what;  // a line for the header comment
   std::vector<uint8_t> bytes;
 };
 
-// Concatenated, the parts are the raw file, except that MultiColor and Double
-// MultiColor halves come in `layout` (nullopt: the .mc file's own, linear).
+// Concatenated, the parts are the raw file, except that the MultiColor modes'
+// bitmaps and MultiColor's and Double MultiColor's attributes come in `layout`
+// (nullopt: the .mc file's own, linear).
 std::vector<DataPart> ScreenParts(ScreenMode mode, const tbytelist& screen, std::optional<DataLayout> layout);
 
 // The parts' names in file order, as ScreenParts gives them.
@@ -32,7 +33,7 @@ std::vector<std::string> PartNames(ScreenMode mode);
 // ".pal" (ULAplus) and ".nxp" (Layer 2).
 std::string PartFileSuffix(ScreenMode mode, const std::string& name);
 
-// Whether `layout` means anything for the mode's data (MultiColor and Double MultiColor).
+// Whether `layout` means anything for the mode's data (the MultiColor modes and Double MultiColor).
 bool HasDataLayout(ScreenMode mode);
 
 }  // namespace tavlin

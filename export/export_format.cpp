@@ -91,6 +91,14 @@ std::string ExportRefusal(ScreenMode mode, ExportKind kind) {
   if (mode == ScreenMode::MultiColor && kind == ExportKind::Sna)
     return "only the Timex TC2048's hi-colour mode shows MultiColor, and a .sna snapshot cannot name that "
            "machine; use .szx or .z80";
+  if (mode == ScreenMode::UlaPlus && (kind == ExportKind::Sna || kind == ExportKind::Z80))
+    return "of the snapshots only a .szx holds the ULAplus palette; use .szx, or a tape";
+  if (mode == ScreenMode::TimexHires && kind == ExportKind::Sna)
+    return "only the Timex TC2048 shows hi-res, and a .sna snapshot cannot name that machine; use .szx or .z80";
+  if (mode == ScreenMode::MultiColor2)
+    return "its attributes change every two lines, and the Pentagon 128 has too little time between a cell's "
+           "last line and the next cell's first to rewrite a row of 32 attributes; export .asm or .h data "
+           "for a multicolour engine";
   return "";
 }
 

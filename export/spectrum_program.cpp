@@ -8,6 +8,7 @@
 #include "export/three_color_code.h"
 #include "export/viewers/gigascreen.h"
 #include "export/viewers/multicolor.h"
+#include "export/viewers/multicolor_8x4.h"
 #include "export/viewers/normal.h"
 #include "export/viewers/three_color.h"
 #include "export/viewers/ulaplus.h"
@@ -85,12 +86,48 @@ SpectrumProgram GigaScreenProgram(const tbytelist& screen) {
   return p;
 }
 
-SpectrumProgram MultiColorProgram(const tbytelist& screen) {
+// The TC2048's viewer (the MultiColor one) in `screenMode`, the bytes shown from
+// 0x4000 and from 0x6000 in its blocks.
+SpectrumProgram TimexProgram(uint8_t screenMode, std::vector<uint8_t> at4000, std::vector<uint8_t> at6000) {
   namespace v = viewers::multicolor;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::TimexTC2048, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
-  p.tapeData = TableBlocks(p.viewer, v::kBlocks, TapeParts(screen, 2, kBitmapSize, PlainToScreenOrder));
-  p.timexScreenMode = uint8_t(v::kHicolour);
+  p.viewer.bytes.at(size_t(v::kScreenMode - v::kOrigin)) = screenMode;
+  p.timexScreenMode = screenMode;
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {std::move(at4000), std::move(at6000)});
+  return p;
+}
+
+SpectrumProgram MultiColorProgram(const tbytelist& screen) {
+  const std::span<const uint8_t> bytes(screen.Data);
+  return TimexProgram(uint8_t(viewers::multicolor::kHicolour), PlainToScreenOrder(bytes.first(kBitmapSize)),
+                      PlainToScreenOrder(bytes.subspan(kBitmapSize)));
+}
+
+// Hi-res in the file's colours; only those bits of its port byte count.
+SpectrumProgram TimexHiresProgram(const tbytelist& screen) {
+  return TimexProgram(TimexHiresPort(TimexHiresInkOf(screen.Data.at(size_t(2 * kBitmapSize)))),
+                      Part(screen, 0, kBitmapSize), Part(screen, kBitmapSize, kBitmapSize));
+}
+
+// Bank 5's screen and bank 7's: the bitmap in the screen's order in both, the
+// attributes of the top halves of the character rows in the first, of the
+// bottom halves in the second.
+SpectrumProgram MultiColor4Program(const tbytelist& screen) {
+  namespace v = viewers::multicolor_8x4;
+  SpectrumProgram p =
+      WithViewer(SpectrumMachine::Pentagon128, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
+  const std::span<const uint8_t> bytes(screen.Data);
+  std::vector<uint8_t> halves[2];
+  for (int half = 0; half < 2; ++half) {
+    halves[half] = PlainToScreenOrder(bytes.first(kBitmapSize));
+    for (int row = 0; row < kCellRows; ++row) {
+      const auto cells = bytes.subspan(size_t(CellAttributeOffset(4, 8 * row + 4 * half, 0)), size_t(kByteColumns));
+      halves[half].insert(halves[half].end(), cells.begin(), cells.end());
+    }
+  }
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {halves[0], halves[1]});
+  p.pagingPort = uint8_t(v::kBottomPage);
   return p;
 }
 
@@ -147,8 +184,11 @@ SpectrumProgram BuildSpectrumProgram(ScreenMode mode, const tbytelist& screen) {
     case ScreenMode::MultiColor: return MultiColorProgram(screen);
     case ScreenMode::ThreeColor: return ThreeColorProgram(screen);
     case ScreenMode::UlaPlus: return UlaPlusProgram(screen);
+    case ScreenMode::TimexHires: return TimexHiresProgram(screen);
+    case ScreenMode::MultiColor4: return MultiColor4Program(screen);
     case ScreenMode::DoubleMultiColor:
-    case ScreenMode::Layer2: break;
+    case ScreenMode::Layer2:
+    case ScreenMode::MultiColor2: break;
   }
   throw std::invalid_argument("no Spectrum program shows " + std::string(ModeInfo(mode).title));
 }

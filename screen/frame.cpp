@@ -9,8 +9,6 @@ namespace tavlin {
 
 namespace {
 
-constexpr size_t kFramePixels = size_t(kScreenWidth) * kScreenHeight;
-
 // Where one screen of a mode keeps the bitmap byte and the attribute of line y, column c.
 struct ScreenLayout {
   int (*bitmap)(int y, int c);
@@ -22,6 +20,10 @@ constexpr ScreenLayout kInterleaved = {
     ScreenOffset, [](int y, int c) { return AttributeOffset(y / 8, c); }, kScreenSize};
 constexpr ScreenLayout kMultiColor = {
     PlainOffset, [](int y, int c) { return kBitmapSize + PlainOffset(y, c); }, kMultiColorSize};
+constexpr ScreenLayout kMultiColor4 = {
+    PlainOffset, [](int y, int c) { return CellAttributeOffset(4, y, c); }, kMultiColor4Size};
+constexpr ScreenLayout kMultiColor2 = {
+    PlainOffset, [](int y, int c) { return CellAttributeOffset(2, y, c); }, kMultiColor2Size};
 
 // Paints every byte column: where bit (7 - k) is set, colour `ink`, else `paper`;
 // cellColours(y, c, ink, paper) gives the two colours of line y, column c.
@@ -54,11 +56,24 @@ Frame DecodePlane(const tbytelist& bytes, int plane) {
   });
 }
 
+// Each 512-pixel line: the byte of column c at 0x4000, then the one at 0x6000.
+Frame DecodeTimexHires(const tbytelist& bytes) {
+  Frame frame(kHiresWidth);
+  const uint8_t ink = TimexHiresInk(bytes.GetByte(2 * kBitmapSize));
+  const uint8_t paper = uint8_t(ink ^ 7);
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int c = 0; c < 2 * kByteColumns; ++c) {
+      const uint8_t pixels = bytes.GetByte((c % 2) * kBitmapSize + ScreenOffset(y, c / 2));
+      for (int k = 0; k < 8; ++k) frame.setIndex(8 * c + k, y, (pixels & (0x80 >> k)) ? ink : paper);
+    }
+  return frame;
+}
+
 }  // namespace
 
-Frame::Frame() : indices_(kFramePixels, 0) {}
+Frame::Frame(int width) : width_(width), indices_(size_t(width) * kScreenHeight, 0) {}
 
-size_t Frame::offset(int x, int y) { return size_t(y) * kScreenWidth + size_t(x); }
+uint8_t TimexHiresInk(uint8_t port) { return uint8_t(8 | TimexHiresInkOf(port)); }
 
 int FrameCount(ScreenMode mode) {
   switch (mode) {
@@ -66,6 +81,9 @@ int FrameCount(ScreenMode mode) {
     case ScreenMode::MultiColor:
     case ScreenMode::UlaPlus:
     case ScreenMode::Layer2:
+    case ScreenMode::TimexHires:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2:
       return 1;
     case ScreenMode::GigaScreen:
     case ScreenMode::DoubleMultiColor:
@@ -94,6 +112,12 @@ std::vector<Frame> DecodeFrames(ScreenMode mode, const tbytelist& bytes) {
       return {DecodeScreenAt(kMultiColor, bytes, 0), DecodeScreenAt(kMultiColor, bytes, kMultiColor.size)};
     case ScreenMode::ThreeColor:
       return {DecodePlane(bytes, 0), DecodePlane(bytes, 1), DecodePlane(bytes, 2)};
+    case ScreenMode::TimexHires:
+      return {DecodeTimexHires(bytes)};
+    case ScreenMode::MultiColor4:
+      return {DecodeScreenAt(kMultiColor4, bytes, 0)};
+    case ScreenMode::MultiColor2:
+      return {DecodeScreenAt(kMultiColor2, bytes, 0)};
     case ScreenMode::UlaPlus:
     case ScreenMode::Layer2:
       break;

@@ -55,9 +55,10 @@ Bitmap Paint(std::span<const Frame> frames, Mix mix) {
     for (size_t f = 0; f < n; ++f) indices[f] = uint8_t((key >> (4 * f)) & 15);
     table[key] = mix(std::span<const uint8_t>(indices));
   }
-  Bitmap out(kScreenWidth, kScreenHeight);
+  const int width = frames[0].width();
+  Bitmap out(width, kScreenHeight);
   for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x) {
+    for (int x = 0; x < width; ++x) {
       size_t key = 0;
       for (size_t f = 0; f < n; ++f) key |= size_t(frames[f].index(x, y) & 15) << (4 * f);
       out.setPixel(x, y, table[key]);

@@ -26,7 +26,7 @@ struct LoadedScreen {
   // Normal, GigaScreen, MultiColor, Double MultiColor: the mode's whole size,
   // bytes the file did not hold being zero. 3-Color: the bytes read.
   tbytelist list;
-  Bitmap preview;     // 256x192
+  Bitmap preview;     // 256x192; 512x192 for Timex hi-res
   bool hobeta = false;
   bool hobetaByContent = false;  // a raw name, but the bytes are a Hobeta file of this mode
   bool plus3dos = false;         // a +3DOS header was found in front of the screen and skipped

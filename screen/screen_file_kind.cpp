@@ -29,10 +29,12 @@ std::optional<ScreenMode> HobetaFileMode(const std::string& path) {
 std::optional<ScreenMode> ScreenFileMode(const std::string& path) {
   if (IsHobetaName(path)) return HobetaFileMode(path);
   if (IsMltName(path)) return ScreenMode::MultiColor;
-  const std::optional<ScreenMode> mode = ModeFromExtension(std::filesystem::path(path).extension().string());
-  if (mode != ScreenMode::ThreeColor) return mode;
+  const std::string extension = std::filesystem::path(path).extension().string();
+  if (!ModeFromExtension(extension)) return std::nullopt;
   int64_t fileSize = -1;
   ReadFileHead(path, 0, &fileSize);
+  const std::optional<ScreenMode> mode = ModeFromExtensionAndSize(extension, fileSize);
+  if (mode != ScreenMode::ThreeColor) return mode;
   return fileSize == ModeInfo(ScreenMode::ThreeColor).rawSize ? mode : std::nullopt;
 }
 

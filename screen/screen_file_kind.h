@@ -9,8 +9,9 @@
 
 namespace tavlin {
 
-// A raw screen file by its extension (.scr, .gsc/.img, .mc and .mlt, .mcx, and .rgb when
-// it holds exactly a 3-Color screen, since SGI pictures share the extension); a
+// A raw screen file by its extension (.scr, .gsc/.img, .mc and .mlt, .mcx, .mc4, .mc2, and
+// .rgb when it holds exactly a 3-Color screen, since SGI pictures share the extension; a
+// 12289-byte .scr is Timex hi-res, the modes after the pages' five having no page); a
 // Hobeta file (.$c) by the data length its header gives, or else by its size
 // after the header. nullopt: not a screen file, so a picture. Throws
 // tavlin::Error naming the file when it cannot be read, or when it is a Hobeta

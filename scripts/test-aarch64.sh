@@ -71,7 +71,7 @@ for side in native arm; do
   done
 done
 same picture.ppm portrait-whole.ppm portrait-fill.ppm
-for mode in ns mc gs mcx 3c ulaplus layer2; do
+for mode in ns mc gs mcx 3c ulaplus layer2 hires mc4 mc2; do
   for side in native arm; do
     run "$side" convert --as-is -m "$mode" --preview "$mode-preview.ppm" ../native/picture.ppm "$mode.out"
   done
@@ -80,8 +80,9 @@ done
 for dither in nearest floyd-steinberg; do
   for side in native arm; do
     run "$side" convert --as-is -m 3c --dither "$dither" ../native/picture.ppm "3c-$dither.out"
+    run "$side" convert --as-is -m hires --dither "$dither" ../native/picture.ppm "hires-$dither.out"
   done
-  same "3c-$dither.out"
+  same "3c-$dither.out" "hires-$dither.out"
 done
 # The fine method, in every mode and with the options that change its arithmetic.
 fine_settings=("" "--blend value" "--palette fuse --dither bayer8" "--dither jarvis --dither-strength 60 --flicker 90")

@@ -731,6 +731,10 @@ header (*.h).</translation>
         <source>%1 on %2.</source>
         <translation>%1 on %2.</translation>
     </message>
+    <message>
+        <source>%1 (%2) - %3</source>
+        <translation>%1 (%2) - %3</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>

@@ -709,6 +709,10 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
         <source>%1 on %2.</source>
         <translation>%1 на диске %2.</translation>
     </message>
+    <message>
+        <source>%1 (%2) - %3</source>
+        <translation>%1 (%2) - %3</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::ViewWindow</name>

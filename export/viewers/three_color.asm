@@ -36,17 +36,7 @@ STAGE_DELAY     equ FRAME_T_LOW - PLANE_CODE_T_LOW - STAGE_T
 ; From the interrupt: accepting it (19), `ret` (10), the first stage.
 SYNC_DELAY      equ FIRST_PIXEL_T + CHASE_LAG - 19 - 10 - STAGE_T - STAGE_DELAY
 
-        org 0x8000
-origin:
-        include "im2_vectors.inc"
-synced:
-        ret                     ; leaves interrupts off
-
-start:
-        di
-        ld sp,stack_top
-        xor a
-        out (ULA_PORT),a
+        include "im2_start.inc"
         IM2_ON
         ei
         halt

@@ -10,6 +10,7 @@
 #include "app/picture_box.h"
 #include "app/settings.h"
 #include "app/umain.h"
+#include "app/view_window.h"
 #include "conversion_gate.h"
 #include "fake_dialogs.h"
 #include "picture/fit.h"
@@ -17,6 +18,7 @@
 #include "picture/qt/image_files.h"
 #include "picture/sample_picture.h"
 #include "screen/hobeta.h"
+#include "screen/screen_decode.h"
 #include "screen/screen_file.h"
 #include "support/temp_folder.h"
 
@@ -97,6 +99,44 @@ class OpenFilesTest : public QObject {
     QVERIFY(expected.list == list);
     QVERIFY(f.SourcePicture == SamplePicture());
     QVERIFY(dialogs.messages.empty());
+  }
+
+  void openFileShowsAModeWithoutAPageInAViewWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ScreenMode>("mode");
+    QTest::addColumn<int>("width");
+    QTest::newRow("hires") << "wide.scr" << ScreenMode::TimexHires << 512;  // by its 12289 bytes
+    QTest::newRow("mc4") << "cells.mc4" << ScreenMode::MultiColor4 << 256;
+    QTest::newRow("mc2") << "cells.MC2" << ScreenMode::MultiColor2 << 256;
+  }
+
+  // The pages stay as they were; the screen shows in a view window of its own.
+  void openFileShowsAModeWithoutAPageInAViewWindow() {
+    QFETCH(QString, name);
+    QFETCH(ScreenMode, mode);
+    QFETCH(int, width);
+    test::TempFolder folder;
+    const std::string path = folder.file(name.toStdString());
+    tbytelist list;
+    list.Data = Bytes(ModeInfo(mode).rawSize, 5);
+    SaveScreenFile(path, list, false);
+    FakeDialogs dialogs;
+    TfrmMain f(dialogs);
+    const int page = f.Notebook->currentIndex();
+    f.openFile(QString::fromStdString(path));
+    QVERIFY(dialogs.messages.empty());
+    QCOMPARE(f.Notebook->currentIndex(), page);
+    for (const tbytelist* pageList : {&f.List3C, &f.ListMCX, &f.ListMC, &f.ListGS, &f.ListNS})
+      QCOMPARE(pageList->Count(), 0);
+    QCOMPARE(f.screenViews().size(), size_t(1));
+    ViewWindow* view = f.screenViews()[0];
+    QCOMPARE(view->mode(), mode);
+    QVERIFY(view->isVisible());
+    QVERIFY(view->windowTitle().contains(name));
+    QCOMPARE(view->shownPicture().width(), width);
+    QVERIFY(view->shownPicture() == DecodeScreen(mode, list));
+    view->close();
+    QTRY_VERIFY(f.screenViews().empty());
   }
 
   // Anything else is a picture; an unknown one gets the usual error box.

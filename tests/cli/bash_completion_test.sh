@@ -12,7 +12,7 @@ trap 'rm -rf "$folder" "$bin"' EXIT
 ln -s "$cli" "$bin/tavlin-cli"
 PATH=$bin:$PATH
 cd "$folder" && mkdir photos || exit 1
-touch photo.jpg shot.PNG 'shot.$c' shot.scr shot.gsc notes.txt tape.tap disk.trd data.asm preview.png -- -dash.jpg
+touch photo.jpg cells.mc4 shot.PNG 'shot.$c' shot.scr shot.gsc notes.txt tape.tap disk.trd data.asm preview.png -- -dash.jpg
 
 failures=0
 
@@ -60,8 +60,8 @@ expect 'tavlin-cli convert --no' '--no-clobber'
 expect 'tavlin-cli convert --fo' '--force-extension'
 
 # The values of options that take names.
-expect 'tavlin-cli convert -m ' '3c gs layer2 mc mcx ns ulaplus'
-expect 'tavlin-cli decode --mode=m' 'mc mcx'
+expect 'tavlin-cli convert -m ' '3c gs hires layer2 mc mc2 mc4 mcx ns ulaplus'
+expect 'tavlin-cli decode --mode=m' 'mc mc2 mc4 mcx'
 expect 'tavlin-cli convert --dither f' 'floyd-steinberg'
 expect 'tavlin-cli fit --framing w' 'whole width'
 expect 'tavlin-cli decode --palette zes' 'zesarux-old zesarux-real'
@@ -73,13 +73,13 @@ expect 'tavlin-cli convert --jobs ' ''
 
 # Files by what each place takes; folders always.
 expect 'tavlin-cli convert ' '-dash.jpg photo.jpg photos preview.png shot.PNG'
-expect 'tavlin-cli convert photo.jpg ' 'data.asm photos shot.$c shot.gsc shot.scr tape.tap'
-expect 'tavlin-cli convert --top 50 -m mc photo.jpg ' 'data.asm photos shot.$c shot.gsc shot.scr tape.tap'
-expect 'tavlin-cli convert --sample ' 'data.asm photos shot.$c shot.gsc shot.scr tape.tap'
-expect 'tavlin-cli convert -n --force-extension photo.jpg ' 'data.asm photos shot.$c shot.gsc shot.scr tape.tap'
+expect 'tavlin-cli convert photo.jpg ' 'cells.mc4 data.asm photos shot.$c shot.gsc shot.scr tape.tap'
+expect 'tavlin-cli convert --top 50 -m mc photo.jpg ' 'cells.mc4 data.asm photos shot.$c shot.gsc shot.scr tape.tap'
+expect 'tavlin-cli convert --sample ' 'cells.mc4 data.asm photos shot.$c shot.gsc shot.scr tape.tap'
+expect 'tavlin-cli convert -n --force-extension photo.jpg ' 'cells.mc4 data.asm photos shot.$c shot.gsc shot.scr tape.tap'
 expect 'tavlin-cli convert -m ns -o out photo.jpg ' '-dash.jpg photo.jpg photos preview.png shot.PNG'
 expect 'tavlin-cli convert photo.jpg shot.scr --preview ' 'photos preview.png shot.PNG'
-expect 'tavlin-cli decode ' 'disk.trd photos shot.$c shot.gsc shot.scr tape.tap'
+expect 'tavlin-cli decode ' 'cells.mc4 disk.trd photos shot.$c shot.gsc shot.scr tape.tap'
 expect 'tavlin-cli decode shot.scr ' 'photos preview.png shot.PNG'
 expect 'tavlin-cli export shot.scr ' 'data.asm disk.trd photos tape.tap'
 expect 'tavlin-cli list ' 'disk.trd photos'

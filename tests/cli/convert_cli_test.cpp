@@ -129,8 +129,8 @@ TEST_F(ConvertCli, OptionsThatDoNothingForTheModeAreRefused) {
     std::vector<std::string> args;
     std::string message;
   };
-  const std::string top = "it applies to MultiColor (mc) and Double MC (mcx) only";
-  const std::string dither = "it applies to 3-Color (3c) and Layer 2 (layer2) only";
+  const std::string top = "it applies to MultiColor (mc), MultiColor 8x4 (mc4), MultiColor 8x2 (mc2) and Double MC (mcx) only";
+  const std::string dither = "it applies to 3-Color (3c), Layer 2 (layer2) and Timex hi-res (hires) only";
   for (const Case& k : {Case{{"--sample", "--top", "10", "-m", "ns", "out.scr"}, "--top does nothing for Normal Screen (ns): " + top},
                         Case{{"--sample", "--top", "10", "out.gsc"}, "--top does nothing for GigaScreen (gs): " + top},
                         Case{{"--sample", "--top", "10", "-m", "3c", "out.tap"}, "--top does nothing for 3-Color (3c): " + top},

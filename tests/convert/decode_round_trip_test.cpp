@@ -52,7 +52,8 @@ TEST_P(DecodeRoundTrip, DecodingTheConvertersBytesGivesItsPreview) {
 
 INSTANTIATE_TEST_SUITE_P(AllModes, DecodeRoundTrip,
                          ::testing::Values(ScreenMode::ThreeColor, ScreenMode::DoubleMultiColor, ScreenMode::MultiColor,
-                                           ScreenMode::GigaScreen, ScreenMode::Normal),
+                                           ScreenMode::GigaScreen, ScreenMode::Normal, ScreenMode::TimexHires,
+                                           ScreenMode::MultiColor4, ScreenMode::MultiColor2),
                          [](const ::testing::TestParamInfo<ScreenMode>& info) {
                            return std::string(ModeInfo(info.param).name);
                          });

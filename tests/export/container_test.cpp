@@ -234,6 +234,8 @@ TEST(ExportRefusal, NamesTheModeTheContainerAndTheReason) {
        "Cannot write MultiColor as a .sna snapshot: only the Timex TC2048's hi-colour mode shows MultiColor"},
       {ScreenMode::Normal, ExportKind::Mlt, "Cannot write Normal Screen as a .mlt multicolour screen: a .mlt file"},
       {ScreenMode::DoubleMultiColor, ExportKind::Mlt, "Cannot write Double MultiColor as a .mlt"},
+      {ScreenMode::UlaPlus, ExportKind::Sna, "Cannot write ULAplus as a .sna snapshot: of the snapshots only a .szx"},
+      {ScreenMode::UlaPlus, ExportKind::Z80, "Cannot write ULAplus as a .z80 snapshot: of the snapshots only a .szx"},
   };
   for (const Refused& c : cases) {
     try {

@@ -29,7 +29,19 @@ const std::vector<ModeParts> kModeParts = {
     {ScreenMode::GigaScreen, {"bitmap", "attrs", "2_bitmap", "2_attrs"}},
     {ScreenMode::DoubleMultiColor, {"bitmap", "attrs", "2_bitmap", "2_attrs"}},
     {ScreenMode::ThreeColor, {"red", "green", "blue"}},
+    {ScreenMode::TimexHires, {"even", "odd", "port"}},
+    {ScreenMode::MultiColor4, {"bitmap", "attrs"}},
+    {ScreenMode::MultiColor2, {"bitmap", "attrs"}},
 };
+
+// The size of a part as the raw file holds it.
+long PartSize(ScreenMode mode, const std::string& part) {
+  if (part == "port") return 1;
+  if (!part.ends_with("attrs")) return kBitmapSize;
+  if (mode == ScreenMode::Normal || mode == ScreenMode::GigaScreen) return kAttributeSize;
+  if (mode == ScreenMode::MultiColor4 || mode == ScreenMode::MultiColor2) return ModeInfo(mode).rawSize - kBitmapSize;
+  return kBitmapSize;
+}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -89,8 +101,7 @@ TEST_P(DataSource, AssemblesWithPasmoAndZ80asmToTheRawFileWithALabelAtEachPart) 
   long at = 0;
   for (const std::string& part : parts) {
     expected["My_Pic_v2_" + part] = at;
-    at += (mode == ScreenMode::Normal || mode == ScreenMode::GigaScreen) && part.ends_with("attrs") ? kAttributeSize
-                                                                                                   : kBitmapSize;
+    at += PartSize(mode, part);
   }
   EXPECT_EQ(Symbols(ReadText(folder.file("pic.symbols"))), expected);
   EXPECT_EQ(std::string(source.begin(), source.begin() + 2), "; ");
@@ -171,6 +182,22 @@ TEST(SplitParts, MultiColorInEitherLayout) {
           ASSERT_EQ(files[part].bytes[size_t(ScreenOffset(y, c))], RawMultiColor(raw, int(part / 2), int(part % 2), y, c))
               << ModeInfo(mode).name << " part " << part << " line " << y << " column " << c;
     }
+  }
+}
+
+TEST(SplitParts, MultiColorCellsTakeTheLayoutForTheBitmapAlone) {
+  for (const ScreenMode mode : {ScreenMode::MultiColor4, ScreenMode::MultiColor2}) {
+    const tbytelist raw = NoiseScreen(mode, 4);
+    ExportOptions options;
+    options.split = true;
+    options.layout = DataLayout::Screen;
+    const std::vector<ExportFile> files = ExportFiles(mode, raw, "pic", options);
+    ASSERT_EQ(files.size(), 2u);
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int c = 0; c < kByteColumns; ++c)
+        ASSERT_EQ(files[0].bytes.at(size_t(ScreenOffset(y, c))), raw.Data[size_t(PlainOffset(y, c))]) << y << " " << c;
+    EXPECT_EQ(files[1].bytes, std::vector<uint8_t>(raw.Data.begin() + kBitmapSize, raw.Data.end()))
+        << "one row a cell row, top to bottom";
   }
 }
 

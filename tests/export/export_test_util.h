@@ -24,7 +24,7 @@ inline tbytelist NoiseScreen(ScreenMode mode, unsigned seed = 1) {
 
 // Line y of one screen as the preview reads the raw file: Normal Screen and
 // GigaScreen screens (`part` 0 or 1) interleaved with one attribute per cell,
-// MultiColor in plain order with one per line, a 3-Color plane (`part` 0 red,
+// MultiColor in plain order with one per line (8x4: per cell row), Timex hi-res's two bitmaps, a 3-Color plane (`part` 0 red,
 // 1 green, 2 blue) as bright ink of its colour on black.
 inline SpectrumMachineRun::LineView RawLine(ScreenMode mode, const tbytelist& raw, int part, int y) {
   SpectrumMachineRun::LineView view;
@@ -47,7 +47,16 @@ inline SpectrumMachineRun::LineView RawLine(ScreenMode mode, const tbytelist& ra
         view.attributes.push_back(colour[part]);
         break;
       }
-      case ScreenMode::DoubleMultiColor: break;
+      case ScreenMode::TimexHires:  // the odd byte columns as the attributes, as lineView gives them
+        view.bitmap.push_back(raw.Data[size_t(ScreenOffset(y, c))]);
+        view.attributes.push_back(raw.Data[size_t(kBitmapSize + ScreenOffset(y, c))]);
+        break;
+      case ScreenMode::MultiColor4:
+        view.bitmap.push_back(raw.Data[size_t(PlainOffset(y, c))]);
+        view.attributes.push_back(raw.Data[size_t(CellAttributeOffset(4, y, c))]);
+        break;
+      case ScreenMode::DoubleMultiColor:
+      case ScreenMode::MultiColor2: break;
     }
   }
   return view;

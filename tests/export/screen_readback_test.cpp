@@ -23,8 +23,9 @@ constexpr ExportKind kContainers[] = {ExportKind::Tap, ExportKind::Tzx, ExportKi
                                       ExportKind::Z80};
 
 TEST(ScreenReadBack, EveryTapeAndSnapshotOfEveryModeGivesItsScreenBack) {
-  for (const ScreenModeInfo& info : AllScreenModes()) {
-    const tbytelist raw = NoiseScreen(info.mode, 7);
+  for (const ScreenModeInfo& info : EveryScreenMode()) {
+    tbytelist raw = NoiseScreen(info.mode, 7);
+    if (info.mode == ScreenMode::TimexHires) raw.Data.back() = 6 | 3 << 3;  // a port value the viewer sets
     for (const ExportKind kind : kContainers) {
       if (!ExportRefusal(info.mode, kind).empty()) continue;
       const std::string name = "pic." + std::string(ExportInfo(kind).extensions);
@@ -85,10 +86,16 @@ TEST(ScreenReadBack, AnotherProgramsSnapshotGivesTheScreenItsMachineShows) {
       ReadContainerScreen(ForeignSnapshot(LIBSPECTRUM_MACHINE_TC2048, 0, 1, LIBSPECTRUM_ID_SNAPSHOT_SZX), "t.szx");
   EXPECT_EQ(second.bytes, BankBytes(5, 0x2000, kScreenSize)) << "the Timex second screen";
 
-  const std::string hires = ErrorOf(
-      [] { ReadContainerScreen(ForeignSnapshot(LIBSPECTRUM_MACHINE_TC2048, 0, 6, LIBSPECTRUM_ID_SNAPSHOT_SZX), "h.szx"); });
-  EXPECT_NE(hires.find("h.szx"), std::string::npos) << hires;
-  EXPECT_NE(hires.find("hi-res"), std::string::npos) << hires;
+  // Hi-res: both bitmaps, then the port's mode and colour bits (not its interrupt and memory bits).
+  const ContainerScreen hires = ReadContainerScreen(
+      ForeignSnapshot(LIBSPECTRUM_MACHINE_TC2048, 0, 0xc0 | 6 | 4 << 3, LIBSPECTRUM_ID_SNAPSHOT_SZX), "h.szx");
+  ASSERT_EQ(hires.mode, ScreenMode::TimexHires);
+  std::vector<uint8_t> expected = BankBytes(5, 0, kBitmapSize);
+  const std::vector<uint8_t> odd = BankBytes(5, 0x2000, kBitmapSize);
+  expected.insert(expected.end(), odd.begin(), odd.end());
+  expected.push_back(6 | 4 << 3);
+  EXPECT_EQ(hires.bytes, expected);
+  EXPECT_NE(hires.source.find("hi-res"), std::string::npos) << hires.source;
 }
 
 TEST(ScreenReadBack, AViewerWhoseCodeDiffersIsNotTakenForTavlinsOwn) {
@@ -167,7 +174,7 @@ TEST(ScreenReadBack, AModeAskedForMustBeTheOneTheFileHolds) {
 
 TEST(ScreenReadBack, DecodeOfEveryExportGivesTheRawFilesPreview) {
   TempFolder folder;
-  for (const ScreenModeInfo& info : AllScreenModes()) {
+  for (const ScreenModeInfo& info : EveryScreenMode()) {  // hi-res as a 12289-byte .scr
     const std::string raw = "pic." + std::string(info.extensions.substr(0, info.extensions.find(';')));
     WriteBytes(folder.file(raw), NoiseScreen(info.mode, 11).Data);
     ASSERT_EQ(RunCli({"decode", raw, "raw.ppm"}, folder).exitCode, 0);

@@ -46,9 +46,11 @@ int SpectrumMachineRun::bankAt(uint16_t address) const { return BankAt(address, 
 
 SpectrumMachineRun::LineView SpectrumMachineRun::lineView(int y) const {
   // Bit 3 of the paging port shows bank 7's screen; the Timex hi-colour mode
-  // takes one attribute per line from 0x2000 further on, in the bitmap's order.
+  // takes one attribute per line from 0x2000 further on, in the bitmap's order,
+  // and the hi-res mode the odd byte columns from there (as `attributes`).
   const int bank = paged() && (pagingPort & 0x08) ? 7 : 5;
-  const bool hicolour = machine_ == SpectrumMachine::TimexTC2048 && (timexMode & 7) == 2;
+  const bool hicolour =
+      machine_ == SpectrumMachine::TimexTC2048 && ((timexMode & 7) == 2 || (timexMode & 7) == 6);
   LineView view;
   for (int c = 0; c < kByteColumns; ++c) {
     view.bitmap.push_back(bankByte(bank, ScreenOffset(y, c)));

@@ -94,6 +94,8 @@ TEST_P(ViewerRun, ShowsTheRawScreenEveryFrameAndWritesOnlyItsOwnMemory) {
   };
   run.runFrames(firstFrame + kFrames);
   ASSERT_FALSE(run.returned) << "the tape loader gave up";
+  if (mode == ScreenMode::TimexHires)
+    EXPECT_EQ(run.timexMode, TimexHiresPort(TimexHiresInkOf(raw.Data.back()))) << "hi-res in the file's colours";
   EXPECT_TRUE(run.tape.empty());
   EXPECT_EQ(mismatches, 0) << "a line showed something else than one screen of the raw file";
   ASSERT_EQ(shown.size(), size_t(kFrames));
@@ -125,6 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Export, ViewerRun,
                              {ScreenMode::MultiColor, ExportKind::Tap},
                              {ScreenMode::ThreeColor, ExportKind::Sna}, {ScreenMode::ThreeColor, ExportKind::Szx},
                              {ScreenMode::ThreeColor, ExportKind::Z80}, {ScreenMode::ThreeColor, ExportKind::Tap},
+                             {ScreenMode::TimexHires, ExportKind::Szx}, {ScreenMode::TimexHires, ExportKind::Z80},
+                             {ScreenMode::TimexHires, ExportKind::Tap},
+                             {ScreenMode::MultiColor4, ExportKind::Sna}, {ScreenMode::MultiColor4, ExportKind::Szx},
+                             {ScreenMode::MultiColor4, ExportKind::Z80}, {ScreenMode::MultiColor4, ExportKind::Tap},
                          }),
                          CaseName);
 
@@ -149,15 +155,18 @@ std::vector<SpectrumMachineRun::PortWrite> PagingWrites(const SpectrumMachineRun
 }
 
 TEST(ViewerPorts, StillScreensSetTheirModeAndBorderAndKeepInterruptsOff) {
-  for (const ScreenMode mode : {ScreenMode::Normal, ScreenMode::MultiColor}) {
-    auto run = SpectrumMachineRun::FromSnapshot(ExportBytes(mode, NoiseScreen(mode), ExportKind::Z80, "a.z80"),
+  for (const ScreenMode mode : {ScreenMode::Normal, ScreenMode::MultiColor, ScreenMode::TimexHires}) {
+    tbytelist raw = NoiseScreen(mode);
+    if (mode == ScreenMode::TimexHires) raw.Data.back() = 6 | 5 << 3;  // cyan ink on red
+    auto run = SpectrumMachineRun::FromSnapshot(ExportBytes(mode, raw, ExportKind::Z80, "a.z80"),
                                                 LIBSPECTRUM_ID_UNKNOWN);
     run->runFrames(3);
     std::vector<std::pair<int, int>> writes;
     for (const auto& w : run->portWrites) writes.emplace_back(w.port & 0xff, w.value);
     const std::vector<std::pair<int, int>> expected =
-        mode == ScreenMode::Normal ? std::vector<std::pair<int, int>>{{0xfe, 0}}
-                                   : std::vector<std::pair<int, int>>{{0xff, 2}, {0xfe, 0}};
+        mode == ScreenMode::Normal       ? std::vector<std::pair<int, int>>{{0xfe, 0}}
+        : mode == ScreenMode::MultiColor ? std::vector<std::pair<int, int>>{{0xff, 2}, {0xfe, 0}}
+                                         : std::vector<std::pair<int, int>>{{0xff, 6 | 5 << 3}, {0xfe, 0}};
     EXPECT_EQ(writes, expected) << ModeInfo(mode).name << ": the screen mode, then a black border";
     EXPECT_FALSE(run->interruptsEnabled());
   }
@@ -216,6 +225,29 @@ TEST(ViewerPorts, ThreeColorRedrawsEachLineFarFromTheBeam) {
   ASSERT_GE(writes.size(), 6u);
   const int drawn[] = {0x11, 0x13, 0x10};  // green's bank, blue's, red's; the 48K ROM
   for (size_t i = 0; i < writes.size(); ++i) EXPECT_EQ(writes[i].value, drawn[i % 3]) << "write " << i;
+}
+
+// MultiColor 8x4 shows bank 5's screen from just before each character row's
+// first line and bank 7's from just before its fifth: every switch lands in the
+// border and retrace, never while the beam draws pixels, with time to spare.
+TEST(ViewerPorts, MultiColor8x4SwitchesScreensBetweenTheLinesEveryFourLines) {
+  auto run = SpectrumMachineRun::FromSnapshot(
+      ExportBytes(ScreenMode::MultiColor4, NoiseScreen(ScreenMode::MultiColor4), ExportKind::Szx, "a.szx"),
+      LIBSPECTRUM_ID_UNKNOWN);
+  run->runFrames(kFrames);
+  const int64_t frame = run->frameLength(), line = run->lineLength(), pixels = 128;
+  std::map<int64_t, int> switches;  // per frame
+  for (const auto& w : PagingWrites(*run)) {
+    if (int64_t(w.time) < frame) continue;  // the start
+    const int64_t f = int64_t(w.time) / frame;
+    const int index = switches[f]++;
+    EXPECT_EQ(w.value & 0x18, index % 2 ? 0x18 : 0x10) << "bank 5's screen, then bank 7's, with the 48K ROM";
+    const int64_t before = run->firstPixel() + 4 * index * line - int64_t(w.time) % frame;
+    EXPECT_GT(before, 24) << "switch " << index << " of frame " << f << " lands too near its line";
+    EXPECT_LT(before, line - pixels - 24) << "switch " << index << " of frame " << f << " lands in the line before";
+  }
+  ASSERT_EQ(switches.size(), size_t(kFrames - 1));
+  for (const auto& [f, count] : switches) EXPECT_EQ(count, 48) << "frame " << f;
 }
 
 }  // namespace
