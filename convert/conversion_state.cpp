@@ -1,6 +1,6 @@
 #include "convert/conversion_state.h"
 
-#include "convert/screen_picture.h"
+#include "convert/convert_options.h"
 
 namespace tavlin {
 

@@ -1,4 +1,3 @@
-#include "convert/screen_picture.h"
 #include "convert/convert_3c.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 #include "convert/cell_rows.h"
 #include "convert/error_spread.h"
 #include "convert/planes.h"
-#include "convert/screen_picture.h"
-#include "convert/two_screen_kernel.h"
+#include "convert/pixel_pick.h"
+#include "convert/two_screen_search.h"
 #include "convert/worker_pool.h"
 #include "screen/layout.h"
 

@@ -6,8 +6,8 @@
 
 #include "convert/error_spread.h"
 #include "convert/planes.h"
-#include "convert/screen_picture.h"
-#include "convert/two_screen_kernel.h"
+#include "convert/pixel_pick.h"
+#include "convert/two_screen_search.h"
 #include "convert/wavefront.h"
 #include "convert/worker_pool.h"
 #include "screen/layout.h"

@@ -1,12 +1,16 @@
 #pragma once
 // What every converter takes and hands back.
 #include <atomic>
+#include <string>
+#include <string_view>
 
 #include "convert/fine_options.h"
 #include "convert/progress.h"
 #include "base/extended.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
+#include "base/error.h"
+#include "screen/layout.h"
 
 namespace tavlin {
 
@@ -50,6 +54,14 @@ struct ConvertOptions {
 // through it, so any recent value will do.
 inline double TopPriority(const ConvertOptions& options) {
   return options.topPriority ? options.topPriority->load(std::memory_order_relaxed) : kDefaultTopPriority;
+}
+
+// The converters' planes hold exactly one 256x192 screen: a picture of any
+// other size is refused before anything is read from it.
+inline void RequireScreenPicture(const Bitmap& picture, std::string_view converter) {
+  if (picture.width() == kScreenWidth && picture.height() == kScreenHeight) return;
+  throw Error("Cannot convert to " + std::string(converter) + ": the picture is " + std::to_string(picture.width()) +
+              "x" + std::to_string(picture.height()) + ", not 256x192");
 }
 
 // What a converter hands back: the page's bytes and a 256x192 preview.

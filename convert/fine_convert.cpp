@@ -9,7 +9,7 @@
 #include "convert/colour_science.h"
 #include "convert/fine_dither.h"
 #include "convert/screen_encode.h"
-#include "convert/screen_picture.h"
+#include "convert/convert_options.h"
 #include "convert/worker_pool.h"
 #include "screen/frame.h"
 #include "screen/layout.h"

@@ -3,11 +3,11 @@
 // ink/paper pair shows five levels per channel (ink, paper, their half mix
 // and the two quarter mixes), and a pixel costs its weighted distance to the
 // nearest of the five.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "convert/colour_distance.h"
-#include "convert/minimum.h"
 #include "base/extended.h"
 #include "screen/palette.h"
 
@@ -41,6 +41,9 @@ struct PairLevels {
     return {uint8_t(2 * t[ink]), uint8_t(2 * t[paper]), uint8_t(t[ink] + t[paper]), 0};
   }
 };
+
+// The least of five costs.
+inline double Min5(double a, double b, double c, double d, double e) { return std::min({a, b, c, d, e}); }
 
 // The pixel's cost for the pair: its distance to the nearest of the five levels.
 inline double PairPixelCost(double b, double g, double r, const PairLevels& p) {

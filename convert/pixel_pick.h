@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "convert/colour_distance.h"
-#include "convert/minimum.h"
 #include "base/extended.h"
 #include "screen/colour.h"
 
@@ -24,6 +23,22 @@ struct PixelPick {
   PixelError error;
   ColorRef colour;  // the picked levels, as the preview shows them
 };
+
+// 0 when the first is smaller, else 1: a tie gives 1.
+inline int MinIndex2(double first, double second) { return first < second ? 0 : 1; }
+
+// 1 if e0 >= e1, else 0; then 2 or 3 only when strictly smaller than the
+// value so far. The tie rules decide output bytes.
+inline int MinIndex4(double e0, double e1, double e2, double e3) {
+  int k = e0 >= e1 ? 1 : 0;
+  double best = k ? e1 : e0;
+  if (e2 < best) {
+    k = 2;
+    best = e2;
+  }
+  if (e3 < best) k = 3;
+  return k;
+}
 
 // `levelB/G/R` hold the levels of the `Count` colours (2 or 4). Plane values
 // above 255 count as 255, here and in the error; values below 0 are used as
@@ -56,5 +71,19 @@ inline PixelPick PickPixel(double b, double g, double r, const std::array<uint8_
 
 // The pixel's bit enters its column's byte from the right: 1 for ink, 0 for paper.
 inline uint8_t ShiftInBit(uint8_t byte, int pick) { return uint8_t(byte * 2 + 1 - pick); }
+
+// GigaScreen and Double MultiColor: decides a pixel among the four
+// combinations of the pair whose levels are `levelB/G/R` and shifts its bits
+// into the two screens' bytes: combination k shows ink on screen 1 when k is
+// 0 or 2, on screen 2 when k is 0 or 1.
+template <class Metric>
+PixelPick PickCombination(double b, double g, double r, const std::array<uint8_t, 4>& levelB,
+                          const std::array<uint8_t, 4>& levelG, const std::array<uint8_t, 4>& levelR, uint8_t& bits1,
+                          uint8_t& bits2) {
+  const PixelPick p = PickLevel<4, typename Metric::Difference>(b, g, r, levelB, levelG, levelR);
+  bits1 = ShiftInBit(bits1, p.index & 1);
+  bits2 = ShiftInBit(bits2, p.index >> 1);
+  return p;
+}
 
 }  // namespace tavlin

@@ -5,7 +5,7 @@
 
 #include "convert/colour_science.h"
 #include "convert/gaussian_blur.h"
-#include "convert/screen_picture.h"
+#include "convert/convert_options.h"
 #include "screen/frame.h"
 #include "screen/frame_render.h"
 #include "screen/layout.h"

@@ -2,12 +2,12 @@
 // The distinct target colours of a two-screen converter and the pair table
 // entries that bring a new set of them. An entry whose set of targets equals
 // an earlier entry's costs exactly the same in every cell, so it can never be
-// strictly cheaper: the fast search leaves it out.
+// strictly cheaper: the filtered search leaves it out.
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "convert/two_screen_metric.h"
+#include "convert/two_screen_cost.h"
 
 namespace tavlin {
 

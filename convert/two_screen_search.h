@@ -1,46 +1,56 @@
 #pragma once
-// The fast pair search of the two-screen converters. It picks exactly the
-// entry that costing every table entry one by one picks, with far less work:
+// Choosing a two-screen cell's pair (GigaScreen, Double MultiColor) from the
+// pair table: the carried pair (the cell above's choice, or the start pair)
+// is costed first and, with a head start, its cost multiplied by it; then
+// every table entry in order, each replacing the choice only when strictly
+// cheaper. The literal search costs every entry; the filtered one
+// (FilteredPairSearch) picks exactly the entry the literal one picks, with
+// far less work:
 //
 // - Entries whose set of target colours repeats an earlier entry's are left
 //   out (TargetCatalogue).
-// - Every entry is first costed approximately, in float vectors, from each
-//   pixel's distance to each distinct target colour, computed once per cell
-//   and looked up. The approximate cost A and the exact cost C of an entry are
-//   sums of the same non-negative terms, each within a few units of float
-//   rounding of the other, in whatever order they are added, so
-//   |C - A| <= kSlack * A + kFloor. An entry can only be chosen if it can be
+// - Every entry is first estimated, in float vectors, from each pixel's
+//   distance to each distinct target colour, computed once per cell and
+//   looked up. The estimate E and the exact cost C of an entry are sums of
+//   the same non-negative terms, each within a few units of float rounding
+//   of the other, in whatever order they are added, so
+//   |C - E| <= kMargin * E + kFloor. An entry can only be chosen if it can be
 //   strictly cheaper than the carried cost and than every entry before it,
 //   and no dearer than any entry after it; entries whose bound shows
 //   otherwise are dropped, most of them after a few pixels, and most before
 //   they are looked at: per channel, a pixel costs at least its distance to
 //   the nearest level the entry's targets offer, so entries sharing their
 //   sets of levels are dropped together.
-// - The few that remain are costed exactly, in table order, from exact
-//   distances computed once per cell and only for the targets that may be a
-//   pixel's nearest (the approximate distances show which): an entry
+// - The few contenders that remain are costed exactly, in table order, from
+//   exact distances computed once per cell and only for the targets that may
+//   be a pixel's nearest (the estimated distances show which): a contender
 //   replaces the choice only when strictly cheaper. One that no pixel
 //   prefers to the best so far is passed over, and where no colour at all
 //   comes closer to any pixel than the best so far (flat areas) the search
 //   ends there.
 //
-// The Metric (convert/two_screen_metric.h) describes the converter. The
-// search is built once for the baseline vector unit and, on x86-64, once for
-// AVX2 (convert/cpu_features.h); both choose the same entries.
-#include <memory>
+// The Metric (convert/two_screen_cost.h) describes the converter. The
+// filtered search has a baseline and an AVX2 build
+// (convert/vector_builds.inc); both choose the same entries.
+#include <cstddef>
+#include <limits>
+#include <optional>
 
-#include "convert/two_screen_metric.h"
+#include "convert/convert_options.h"
+#include "convert/pair_table.h"
+#include "convert/two_screen_cost.h"
+#include "base/extended.h"
 
 namespace tavlin {
 
-// One workspace per thread (ThreadFastPairSearch). For each cell: load(),
-// carriedCost(), choose().
+// One workspace per thread (ThreadFilteredPairSearch). For each cell:
+// load(), carriedCost(), choose().
 template <class Metric>
-class FastPairSearch {
+class FilteredPairSearch {
  public:
   using Pixels = typename Metric::Pixels;
 
-  virtual ~FastPairSearch() = default;
+  virtual ~FilteredPairSearch() = default;
 
   // The cell to search; it must stay as it is until the next load().
   virtual void load(const Pixels& p) = 0;
@@ -49,19 +59,52 @@ class FastPairSearch {
   // loaded cell. choose() starts from it.
   virtual double carriedCost(int carriedIndex) = 0;
 
-  // The table index of the entry the one-by-one search picks in the loaded
-  // cell when it starts from `carriedCost` (the carried pair's cost or less);
+  // The table index of the entry the literal search picks in the loaded
+  // cell when it starts from `costToBeat` (the carried pair's cost or less);
   // -1 when the carried pair stays.
-  virtual int choose(double carriedCost) = 0;
+  virtual int choose(double costToBeat) = 0;
 };
 
 // The calling thread's workspace, of the widest build the processor runs.
 // It is kept for the thread's life, so that a conversion neither allocates
 // nor first touches its tables: the threads that convert are kept too.
 template <class Metric>
-FastPairSearch<Metric>& ThreadFastPairSearch();
+FilteredPairSearch<Metric>& ThreadFilteredPairSearch();
 
-extern template FastPairSearch<GigaScreenMetric>& ThreadFastPairSearch();
-extern template FastPairSearch<DoubleMultiColorMetric>& ThreadFastPairSearch();
+extern template FilteredPairSearch<GigaScreenMetric>& ThreadFilteredPairSearch();
+extern template FilteredPairSearch<DoubleMultiColorMetric>& ThreadFilteredPairSearch();
+
+// A cell's pair, by the literal or the filtered search. The filtered search
+// works in the calling thread's workspace, so one chooser serves every
+// thread of a conversion.
+template <class Metric>
+class TwoScreenPairChooser {
+ public:
+  explicit TwoScreenPairChooser(PairSearch method) : method_(method) {}
+
+  PairEntry choose(const typename Metric::Pixels& pixels, PairEntry carried, std::optional<double> headStart) const {
+    auto toBeat = [&](double cost) { return headStart ? double(extended(cost) * extended(*headStart)) : cost; };
+    if (method_ == PairSearch::Filtered) {
+      FilteredPairSearch<Metric>& filtered = ThreadFilteredPairSearch<Metric>();
+      filtered.load(pixels);
+      // Every carried pair is a table entry: the start pair is one, and so is every choice.
+      const int index = filtered.choose(toBeat(filtered.carriedCost(PairTableIndex(carried))));
+      return index < 0 ? carried : PairTable()[size_t(index)];
+    }
+    PairEntry choice = carried;
+    double best = toBeat(LiteralCellCost<Metric>(carried, pixels, std::numeric_limits<double>::infinity()));
+    for (const PairEntry& entry : PairTable()) {
+      const double cost = LiteralCellCost<Metric>(entry, pixels, best);
+      if (cost < best) {
+        best = cost;
+        choice = entry;
+      }
+    }
+    return choice;
+  }
+
+ private:
+  PairSearch method_;
+};
 
 }  // namespace tavlin

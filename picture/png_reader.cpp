@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "picture/over_white.h"
 #include "picture/picture_size.h"
+#include "picture/rgba_picture.h"
 #include "base/error.h"
 
 namespace tavlin {

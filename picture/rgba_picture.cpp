@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "picture/over_white.h"
 
 namespace tavlin {
 

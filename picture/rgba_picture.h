@@ -1,12 +1,23 @@
 #pragma once
-// What the bitmap and Targa readers decode into before the picture is drawn
-// on white: one 0xAABBGGRR value a pixel, rows from the top.
+// Pictures with transparency are shown drawn on a white bitmap: the colour
+// arithmetic every reader with an alpha channel uses, and what the bitmap and
+// Targa readers decode into first (one 0xAABBGGRR value a pixel, rows from
+// the top).
 #include <cstdint>
 #include <vector>
 
 #include "screen/bitmap.h"
+#include "screen/colour.h"
 
 namespace tavlin {
+
+// A colour of `alpha` coverage (0 transparent .. 255 opaque) drawn on white.
+constexpr uint8_t OverWhite(uint8_t value, uint8_t alpha) {
+  return uint8_t((value * alpha + 255 * (255 - alpha) + 127) / 255);
+}
+constexpr ColorRef OverWhite(uint8_t r, uint8_t g, uint8_t b, uint8_t alpha) {
+  return ColorRef::fromRgb(OverWhite(r, alpha), OverWhite(g, alpha), OverWhite(b, alpha));
+}
 
 struct RgbaPicture {
   int width = 0;

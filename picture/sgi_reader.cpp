@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "picture/byte_reader.h"
-#include "picture/over_white.h"
 #include "picture/picture_size.h"
+#include "picture/rgba_picture.h"
 #include "base/error.h"
 
 namespace tavlin {

@@ -5,7 +5,7 @@
 #include <set>
 #include <tuple>
 
-#include "convert/two_screen_pair.h"
+#include "convert/two_screen_cost.h"
 
 namespace tavlin {
 namespace {
