@@ -4,8 +4,14 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <semaphore>
 #include <set>
 #include <thread>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "cli/args.h"
 #include "cli/console.h"
@@ -119,6 +125,36 @@ void CollectFolder(const fs::path& root, std::vector<BatchInput>& found) {
   found.insert(found.end(), unreadable.begin(), unreadable.end());
 }
 
+// A picture's buffers are megabytes each, which the C library maps afresh and
+// hands back to the system one by one: the page faults and the unmapping, which
+// stops every thread of the program on its way, cost a batch as much as the
+// conversions. Kept for reuse instead, each job's memory stays at about what
+// its largest picture needed, which is what the job count is measured by.
+void KeepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
+// Turns at the processors: a picture holds one from its load until its
+// outputs are made, and gives it back while the disk saves them, so that
+// another picture is worked on meanwhile.
+class ProcessorTurn {
+ public:
+  explicit ProcessorTurn(std::counting_semaphore<>& turns) : turns_(turns) { turns_.acquire(); }
+  ~ProcessorTurn() { giveBack(); }
+  ProcessorTurn(const ProcessorTurn&) = delete;
+  ProcessorTurn& operator=(const ProcessorTurn&) = delete;
+  void giveBack() {
+    if (std::exchange(held_, false)) turns_.release();
+  }
+
+ private:
+  std::counting_semaphore<>& turns_;
+  bool held_ = true;
+};
+
 }  // namespace
 
 std::vector<BatchInput> CollectInputs(const std::vector<std::string>& inputs, bool recursive) {
@@ -182,10 +218,18 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
 
   const int budget = batch.threads > 0 ? batch.threads : UsableCores();
   // By default no more pictures at once than the memory holds, nor than the descriptors left allow.
-  const int fitting = std::min(JobsForMemory(inputs, budget, AvailableMemory()), JobsForDescriptors(FreeDescriptors()));
+  const int memoryJobs = JobsForMemory(inputs, 2 * budget, AvailableMemory());
+  const int descriptorJobs = JobsForDescriptors(FreeDescriptors());
+  const int fitting = std::min({budget, memoryJobs, descriptorJobs});
   const int jobs = std::clamp(batch.jobs > 0 ? batch.jobs : fitting, 1, int(std::max<size_t>(1, kept.size())));
   // The converters' own threads share the budget, so the machine is not oversubscribed.
   const int threadsPerPicture = std::max(1, budget / jobs);
+  // As many again may be saving, waiting for the disk (each file's fsync) rather than a processor,
+  // where memory and descriptors allow: a thread keeps the memory its last picture needed.
+  const int saving =
+      std::max(0, std::min({jobs, int(kept.size()) - jobs, memoryJobs - jobs, descriptorJobs - jobs}));
+  std::counting_semaphore<> turns(jobs);
+  KeepFreedMemoryForReuse();
 
   BatchReport report(kept.size());
   const Timings timings(batch.timings);
@@ -201,8 +245,9 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
         continue;
       }
       try {
+        ProcessorTurn turn(turns);
         ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture,
-                       timings.labelled(input), PrintWarning);
+                       timings.labelled(input), PrintWarning, [&] { turn.giveBack(); });
         report.converted(input, outputs[i].screen);
       } catch (const std::exception& e) {
         if (InterruptSignal() == 0) report.failed(e.what());
@@ -210,7 +255,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
     }
   };
   std::vector<std::jthread> workers;
-  for (int w = 1; w < jobs; ++w) workers.emplace_back(work);
+  for (int w = 1; w < jobs + saving; ++w) workers.emplace_back(work);
   work();
   workers.clear();
   const bool interrupted = InterruptSignal() != 0;

@@ -62,7 +62,8 @@ bool IsExportOutput(const ConvertSettings& settings, const std::string& output) 
 namespace {
 
 void Run(const ConvertSettings& s, const std::string& input, const std::string& output, const std::string& preview,
-         int threads, const Timings& timings, const WarningSink& warn, std::optional<PictureDimensions>& size) {
+         int threads, const Timings& timings, const WarningSink& warn, const std::function<void()>& saving,
+         std::optional<PictureDimensions>& size) {
   const Bitmap loaded = WorkingPicture(s, input, timings, warn, size);
   StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
@@ -100,6 +101,7 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
                         (IsStandardStream(file.path) ? kStandardOutputName : file.path));
   // The screen and its preview are saved together or not at all.
   timings.step("save", [&] {
+    if (saving) saving();
     OutputGroup outputs;
     for (ExportFile& file : files) outputs.add(file.path, std::move(file.bytes));
     if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
@@ -111,10 +113,11 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
 }  // namespace
 
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn) {
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn,
+                    const std::function<void()>& saving) {
   std::optional<PictureDimensions> size;
   try {
-    Run(s, input, output, preview, threads, timings, warn, size);
+    Run(s, input, output, preview, threads, timings, warn, saving, size);
   } catch (const std::bad_alloc&) {
     throw Error(NotEnoughMemory(input.empty() ? std::string("the sample picture") : InputName(input), size));
   }

@@ -1,6 +1,7 @@
 #pragma once
 // One picture from file to Spectrum screen: load, fit, adjust, convert, save.
 // The single-file and the folder forms of `convert` share it.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,10 +41,13 @@ bool IsExportOutput(const ConvertSettings& settings, const std::string& output);
 // `input` empty: the built-in sample picture; "-" standard input. `output` "-":
 // standard output. `preview` empty: no preview; "-" standard output. What the
 // load survived goes to `warn` (see TellWarnings). The screen and the preview
-// are saved together or not at all. Throws
+// are saved together or not at all. `saving`, when given, is called once the
+// outputs are made, before they are saved: from there on the work waits for
+// the disk rather than a processor. Throws
 // tavlin::Error naming the file and the reason, Interrupted when a signal
 // stops the work between two steps.
 void ConvertPicture(const ConvertSettings& settings, const std::string& input, const std::string& output,
-                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn);
+                    const std::string& preview, int threads, const Timings& timings, const WarningSink& warn,
+                    const std::function<void()>& saving = {});
 
 }  // namespace tavlin::cli

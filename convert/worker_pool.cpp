@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -15,6 +16,13 @@ namespace {
 // Awake, a waiting thread yields rather than spins, so that on a busy machine
 // it does not keep from the processor the thread it waits for.
 constexpr auto kAwake = std::chrono::microseconds(200);
+
+// The task word: batch number (24 bits), task count, next task (20 bits each).
+constexpr int kMostTasks = (1 << 20) - 1;
+constexpr uint64_t kNextMask = kMostTasks, kBatchMask = (1 << 24) - 1;
+int NextTask(uint64_t word) { return int(word & kNextMask); }
+int TaskCount(uint64_t word) { return int(word >> 20 & kNextMask); }
+bool HasTask(uint64_t word) { return NextTask(word) < TaskCount(word); }
 
 }  // namespace
 
@@ -60,45 +68,58 @@ void WorkerPool::await(std::condition_variable& cv, Ready ready) {
 }
 
 void WorkerPool::forEach(int count, const std::function<void(int, int)>& task) {
+  if (count <= 0) return;
+  if (count > kMostTasks) throw std::length_error("a worker pool's batch of more than 2^20 tasks");
   task_ = &task;
-  count_ = count;
-  next_ = 0;
   failure_ = nullptr;
-  busy_ = workers_;
+  done_ = 0;
+  batch_ = (batch_ + 1) & kBatchMask;
   {
     // Under the lock, so that a worker going to sleep cannot miss the batch.
     const std::lock_guard lock(mutex_);
-    ++batch_;
+    tasks_.store(batch_ << 40 | uint64_t(count) << 20, std::memory_order_release);
   }
   wake_.notify_all();
   takeTasks(0);
-  await(finished_, [this] { return busy_.load() == 0; });
+  await(finished_, [&] { return done_.load(std::memory_order_acquire) == count; });
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
+void WorkerPool::finish(int tasks, int count) {
+  if (done_.fetch_add(tasks, std::memory_order_acq_rel) + tasks == count) {
+    const std::lock_guard lock(mutex_);
+    finished_.notify_one();
+  }
+}
+
 void WorkerPool::takeTasks(int thread) {
-  for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) {
+  for (uint64_t word = tasks_.load(std::memory_order_acquire); HasTask(word);) {
+    if (!tasks_.compare_exchange_weak(word, word + 1, std::memory_order_acq_rel)) continue;
+    const int count = TaskCount(word), i = NextTask(word);
     try {
       (*task_)(thread, i);
     } catch (...) {
-      const std::lock_guard lock(mutex_);
-      if (!failure_) failure_ = std::current_exception();
-      next_ = count_;  // the tasks not yet taken are not started
+      {
+        const std::lock_guard lock(mutex_);
+        if (!failure_) failure_ = std::current_exception();
+      }
+      // The tasks not yet taken are not started. The batch cannot end before
+      // this task does, so the word is still this batch's.
+      uint64_t rest = word + 1;
+      while (HasTask(rest) && !tasks_.compare_exchange_weak(rest, (rest & ~kNextMask) | uint64_t(count))) {
+      }
+      if (HasTask(rest)) finish(count - NextTask(rest), count);
     }
+    finish(1, count);
+    word = tasks_.load(std::memory_order_acquire);
   }
 }
 
 void WorkerPool::work(int thread) {
-  uint64_t seen = 0;
   for (;;) {
-    await(wake_, [&] { return stopping_.load() || batch_.load() != seen; });
+    await(wake_, [&] { return stopping_.load() || HasTask(tasks_.load(std::memory_order_acquire)); });
     if (stopping_) return;
-    seen = batch_;
     takeTasks(thread);
-    if (busy_.fetch_sub(1) == 1) {
-      const std::lock_guard lock(mutex_);
-      finished_.notify_one();
-    }
   }
 }
 

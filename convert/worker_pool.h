@@ -41,18 +41,23 @@ class WorkerPool {
  private:
   void work(int thread);
   void takeTasks(int thread);
+  // Marks `tasks` of the batch of `count` done, waking the caller after the last.
+  void finish(int tasks, int count);
   // Waits, first awake and then asleep on `cv`, until `ready` holds.
   template <typename Ready>
   void await(std::condition_variable& cv, Ready ready);
 
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
-  std::atomic<uint64_t> batch_{0};
-  std::atomic<int> busy_{0};
+  // The batch's number, its task count and its next task to take, in one
+  // word: a worker that comes late takes a task only of the batch that is
+  // running, and the caller waits for the tasks, not for every worker to
+  // have looked (a worker the system has put aside holds nobody up).
+  std::atomic<uint64_t> tasks_{0};
+  std::atomic<int> done_{0};  // tasks of the batch finished or left out
+  uint64_t batch_ = 0;        // the caller's alone
   std::atomic<bool> stopping_{false};
   const std::function<void(int, int)>* task_ = nullptr;
-  int count_ = 0;
-  std::atomic<int> next_{0};
   std::exception_ptr failure_;  // the batch's first, under mutex_
   int workers_ = 0;
   int running_ = 0;  // workers not yet back from work(), under mutex_

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,32 @@ TEST_F(BatchCli, EveryModeMatchesSingleConversionsAndReportsTheBrokenPicture) {
       EXPECT_EQ(batchBytes, ReadBytes(folder.file("single-" + name))) << input;
       EXPECT_EQ(ReadBytes(folder.file(out + "-previews/" + stem + ".png")),
                 ReadBytes(folder.file("single-" + stem + ".png"))) << input;
+    }
+  }
+}
+
+// However many pictures run at once, and so however many threads each converter
+// gets, every output is the same. With one job, a picture that fails before its
+// save must still let the next one start, or the batch would never end.
+TEST_F(BatchCli, OutputsAreTheSameWhateverTheJobCount) {
+  for (const char* mode : {"ns", "gs", "mcx"}) {
+    SCOPED_TRACE(mode);
+    std::map<std::string, std::vector<uint8_t>> first;
+    for (const char* jobs : {"1", "3", "8"}) {
+      const std::string out = std::string("out-") + mode + "-" + jobs;
+      std::vector<std::string> args = {"convert", "-m", mode, "-o", out + "/screens", "--jobs", jobs,
+                                       "--preview-dir", out + "/previews", "broken.png"};
+      args.insert(args.end(), inputs.begin(), inputs.end());
+      const CliRun run = RunCli(args, folder);
+      EXPECT_EQ(run.exitCode, 1) << run.err;
+      EXPECT_TRUE(Has(run.err, "3 of 4 pictures converted, 1 failed")) << run.err;
+      std::map<std::string, std::vector<uint8_t>> written;
+      for (const auto& entry : fs::recursive_directory_iterator(folder.path() / out))
+        if (entry.is_regular_file())
+          written[entry.path().lexically_relative(folder.path() / out).string()] = ReadBytes(entry.path().string());
+      ASSERT_EQ(written.size(), 2 * inputs.size()) << "--jobs " << jobs;
+      if (first.empty()) first = written;
+      EXPECT_EQ(written, first) << "--jobs " << jobs;
     }
   }
 }
