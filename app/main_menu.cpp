@@ -6,14 +6,14 @@
 
 #include "app/language.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 
 namespace tavlin {
 
 namespace {
 
 template <typename Handler>
-QAction* AddAction(QMenu* menu, TfrmMain& window, const QString& text, const QList<QKeySequence>& keys,
+QAction* AddAction(QMenu* menu, MainWindow& window, const QString& text, const QList<QKeySequence>& keys,
                    Handler handler) {
   QAction* action = menu->addAction(text);
   action->setShortcuts(keys);
@@ -25,35 +25,35 @@ QAction* AddAction(QMenu* menu, TfrmMain& window, const QString& text, const QLi
 
 }  // namespace
 
-MainMenu CreateMainMenu(TfrmMain& w) {
+MainMenu CreateMainMenu(MainWindow& w) {
   auto* menu = new QMenu(&w);
   menu->setObjectName(QStringLiteral("mnuMain"));
-  AddAction(menu, w, TfrmMain::tr("Open picture..."), {QKeySequence::Open}, &TfrmMain::imgOriginalClick);
-  QAction* save = AddAction(menu, w, TfrmMain::tr("Save screen..."), {QKeySequence::Save}, &TfrmMain::saveCurrentPage);
-  AddAction(menu, w, TfrmMain::tr("Convert", "menu"),
+  AddAction(menu, w, MainWindow::tr("Open picture..."), {QKeySequence::Open}, &MainWindow::imgOriginalClick);
+  QAction* save = AddAction(menu, w, MainWindow::tr("Save screen..."), {QKeySequence::Save}, &MainWindow::saveCurrentPage);
+  AddAction(menu, w, MainWindow::tr("Convert", "menu"),
             {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-            &TfrmMain::convertCurrentPage);
-  AddAction(menu, w, TfrmMain::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TfrmMain::resetSliders);
-  AddAction(menu, w, TfrmMain::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
+            &MainWindow::convertCurrentPage);
+  AddAction(menu, w, MainWindow::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &MainWindow::resetSliders);
+  AddAction(menu, w, MainWindow::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
 
-  QMenu* framings = menu->addMenu(TfrmMain::tr("Framing"));
+  QMenu* framings = menu->addMenu(MainWindow::tr("Framing"));
   auto* group = new QActionGroup(framings);
   const std::pair<Framing, QString> choices[] = {
-      {Framing::Width, TfrmMain::tr("256 pixels wide, centred")},
-      {Framing::Whole, TfrmMain::tr("Whole picture")},
-      {Framing::Fill, TfrmMain::tr("Fill (drag the picture to choose the part shown)")},
+      {Framing::Width, MainWindow::tr("256 pixels wide, centred")},
+      {Framing::Whole, MainWindow::tr("Whole picture")},
+      {Framing::Fill, MainWindow::tr("Fill (drag the picture to choose the part shown)")},
   };
   for (const auto& [framing, text] : choices) {
     QAction* action = AddAction(framings, w, text, {}, [&w, f = framing] { w.setFraming(f); });
     action->setCheckable(true);
     action->setChecked(w.framing() == framing);
     group->addAction(action);
-    QObject::connect(&w, &TfrmMain::framingChanged, action, [action, f = framing](Framing now) {
+    QObject::connect(&w, &MainWindow::framingChanged, action, [action, f = framing](Framing now) {
       action->setChecked(now == f);
     });
   }
 
-  QMenu* pages = menu->addMenu(TfrmMain::tr("Page"));
+  QMenu* pages = menu->addMenu(MainWindow::tr("Page"));
   for (const ScreenModeInfo& info : AllScreenModes()) {
     const ScreenMode mode = info.mode;
     AddAction(pages, w, QString::fromUtf8(info.title.data(), qsizetype(info.title.size())),
@@ -61,11 +61,11 @@ MainMenu CreateMainMenu(TfrmMain& w) {
   }
 
   // Language names stay in their own language, so that each can be found in any.
-  QMenu* languages = menu->addMenu(TfrmMain::tr("Language (from the next start)"));
+  QMenu* languages = menu->addMenu(MainWindow::tr("Language (from the next start)"));
   languages->setObjectName(QStringLiteral("mnuLanguage"));
   auto* languageGroup = new QActionGroup(languages);
   const std::pair<QString, QString> languageChoices[] = {
-      {QString(), TfrmMain::tr("As the system")},
+      {QString(), MainWindow::tr("As the system")},
       {kEnglish, QStringLiteral("English")},
       {kRussian, QStringLiteral("Русский")},
   };
@@ -77,9 +77,9 @@ MainMenu CreateMainMenu(TfrmMain& w) {
   }
 
   menu->addSeparator();
-  AddAction(menu, w, TfrmMain::tr("Help"), {QKeySequence(Qt::Key_F1)}, &TfrmMain::btnHelpClick);
-  AddAction(menu, w, TfrmMain::tr("About"), {}, &TfrmMain::btnAboutClick);
-  AddAction(menu, w, TfrmMain::tr("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
+  AddAction(menu, w, MainWindow::tr("Help"), {QKeySequence(Qt::Key_F1)}, &MainWindow::btnHelpClick);
+  AddAction(menu, w, MainWindow::tr("About"), {}, &MainWindow::btnAboutClick);
+  AddAction(menu, w, MainWindow::tr("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
   return {menu, save};
 }
 

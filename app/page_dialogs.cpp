@@ -39,7 +39,7 @@ FileDialogRequest PictureOpenDialog() {
     all << patterns;
     filters.push_back(Filter(QString::fromStdString(format.description), patterns));
   }
-  filters[0] = Filter(QCoreApplication::translate("tavlin::TfrmMain", "All"), all);
+  filters[0] = Filter(QCoreApplication::translate("tavlin::MainWindow", "All"), all);
   FileDialogRequest request;
   request.filters = std::move(filters);
   request.picturePreview = true;
@@ -48,7 +48,7 @@ FileDialogRequest PictureOpenDialog() {
 
 FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
   FileDialogRequest request = PageDialog(
-      mode, QCoreApplication::translate("tavlin::TfrmMain", "Saving Converted Picture to Disk"), filterText);
+      mode, QCoreApplication::translate("tavlin::MainWindow", "Saving Converted Picture to Disk"), filterText);
   for (const ExportKind kind : PageExportKinds(mode)) {
     const ExportKindInfo& info = ExportInfo(kind);
     QStringList patterns;
@@ -61,10 +61,10 @@ FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
 
 FileDialogRequest PageOpenDialog(ScreenMode mode, const QString& filterText) {
   FileDialogRequest request = PageDialog(
-      mode, QCoreApplication::translate("tavlin::TfrmMain", "Opening Converted Picture from Disk"), filterText);
+      mode, QCoreApplication::translate("tavlin::MainWindow", "Opening Converted Picture from Disk"), filterText);
   // Other tools' screenshots the page reads as well.
   if (mode == ScreenMode::MultiColor)
-    request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "MultiColor screenshot"), {QStringLiteral("*.mlt")}));
+    request.filters.push_back(Filter(QCoreApplication::translate("tavlin::MainWindow", "MultiColor screenshot"), {QStringLiteral("*.mlt")}));
   return request;
 }
 
@@ -86,7 +86,7 @@ QString SaveExtensionRefusal(ScreenMode mode, const QString& path) {
   const std::optional<ScreenMode> named = OtherModeOfExtension(mode, path.toStdString());
   if (!named) return {};
   const QString own = u'.' + Str(ModeInfo(mode).extensions).split(u';').join(QStringLiteral(", ."));
-  return QCoreApplication::translate("tavlin::TfrmMain",
+  return QCoreApplication::translate("tavlin::MainWindow",
                                      "Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would "
                                      "load it as that mode. Use %5, or Hobeta.")
       .arg(Str(ModeInfo(mode).title), path, QFileInfo(path).suffix(), Str(ModeInfo(*named).title), own);

@@ -19,7 +19,7 @@
 #include "app/dialogs.h"
 #include "app/remembered_dialog.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "app/view_canvas.h"
 #include "picture/qt/image_files.h"
 #include "screen/palette_file.h"

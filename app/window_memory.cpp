@@ -8,7 +8,7 @@
 #include "app/flat_combo_box.h"
 #include "app/rx_slider.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 
 namespace tavlin {
 
@@ -22,7 +22,7 @@ const QString kFraming = QStringLiteral("picture/framing");
 // Keeps the window's position whenever it moves.
 class PositionKeeper : public QObject {
  public:
-  PositionKeeper(TfrmMain& window, Settings& settings) : QObject(&window), window_(window), settings_(settings) {
+  PositionKeeper(MainWindow& window, Settings& settings) : QObject(&window), window_(window), settings_(settings) {
     window.installEventFilter(this);
   }
 
@@ -34,12 +34,12 @@ class PositionKeeper : public QObject {
   }
 
  private:
-  TfrmMain& window_;
+  MainWindow& window_;
   Settings& settings_;
 };
 
 // A remembered position counts only while the window's caption strip is on a screen.
-void RestorePosition(TfrmMain& w, Settings& settings) {
+void RestorePosition(MainWindow& w, Settings& settings) {
   const std::optional<QPoint> position = settings.point(kPosition);
   if (position && QGuiApplication::screenAt(*position + QPoint(w.width() / 2, 10))) w.move(*position);
 }
@@ -60,7 +60,7 @@ bool Restore(RxSlider* slider, Settings& settings) {
 
 }  // namespace
 
-void RememberWindowState(TfrmMain& w, Settings& settings) {
+void RememberWindowState(MainWindow& w, Settings& settings) {
   RestorePosition(w, settings);
   new PositionKeeper(w, settings);
 
@@ -73,7 +73,7 @@ void RememberWindowState(TfrmMain& w, Settings& settings) {
                    [&settings](int item) { settings.setValue(kDither, item); });
 
   w.setFraming(Framing(settings.integer(kFraming, int(w.framing()), int(Framing::Width), int(Framing::Fill))));
-  QObject::connect(&w, &TfrmMain::framingChanged, &w,
+  QObject::connect(&w, &MainWindow::framingChanged, &w,
                    [&settings](Framing framing) { settings.setValue(kFraming, int(framing)); });
 
   // The values are set quietly and the handlers run once after, so the picture

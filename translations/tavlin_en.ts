@@ -17,14 +17,7 @@
     </message>
 </context>
 <context>
-    <name>tavlin::PicturePreview</name>
-    <message>
-        <source>No preview</source>
-        <translation>No preview</translation>
-    </message>
-</context>
-<context>
-    <name>tavlin::TfrmAbout</name>
+    <name>tavlin::AboutWindow</name>
     <message>
         <source>About</source>
         <translation>About</translation>
@@ -59,7 +52,7 @@ Remarks and ideas are always welcome.</translation>
     </message>
 </context>
 <context>
-    <name>tavlin::TfrmHelp</name>
+    <name>tavlin::HelpWindow</name>
     <message>
         <source>GfxTavlin v0.01
 -----------------------------------
@@ -278,7 +271,7 @@ header (*.h).</translation>
     </message>
 </context>
 <context>
-    <name>tavlin::TfrmMain</name>
+    <name>tavlin::MainWindow</name>
     <message>
         <source>GfxTavlin v0.01 by Morvel</source>
         <translation>GfxTavlin v0.01 by Morvel</translation>
@@ -655,6 +648,13 @@ header (*.h).</translation>
     <message>
         <source>Cannot open %1: it is neither a picture nor a screen file.</source>
         <translation>Cannot open %1: it is neither a picture nor a screen file.</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::PicturePreview</name>
+    <message>
+        <source>No preview</source>
+        <translation>No preview</translation>
     </message>
 </context>
 <context>

@@ -17,14 +17,7 @@
     </message>
 </context>
 <context>
-    <name>tavlin::PicturePreview</name>
-    <message>
-        <source>No preview</source>
-        <translation>Нет просмотра</translation>
-    </message>
-</context>
-<context>
-    <name>tavlin::TfrmAbout</name>
+    <name>tavlin::AboutWindow</name>
     <message>
         <source>About</source>
         <translation>About</translation>
@@ -59,7 +52,7 @@ Remarks and ideas are always welcome.</source>
     </message>
 </context>
 <context>
-    <name>tavlin::TfrmHelp</name>
+    <name>tavlin::HelpWindow</name>
     <message>
         <source>GfxTavlin v0.01
 -----------------------------------
@@ -256,7 +249,7 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
     </message>
 </context>
 <context>
-    <name>tavlin::TfrmMain</name>
+    <name>tavlin::MainWindow</name>
     <message>
         <source>GfxTavlin v0.01 by Morvel</source>
         <translation>GfxTavlin v0.01 by Morvel</translation>
@@ -633,6 +626,13 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
     <message>
         <source>Cannot open %1: it is neither a picture nor a screen file.</source>
         <translation>Не удалось открыть %1: это не картинка и не файл экрана.</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::PicturePreview</name>
+    <message>
+        <source>No preview</source>
+        <translation>Нет просмотра</translation>
     </message>
 </context>
 <context>

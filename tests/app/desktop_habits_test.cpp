@@ -15,7 +15,7 @@
 #include "app/rx_slider.h"
 #include "app/text_progress_bar.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "fake_dialogs.h"
 #include "picture/adjust_chain.h"
 #include "picture/qt/image_files.h"
@@ -28,7 +28,7 @@ namespace {
 
 FileChoice Choose(const std::string& path, int filter = 1) { return {QString::fromStdString(path), filter}; }
 
-Adjustments SliderValues(TfrmMain& f) {
+Adjustments SliderValues(MainWindow& f) {
   Adjustments v;
   v.contrastR = f.sldContrastR->value();
   v.contrastG = f.sldContrastG->value();
@@ -41,14 +41,14 @@ Adjustments SliderValues(TfrmMain& f) {
   return v;
 }
 
-void ShowActive(TfrmMain& f) {
+void ShowActive(MainWindow& f) {
   f.show();
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));
 }
 
 // Every control a user can reach with Tab.
-QList<QWidget*> Focusable(TfrmMain& f) {
+QList<QWidget*> Focusable(MainWindow& f) {
   QList<QWidget*> controls;
   for (QWidget* w : f.findChildren<QWidget*>())
     if (w->focusPolicy() & Qt::TabFocus && !qobject_cast<QMenu*>(w) && w->objectName() != QLatin1String("qt_scrollarea_viewport")) controls << w;
@@ -76,7 +76,7 @@ class DesktopHabitsTest : public QObject {
     {
       Settings settings(file);
       FakeDialogs dialogs;
-      TfrmMain f(dialogs, &settings);
+      MainWindow f(dialogs, &settings);
       f.show();
       f.sldBrightR->setValue(20);
       f.sldSaturation->setValue(100);
@@ -97,7 +97,7 @@ class DesktopHabitsTest : public QObject {
     }
     Settings settings(file);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs, &settings);
+    MainWindow f(dialogs, &settings);
     QCOMPARE(f.sldBrightR->value(), 20);
     QCOMPARE(f.lblBrightR->text(), QStringLiteral("20"));
     QCOMPARE(f.sldSaturation->value(), 100);
@@ -135,7 +135,7 @@ class DesktopHabitsTest : public QObject {
     WritePng(SamplePicture(), picture);
     test::WriteBytes(screen, std::vector<uint8_t>(12288, 1));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.fbConvertNSClick();
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
     f.fbSaveNSClick();
@@ -156,7 +156,7 @@ class DesktopHabitsTest : public QObject {
 
   void shortcutsTriggerTheirActions() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     QDialog help(&f), about(&f);
     f.setSecondaryWindows(&about, &help);
     ShowActive(f);
@@ -200,7 +200,7 @@ class DesktopHabitsTest : public QObject {
   // Enter or Return on a focused button presses it, as Space does.
   void enterPressesTheFocusedButton() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     ShowActive(f);
     f.btnGiga->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.btnGiga, Qt::Key_Return);
@@ -214,7 +214,7 @@ class DesktopHabitsTest : public QObject {
   // Every control Tab reaches looks different while it has the focus.
   void focusIsVisibleOnEveryFocusableControl() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     ShowActive(f);
     const QList<QWidget*> controls = Focusable(f);
     QVERIFY(controls.size() >= 30);
@@ -232,7 +232,7 @@ class DesktopHabitsTest : public QObject {
 
   void everyControlSaysWhatItDoes() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     QList<QWidget*> controls = Focusable(f);
     for (PictureBox* box : f.findChildren<PictureBox*>()) controls << box;
     controls << f.pgBar;
@@ -258,7 +258,7 @@ class DesktopHabitsTest : public QObject {
     QFETCH(QString, name);
     QFETCH(int, start);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     auto* slider = f.findChild<RxSlider*>(name);
     QVERIFY(slider);
@@ -274,7 +274,7 @@ class DesktopHabitsTest : public QObject {
   // the Top Priority sliders keep their values.
   void resetReturnsAllEightSliders() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const std::pair<RxSlider*, int> moves[] = {{f.sldContrastR, 5},   {f.sldContrastG, -5}, {f.sldContrastB, 9},
                                                {f.sldBrightR, 1},     {f.sldBrightG, 2},    {f.sldBrightB, -3},
                                                {f.sldAddition, 100},  {f.sldSaturation, 0}, {f.sldMCTopPriority, 10}};

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "export/export_format.h"
 #include "fake_dialogs.h"
 #include "app/bitmap_button.h"
@@ -23,17 +23,17 @@ namespace tavlin {
 namespace {
 
 struct PageClicks {
-  void (TfrmMain::*load)();
-  void (TfrmMain::*save)();
+  void (MainWindow::*load)();
+  void (MainWindow::*save)();
 };
 
 PageClicks ClicksOf(ScreenMode mode) {
   switch (mode) {
-    case ScreenMode::ThreeColor: return {&TfrmMain::fbLoad3CClick, &TfrmMain::fbSave3CClick};
-    case ScreenMode::DoubleMultiColor: return {&TfrmMain::imgMCXClick, &TfrmMain::fbSaveMCXClick};
-    case ScreenMode::MultiColor: return {&TfrmMain::imgMCClick, &TfrmMain::fbSaveMCClick};
-    case ScreenMode::GigaScreen: return {&TfrmMain::imgGigaClick, &TfrmMain::fbSaveGSClick};
-    case ScreenMode::Normal: return {&TfrmMain::imgNormalClick, &TfrmMain::fbSaveNSClick};
+    case ScreenMode::ThreeColor: return {&MainWindow::fbLoad3CClick, &MainWindow::fbSave3CClick};
+    case ScreenMode::DoubleMultiColor: return {&MainWindow::imgMCXClick, &MainWindow::fbSaveMCXClick};
+    case ScreenMode::MultiColor: return {&MainWindow::imgMCClick, &MainWindow::fbSaveMCClick};
+    case ScreenMode::GigaScreen: return {&MainWindow::imgGigaClick, &MainWindow::fbSaveGSClick};
+    case ScreenMode::Normal: return {&MainWindow::imgNormalClick, &MainWindow::fbSaveNSClick};
   }
   return {};
 }
@@ -92,7 +92,7 @@ class ExportsTest : public QObject {
     const std::string in = folder.file("in.raw");
     test::WriteBytes(in, screen.Data);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const PageClicks page = ClicksOf(mode);
     dialogs.answers = {Choose(in)};
     (f.*page.load)();
@@ -142,7 +142,7 @@ class ExportsTest : public QObject {
       const std::string in = folder.file("in.raw"), out = folder.file(c.name);
       test::WriteBytes(in, Noise(c.mode).Data);
       FakeDialogs dialogs;
-      TfrmMain f(dialogs);
+      MainWindow f(dialogs);
       const PageClicks page = ClicksOf(c.mode);
       dialogs.answers = {Choose(in), Choose(out, 3)};
       (f.*page.load)();
@@ -163,7 +163,7 @@ class ExportsTest : public QObject {
     const std::string shot = folder.file("shot.mlt");
     test::WriteBytes(shot, ExportBytes(ScreenMode::MultiColor, screen, ExportKind::Mlt, shot));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     dialogs.answers = {Choose(shot, 3)};
     f.imgMCClick();
     QVERIFY(dialogs.messages.empty());
@@ -186,7 +186,7 @@ class ExportsTest : public QObject {
     const std::string path = folder.file("disk.scr");
     test::WriteBytes(path, file);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     f.btnNormal->click();
     dialogs.answers = {Choose(path)};

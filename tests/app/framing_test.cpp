@@ -7,7 +7,7 @@
 
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "fake_dialogs.h"
 #include "gradient.h"
 #include "picture/adjust_chain.h"
@@ -21,7 +21,7 @@ namespace tavlin {
 
 namespace {
 
-QAction* MenuAction(TfrmMain& f, const QString& start) {
+QAction* MenuAction(MainWindow& f, const QString& start) {
   for (QAction* a : f.menu()->findChildren<QAction*>())
     if (a->text().startsWith(start)) return a;
   return nullptr;
@@ -53,7 +53,7 @@ class FramingTest : public QObject {
     WritePng(test::Gradient(size.width(), size.height()), file);
     const Bitmap decoded = LoadPicture(file).picture;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     // Before any picture is loaded the sample stays as it is.
     MenuAction(f, QStringLiteral("Whole picture"))->trigger();
     QCOMPARE(f.framing(), Framing::Whole);
@@ -88,7 +88,7 @@ class FramingTest : public QObject {
     WritePng(test::Gradient(150, 300), file);  // fills as 256x512, centred at offset 0,160
     const Bitmap decoded = LoadPicture(file).picture;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     f.setFraming(Framing::Fill);
     f.loadPictureFile(QString::fromStdString(file));

@@ -21,9 +21,9 @@
 #include "app/rx_slider.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
-#include "app/uabout.h"
-#include "app/uhelp.h"
-#include "app/umain.h"
+#include "app/about_window.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
 #include "app/view_window.h"
 #include "fake_dialogs.h"
 #include "support/fnv1a.h"
@@ -33,25 +33,25 @@ namespace tavlin {
 
 namespace {
 
-std::vector<const QLabel*> HelpLabels(const TfrmHelp& help) {
+std::vector<const QLabel*> HelpLabels(const HelpWindow& help) {
   return {help.Label4,  help.Label1, help.Label2, help.Label10, help.Label11,
           help.Label7,  help.Label5, help.Label9, help.Label8};
 }
 
 // The sections added after the original ones.
-std::vector<const QLabel*> NewerHelpLabels(const TfrmHelp& help) {
+std::vector<const QLabel*> NewerHelpLabels(const HelpWindow& help) {
   return {help.lblMoreFormatsHeading, help.lblMoreFormats, help.lblLiveHeading,    help.lblLive,
           help.lblKeysHeading,        help.lblKeys,        help.lblExportsHeading, help.lblExports};
 }
 
-std::vector<const QLabel*> AllHelpLabels(const TfrmHelp& help) {
+std::vector<const QLabel*> AllHelpLabels(const HelpWindow& help) {
   std::vector<const QLabel*> all = HelpLabels(help);
   for (const QLabel* label : NewerHelpLabels(help)) all.push_back(label);
   return all;
 }
 
 // What the help tells of the program since its first version, in every language.
-void ExpectNewerHelp(const TfrmHelp& help) {
+void ExpectNewerHelp(const HelpWindow& help) {
   QString newer;
   for (const QLabel* label : NewerHelpLabels(help)) newer += label->text() + u'\n';
   for (const char* term : {"*.png", "*.webp", "F3", "Ctrl+S", "Ctrl+Enter", "Esc", "*.tap", "*.sna", "*.z80"})
@@ -62,7 +62,7 @@ void ExpectNewerHelp(const TfrmHelp& help) {
 }
 
 // Every help label's text as UTF-8, each ended by a zero byte.
-uint64_t HelpHash(const TfrmHelp& help) {
+uint64_t HelpHash(const HelpWindow& help) {
   test::Fnv1a h;
   for (const QLabel* label : HelpLabels(help)) {
     for (const char c : label->text().toUtf8()) h.add(uint8_t(c));
@@ -81,7 +81,7 @@ QAction* MenuAction(const QMenu* menu, const QString& text) {
 }
 
 // The main window's texts as the program was first written, in every language.
-void ExpectOriginalWindowTexts(const TfrmMain& f) {
+void ExpectOriginalWindowTexts(const MainWindow& f) {
   QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
   QCOMPARE(ApplicationTitle(), QStringLiteral("Tavlin by Morvel"));
   for (const FlatButton* b : {f.fbConvert3C, f.fbConvertMCX, f.fbConvertMC, f.fbConvertGS, f.fbConvertNS})
@@ -132,17 +132,17 @@ class LanguagesTest : public QObject {
   void russianKeepsTheOriginalTexts() {
     FakeDialogs dialogs;
     {
-      TfrmMain f(dialogs);
-      TfrmHelp help;
+      MainWindow f(dialogs);
+      HelpWindow help;
       QCOMPARE(HelpHash(help), kRussianHelp);
       ExpectOriginalWindowTexts(f);
       QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
       QCOMPARE(f.chkLive->text(), QStringLiteral("Live"));
     }
     QVERIFY(InstallLanguage(kRussian));
-    TfrmMain f(dialogs);
-    TfrmHelp help;
-    TfrmAbout about;
+    MainWindow f(dialogs);
+    HelpWindow help;
+    AboutWindow about;
     QCOMPARE(HelpHash(help), kRussianHelp);
     QCOMPARE(help.windowTitle(), QStringLiteral("frmHelp"));
     ExpectNewerHelp(help);
@@ -163,7 +163,7 @@ class LanguagesTest : public QObject {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     QVERIFY(InstallLanguage({}));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    QVERIFY(MenuAction(TfrmMain(dialogs).menu(), QStringLiteral("Whole picture")));
+    QVERIFY(MenuAction(MainWindow(dialogs).menu(), QStringLiteral("Whole picture")));
   }
 
   // English translates the help as a whole and adds a few lines on the
@@ -171,8 +171,8 @@ class LanguagesTest : public QObject {
   void englishTranslatesTheHelp() {
     QVERIFY(InstallLanguage(kEnglish));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    TfrmHelp help;
+    MainWindow f(dialogs);
+    HelpWindow help;
     ExpectOriginalWindowTexts(f);
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
     QCOMPARE(help.Label10->text(), QStringLiteral("How to view it on the Speccy:"));
@@ -198,13 +198,13 @@ class LanguagesTest : public QObject {
   void fixedSizeTextsFit() {
     for (const QString& language : {QString(), kEnglish, kRussian}) {
       QVERIFY(InstallLanguage(language));
-      TfrmAbout about;
+      AboutWindow about;
       const QLabel* notice = about.Label1;
       QCOMPARE(notice->text().count(u'\n'), 6);
       const QRect needed = notice->fontMetrics().boundingRect(notice->rect(), int(notice->alignment()), notice->text());
       QVERIFY2(notice->rect().contains(needed), qPrintable(language));
       FakeDialogs dialogs;
-      const TfrmMain f(dialogs);
+      const MainWindow f(dialogs);
       // The text ends clear of the menu button to its right and the progress bar to its left.
       const int box = qMin(f.chkLive->height(), 11) + 4;
       const int textEnd = f.chkLive->x() + box + f.chkLive->fontMetrics().horizontalAdvance(f.chkLive->text());
@@ -221,7 +221,7 @@ class LanguagesTest : public QObject {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tavlin"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
   }
 
@@ -249,14 +249,14 @@ class LanguagesTest : public QObject {
     {
       Settings settings(file);
       QCOMPARE(ChosenLanguage(settings), QString());
-      TfrmMain f(dialogs, &settings);
+      MainWindow f(dialogs, &settings);
       QVERIFY(MenuAction(f.menu(), QStringLiteral("As the system"))->isChecked());
       MenuAction(f.menu(), QStringLiteral("Русский"))->trigger();
       QCOMPARE(ChosenLanguage(settings), kRussian);
     }
     Settings settings(file);
     QCOMPARE(ChosenLanguage(settings), kRussian);
-    TfrmMain f(dialogs, &settings);
+    MainWindow f(dialogs, &settings);
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Русский"))->isChecked());
     QVERIFY(!MenuAction(f.menu(), QStringLiteral("As the system"))->isChecked());
     MenuAction(f.menu(), QStringLiteral("As the system"))->trigger();

@@ -17,7 +17,7 @@
 #include "app/rx_slider.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "conversion_gate.h"
 #include "convert/convert.h"
 #include "fake_dialogs.h"
@@ -29,7 +29,7 @@ namespace tavlin {
 namespace {
 
 // The working picture the sliders make of the source right now.
-Bitmap Adjusted(const TfrmMain& f) {
+Bitmap Adjusted(const MainWindow& f) {
   Adjustments a;
   a.contrastR = f.sldContrastR->value();
   a.contrastG = f.sldContrastG->value();
@@ -42,7 +42,7 @@ Bitmap Adjusted(const TfrmMain& f) {
   return AdjustPicture(f.SourcePicture, a, f.ScreenDepth);
 }
 
-ConvertResult Expected(const TfrmMain& f, ScreenMode mode, const Bitmap& picture) {
+ConvertResult Expected(const MainWindow& f, ScreenMode mode, const Bitmap& picture) {
   const std::atomic<double> factor{TopPriorityFactor(f.sldMCTopPriority->value())};
   ConvertOptions options;
   options.screenDepth = f.ScreenDepth;
@@ -55,10 +55,10 @@ ConvertResult Expected(const TfrmMain& f, ScreenMode mode, const Bitmap& picture
 struct GatedWindow {
   FakeDialogs dialogs;
   ConversionGate gate;
-  std::unique_ptr<TfrmMain> f;
+  std::unique_ptr<MainWindow> f;
   int results = 0;
 
-  explicit GatedWindow(Settings* settings = nullptr) : f(std::make_unique<TfrmMain>(dialogs, settings)) {
+  explicit GatedWindow(Settings* settings = nullptr) : f(std::make_unique<MainWindow>(dialogs, settings)) {
     auto* worker = f->findChild<ConversionWorker*>();
     worker->setConvertFunction(gate.function());
     QObject::connect(worker, &ConversionWorker::converted, worker, [this] { ++results; });
@@ -79,7 +79,7 @@ class LiveConversionTest : public QObject {
     Settings settings(QString::fromStdString(folder.file("tavlin.conf")));
     {
       FakeDialogs dialogs;
-      TfrmMain f(dialogs, &settings);
+      MainWindow f(dialogs, &settings);
       QVERIFY(!f.chkLive->isChecked() && !f.live());
       QCOMPARE(f.chkLive->text(), QStringLiteral("Live"));
       for (QWidget* other : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -93,7 +93,7 @@ class LiveConversionTest : public QObject {
     settings.sync();
     Settings again(QString::fromStdString(folder.file("tavlin.conf")));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs, &again);
+    MainWindow f(dialogs, &again);
     QVERIFY(f.live());
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
     f.chkLive->click();
@@ -104,7 +104,7 @@ class LiveConversionTest : public QObject {
   // converts it again from the new values.
   void withLiveOnMovingASliderConverts() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     w.gate.open();
     f.btnNormalClick();
     QVERIFY(!f.conversionRunning());
@@ -138,7 +138,7 @@ class LiveConversionTest : public QObject {
   // is made from the last values.
   void tenQuickChangesEndWithOneResultFromTheLastValues() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     f.btnGigaClick();
     f.chkLive->click();
     QTRY_COMPARE(w.gate.waiting(), 1);
@@ -161,7 +161,7 @@ class LiveConversionTest : public QObject {
   // and preview, marked out of date, until the new ones arrive.
   void aChangeDuringAConversionKeepsThePreviousScreenUntilTheNewOne() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     f.btnMCXClick();
     w.gate.open();
     f.chkLive->click();
@@ -192,7 +192,7 @@ class LiveConversionTest : public QObject {
   // undoing the change, or converting, clears the mark.
   void theStaleMarkAppearsAndClears() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     w.gate.open();
     for (ScreenMode mode : {ScreenMode::Normal, ScreenMode::ThreeColor, ScreenMode::MultiColor}) {
       f.Notebook->setCurrentIndex(int(mode));
@@ -243,7 +243,7 @@ class LiveConversionTest : public QObject {
   void saveAsksAboutAStaleScreen() {
     test::TempFolder folder;
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     w.gate.open();
     f.fbConvertNSClick();
     w.waitUntilIdle();
@@ -274,7 +274,7 @@ class LiveConversionTest : public QObject {
   // empty, and leaves a current one alone.
   void modeButtonsConvertOnlyWhatIsOutOfDate() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     w.gate.open();
     f.btnNormalClick();
     f.fbConvertNSClick();
@@ -302,7 +302,7 @@ class LiveConversionTest : public QObject {
     const std::string file = folder.file("in.scr");
     test::WriteBytes(file, std::vector<uint8_t>(6912, 0x38));
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     f.btnNormalClick();
     f.chkLive->click();
     QTRY_COMPARE(w.gate.waiting(), 1);

@@ -17,7 +17,7 @@
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
 #include "app/text_progress_bar.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "convert/convert.h"
 #include "conversion_gate.h"
 #include "fake_dialogs.h"
@@ -48,7 +48,7 @@ class MainWindowTest : public QObject {
     FlatButton *convert, *save, *load;
     tbytelist* list;
   };
-  static PageParts Parts(TfrmMain& f, ScreenMode mode) {
+  static PageParts Parts(MainWindow& f, ScreenMode mode) {
     switch (mode) {
       case ScreenMode::ThreeColor:
         return {f.btn3Color, f.img3color, f.fbConvert3C, f.fbSave3C, f.fbLoad3C, &f.List3C};
@@ -60,12 +60,12 @@ class MainWindowTest : public QObject {
     }
     return {};
   }
-  static void WaitForConversion(TfrmMain& f) { QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000); }
+  static void WaitForConversion(MainWindow& f) { QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000); }
 
  private slots:
   void startState() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     QCOMPARE(f.Notebook->currentIndex(), 0);
     QCOMPARE(f.Notebook->count(), 5);
     for (const ScreenModeInfo& info : AllScreenModes()) {
@@ -121,7 +121,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const auto* control = f.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
@@ -129,7 +129,7 @@ class MainWindowTest : public QObject {
 
   void windowAndTexts() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     QCOMPARE(f.size(), QSize(608, 300));
     QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
@@ -163,7 +163,7 @@ class MainWindowTest : public QObject {
 
   void modeButtonsShowPagesThatKeepTheirState() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     // A marker screen on the GigaScreen page, as a conversion would leave it.
     Bitmap marker = Black();
@@ -192,7 +192,7 @@ class MainWindowTest : public QObject {
   void convertPaintsTheCorePreview() {
     QFETCH(ScreenMode, mode);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const PageParts p = Parts(f, mode);
     ConvertOptions options;
     options.screenDepth = f.ScreenDepth;
@@ -216,7 +216,7 @@ class MainWindowTest : public QObject {
   // a screen, and not while a conversion holds the window up.
   void menuSaveNeedsAScreen() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     QAction* save = nullptr;
     for (QAction* a : f.menu()->actions())
       if (a->text() == QStringLiteral("Save screen...")) save = a;
@@ -236,7 +236,7 @@ class MainWindowTest : public QObject {
 
   void buttonsDisabledWhileConverting() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.fbSaveMC->setEnabled(true);
     f.fbConvertNSClick();
     // The result comes back through the event loop, so the conversion counts
@@ -275,7 +275,7 @@ class MainWindowTest : public QObject {
       void setPosition(int p) override { positions.push_back(p); }
     } core;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     ConvertOptions options;
     options.progress = &core;
     Convert(ScreenMode::Normal, f.WorkingPicture, options);
@@ -317,7 +317,7 @@ class MainWindowTest : public QObject {
   void optionsReachTheConverter() {
     QFETCH(ScreenMode, mode);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const std::atomic<double> factor{0.4};
     ConvertOptions options;
     options.screenDepth = f.ScreenDepth;
@@ -341,7 +341,7 @@ class MainWindowTest : public QObject {
   // 3-Color sets its own range; the next conversion of another mode runs on 0..192 again.
   void progressRangePerConversion() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     std::set<int> maximums;
     connect(f.findChild<ConversionWorker*>(), &ConversionWorker::progressPosition, this,
             [&] { maximums.insert(f.pgBar->maximum()); });
@@ -358,7 +358,7 @@ class MainWindowTest : public QObject {
   // The slider follows the mouse along its ruler, and its change reaches the handler.
   void slidersFollowTheMouse() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     RxSlider* s = f.sldMCTopPriority;
     const int y = s->height() - 5;
@@ -374,7 +374,7 @@ class MainWindowTest : public QObject {
 
   void topPrioritySliders() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.sldMCTopPriority->setValue(40);
     QCOMPARE(f.lblMCTopPriorityCount->text(), QStringLiteral("40"));
     QCOMPARE(f.MCTopPriority.load(), 0.4);
@@ -389,7 +389,7 @@ class MainWindowTest : public QObject {
 
   void comboSetsTheDitherModeWithoutConverting() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     for (const auto& [item, mode] : {std::pair{1, 1}, {0, 0}, {2, 2}, {-1, 0}}) {
       f.fcb3C->setCurrentIndex(item);
       QCOMPARE(f.DitherMode3C, uint8_t(mode));
@@ -403,7 +403,7 @@ class MainWindowTest : public QObject {
 
   void draggingTheCaptionStripMovesTheWindow() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QPoint start = f.pos();
@@ -419,7 +419,7 @@ class MainWindowTest : public QObject {
   void closingDuringAConversionStopsIt() {
     ConversionGate gate;
     FakeDialogs dialogs;
-    auto f = std::make_unique<TfrmMain>(dialogs);
+    auto f = std::make_unique<MainWindow>(dialogs);
     f->findChild<ConversionWorker*>()->setConvertFunction(gate.function());
     f->show();
     f->fbConvertMCClick();
@@ -433,7 +433,7 @@ class MainWindowTest : public QObject {
   // A conversion that fails says so in the error box, naming the mode.
   void aFailedConversionShowsInTheErrorBox() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.findChild<ConversionWorker*>()->setConvertFunction(
         [](ScreenMode, const Bitmap&, const ConvertOptions&) -> ConvertResult { throw std::runtime_error("overheated"); });
     f.fbConvertNSClick();
@@ -446,7 +446,7 @@ class MainWindowTest : public QObject {
 
   void cancelledDialogsChangeNothing() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.imgGigaClick();
     f.fbLoad3CClick();
     QCOMPARE(dialogs.opened.size(), size_t(2));
@@ -479,7 +479,7 @@ class MainWindowTest : public QObject {
     const std::string screen = folder.file("in.scr");
     test::WriteBytes(screen, std::vector<uint8_t>(6912, 0x47));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     dialogs.answers = {FileChoice{QString::fromStdString(screen), 1}};
     f.imgNormalClick();
     const tbytelist list = f.ListNS;

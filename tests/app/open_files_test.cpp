@@ -9,7 +9,7 @@
 #include "app/flat_check_box.h"
 #include "app/picture_box.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "conversion_gate.h"
 #include "fake_dialogs.h"
 #include "picture/fit.h"
@@ -84,7 +84,7 @@ class OpenFilesTest : public QObject {
     list.Data = Bytes(size, size);
     SaveScreenFile(path, list, hobeta);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.openFile(QString::fromStdString(path));
     QVERIFY(!f.pictureLoading());
     QCOMPARE(f.Notebook->currentIndex(), int(mode));
@@ -107,7 +107,7 @@ class OpenFilesTest : public QObject {
     test::WriteBytes(odd, {1, 2, 3});
     test::WriteBytes(sgi, Bytes(100, 1));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.btnMCClick();
     f.openFile(QString::fromStdString(png));
     QTRY_VERIFY(!f.pictureLoading());
@@ -152,7 +152,7 @@ class OpenFilesTest : public QObject {
     settings.setValue(QStringLiteral("live"), live);
     FakeDialogs dialogs;
     ConversionGate gate;
-    TfrmMain f(dialogs, &settings);
+    MainWindow f(dialogs, &settings);
     f.findChild<ConversionWorker*>()->setConvertFunction(gate.function());
     f.btnGigaClick();
     if (!live) f.fbConvertGSClick();
@@ -183,7 +183,7 @@ class OpenFilesTest : public QObject {
     const std::vector<uint8_t> giga = Bytes(13824, 5);
     test::WriteBytes(scr, giga);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     f.btnGigaClick();
     QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(scr))}));
@@ -217,7 +217,7 @@ class OpenFilesTest : public QObject {
     const std::vector<uint8_t> giga = Bytes(13824, 5);
     test::WriteBytes(screen, giga);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     QVERIFY(Drop(f.imgOriginal, {QUrl::fromLocalFile(QString::fromStdString(png))}));
     QTRY_VERIFY(!f.pictureLoading());

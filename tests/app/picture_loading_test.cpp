@@ -12,7 +12,7 @@
 #include "app/picture_box.h"
 #include "app/picture_preview.h"
 #include "app/rx_slider.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "fake_dialogs.h"
 #include "picture/fit.h"
 #include "picture/qt/image_files.h"
@@ -52,7 +52,7 @@ class PictureLoadingTest : public QObject {
     test::TempFolder folder;
     const QString file = WriteStripes(folder, "a.png", 3);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.loadPictureFile(file);
     QVERIFY(f.pictureLoading());
     QVERIFY(f.SourcePicture == SamplePicture());
@@ -79,7 +79,7 @@ class PictureLoadingTest : public QObject {
     const std::string broken = folder.file("broken.bmp");
     test::WriteBytes(broken, {'B', 'M', 1, 2, 3});
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.loadPictureFile(QString::fromStdString(broken));
     f.loadPictureFile(second);
     QTRY_VERIFY(!f.pictureLoading());
@@ -101,7 +101,7 @@ class PictureLoadingTest : public QObject {
     bytes.resize(bytes.size() * 2 / 3);
     test::WriteBytes(jpeg.toStdString(), bytes);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.loadPictureFile(jpeg);
     QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(!(f.SourcePicture == SamplePicture()));
@@ -126,7 +126,7 @@ class PictureLoadingTest : public QObject {
     test::TempFolder folder;
     const QString file = WriteStripes(folder, "a.png", 2);
     FakeDialogs dialogs;
-    auto f = std::make_unique<TfrmMain>(dialogs);
+    auto f = std::make_unique<MainWindow>(dialogs);
     f->show();
     f->loadPictureFile(file);
     QVERIFY(f->close());

@@ -9,7 +9,7 @@
 #include "app/flat_button.h"
 #include "app/page_status.h"
 #include "app/picture_box.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "fake_dialogs.h"
 #include "screen/error.h"
 #include "screen/screen_file.h"
@@ -25,22 +25,22 @@ struct Page {
   PictureBox* image;
   FlatButton* save;
   tbytelist* list;
-  void (TfrmMain::*load)();
-  void (TfrmMain::*saveClick)();
+  void (MainWindow::*load)();
+  void (MainWindow::*saveClick)();
 };
 
-Page PageOf(TfrmMain& f, ScreenMode mode) {
+Page PageOf(MainWindow& f, ScreenMode mode) {
   switch (mode) {
     case ScreenMode::ThreeColor:
-      return {f.img3color, f.fbSave3C, &f.List3C, &TfrmMain::fbLoad3CClick, &TfrmMain::fbSave3CClick};
+      return {f.img3color, f.fbSave3C, &f.List3C, &MainWindow::fbLoad3CClick, &MainWindow::fbSave3CClick};
     case ScreenMode::DoubleMultiColor:
-      return {f.imgMCX, f.fbSaveMCX, &f.ListMCX, &TfrmMain::imgMCXClick, &TfrmMain::fbSaveMCXClick};
+      return {f.imgMCX, f.fbSaveMCX, &f.ListMCX, &MainWindow::imgMCXClick, &MainWindow::fbSaveMCXClick};
     case ScreenMode::MultiColor:
-      return {f.imgMC, f.fbSaveMC, &f.ListMC, &TfrmMain::imgMCClick, &TfrmMain::fbSaveMCClick};
+      return {f.imgMC, f.fbSaveMC, &f.ListMC, &MainWindow::imgMCClick, &MainWindow::fbSaveMCClick};
     case ScreenMode::GigaScreen:
-      return {f.imgGiga, f.fbSaveGS, &f.ListGS, &TfrmMain::imgGigaClick, &TfrmMain::fbSaveGSClick};
+      return {f.imgGiga, f.fbSaveGS, &f.ListGS, &MainWindow::imgGigaClick, &MainWindow::fbSaveGSClick};
     case ScreenMode::Normal:
-      return {f.imgNormal, f.fbSaveNS, &f.ListNS, &TfrmMain::imgNormalClick, &TfrmMain::fbSaveNSClick};
+      return {f.imgNormal, f.fbSaveNS, &f.ListNS, &MainWindow::imgNormalClick, &MainWindow::fbSaveNSClick};
   }
   return {};
 }
@@ -99,7 +99,7 @@ class ScreenFilesTest : public QObject {
     const std::string file = folder.file("screen");
     test::WriteBytes(file, Noise(size_t(ModeInfo(mode).rawSize), 1));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const Page p = PageOf(f, mode);
     dialogs.answers = {Choose(file)};
     (f.*p.load)();
@@ -135,7 +135,7 @@ class ScreenFilesTest : public QObject {
     const LoadedScreen expected = LoadScreenFile(raw, mode);
 
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const Page p = PageOf(f, mode);
     dialogs.answers = {Choose(raw), Choose(raw, 1), Choose(hobeta, 2), Choose(odd, 2)};
     (f.*p.load)();
@@ -195,7 +195,7 @@ class ScreenFilesTest : public QObject {
     const std::string in = folder.file("in.raw"), out = folder.file(name.toStdString());
     test::WriteBytes(in, Noise(size_t(ModeInfo(mode).rawSize), 3));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const Page p = PageOf(f, mode);
     dialogs.answers = {Choose(in), Choose(out, filter)};
     (f.*p.load)();
@@ -227,7 +227,7 @@ class ScreenFilesTest : public QObject {
     const std::vector<uint8_t> bytes = Noise(size_t(ModeInfo(mode).rawSize), unsigned(mode) + 20);
     test::WriteBytes(in, bytes);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const Page p = PageOf(f, mode);
     dialogs.answers = {Choose(in), Choose(folder.file("name"), 2), Choose(folder.file("plain"), 1)};
     (f.*p.load)();
@@ -261,7 +261,7 @@ class ScreenFilesTest : public QObject {
     extra.resize(7000, 1);
     test::WriteBytes(longer, extra);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     f.btnNormal->click();
     PageStatus* status = f.pageStatus(ScreenMode::Normal);
@@ -298,7 +298,7 @@ class ScreenFilesTest : public QObject {
     test::WriteBytes(file, Noise(100, 3));
     const LoadedScreen expected = LoadScreenFile(file, ScreenMode::GigaScreen);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     dialogs.answers = {Choose(file)};
     f.FlatButton4->click();
     QCOMPARE(dialogs.messages.size(), size_t(1));
@@ -316,7 +316,7 @@ class ScreenFilesTest : public QObject {
     const std::string good = folder.file("good.scr"), missing = folder.file("missing.scr");
     test::WriteBytes(good, Noise(6912, 5));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     dialogs.answers = {Choose(good)};
     f.imgNormalClick();
     const tbytelist list = f.ListNS;

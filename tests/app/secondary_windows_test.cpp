@@ -9,9 +9,9 @@
 
 #include "app/bitmap_button.h"
 #include "app/caption_strip.h"
-#include "app/uabout.h"
-#include "app/uhelp.h"
-#include "app/umain.h"
+#include "app/about_window.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
 #include "fake_dialogs.h"
 
 namespace tavlin {
@@ -29,7 +29,7 @@ class SecondaryWindowsTest : public QObject {
 
  private slots:
   void layoutAndTexts() {
-    TfrmAbout about;
+    AboutWindow about;
     QCOMPARE(about.size(), QSize(413, 236));
     QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(about.btnExit->geometry(), QRect(396, 4, 13, 13));
@@ -48,7 +48,7 @@ class SecondaryWindowsTest : public QObject {
     QCOMPARE(about.Label1->geometry(), QRect(12, 110, 373, 91));
     QCOMPARE(about.Label1->text().count(u'\n'), 6);
 
-    TfrmHelp help;
+    HelpWindow help;
     QCOMPARE(help.size(), QSize(413, 300));
     QCOMPARE(help.windowTitle(), QStringLiteral("frmHelp"));
     QCOMPARE(help.btnExit->geometry(), QRect(396, 4, 13, 13));
@@ -76,9 +76,9 @@ class SecondaryWindowsTest : public QObject {
 
   void mainWindowShowsThemModallyAndTheyOnlyHide() {
     FakeDialogs dialogs;
-    TfrmMain main(dialogs);
-    TfrmAbout about(&main);
-    TfrmHelp help(&main);
+    MainWindow main(dialogs);
+    AboutWindow about(&main);
+    HelpWindow help(&main);
     main.setSecondaryWindows(&about, &help);
     main.show();
     QVERIFY(about.isHidden() && help.isHidden());
@@ -99,8 +99,8 @@ class SecondaryWindowsTest : public QObject {
 
   // Escape closes either window as its exit button does.
   void escapeClosesThem() {
-    TfrmAbout about;
-    TfrmHelp help;
+    AboutWindow about;
+    HelpWindow help;
     for (QDialog* window : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&help)}) {
       bool shown = false;
       QTimer::singleShot(0, window, [&] {
@@ -114,7 +114,7 @@ class SecondaryWindowsTest : public QObject {
   }
 
   void helpKeepsItsScrollPosition() {
-    TfrmHelp help;
+    HelpWindow help;
     QScrollBar* bar = help.ScrollBox1->verticalScrollBar();
     bool modal = false;
     QTimer::singleShot(0, &help, [&] {

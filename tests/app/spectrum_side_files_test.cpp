@@ -5,7 +5,7 @@
 #include <random>
 
 #include "app/picture_box.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "export/export_format.h"
 #include "fake_dialogs.h"
 #include "screen/disk_screen.h"
@@ -30,7 +30,7 @@ class SpectrumSideFilesTest : public QObject {
     test::WriteBytes(disk, DiskImageWithFile(at, ScreenDiskEntry(at, "title.gsc"), giga.Data, false));
 
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     for (const std::string& path : {tape, snapshot, disk}) {
       f.ListGS = tbytelist();
       emit f.imgGiga->fileDropped(QString::fromStdString(path));

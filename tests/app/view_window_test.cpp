@@ -15,7 +15,7 @@
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "app/view_canvas.h"
 #include "app/view_window.h"
 #include "fake_dialogs.h"
@@ -59,7 +59,7 @@ class ViewWindowTest : public QObject {
   void opensFromAConvertedPageAndExportsWhatTheCliWrites() {
     test::TempFolder folder;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.btnGigaClick();
     f.fbConvertGSClick();
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
@@ -90,7 +90,7 @@ class ViewWindowTest : public QObject {
 
   void aSingleClickStillOpensLoad() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.btnNormalClick();
     QTest::mouseClick(f.imgNormal, Qt::LeftButton);
     QVERIFY(dialogs.opened.empty());  // not before the double-click interval is out
@@ -113,7 +113,7 @@ class ViewWindowTest : public QObject {
 
   void contextMenuAndShortcutOpenTheView() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const QList<QAction*> actions = f.imgMC->actions();
     QCOMPARE(actions.size(), 2);
     QCOMPARE(actions[0]->text(), QStringLiteral("View…"));
@@ -133,7 +133,7 @@ class ViewWindowTest : public QObject {
   void followsThePageAndShowsTheWorkingPicture() {
     test::TempFolder folder;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.openView(ScreenMode::Normal);
     ViewWindow* view = f.view(ScreenMode::Normal);
     const tbytelist screen = test::NoiseBytes(kScreenSize, 31);

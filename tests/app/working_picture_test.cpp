@@ -6,7 +6,7 @@
 #include "app/flat_button.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "convert/convert.h"
 #include "fake_dialogs.h"
 #include "gradient.h"
@@ -43,7 +43,7 @@ class WorkingPictureTest : public QObject {
     QFETCH(QString, slider);
     QFETCH(int, value);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.sldBrightB->setValue(-3);  // a second value that must apply as well
     auto* s = f.findChild<RxSlider*>(slider);
     QVERIFY(s);
@@ -67,7 +67,7 @@ class WorkingPictureTest : public QObject {
 
   void movingBackRestoresTheWorkingPicture() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.sldAddition->setValue(20);
     const Bitmap before = f.WorkingPicture;
     f.sldBrightR->setValue(10);
@@ -79,7 +79,7 @@ class WorkingPictureTest : public QObject {
 
   void pictureDialogListsTheRegisteredFormats() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.imgOriginalClick();
     QCOMPARE(dialogs.opened.size(), size_t(1));
     const FileDialogRequest& r = dialogs.opened[0];
@@ -108,7 +108,7 @@ class WorkingPictureTest : public QObject {
     const std::string file = folder.file("photo.PNG");
     WritePng(test::Gradient(320, 200), file);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.sldContrastR->setValue(50);
     Bitmap marker(256, 192);
     f.imgGiga->setPicture(marker);
@@ -154,7 +154,7 @@ class WorkingPictureTest : public QObject {
     QVERIFY(!reason.isEmpty());
 
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.sldSaturation->setValue(0);
     const Bitmap working = f.WorkingPicture;
     dialogs.answers = {FileChoice{QString::fromStdString(file), 1}};
@@ -173,7 +173,7 @@ class WorkingPictureTest : public QObject {
   // the conversion goes on with the picture it started from.
   void aRunningConversionKeepsItsPicture() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const Bitmap start = f.WorkingPicture;
     const ConvertResult expected = Convert(ScreenMode::Normal, start);
     f.fbConvertNSClick();

@@ -1,4 +1,4 @@
-#include "app/umain.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -49,7 +49,7 @@
 
 namespace tavlin {
 
-QString ApplicationTitle() { return QCoreApplication::translate("tavlin::TfrmMain", "Tavlin by Morvel"); }
+QString ApplicationTitle() { return QCoreApplication::translate("tavlin::MainWindow", "Tavlin by Morvel"); }
 
 namespace {
 
@@ -94,22 +94,22 @@ QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsize
 // How the pages differ. Each row names a page's controls as the window's
 // members, the list it holds, and the handlers its controls run; everything
 // the pages share is done once for every row.
-using Handler = void (TfrmMain::*)();
+using Handler = void (MainWindow::*)();
 
 template <typename T>
 struct Control {
   const char* name;
-  T* TfrmMain::*member;
+  T* MainWindow::*member;
 };
 
-struct TfrmMain::TopPriorityTraits {
+struct MainWindow::TopPriorityTraits {
   Control<RxSlider> slider;
   Control<QLabel> count;
-  std::atomic<double> TfrmMain::*factor;
+  std::atomic<double> MainWindow::*factor;
   Handler change;
 };
 
-struct TfrmMain::PageTraits {
+struct MainWindow::PageTraits {
   ScreenMode mode;
   Control<BitmapButton> button;  // the mode button on the left
   QRect buttonPlace;
@@ -123,76 +123,76 @@ struct TfrmMain::PageTraits {
   Handler saveClick;
   Control<FlatButton> load;
   Handler loadClick;
-  tbytelist TfrmMain::*list;
+  tbytelist MainWindow::*list;
   const char* filter;                    // the page's dialogs: raw, then Hobeta
   const TopPriorityTraits* topPriority;  // the two MultiColor pages
 };
 
 namespace {
 
-const TfrmMain::TopPriorityTraits kMCXTopPriority{{"sldMCXTopPriority", &TfrmMain::sldMCXTopPriority},
-                                                   {"lblMCXTopPriorityCount", &TfrmMain::lblMCXTopPriorityCount},
-                                                   &TfrmMain::MCXTopPriority,
-                                                   &TfrmMain::sldMCXTopPriorityChange};
-const TfrmMain::TopPriorityTraits kMCTopPriority{{"sldMCTopPriority", &TfrmMain::sldMCTopPriority},
-                                                  {"lblMCTopPriorityCount", &TfrmMain::lblMCTopPriorityCount},
-                                                  &TfrmMain::MCTopPriority,
-                                                  &TfrmMain::sldMCTopPriorityChange};
+const MainWindow::TopPriorityTraits kMCXTopPriority{{"sldMCXTopPriority", &MainWindow::sldMCXTopPriority},
+                                                   {"lblMCXTopPriorityCount", &MainWindow::lblMCXTopPriorityCount},
+                                                   &MainWindow::MCXTopPriority,
+                                                   &MainWindow::sldMCXTopPriorityChange};
+const MainWindow::TopPriorityTraits kMCTopPriority{{"sldMCTopPriority", &MainWindow::sldMCTopPriority},
+                                                  {"lblMCTopPriorityCount", &MainWindow::lblMCTopPriorityCount},
+                                                  &MainWindow::MCTopPriority,
+                                                  &MainWindow::sldMCTopPriorityChange};
 
 constexpr QRect kSaveAbove(63, 2, 59, 15), kSaveBeside(125, 18, 59, 15);
 
 // In page order, which is ScreenMode's order.
-const TfrmMain::PageTraits kPages[] = {
-    {ScreenMode::ThreeColor, {"btn3Color", &TfrmMain::btn3Color}, QRect(18, 28, 52, 53), &TfrmMain::btn3ColorClick,
-     {"img3color", &TfrmMain::img3color}, nullptr,
-     {"fbConvert3C", &TfrmMain::fbConvert3C}, &TfrmMain::fbConvert3CClick,
-     {"fbSave3C", &TfrmMain::fbSave3C}, kSaveAbove, &TfrmMain::fbSave3CClick,
-     {"fbLoad3C", &TfrmMain::fbLoad3C}, &TfrmMain::fbLoad3CClick, &TfrmMain::List3C,
-     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+const MainWindow::PageTraits kPages[] = {
+    {ScreenMode::ThreeColor, {"btn3Color", &MainWindow::btn3Color}, QRect(18, 28, 52, 53), &MainWindow::btn3ColorClick,
+     {"img3color", &MainWindow::img3color}, nullptr,
+     {"fbConvert3C", &MainWindow::fbConvert3C}, &MainWindow::fbConvert3CClick,
+     {"fbSave3C", &MainWindow::fbSave3C}, kSaveAbove, &MainWindow::fbSave3CClick,
+     {"fbLoad3C", &MainWindow::fbLoad3C}, &MainWindow::fbLoad3CClick, &MainWindow::List3C,
+     QT_TRANSLATE_NOOP("tavlin::MainWindow",
                        "Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c"),
      nullptr},
-    {ScreenMode::DoubleMultiColor, {"btnMCX", &TfrmMain::btnMCX}, QRect(18, 80, 52, 53), &TfrmMain::btnMCXClick,
-     {"imgMCX", &TfrmMain::imgMCX}, &TfrmMain::imgMCXClick,
-     {"fbConvertMCX", &TfrmMain::fbConvertMCX}, &TfrmMain::fbConvertMCXClick,
-     {"fbSaveMCX", &TfrmMain::fbSaveMCX}, kSaveAbove, &TfrmMain::fbSaveMCXClick,
-     {"FlatButton2", &TfrmMain::FlatButton2}, &TfrmMain::imgMCXClick, &TfrmMain::ListMCX,
-     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+    {ScreenMode::DoubleMultiColor, {"btnMCX", &MainWindow::btnMCX}, QRect(18, 80, 52, 53), &MainWindow::btnMCXClick,
+     {"imgMCX", &MainWindow::imgMCX}, &MainWindow::imgMCXClick,
+     {"fbConvertMCX", &MainWindow::fbConvertMCX}, &MainWindow::fbConvertMCXClick,
+     {"fbSaveMCX", &MainWindow::fbSaveMCX}, kSaveAbove, &MainWindow::fbSaveMCXClick,
+     {"FlatButton2", &MainWindow::FlatButton2}, &MainWindow::imgMCXClick, &MainWindow::ListMCX,
+     QT_TRANSLATE_NOOP("tavlin::MainWindow",
                        "Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c"),
      &kMCXTopPriority},
-    {ScreenMode::MultiColor, {"btnMC", &TfrmMain::btnMC}, QRect(18, 132, 52, 53), &TfrmMain::btnMCClick,
-     {"imgMC", &TfrmMain::imgMC}, &TfrmMain::imgMCClick,
-     {"fbConvertMC", &TfrmMain::fbConvertMC}, &TfrmMain::fbConvertMCClick,
-     {"fbSaveMC", &TfrmMain::fbSaveMC}, kSaveAbove, &TfrmMain::fbSaveMCClick,
-     {"FlatButton1", &TfrmMain::FlatButton1}, &TfrmMain::imgMCClick, &TfrmMain::ListMC,
-     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+    {ScreenMode::MultiColor, {"btnMC", &MainWindow::btnMC}, QRect(18, 132, 52, 53), &MainWindow::btnMCClick,
+     {"imgMC", &MainWindow::imgMC}, &MainWindow::imgMCClick,
+     {"fbConvertMC", &MainWindow::fbConvertMC}, &MainWindow::fbConvertMCClick,
+     {"fbSaveMC", &MainWindow::fbSaveMC}, kSaveAbove, &MainWindow::fbSaveMCClick,
+     {"FlatButton1", &MainWindow::FlatButton1}, &MainWindow::imgMCClick, &MainWindow::ListMC,
+     QT_TRANSLATE_NOOP("tavlin::MainWindow",
                        "MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c"),
      &kMCTopPriority},
-    {ScreenMode::GigaScreen, {"btnGiga", &TfrmMain::btnGiga}, QRect(18, 184, 52, 53), &TfrmMain::btnGigaClick,
-     {"imgGiga", &TfrmMain::imgGiga}, &TfrmMain::imgGigaClick,
-     {"fbConvertGS", &TfrmMain::fbConvertGS}, &TfrmMain::fbConvertGSClick,
-     {"fbSaveGS", &TfrmMain::fbSaveGS}, kSaveBeside, &TfrmMain::fbSaveGSClick,
-     {"FlatButton4", &TfrmMain::FlatButton4}, &TfrmMain::imgGigaClick, &TfrmMain::ListGS,
-     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+    {ScreenMode::GigaScreen, {"btnGiga", &MainWindow::btnGiga}, QRect(18, 184, 52, 53), &MainWindow::btnGigaClick,
+     {"imgGiga", &MainWindow::imgGiga}, &MainWindow::imgGigaClick,
+     {"fbConvertGS", &MainWindow::fbConvertGS}, &MainWindow::fbConvertGSClick,
+     {"fbSaveGS", &MainWindow::fbSaveGS}, kSaveBeside, &MainWindow::fbSaveGSClick,
+     {"FlatButton4", &MainWindow::FlatButton4}, &MainWindow::imgGigaClick, &MainWindow::ListGS,
+     QT_TRANSLATE_NOOP("tavlin::MainWindow",
                        "GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c"),
      nullptr},
-    {ScreenMode::Normal, {"btnNormal", &TfrmMain::btnNormal}, QRect(16, 236, 55, 53), &TfrmMain::btnNormalClick,
-     {"imgNormal", &TfrmMain::imgNormal}, &TfrmMain::imgNormalClick,
-     {"fbConvertNS", &TfrmMain::fbConvertNS}, &TfrmMain::fbConvertNSClick,
-     {"fbSaveNS", &TfrmMain::fbSaveNS}, kSaveBeside, &TfrmMain::fbSaveNSClick,
-     {"FlatButton3", &TfrmMain::FlatButton3}, &TfrmMain::imgNormalClick, &TfrmMain::ListNS,
-     QT_TRANSLATE_NOOP("tavlin::TfrmMain",
+    {ScreenMode::Normal, {"btnNormal", &MainWindow::btnNormal}, QRect(16, 236, 55, 53), &MainWindow::btnNormalClick,
+     {"imgNormal", &MainWindow::imgNormal}, &MainWindow::imgNormalClick,
+     {"fbConvertNS", &MainWindow::fbConvertNS}, &MainWindow::fbConvertNSClick,
+     {"fbSaveNS", &MainWindow::fbSaveNS}, kSaveBeside, &MainWindow::fbSaveNSClick,
+     {"FlatButton3", &MainWindow::FlatButton3}, &MainWindow::imgNormalClick, &MainWindow::ListNS,
+     QT_TRANSLATE_NOOP("tavlin::MainWindow",
                        "Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c"),
      nullptr},
 };
 
 // Makes the control a row names and stores it in the window's member.
 template <typename T, typename... Args>
-T* Place(TfrmMain* window, const Control<T>& control, QWidget* parent, QRect geometry, Args&&... args) {
+T* Place(MainWindow* window, const Control<T>& control, QWidget* parent, QRect geometry, Args&&... args) {
   return window->*control.member = Make<T>(control.name, parent, geometry, std::forward<Args>(args)...);
 }
 
 template <typename Signal, typename Sender>
-void ConnectHandler(TfrmMain* window, Sender* sender, Signal signal, Handler handler) {
+void ConnectHandler(MainWindow* window, Sender* sender, Signal signal, Handler handler) {
   if (handler) QObject::connect(sender, signal, window, handler);
 }
 
@@ -200,28 +200,28 @@ void ConnectHandler(TfrmMain* window, Sender* sender, Signal signal, Handler han
 QString FailureMessage(const QString& action, const std::exception& e) {
   if (const auto* error = dynamic_cast<const Error*>(&e)) return QString::fromStdString(error->what());
   if (dynamic_cast<const std::bad_alloc*>(&e))
-    return QCoreApplication::translate("tavlin::TfrmMain", "%1 failed: there is not enough memory.").arg(action);
-  return QCoreApplication::translate("tavlin::TfrmMain", "%1 failed: %2").arg(action, QString::fromUtf8(e.what()));
+    return QCoreApplication::translate("tavlin::MainWindow", "%1 failed: there is not enough memory.").arg(action);
+  return QCoreApplication::translate("tavlin::MainWindow", "%1 failed: %2").arg(action, QString::fromUtf8(e.what()));
 }
 
 // One line on how a screen file was read, when it was not read as its name says.
 QString LoadNote(const LoadedScreen& loaded) {
   QStringList parts;
   if (loaded.hobetaByContent)
-    parts << QCoreApplication::translate("tavlin::TfrmMain", "Hobeta header found; read as Hobeta.");
-  if (loaded.plus3dos) parts << QCoreApplication::translate("tavlin::TfrmMain", "+3DOS header skipped.");
+    parts << QCoreApplication::translate("tavlin::MainWindow", "Hobeta header found; read as Hobeta.");
+  if (loaded.plus3dos) parts << QCoreApplication::translate("tavlin::MainWindow", "+3DOS header skipped.");
   if (loaded.bytesIgnored > 0)
-    parts << QCoreApplication::translate("tavlin::TfrmMain", "Bytes after the screen, ignored: %1.")
+    parts << QCoreApplication::translate("tavlin::MainWindow", "Bytes after the screen, ignored: %1.")
                  .arg(loaded.bytesIgnored);
   return parts.join(u' ');
 }
 
 }  // namespace
 
-const TfrmMain::PageTraits& TfrmMain::Traits(ScreenMode mode) { return kPages[size_t(mode)]; }
+const MainWindow::PageTraits& MainWindow::Traits(ScreenMode mode) { return kPages[size_t(mode)]; }
 
 template <typename Work>
-bool TfrmMain::attempt(const QString& action, Work&& work) {
+bool MainWindow::attempt(const QString& action, Work&& work) {
   try {
     work();
     return true;
@@ -231,13 +231,13 @@ bool TfrmMain::attempt(const QString& action, Work&& work) {
   }
 }
 
-TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
+MainWindow::MainWindow(Dialogs& dialogs, Settings* settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       dialogs_(dialogs),
       ownSettings_(settings ? nullptr : std::make_unique<Settings>()),
       settings_(settings ? settings : ownSettings_.get()),
       worker_(new ConversionWorker(this)) {
-  setObjectName(QStringLiteral("frmMain"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(tr("Tavlin v0.01 by Morvel"));
   setFont(WindowFont());
   setFixedSize(608, 300);
@@ -247,22 +247,22 @@ TfrmMain::TfrmMain(Dialogs& dialogs, Settings* settings, QWidget* parent)
 
   connect(worker_, &ConversionWorker::progressRange, pgBar, &TextProgressBar::setRange);
   connect(worker_, &ConversionWorker::progressPosition, pgBar, &TextProgressBar::setPosition);
-  connect(worker_, &ConversionWorker::converted, this, &TfrmMain::conversionDone);
-  connect(worker_, &ConversionWorker::failed, this, &TfrmMain::conversionFailed);
-  connect(worker_, &ConversionWorker::stopped, this, &TfrmMain::conversionStopped);
+  connect(worker_, &ConversionWorker::converted, this, &MainWindow::conversionDone);
+  connect(worker_, &ConversionWorker::failed, this, &MainWindow::conversionFailed);
+  connect(worker_, &ConversionWorker::stopped, this, &MainWindow::conversionStopped);
   FormCreate();
   RememberWindowState(*this, *settings_);
   updateSaveAction();
   follow();
 }
 
-TfrmMain::~TfrmMain() {
+MainWindow::~MainWindow() {
   // The worker stops its conversion, which reads the Top Priority factors,
   // before they go.
   delete worker_;
 }
 
-void TfrmMain::createControls() {
+void MainWindow::createControls() {
   frmCaption = Make<CaptionStrip>("frmCaption", this, QRect(0, 0, 608, 21));
   btnMenu = MakeWindowButton("btnMenu", this, 532, WindowGlyph::Menu);
   btnAbout = MakeWindowButton("btnAbout", this, 546, WindowGlyph::About);
@@ -321,14 +321,14 @@ void TfrmMain::createControls() {
   }
 
   for (RxSlider* slider : adjustmentSliders())
-    connect(slider, &QAbstractSlider::valueChanged, this, &TfrmMain::sldSaturationChange);
-  connect(imgOriginal, &PictureBox::clicked, this, &TfrmMain::imgOriginalClick);
-  connect(imgOriginal, &PictureBox::fileDropped, this, &TfrmMain::openFile);
-  connect(imgOriginal, &PictureBox::dragged, this, &TfrmMain::dragPicture);
-  connect(btnAbout, &QAbstractButton::clicked, this, &TfrmMain::btnAboutClick);
-  connect(btnHelp, &QAbstractButton::clicked, this, &TfrmMain::btnHelpClick);
-  connect(btnMinimize, &QAbstractButton::clicked, this, &TfrmMain::btnMinimizeClick);
-  connect(btnExit, &QAbstractButton::clicked, this, &TfrmMain::btnExitClick);
+    connect(slider, &QAbstractSlider::valueChanged, this, &MainWindow::sldSaturationChange);
+  connect(imgOriginal, &PictureBox::clicked, this, &MainWindow::imgOriginalClick);
+  connect(imgOriginal, &PictureBox::fileDropped, this, &MainWindow::openFile);
+  connect(imgOriginal, &PictureBox::dragged, this, &MainWindow::dragPicture);
+  connect(btnAbout, &QAbstractButton::clicked, this, &MainWindow::btnAboutClick);
+  connect(btnHelp, &QAbstractButton::clicked, this, &MainWindow::btnHelpClick);
+  connect(btnMinimize, &QAbstractButton::clicked, this, &MainWindow::btnMinimizeClick);
+  connect(btnExit, &QAbstractButton::clicked, this, &MainWindow::btnExitClick);
 
   // In the free part of the top strip, between the progress bar and the
   // window buttons; made last, so that it comes last in the focus chain.
@@ -338,9 +338,9 @@ void TfrmMain::createControls() {
   chkLive->setGeometry(btnMenu->x() - liveWidth, 4, liveWidth, 13);
   chkLive->setToolTip(tr("Converts the shown page whenever the picture, a slider or an option changes."));
   chkLive->setChecked(settings_->flag(QStringLiteral("live"), false));
-  connect(chkLive, &QAbstractButton::clicked, this, &TfrmMain::chkLiveClick);
+  connect(chkLive, &QAbstractButton::clicked, this, &MainWindow::chkLiveClick);
 
-  connect(btnMenu, &QAbstractButton::clicked, this, &TfrmMain::btnMenuClick);
+  connect(btnMenu, &QAbstractButton::clicked, this, &MainWindow::btnMenuClick);
   const MainMenu menu = CreateMainMenu(*this);
   menu_ = menu.menu;
   saveAction_ = menu.save;
@@ -348,7 +348,7 @@ void TfrmMain::createControls() {
 }
 
 // The page's controls and their handlers, from its row.
-void TfrmMain::createPage(const PageTraits& traits, QWidget* w) {
+void MainWindow::createPage(const PageTraits& traits, QWidget* w) {
   const ScreenMode mode = traits.mode;
   Page& pg = page(mode);
   MakeLabel(QStringLiteral("lblTitle%1").arg(Str(ModeInfo(mode).name).toUpper()).toLatin1().constData(), w,
@@ -386,7 +386,7 @@ void TfrmMain::createPage(const PageTraits& traits, QWidget* w) {
 
 // A double-click on the preview opens the view; a single click keeps its own
 // meaning (Load on four pages), told apart by ClickSplitter.
-void TfrmMain::addViewOpeners(const PageTraits& traits, PictureBox* image) {
+void MainWindow::addViewOpeners(const PageTraits& traits, PictureBox* image) {
   const ScreenMode mode = traits.mode;
   auto* clicks = new ClickSplitter(image);
   ConnectHandler(this, clicks, &ClickSplitter::clicked, traits.imageClick);
@@ -401,7 +401,7 @@ void TfrmMain::addViewOpeners(const PageTraits& traits, PictureBox* image) {
   image->addActions({view, load});
 }
 
-void TfrmMain::openView(ScreenMode mode) {
+void MainWindow::openView(ScreenMode mode) {
   ViewWindow*& view = views_[size_t(mode)];
   if (!view) {
     view = new ViewWindow(mode, dialogs_, *settings_, this);
@@ -413,16 +413,16 @@ void TfrmMain::openView(ScreenMode mode) {
   view->activateWindow();
 }
 
-void TfrmMain::updateView(ScreenMode mode) {
+void MainWindow::updateView(ScreenMode mode) {
   if (ViewWindow* view = views_[size_t(mode)]) view->showScreen(*page(mode).list);
 }
 
-void TfrmMain::updateViewPictures() {
+void MainWindow::updateViewPictures() {
   for (ViewWindow* view : views_)
     if (view) view->showWorkingPicture(WorkingPicture);
 }
 
-void TfrmMain::addDitherChoice(QWidget* w) {
+void MainWindow::addDitherChoice(QWidget* w) {
   Bitmap black(kPictureWidth, kPictureHeight);
   black.fill(kBlack);
   img3color->setPicture(black);
@@ -431,28 +431,28 @@ void TfrmMain::addDitherChoice(QWidget* w) {
   fcb3C->addItems({tr("Nearest"), tr("Floyd Steinberg"), tr("Stucki")});
   fcb3C->setMaxVisibleItems(3);
   fcb3C->setCurrentIndex(2);
-  connect(fcb3C, &QComboBox::currentIndexChanged, this, &TfrmMain::fcb3CChange);
+  connect(fcb3C, &QComboBox::currentIndexChanged, this, &MainWindow::fcb3CChange);
 }
 
-void TfrmMain::addTopPriority(const TopPriorityTraits& traits, QWidget* w) {
+void MainWindow::addTopPriority(const TopPriorityTraits& traits, QWidget* w) {
   RxSlider* slider = this->*traits.slider.member =
       MakeSlider(traits.slider.name, traits.count.name, w, QRect(128, 6, 121, 25), tr("Top Priority"), 0, 100,
                  75, this->*traits.count.member);
   connect(slider, &QAbstractSlider::valueChanged, this, traits.change);
 }
 
-void TfrmMain::setSecondaryWindows(QDialog* about, QDialog* help) {
+void MainWindow::setSecondaryWindows(QDialog* about, QDialog* help) {
   about_ = about;
   help_ = help;
 }
 
-bool TfrmMain::conversionRunning() const { return worker_->running(); }
+bool MainWindow::conversionRunning() const { return worker_->running(); }
 
-bool TfrmMain::live() const { return chkLive->isChecked(); }
+bool MainWindow::live() const { return chkLive->isChecked(); }
 
-bool TfrmMain::busy() const { return converting_ && !live(); }
+bool MainWindow::busy() const { return converting_ && !live(); }
 
-TfrmMain::Inputs TfrmMain::inputs(ScreenMode mode) const {
+MainWindow::Inputs MainWindow::inputs(ScreenMode mode) const {
   int option = 0;
   if (mode == ScreenMode::ThreeColor) option = DitherMode3C;
   if (const TopPriorityTraits* topPriority = Traits(mode).topPriority)
@@ -460,12 +460,12 @@ TfrmMain::Inputs TfrmMain::inputs(ScreenMode mode) const {
   return {pictureNumber_, sliders_, option};
 }
 
-bool TfrmMain::stale(ScreenMode mode) const {
+bool MainWindow::stale(ScreenMode mode) const {
   const Page& pg = pages_[size_t(mode)];
   return pg.holdsScreen && pg.converted && !(pg.basis == inputs(mode));
 }
 
-void TfrmMain::FormCreate() {
+void MainWindow::FormCreate() {
   DitherMode3C = 2;
   BlankPage = img3color->picture();
   for (PictureBox* image : {imgMCX, imgMC, imgGiga, imgNormal}) image->setPicture(BlankPage);
@@ -476,36 +476,36 @@ void TfrmMain::FormCreate() {
   Notebook->setCurrentIndex(0);
 }
 
-void TfrmMain::FormClose() {
+void MainWindow::FormClose() {
   // A running conversion is told to stop rather than waited for; a picture
   // still loading is dropped.
   worker_->cancel();
   newestLoad_ = 0;
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
 }
 
-void TfrmMain::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   DrawMainBackground(p);
 }
 
-void TfrmMain::btn3ColorClick() { showPage(ScreenMode::ThreeColor); }
-void TfrmMain::btnMCXClick() { showPage(ScreenMode::DoubleMultiColor); }
-void TfrmMain::btnMCClick() { showPage(ScreenMode::MultiColor); }
-void TfrmMain::btnGigaClick() { showPage(ScreenMode::GigaScreen); }
-void TfrmMain::btnNormalClick() { showPage(ScreenMode::Normal); }
+void MainWindow::btn3ColorClick() { showPage(ScreenMode::ThreeColor); }
+void MainWindow::btnMCXClick() { showPage(ScreenMode::DoubleMultiColor); }
+void MainWindow::btnMCClick() { showPage(ScreenMode::MultiColor); }
+void MainWindow::btnGigaClick() { showPage(ScreenMode::GigaScreen); }
+void MainWindow::btnNormalClick() { showPage(ScreenMode::Normal); }
 
-void TfrmMain::showPage(ScreenMode mode) {
+void MainWindow::showPage(ScreenMode mode) {
   Notebook->setCurrentIndex(int(mode));
   updateSaveAction();
   follow();
 }
 
-void TfrmMain::follow() {
+void MainWindow::follow() {
   const ScreenMode mode = currentPage();
   const Page& pg = page(mode);
   const bool current = pg.holdsScreen && pg.basis == inputs(mode);
@@ -514,52 +514,52 @@ void TfrmMain::follow() {
   updateStaleMarks();
 }
 
-void TfrmMain::updateStaleMarks() {
+void MainWindow::updateStaleMarks() {
   for (const PageTraits& traits : kPages) page(traits.mode).image->setStale(stale(traits.mode));
   pgBar->setNote(stale(currentPage()) && !conversionRunning() ? tr("out of date") : QString());
 }
 
-void TfrmMain::chkLiveClick() {
+void MainWindow::chkLiveClick() {
   settings_->setValue(QStringLiteral("live"), chkLive->isChecked());
   updateButtons();
   follow();
 }
 
-ScreenMode TfrmMain::currentPage() const { return ScreenMode(Notebook->currentIndex()); }
+ScreenMode MainWindow::currentPage() const { return ScreenMode(Notebook->currentIndex()); }
 
-void TfrmMain::convertCurrentPage() { convertPage(currentPage()); }
-void TfrmMain::saveCurrentPage() { savePage(currentPage()); }
+void MainWindow::convertCurrentPage() { convertPage(currentPage()); }
+void MainWindow::saveCurrentPage() { savePage(currentPage()); }
 
-void TfrmMain::resetSliders() {
+void MainWindow::resetSliders() {
   for (RxSlider* slider : adjustmentSliders()) slider->reset();
 }
 
-void TfrmMain::btnMenuClick() { menu_->popup(btnMenu->mapToGlobal(QPoint(0, btnMenu->height()))); }
+void MainWindow::btnMenuClick() { menu_->popup(btnMenu->mapToGlobal(QPoint(0, btnMenu->height()))); }
 
-void TfrmMain::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }
 
-void TfrmMain::btnMinimizeClick() { showMinimized(); }
+void MainWindow::btnMinimizeClick() { showMinimized(); }
 
-void TfrmMain::btnExitClick() {
+void MainWindow::btnExitClick() {
   // The loop ends now; the destructor stops a running conversion.
   QCoreApplication::quit();
 }
 
-void TfrmMain::btnHelpClick() {
+void MainWindow::btnHelpClick() {
   if (help_) help_->exec();
 }
 
-void TfrmMain::btnAboutClick() {
+void MainWindow::btnAboutClick() {
   if (about_) about_->exec();
 }
 
-void TfrmMain::fcb3CChange() {
+void MainWindow::fcb3CChange() {
   const int item = fcb3C->currentIndex();
   DitherMode3C = item == 1 ? 1 : item == 2 ? 2 : 0;
   follow();
 }
 
-void TfrmMain::imgOriginalClick() {
+void MainWindow::imgOriginalClick() {
   attempt(tr("Opening a picture"), [&] {
     if (const auto choice = askFile(QStringLiteral("folders/picture"), PictureOpenDialog(), false)) {
       stopConversionForOpen();
@@ -568,7 +568,7 @@ void TfrmMain::imgOriginalClick() {
   });
 }
 
-void TfrmMain::loadPictureFile(const QString& path) {
+void MainWindow::loadPictureFile(const QString& path) {
   if (busy()) return;
   const unsigned load = ++loadsStarted_;
   attempt(tr("Loading the picture %1").arg(path), [&] {
@@ -585,7 +585,7 @@ void TfrmMain::loadPictureFile(const QString& path) {
   imgOriginal->setCursor(pictureLoading() ? Qt::BusyCursor : Qt::PointingHandCursor);
 }
 
-void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<FramedLoad> outcome) {
+void MainWindow::pictureLoaded(const QString& path, unsigned load, Outcome<FramedLoad> outcome) {
   if (load != newestLoad_) return;  // a newer load counts instead, or the window has closed
   newestLoad_ = 0;
   imgOriginal->setCursor(Qt::PointingHandCursor);
@@ -610,7 +610,7 @@ void TfrmMain::pictureLoaded(const QString& path, unsigned load, Outcome<FramedL
   }
 }
 
-void TfrmMain::setFraming(Framing framing) {
+void MainWindow::setFraming(Framing framing) {
   const bool changed = framing != framing_.framing;
   framing_ = {framing, {}};
   imgOriginal->setDraggable(framing == Framing::Fill);
@@ -619,7 +619,7 @@ void TfrmMain::setFraming(Framing framing) {
   reframe();
 }
 
-void TfrmMain::dragPicture(QPoint delta) {
+void MainWindow::dragPicture(QPoint delta) {
   if (framing_.framing != Framing::Fill || !fitSource_) return;
   const Placement now = PlacePicture(fitSource_->width(), fitSource_->height(), framing_);
   // The part shown moves against the mouse, as the picture follows it.
@@ -629,7 +629,7 @@ void TfrmMain::dragPicture(QPoint delta) {
   if (next.left != now.left || next.top != now.top) reframe();
 }
 
-void TfrmMain::reframe() {
+void MainWindow::reframe() {
   if (!fitSource_) return;
   Bitmap fitted;
   if (!attempt(tr("Framing the picture"), [&] { fitted = fitSource_->fit(framing_); })) return;
@@ -641,7 +641,7 @@ void TfrmMain::reframe() {
   follow();
 }
 
-void TfrmMain::sldSaturationChange() {
+void MainWindow::sldSaturationChange() {
   const std::pair<QLabel*, RxSlider*> counts[] = {
       {lblSaturationCount, sldSaturation}, {lblAdditionCount, sldAddition}, {lblContrastR, sldContrastR},
       {lblContrastG, sldContrastG},         {lblContrastB, sldContrastB},   {lblBrightR, sldBrightR},
@@ -665,10 +665,10 @@ void TfrmMain::sldSaturationChange() {
   follow();
 }
 
-void TfrmMain::sldMCTopPriorityChange() { topPriorityChanged(ScreenMode::MultiColor); }
-void TfrmMain::sldMCXTopPriorityChange() { topPriorityChanged(ScreenMode::DoubleMultiColor); }
+void MainWindow::sldMCTopPriorityChange() { topPriorityChanged(ScreenMode::MultiColor); }
+void MainWindow::sldMCXTopPriorityChange() { topPriorityChanged(ScreenMode::DoubleMultiColor); }
 
-void TfrmMain::topPriorityChanged(ScreenMode mode) {
+void MainWindow::topPriorityChanged(ScreenMode mode) {
   const TopPriorityTraits& traits = *Traits(mode).topPriority;
   const int value = (this->*traits.slider.member)->value();
   (this->*traits.count.member)->setText(QString::number(value));
@@ -676,25 +676,25 @@ void TfrmMain::topPriorityChanged(ScreenMode mode) {
   follow();
 }
 
-void TfrmMain::fbConvert3CClick() { convertPage(ScreenMode::ThreeColor); }
-void TfrmMain::fbConvertMCXClick() { convertPage(ScreenMode::DoubleMultiColor); }
-void TfrmMain::fbConvertMCClick() { convertPage(ScreenMode::MultiColor); }
-void TfrmMain::fbConvertGSClick() { convertPage(ScreenMode::GigaScreen); }
-void TfrmMain::fbConvertNSClick() { convertPage(ScreenMode::Normal); }
+void MainWindow::fbConvert3CClick() { convertPage(ScreenMode::ThreeColor); }
+void MainWindow::fbConvertMCXClick() { convertPage(ScreenMode::DoubleMultiColor); }
+void MainWindow::fbConvertMCClick() { convertPage(ScreenMode::MultiColor); }
+void MainWindow::fbConvertGSClick() { convertPage(ScreenMode::GigaScreen); }
+void MainWindow::fbConvertNSClick() { convertPage(ScreenMode::Normal); }
 
-void TfrmMain::fbSave3CClick() { savePage(ScreenMode::ThreeColor); }
-void TfrmMain::fbSaveNSClick() { savePage(ScreenMode::Normal); }
-void TfrmMain::fbSaveGSClick() { savePage(ScreenMode::GigaScreen); }
-void TfrmMain::fbSaveMCClick() { savePage(ScreenMode::MultiColor); }
-void TfrmMain::fbSaveMCXClick() { savePage(ScreenMode::DoubleMultiColor); }
+void MainWindow::fbSave3CClick() { savePage(ScreenMode::ThreeColor); }
+void MainWindow::fbSaveNSClick() { savePage(ScreenMode::Normal); }
+void MainWindow::fbSaveGSClick() { savePage(ScreenMode::GigaScreen); }
+void MainWindow::fbSaveMCClick() { savePage(ScreenMode::MultiColor); }
+void MainWindow::fbSaveMCXClick() { savePage(ScreenMode::DoubleMultiColor); }
 
-void TfrmMain::fbLoad3CClick() { loadPage(ScreenMode::ThreeColor); }
-void TfrmMain::imgNormalClick() { loadPage(ScreenMode::Normal); }
-void TfrmMain::imgGigaClick() { loadPage(ScreenMode::GigaScreen); }
-void TfrmMain::imgMCClick() { loadPage(ScreenMode::MultiColor); }
-void TfrmMain::imgMCXClick() { loadPage(ScreenMode::DoubleMultiColor); }
+void MainWindow::fbLoad3CClick() { loadPage(ScreenMode::ThreeColor); }
+void MainWindow::imgNormalClick() { loadPage(ScreenMode::Normal); }
+void MainWindow::imgGigaClick() { loadPage(ScreenMode::GigaScreen); }
+void MainWindow::imgMCClick() { loadPage(ScreenMode::MultiColor); }
+void MainWindow::imgMCXClick() { loadPage(ScreenMode::DoubleMultiColor); }
 
-void TfrmMain::convertPage(ScreenMode mode) {
+void MainWindow::convertPage(ScreenMode mode) {
   if (busy()) return;
   ConvertOptions options;
   if (const TopPriorityTraits* topPriority = Traits(mode).topPriority)
@@ -710,7 +710,7 @@ void TfrmMain::convertPage(ScreenMode mode) {
   updateStaleMarks();
 }
 
-void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
+void MainWindow::conversionDone(ScreenMode mode, const ConvertResult& result) {
   Page& pg = page(mode);
   *pg.list = result.list;
   pg.image->setPicture(result.preview);
@@ -728,7 +728,7 @@ void TfrmMain::conversionDone(ScreenMode mode, const ConvertResult& result) {
   updateStaleMarks();
 }
 
-void TfrmMain::conversionFailed(ScreenMode mode, const std::exception_ptr& error) {
+void MainWindow::conversionFailed(ScreenMode mode, const std::exception_ptr& error) {
   converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
@@ -736,21 +736,21 @@ void TfrmMain::conversionFailed(ScreenMode mode, const std::exception_ptr& error
   attempt(tr("Converting to %1").arg(Str(ModeInfo(mode).title)), [&] { std::rethrow_exception(error); });
 }
 
-void TfrmMain::conversionStopped(ScreenMode) {
+void MainWindow::conversionStopped(ScreenMode) {
   converting_.reset();
   pgBar->setPosition(0);
   updateButtons();
   updateStaleMarks();
 }
 
-void TfrmMain::stopConversionForOpen() {
+void MainWindow::stopConversionForOpen() {
   if (!busy()) return;
   // The worker drops the result and sends `stopped` later; the window is idle from now on.
   worker_->cancel();
   conversionStopped(converting_->first);
 }
 
-void TfrmMain::savePage(ScreenMode mode) {
+void MainWindow::savePage(ScreenMode mode) {
   if (busy() || !page(mode).holdsScreen) return;
   attempt(tr("Saving the screen"), [&] {
     if (stale(mode) &&
@@ -777,7 +777,7 @@ void TfrmMain::savePage(ScreenMode mode) {
   });
 }
 
-void TfrmMain::loadPage(ScreenMode mode) {
+void MainWindow::loadPage(ScreenMode mode) {
   if (busy()) return;
   attempt(tr("Opening a screen"), [&] {
     const FileDialogRequest request = PageOpenDialog(mode, tr(Traits(mode).filter));
@@ -786,7 +786,7 @@ void TfrmMain::loadPage(ScreenMode mode) {
   });
 }
 
-bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
+bool MainWindow::loadScreenFile(ScreenMode mode, const QString& file) {
   if (busy()) return false;
   const std::string path = file.toStdString();
   LoadedScreen loaded;
@@ -816,7 +816,7 @@ bool TfrmMain::loadScreenFile(ScreenMode mode, const QString& file) {
   return true;
 }
 
-void TfrmMain::openFile(const QString& path) {
+void MainWindow::openFile(const QString& path) {
   stopConversionForOpen();
   std::optional<ScreenMode> mode;
   if (!attempt(tr("Opening %1").arg(path), [&] { mode = ScreenFileMode(path.toStdString()); })) return;
@@ -825,7 +825,7 @@ void TfrmMain::openFile(const QString& path) {
   loadScreenFile(*mode, path);
 }
 
-void TfrmMain::pageFileDropped(ScreenMode mode, const QString& path) {
+void MainWindow::pageFileDropped(ScreenMode mode, const QString& path) {
   std::optional<ScreenMode> screen;
   if (!attempt(tr("Opening %1").arg(path), [&] { screen = ScreenFileMode(path.toStdString()); })) return;
   if (screen || IsScreenContainerPath(path.toStdString())) {
@@ -837,7 +837,7 @@ void TfrmMain::pageFileDropped(ScreenMode mode, const QString& path) {
   }
 }
 
-void TfrmMain::updateButtons() {
+void MainWindow::updateButtons() {
   const bool idle = !busy();
   imgOriginal->setEnabled(idle);
   for (Page& pg : pages_) {
@@ -849,12 +849,12 @@ void TfrmMain::updateButtons() {
   updateSaveAction();
 }
 
-void TfrmMain::updateSaveAction() { saveAction_->setEnabled(!busy() && page(currentPage()).holdsScreen); }
+void MainWindow::updateSaveAction() { saveAction_->setEnabled(!busy() && page(currentPage()).holdsScreen); }
 
-std::optional<FileChoice> TfrmMain::askFile(const QString& key, FileDialogRequest request, bool save) {
+std::optional<FileChoice> MainWindow::askFile(const QString& key, FileDialogRequest request, bool save) {
   return AskFile(dialogs_, *settings_, this, key, std::move(request), save);
 }
 
-void TfrmMain::showError(const QString& message) { dialogs_.error(this, ApplicationTitle(), message); }
+void MainWindow::showError(const QString& message) { dialogs_.error(this, ApplicationTitle(), message); }
 
 }  // namespace tavlin

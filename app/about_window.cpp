@@ -1,11 +1,11 @@
-#include "app/uabout.h"
+#include "app/about_window.h"
 
 #include "app/labels.h"
 
 namespace tavlin {
 
-TfrmAbout::TfrmAbout(QWidget* parent) : FramedDialog(tr("About"), QSize(413, 236), parent) {
-  setObjectName(QStringLiteral("frmAbout"));
+AboutWindow::AboutWindow(QWidget* parent) : FramedDialog(tr("About"), QSize(413, 236), parent) {
+  setObjectName(QStringLiteral("aboutWindow"));
   setWindowTitle(tr("About"));
   Label2 = MakeLabel("Label2", this, QPoint(14, 28), tr("GfxTavlin"), true);
   Label3 = MakeLabel("Label3", this, QPoint(14, 42), tr("Version %1").arg(QStringLiteral(TAVLIN_VERSION)), true);

@@ -10,10 +10,10 @@ class QScrollArea;
 
 namespace tavlin {
 
-class TfrmHelp : public FramedDialog {
+class HelpWindow : public FramedDialog {
   Q_OBJECT
  public:
-  explicit TfrmHelp(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
   QScrollArea* ScrollBox1;
   QLabel *Label4, *Label1, *Label2, *Label10, *Label11, *Label7, *Label5, *Label9, *Label8;

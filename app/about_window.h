@@ -6,10 +6,10 @@ class QLabel;
 
 namespace tavlin {
 
-class TfrmAbout : public FramedDialog {
+class AboutWindow : public FramedDialog {
   Q_OBJECT
  public:
-  explicit TfrmAbout(QWidget* parent = nullptr);
+  explicit AboutWindow(QWidget* parent = nullptr);
 
   QLabel *Label1, *Label2, *Label3, *Label4;
 };

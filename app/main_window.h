@@ -43,14 +43,14 @@ class ViewWindow;
 // The application title: the taskbar entry and the caption of every message box.
 QString ApplicationTitle();
 
-class TfrmMain : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
   // `dialogs` answers every file dialog and shows every message; `settings`
   // keeps what the window remembers between runs (none: remembered only while
   // the window lives). Both must outlive the window.
-  explicit TfrmMain(Dialogs& dialogs, Settings* settings = nullptr, QWidget* parent = nullptr);
-  ~TfrmMain() override;
+  explicit MainWindow(Dialogs& dialogs, Settings* settings = nullptr, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The help and about windows that btnHelp and btnAbout show.
   void setSecondaryWindows(QDialog* about, QDialog* help);
@@ -181,7 +181,7 @@ class TfrmMain : public QWidget {
   void imgMCClick();
   void imgMCXClick();
 
-  // How the pages differ: names, places, lists, dialogs, handlers (the table in umain.cpp).
+  // How the pages differ: names, places, lists, dialogs, handlers (the table in main_window.cpp).
   struct PageTraits;
   struct TopPriorityTraits;
 

@@ -1,4 +1,4 @@
-#include "app/uhelp.h"
+#include "app/help_window.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,7 +11,7 @@ namespace tavlin {
 namespace {
 
 const char* const kTitle = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "GfxTavlin v0.01\n"
     "-----------------------------------\n"
     "Программу и все методы конвертации в ней придумал\n"
@@ -20,7 +20,7 @@ const char* const kTitle = QT_TRANSLATE_NOOP(
     "О программе:");
 
 const char* const kFormats = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "-конвертит ПЦ'шные картинки формата:\n"
     " - Windows Bitmap (*.bmp)\n"
     " - JPEG (*.jpg)\n"
@@ -37,7 +37,7 @@ const char* const kFormats = QT_TRANSLATE_NOOP(
     "   * RLE compressed");
 
 const char* const kFeatures = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "- автоматическая подгонка картинок под размер 256x192\n"
     "- яркость (\"bright\") исходной картинки по каждому каналу R, G, B\n"
     "- контраст (\"contrast\") исходной картинки по каждому каналу\n"
@@ -46,7 +46,7 @@ const char* const kFeatures = QT_TRANSLATE_NOOP(
     "- сохранение и загрузка спектрумовских картинок");
 
 const char* const kViewing = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "Как показывать на Спектруме 3-Color, MultiColor, Double MC\n"
     "и GigaScreen, описано в спектрумовских журналах и газетах,\n"
     "где эти способы и были придуманы. Для каждого режима\n"
@@ -54,13 +54,13 @@ const char* const kViewing = QT_TRANSLATE_NOOP(
     "файлы так, как задумано.");
 
 const char* const kTransfer = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "1. Запустите на ПЦ программу для работы с дисками Спектрума.\n"
     "2. Выберите файл (*.$c, *.scr и т.п.) и запишите его\n"
     "    на спектрумовский диск.");
 
 const char* const kTips = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "1. Избегайте больших белых областей: с чёрным получается\n"
     "    лучше.\n"
     "2. Если чёрный цвет исходной картинки после конвертации\n"
@@ -68,18 +68,18 @@ const char* const kTips = QT_TRANSLATE_NOOP(
     "    (ползунки Bright, Contrast и другие).");
 
 // Sections added after the original ones, which stay as they were.
-const char* const kMoreFormatsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Ещё форматы картинок:");
+const char* const kMoreFormatsHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Ещё форматы картинок:");
 const char* const kMoreFormats = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     " - PNG (*.png), WebP (*.webp)\n"
     " - значки Windows (*.ico)\n"
     " - метафайлы Windows (*.emf; *.wmf)\n"
     " - Portable pixmaps (*.ppm; *.pnm; *.pgm)\n"
     "Формат, для которого в сборке нет библиотеки, не читается.");
 
-const char* const kLiveHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Авто, перетаскивание и просмотр:");
+const char* const kLiveHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Авто, перетаскивание и просмотр:");
 const char* const kLive = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "- Авто: страница конвертируется заново при каждом изменении\n"
     "  картинки, ползунка или настройки; устаревший экран\n"
     "  показан бледным.\n"
@@ -91,9 +91,9 @@ const char* const kLive = QT_TRANSLATE_NOOP(
     "  просмотр: масштаб, сетка знакомест, палитры эмуляторов,\n"
     "  кадры по отдельности, мерцание, экспорт в PNG.");
 
-const char* const kKeysHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Клавиши:");
+const char* const kKeysHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Клавиши:");
 const char* const kKeys = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "Ctrl+O - открыть картинку\n"
     "Ctrl+S - сохранить экран\n"
     "Ctrl+Enter - конвертировать\n"
@@ -104,9 +104,9 @@ const char* const kKeys = QT_TRANSLATE_NOOP(
     "Ctrl+Q - выход\n"
     "Esc - закрывает помощь, \"О программе\" и просмотр");
 
-const char* const kExportsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Ленты и снапшоты:");
+const char* const kExportsHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Ленты и снапшоты:");
 const char* const kExports = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "Save записывает экран и как ленту (*.tap, *.tzx) или\n"
     "снапшот (*.sna, *.szx, *.z80), который сам показывает\n"
     "картинку в эмуляторе или на Спектруме; MultiColor - на\n"
@@ -114,14 +114,14 @@ const char* const kExports = QT_TRANSLATE_NOOP(
     "Ещё есть *.mlt, исходник на ассемблере (*.asm) и\n"
     "заголовок для C (*.h).");
 
-const char* const kViewingHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Как посмотреть на Спеке:");
-const char* const kTransferHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Перегоняем на Speccy: ");
-const char* const kTipsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Из опыта пользования конвертером:");
+const char* const kViewingHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Как посмотреть на Спеке:");
+const char* const kTransferHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Перегоняем на Speccy: ");
+const char* const kTipsHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Из опыта пользования конвертером:");
 
 }  // namespace
 
-TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 300), parent) {
-  setObjectName(QStringLiteral("frmHelp"));
+HelpWindow::HelpWindow(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 300), parent) {
+  setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(tr("frmHelp"));
 
   ScrollBox1 = new QScrollArea(this);
