@@ -28,7 +28,7 @@ QAction* AddAction(QMenu* menu, MainWindow& window, const QString& text, const Q
 MainMenu CreateMainMenu(MainWindow& w) {
   auto* menu = new QMenu(&w);
   menu->setObjectName(QStringLiteral("mnuMain"));
-  AddAction(menu, w, MainWindow::tr("Open picture..."), {QKeySequence::Open}, &MainWindow::imgOriginalClick);
+  AddAction(menu, w, MainWindow::tr("Open picture..."), {QKeySequence::Open}, &MainWindow::openPicture);
   QAction* save = AddAction(menu, w, MainWindow::tr("Save screen..."), {QKeySequence::Save}, &MainWindow::saveCurrentPage);
   AddAction(menu, w, MainWindow::tr("Convert", "menu"),
             {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
@@ -77,8 +77,8 @@ MainMenu CreateMainMenu(MainWindow& w) {
   }
 
   menu->addSeparator();
-  AddAction(menu, w, MainWindow::tr("Help"), {QKeySequence(Qt::Key_F1)}, &MainWindow::btnHelpClick);
-  AddAction(menu, w, MainWindow::tr("About"), {}, &MainWindow::btnAboutClick);
+  AddAction(menu, w, MainWindow::tr("Help"), {QKeySequence(Qt::Key_F1)}, &MainWindow::showHelp);
+  AddAction(menu, w, MainWindow::tr("About"), {}, &MainWindow::showAbout);
   AddAction(menu, w, MainWindow::tr("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
   return {menu, save};
 }

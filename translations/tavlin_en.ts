@@ -438,40 +438,12 @@ header (*.h).</translation>
         <translation>Tavlin by Morvel</translation>
     </message>
     <message>
-        <source>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</source>
-        <translation>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</source>
-        <translation>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</source>
-        <translation>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</source>
-        <translation>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</source>
-        <translation>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
         <source>%1 failed: there is not enough memory.</source>
         <translation>%1 failed: there is not enough memory.</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 failed: %2</translation>
-    </message>
-    <message>
-        <source>Hobeta header found; read as Hobeta.</source>
-        <translation>Hobeta header found; read as Hobeta.</translation>
-    </message>
-    <message>
-        <source>Bytes after the screen, ignored: %1.</source>
-        <translation>Bytes after the screen, ignored: %1.</translation>
     </message>
     <message>
         <source>Tavlin v0.01 by Morvel</source>
@@ -524,6 +496,108 @@ header (*.h).</translation>
     <message>
         <source>Converts the shown page whenever the picture, a slider or an option changes.</source>
         <translation>Converts the shown page whenever the picture, a slider or an option changes.</translation>
+    </message>
+    <message>
+        <source>out of date</source>
+        <translation>out of date</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Opening a picture</translation>
+    </message>
+    <message>
+        <source>Loading the picture %1</source>
+        <translation>Loading the picture %1</translation>
+    </message>
+    <message>
+        <source>Framing the picture</source>
+        <translation>Framing the picture</translation>
+    </message>
+    <message>
+        <source>Adjusting the picture</source>
+        <translation>Adjusting the picture</translation>
+    </message>
+    <message>
+        <source>Converting to %1</source>
+        <translation>Converting to %1</translation>
+    </message>
+    <message>
+        <source>Saving the screen</source>
+        <translation>Saving the screen</translation>
+    </message>
+    <message>
+        <source>This screen was not made from the current picture, sliders and options. Save it anyway?</source>
+        <translation>This screen was not made from the current picture, sliders and options. Save it anyway?</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Saving %1</translation>
+    </message>
+    <message>
+        <source>Opening a screen</source>
+        <translation>Opening a screen</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Loading %1</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Opening %1</translation>
+    </message>
+    <message>
+        <source>MultiColor screenshot</source>
+        <translation>MultiColor screenshot</translation>
+    </message>
+    <message>
+        <source>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</source>
+        <translation>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is neither a picture nor a screen file.</source>
+        <translation>Cannot open %1: it is neither a picture nor a screen file.</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::PicturePreview</name>
+    <message>
+        <source>No preview</source>
+        <translation>No preview</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::ScreenPage</name>
+    <message>
+        <source>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</source>
+        <translation>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</source>
+        <translation>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</source>
+        <translation>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</source>
+        <translation>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</source>
+        <translation>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Hobeta header found; read as Hobeta.</source>
+        <translation>Hobeta header found; read as Hobeta.</translation>
+    </message>
+    <message>
+        <source>+3DOS header skipped.</source>
+        <translation>+3DOS header skipped.</translation>
+    </message>
+    <message>
+        <source>Bytes after the screen, ignored: %1.</source>
+        <translation>Bytes after the screen, ignored: %1.</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -582,79 +656,8 @@ header (*.h).</translation>
         <translation>Top Priority</translation>
     </message>
     <message>
-        <source>out of date</source>
-        <translation>out of date</translation>
-    </message>
-    <message>
-        <source>Opening a picture</source>
-        <translation>Opening a picture</translation>
-    </message>
-    <message>
-        <source>Loading the picture %1</source>
-        <translation>Loading the picture %1</translation>
-    </message>
-    <message>
-        <source>Framing the picture</source>
-        <translation>Framing the picture</translation>
-    </message>
-    <message>
-        <source>Adjusting the picture</source>
-        <translation>Adjusting the picture</translation>
-    </message>
-    <message>
-        <source>Converting to %1</source>
-        <translation>Converting to %1</translation>
-    </message>
-    <message>
-        <source>Saving the screen</source>
-        <translation>Saving the screen</translation>
-    </message>
-    <message>
-        <source>This screen was not made from the current picture, sliders and options. Save it anyway?</source>
-        <translation>This screen was not made from the current picture, sliders and options. Save it anyway?</translation>
-    </message>
-    <message>
-        <source>Saving %1</source>
-        <translation>Saving %1</translation>
-    </message>
-    <message>
-        <source>Opening a screen</source>
-        <translation>Opening a screen</translation>
-    </message>
-    <message>
-        <source>Loading %1</source>
-        <translation>Loading %1</translation>
-    </message>
-    <message>
-        <source>Opening %1</source>
-        <translation>Opening %1</translation>
-    </message>
-    <message>
-        <source>MultiColor screenshot</source>
-        <translation>MultiColor screenshot</translation>
-    </message>
-    <message>
-        <source>+3DOS header skipped.</source>
-        <translation>+3DOS header skipped.</translation>
-    </message>
-    <message>
         <source>Its size fits no layout; expected %1.</source>
         <translation>Its size fits no layout; expected %1.</translation>
-    </message>
-    <message>
-        <source>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</source>
-        <translation>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: it is neither a picture nor a screen file.</source>
-        <translation>Cannot open %1: it is neither a picture nor a screen file.</translation>
-    </message>
-</context>
-<context>
-    <name>tavlin::PicturePreview</name>
-    <message>
-        <source>No preview</source>
-        <translation>No preview</translation>
     </message>
 </context>
 <context>

@@ -30,14 +30,14 @@ FileChoice Choose(const std::string& path, int filter = 1) { return {QString::fr
 
 Adjustments SliderValues(MainWindow& f) {
   Adjustments v;
-  v.contrastR = f.sldContrastR->value();
-  v.contrastG = f.sldContrastG->value();
-  v.contrastB = f.sldContrastB->value();
-  v.brightR = f.sldBrightR->value();
-  v.brightG = f.sldBrightG->value();
-  v.brightB = f.sldBrightB->value();
-  v.saturation = f.sldSaturation->value();
-  v.addition = f.sldAddition->value();
+  v.contrastR = f.sliders().contrastR->value();
+  v.contrastG = f.sliders().contrastG->value();
+  v.contrastB = f.sliders().contrastB->value();
+  v.brightR = f.sliders().brightnessR->value();
+  v.brightG = f.sliders().brightnessG->value();
+  v.brightB = f.sliders().brightnessB->value();
+  v.saturation = f.sliders().saturation->value();
+  v.addition = f.sliders().addition->value();
   return v;
 }
 
@@ -78,52 +78,52 @@ class DesktopHabitsTest : public QObject {
       FakeDialogs dialogs;
       MainWindow f(dialogs, &settings);
       f.show();
-      f.sldBrightR->setValue(20);
-      f.sldSaturation->setValue(100);
-      f.sldAddition->setValue(-7);
-      f.sldMCTopPriority->setValue(40);
-      f.sldMCXTopPriority->setValue(0);
-      f.fcb3C->setCurrentIndex(0);
+      f.sliders().brightnessR->setValue(20);
+      f.sliders().saturation->setValue(100);
+      f.sliders().addition->setValue(-7);
+      f.page(ScreenMode::MultiColor).topPrioritySlider()->setValue(40);
+      f.page(ScreenMode::DoubleMultiColor).topPrioritySlider()->setValue(0);
+      f.page(ScreenMode::ThreeColor).ditherChoice()->setCurrentIndex(0);
       f.setFraming(Framing::Fill);
       f.move(40, 30);
       dialogs.answers = {Choose(picture), Choose(screen), Choose(folder.file("saved/x.gsc"))};
-      f.imgOriginalClick();
+      f.openPicture();
       QTRY_VERIFY(!f.pictureLoading());
-      f.btnGigaClick();
-      f.imgGigaClick();
-      f.fbSaveGSClick();
+      f.showPage(ScreenMode::GigaScreen);
+      f.loadPage(ScreenMode::GigaScreen);
+      f.savePage(ScreenMode::GigaScreen);
       QVERIFY(dialogs.messages.empty());
       QCOMPARE(f.currentPage(), ScreenMode::GigaScreen);
     }
     Settings settings(file);
     FakeDialogs dialogs;
     MainWindow f(dialogs, &settings);
-    QCOMPARE(f.sldBrightR->value(), 20);
-    QCOMPARE(f.lblBrightR->text(), QStringLiteral("20"));
-    QCOMPARE(f.sldSaturation->value(), 100);
-    QCOMPARE(f.sldAddition->value(), -7);
-    QCOMPARE(f.sldContrastG->value(), 0);
-    QCOMPARE(f.MCTopPriority.load(), 0.4);
-    QCOMPARE(f.MCXTopPriority.load(), 0.0);
-    QCOMPARE(f.lblMCXTopPriorityCount->text(), QStringLiteral("0"));
-    QCOMPARE(f.DitherMode3C, uint8_t(0));
+    QCOMPARE(f.sliders().brightnessR->value(), 20);
+    QCOMPARE(f.sliders().brightnessR->countLabel()->text(), QStringLiteral("20"));
+    QCOMPARE(f.sliders().saturation->value(), 100);
+    QCOMPARE(f.sliders().addition->value(), -7);
+    QCOMPARE(f.sliders().contrastG->value(), 0);
+    QCOMPARE(f.page(ScreenMode::MultiColor).topPriority().load(), 0.4);
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPriority().load(), 0.0);
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPrioritySlider()->countLabel()->text(), QStringLiteral("0"));
+    QCOMPARE(f.page(ScreenMode::ThreeColor).ditherMode(), DitherMode::Nearest);
     QCOMPARE(f.framing(), Framing::Fill);
-    QCOMPARE(f.Notebook->currentIndex(), int(ScreenMode::GigaScreen));
+    QCOMPARE(f.pageStack()->currentIndex(), int(ScreenMode::GigaScreen));
     QCOMPARE(f.pos(), QPoint(40, 30));
-    QVERIFY(f.WorkingPicture == AdjustPicture(SamplePicture(), SliderValues(f), f.ScreenDepth));
-    QVERIFY(f.imgOriginal->picture() == f.WorkingPicture);
+    QVERIFY(f.workingPicture() == AdjustPicture(SamplePicture(), SliderValues(f), f.screenDepth()));
+    QVERIFY(f.pictureBox()->picture() == f.workingPicture());
 
     dialogs.answers = {std::nullopt, Choose(screen)};
-    f.imgOriginalClick();
-    f.imgGigaClick();
-    f.fbSaveGSClick();
+    f.openPicture();
+    f.loadPage(ScreenMode::GigaScreen);
+    f.savePage(ScreenMode::GigaScreen);
     QCOMPARE(dialogs.opened.size(), size_t(2));
     QCOMPARE(dialogs.opened[0].folder, QString::fromStdString(folder.file("pictures")));
     QCOMPARE(dialogs.opened[1].folder, QString::fromStdString(folder.file("screens")));
     QCOMPARE(dialogs.saved.size(), size_t(1));
     QCOMPARE(dialogs.saved[0].folder, QString::fromStdString(folder.file("saved")));
     // A dialog never used starts where the toolkit likes.
-    f.imgNormalClick();
+    f.loadPage(ScreenMode::Normal);
     QCOMPARE(dialogs.opened[2].folder, QString());
   }
 
@@ -136,18 +136,18 @@ class DesktopHabitsTest : public QObject {
     test::WriteBytes(screen, std::vector<uint8_t>(12288, 1));
     FakeDialogs dialogs;
     MainWindow f(dialogs);
-    f.fbConvertNSClick();
+    f.convertPage(ScreenMode::Normal);
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
-    f.fbSaveNSClick();
+    f.savePage(ScreenMode::Normal);
     dialogs.answers = {Choose(picture)};
-    f.imgOriginalClick();
+    f.openPicture();
     QTRY_VERIFY(!f.pictureLoading());
-    f.fbConvertGSClick();
+    f.convertPage(ScreenMode::GigaScreen);
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
-    f.fbSaveGSClick();
+    f.savePage(ScreenMode::GigaScreen);
     dialogs.answers = {Choose(screen)};
-    f.imgMCClick();
-    f.fbSaveMCClick();
+    f.loadPage(ScreenMode::MultiColor);
+    f.savePage(ScreenMode::MultiColor);
     QCOMPARE(dialogs.saved.size(), size_t(3));
     QCOMPARE(dialogs.saved[0].fileName, QString());
     QCOMPARE(dialogs.saved[1].fileName, QStringLiteral("my holiday.jpeg.gsc"));
@@ -165,22 +165,22 @@ class DesktopHabitsTest : public QObject {
     QVERIFY(dialogs.opened[0].picturePreview);
     for (int i = 0; i < 5; ++i) {
       QTest::keyClick(&f, Qt::Key(Qt::Key_1 + i), Qt::ControlModifier);
-      QCOMPARE(f.Notebook->currentIndex(), i);
+      QCOMPARE(f.pageStack()->currentIndex(), i);
     }
     QTest::keyClick(&f, Qt::Key_3, Qt::ControlModifier);
     QTest::keyClick(&f, Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(f.conversionRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
-    QCOMPARE(f.ListMC.Count(), 12288);
+    QCOMPARE(f.page(ScreenMode::MultiColor).screen().Count(), 12288);
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(dialogs.saved.size(), size_t(1));
     QCOMPARE(dialogs.saved[0].defaultSuffix, QStringLiteral("mc"));
 
-    f.sldBrightG->setValue(50);
-    f.sldSaturation->setValue(3);
+    f.sliders().brightnessG->setValue(50);
+    f.sliders().saturation->setValue(3);
     QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(f.sldBrightG->value(), 0);
-    QCOMPARE(f.sldSaturation->value(), 255);
+    QCOMPARE(f.sliders().brightnessG->value(), 0);
+    QCOMPARE(f.sliders().saturation->value(), 255);
 
     bool helpShown = false;
     QTimer::singleShot(0, &help, [&] {
@@ -202,11 +202,11 @@ class DesktopHabitsTest : public QObject {
     FakeDialogs dialogs;
     MainWindow f(dialogs);
     ShowActive(f);
-    f.btnGiga->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.btnGiga, Qt::Key_Return);
-    QTRY_COMPARE(f.Notebook->currentIndex(), int(ScreenMode::GigaScreen));
-    f.FlatButton4->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.FlatButton4, Qt::Key_Enter, Qt::KeypadModifier);
+    f.modeButton(ScreenMode::GigaScreen)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.modeButton(ScreenMode::GigaScreen), Qt::Key_Return);
+    QTRY_COMPARE(f.pageStack()->currentIndex(), int(ScreenMode::GigaScreen));
+    f.page(ScreenMode::GigaScreen).loadButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.page(ScreenMode::GigaScreen).loadButton(), Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_COMPARE(dialogs.opened.size(), size_t(1));
     QCOMPARE(dialogs.opened[0].defaultSuffix, QStringLiteral("gsc"));
   }
@@ -221,7 +221,7 @@ class DesktopHabitsTest : public QObject {
     for (QWidget* control : controls) {
       if (!control->isEnabled()) continue;  // the Save buttons before a screen exists
       for (QWidget* p = control; p; p = p->parentWidget())
-        if (p->parentWidget() == f.Notebook) f.Notebook->setCurrentWidget(p);
+        if (p->parentWidget() == f.pageStack()) f.pageStack()->setCurrentWidget(p);
       control->setFocus(Qt::TabFocusReason);
       QVERIFY2(control->hasFocus(), qPrintable(control->objectName()));
       const QImage focused = control->grab().toImage();
@@ -235,9 +235,9 @@ class DesktopHabitsTest : public QObject {
     MainWindow f(dialogs);
     QList<QWidget*> controls = Focusable(f);
     for (PictureBox* box : f.findChildren<PictureBox*>()) controls << box;
-    controls << f.pgBar;
+    controls << f.progressBar();
     for (QWidget* control : controls) {
-      if (control == f.imgOriginal) {
+      if (control == f.pictureBox()) {
         QCOMPARE(control->toolTip(), QStringLiteral("Left click: load picture"));
         continue;
       }
@@ -248,9 +248,16 @@ class DesktopHabitsTest : public QObject {
   void doubleClickResetsASlider_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("start");
-    for (const auto& [name, start] : {std::pair{"sldContrastR", 0}, {"sldContrastG", 0}, {"sldContrastB", 0},
-                                      {"sldBrightR", 0}, {"sldBrightG", 0}, {"sldBrightB", 0}, {"sldAddition", 0},
-                                      {"sldSaturation", 255}, {"sldMCTopPriority", 75}, {"sldMCXTopPriority", 75}})
+    for (const auto& [name, start] : {std::pair{"contrastR", 0},
+                                      {"contrastG", 0},
+                                      {"contrastB", 0},
+                                      {"brightnessR", 0},
+                                      {"brightnessG", 0},
+                                      {"brightnessB", 0},
+                                      {"addition", 0},
+                                      {"saturation", 255},
+                                      {"multiColorTopPriority", 75},
+                                      {"doubleMultiColorTopPriority", 75}})
       QTest::newRow(name) << QString::fromLatin1(name) << start;
   }
 
@@ -263,7 +270,7 @@ class DesktopHabitsTest : public QObject {
     auto* slider = f.findChild<RxSlider*>(name);
     QVERIFY(slider);
     for (QWidget* p = slider; p; p = p->parentWidget())
-      if (p->parentWidget() == f.Notebook) f.Notebook->setCurrentWidget(p);
+      if (p->parentWidget() == f.pageStack()) f.pageStack()->setCurrentWidget(p);
     slider->setValue(slider->minimum() + 3);
     QTest::mouseDClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, slider->height() - 4));
     QCOMPARE(slider->value(), start);
@@ -275,15 +282,21 @@ class DesktopHabitsTest : public QObject {
   void resetReturnsAllEightSliders() {
     FakeDialogs dialogs;
     MainWindow f(dialogs);
-    const std::pair<RxSlider*, int> moves[] = {{f.sldContrastR, 5},   {f.sldContrastG, -5}, {f.sldContrastB, 9},
-                                               {f.sldBrightR, 1},     {f.sldBrightG, 2},    {f.sldBrightB, -3},
-                                               {f.sldAddition, 100},  {f.sldSaturation, 0}, {f.sldMCTopPriority, 10}};
+    const std::pair<RxSlider*, int> moves[] = {{f.sliders().contrastR, 5},
+                                               {f.sliders().contrastG, -5},
+                                               {f.sliders().contrastB, 9},
+                                               {f.sliders().brightnessR, 1},
+                                               {f.sliders().brightnessG, 2},
+                                               {f.sliders().brightnessB, -3},
+                                               {f.sliders().addition, 100},
+                                               {f.sliders().saturation, 0},
+                                               {f.page(ScreenMode::MultiColor).topPrioritySlider(), 10}};
     for (const auto& [slider, value] : moves) slider->setValue(value);
     f.resetSliders();
-    QVERIFY(f.WorkingPicture == AdjustPicture(SamplePicture(), Adjustments{}, f.ScreenDepth));
-    QCOMPARE(f.sldContrastB->value(), 0);
-    QCOMPARE(f.sldSaturation->value(), 255);
-    QCOMPARE(f.sldMCTopPriority->value(), 10);
+    QVERIFY(f.workingPicture() == AdjustPicture(SamplePicture(), Adjustments{}, f.screenDepth()));
+    QCOMPARE(f.sliders().contrastB->value(), 0);
+    QCOMPARE(f.sliders().saturation->value(), 255);
+    QCOMPARE(f.page(ScreenMode::MultiColor).topPrioritySlider()->value(), 10);
   }
 };
 

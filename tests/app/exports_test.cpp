@@ -22,22 +22,6 @@ namespace tavlin {
 
 namespace {
 
-struct PageClicks {
-  void (MainWindow::*load)();
-  void (MainWindow::*save)();
-};
-
-PageClicks ClicksOf(ScreenMode mode) {
-  switch (mode) {
-    case ScreenMode::ThreeColor: return {&MainWindow::fbLoad3CClick, &MainWindow::fbSave3CClick};
-    case ScreenMode::DoubleMultiColor: return {&MainWindow::imgMCXClick, &MainWindow::fbSaveMCXClick};
-    case ScreenMode::MultiColor: return {&MainWindow::imgMCClick, &MainWindow::fbSaveMCClick};
-    case ScreenMode::GigaScreen: return {&MainWindow::imgGigaClick, &MainWindow::fbSaveGSClick};
-    case ScreenMode::Normal: return {&MainWindow::imgNormalClick, &MainWindow::fbSaveNSClick};
-  }
-  return {};
-}
-
 tbytelist Noise(ScreenMode mode) {
   std::mt19937 random(unsigned(mode) + 40);
   tbytelist list;
@@ -93,15 +77,14 @@ class ExportsTest : public QObject {
     test::WriteBytes(in, screen.Data);
     FakeDialogs dialogs;
     MainWindow f(dialogs);
-    const PageClicks page = ClicksOf(mode);
     dialogs.answers = {Choose(in)};
-    (f.*page.load)();
+    f.loadPage(mode);
 
     const std::vector<Filter> exports = ExpectedExports(mode);
     for (size_t i = 0; i < exports.size(); ++i)
       dialogs.answers.push_back(Choose(folder.file("Export " + std::to_string(i)), int(i) + 3));
     dialogs.answers.push_back(Choose(folder.file("raw"), 1));
-    for (size_t i = 0; i <= exports.size(); ++i) (f.*page.save)();
+    for (size_t i = 0; i <= exports.size(); ++i) f.savePage(mode);
     QVERIFY(dialogs.messages.empty());
 
     QCOMPARE(dialogs.saved.size(), exports.size() + 1);
@@ -143,10 +126,9 @@ class ExportsTest : public QObject {
       test::WriteBytes(in, Noise(c.mode).Data);
       FakeDialogs dialogs;
       MainWindow f(dialogs);
-      const PageClicks page = ClicksOf(c.mode);
       dialogs.answers = {Choose(in), Choose(out, 3)};
-      (f.*page.load)();
-      (f.*page.save)();
+      f.loadPage(c.mode);
+      f.savePage(c.mode);
       QCOMPARE(dialogs.messages.size(), size_t(1));
       QVERIFY(dialogs.messages[0].error);
       QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
@@ -165,13 +147,13 @@ class ExportsTest : public QObject {
     FakeDialogs dialogs;
     MainWindow f(dialogs);
     dialogs.answers = {Choose(shot, 3)};
-    f.imgMCClick();
+    f.loadPage(ScreenMode::MultiColor);
     QVERIFY(dialogs.messages.empty());
     QCOMPARE(dialogs.opened.size(), size_t(1));
     QCOMPARE(dialogs.opened[0].filters.size(), size_t(3));
     QCOMPARE(dialogs.opened[0].filters[2].description, QStringLiteral("MultiColor screenshot (*.mlt)"));
-    QVERIFY(f.ListMC == screen);
-    QVERIFY(f.imgMC->picture() == DecodeScreen(ScreenMode::MultiColor, screen));
+    QVERIFY(f.page(ScreenMode::MultiColor).screen() == screen);
+    QVERIFY(f.page(ScreenMode::MultiColor).preview()->picture() == DecodeScreen(ScreenMode::MultiColor, screen));
   }
 
   // A screen saved to a +3 disk loads with its 128-byte header skipped, and the page says so.
@@ -188,13 +170,13 @@ class ExportsTest : public QObject {
     FakeDialogs dialogs;
     MainWindow f(dialogs);
     f.show();
-    f.btnNormal->click();
+    f.modeButton(ScreenMode::Normal)->click();
     dialogs.answers = {Choose(path)};
-    f.imgNormalClick();
+    f.loadPage(ScreenMode::Normal);
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.ListNS == screen);
-    QVERIFY(f.imgNormal->picture() == DecodeScreen(ScreenMode::Normal, screen));
-    QCOMPARE(f.pageStatus(ScreenMode::Normal)->text(), QStringLiteral("+3DOS header skipped."));
+    QVERIFY(f.page(ScreenMode::Normal).screen() == screen);
+    QVERIFY(f.page(ScreenMode::Normal).preview()->picture() == DecodeScreen(ScreenMode::Normal, screen));
+    QCOMPARE(f.page(ScreenMode::Normal).status()->text(), QStringLiteral("+3DOS header skipped."));
   }
 };
 

@@ -84,21 +84,30 @@ QAction* MenuAction(const QMenu* menu, const QString& text) {
 void ExpectOriginalWindowTexts(const MainWindow& f) {
   QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
   QCOMPARE(ApplicationTitle(), QStringLiteral("Tavlin by Morvel"));
-  for (const FlatButton* b : {f.fbConvert3C, f.fbConvertMCX, f.fbConvertMC, f.fbConvertGS, f.fbConvertNS})
+  for (const FlatButton* b :
+       {f.page(ScreenMode::ThreeColor).convertButton(), f.page(ScreenMode::DoubleMultiColor).convertButton(),
+        f.page(ScreenMode::MultiColor).convertButton(), f.page(ScreenMode::GigaScreen).convertButton(),
+        f.page(ScreenMode::Normal).convertButton()})
     QCOMPARE(b->text(), QStringLiteral("Convert"));
-  for (const FlatButton* b : {f.fbSave3C, f.fbSaveMCX, f.fbSaveMC, f.fbSaveGS, f.fbSaveNS})
+  for (const FlatButton* b :
+       {f.page(ScreenMode::ThreeColor).saveButton(), f.page(ScreenMode::DoubleMultiColor).saveButton(),
+        f.page(ScreenMode::MultiColor).saveButton(), f.page(ScreenMode::GigaScreen).saveButton(),
+        f.page(ScreenMode::Normal).saveButton()})
     QCOMPARE(b->text(), QStringLiteral("Save"));
-  for (const FlatButton* b : {f.fbLoad3C, f.FlatButton2, f.FlatButton1, f.FlatButton4, f.FlatButton3})
+  for (const FlatButton* b :
+       {f.page(ScreenMode::ThreeColor).loadButton(), f.page(ScreenMode::DoubleMultiColor).loadButton(),
+        f.page(ScreenMode::MultiColor).loadButton(), f.page(ScreenMode::GigaScreen).loadButton(),
+        f.page(ScreenMode::Normal).loadButton()})
     QCOMPARE(b->text(), QStringLiteral("Load"));
-  QCOMPARE(f.sldContrastG->captionLabel()->text(), QStringLiteral("Contrast     G"));
-  QCOMPARE(f.sldBrightB->captionLabel()->text(), QStringLiteral("Bright          B"));
-  QCOMPARE(f.sldAddition->captionLabel()->text(), QStringLiteral("Addition"));
-  QCOMPARE(f.sldSaturation->captionLabel()->text(), QStringLiteral("Saturation"));
-  QCOMPARE(f.sldMCTopPriority->captionLabel()->text(), QStringLiteral("Top Priority"));
-  QCOMPARE(f.imgOriginal->toolTip(), QStringLiteral("Left click: load picture"));
-  QCOMPARE(f.pgBar->suffix(), QStringLiteral(" of 192 lines"));
-  QCOMPARE(f.lblProgressBar->text(), QStringLiteral("Progress:"));
-  QCOMPARE(f.fcb3C->itemText(1), QStringLiteral("Floyd Steinberg"));
+  QCOMPARE(f.sliders().contrastG->captionLabel()->text(), QStringLiteral("Contrast     G"));
+  QCOMPARE(f.sliders().brightnessB->captionLabel()->text(), QStringLiteral("Bright          B"));
+  QCOMPARE(f.sliders().addition->captionLabel()->text(), QStringLiteral("Addition"));
+  QCOMPARE(f.sliders().saturation->captionLabel()->text(), QStringLiteral("Saturation"));
+  QCOMPARE(f.page(ScreenMode::MultiColor).topPrioritySlider()->captionLabel()->text(), QStringLiteral("Top Priority"));
+  QCOMPARE(f.pictureBox()->toolTip(), QStringLiteral("Left click: load picture"));
+  QCOMPARE(f.progressBar()->suffix(), QStringLiteral(" of 192 lines"));
+  QCOMPARE(f.progressText()->text(), QStringLiteral("Progress:"));
+  QCOMPARE(f.page(ScreenMode::ThreeColor).ditherChoice()->itemText(1), QStringLiteral("Floyd Steinberg"));
 }
 
 }  // namespace
@@ -137,7 +146,7 @@ class LanguagesTest : public QObject {
       QCOMPARE(HelpHash(help), kRussianHelp);
       ExpectOriginalWindowTexts(f);
       QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
-      QCOMPARE(f.chkLive->text(), QStringLiteral("Live"));
+      QCOMPARE(f.liveSwitch()->text(), QStringLiteral("Live"));
     }
     QVERIFY(InstallLanguage(kRussian));
     MainWindow f(dialogs);
@@ -146,7 +155,7 @@ class LanguagesTest : public QObject {
     QCOMPARE(HelpHash(help), kRussianHelp);
     QCOMPARE(help.windowTitle(), QStringLiteral("frmHelp"));
     ExpectNewerHelp(help);
-    QVERIFY(help.lblLive->text().contains(f.chkLive->text()));  // "Авто", as the box says
+    QVERIFY(help.lblLive->text().contains(f.liveSwitch()->text()));  // "Авто", as the box says
     QVERIFY(help.lblKeysHeading->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
     ExpectOriginalWindowTexts(f);
     QCOMPARE(about.Label2->text(), QStringLiteral("GfxTavlin"));
@@ -155,8 +164,11 @@ class LanguagesTest : public QObject {
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Вся картинка")));
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Конвертировать")));
     QVERIFY(!MenuAction(f.menu(), QStringLiteral("Whole picture")));
-    QCOMPARE(f.chkLive->text(), QStringLiteral("Авто"));
-    QVERIFY(f.fbConvertNS->toolTip().startsWith(QStringLiteral("Конвертирует картинку в экран Normal Screen")));
+    QCOMPARE(f.liveSwitch()->text(), QStringLiteral("Авто"));
+    QVERIFY(f.page(ScreenMode::Normal)
+                .convertButton()
+                ->toolTip()
+                .startsWith(QStringLiteral("Конвертирует картинку в экран Normal Screen")));
     QVERIFY(about.Label4->text().contains(QStringLiteral("Morvel")));
     QVERIFY(about.Label4->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
     // Qt's own dialogs speak Russian too, and stop when the language goes.
@@ -178,7 +190,7 @@ class LanguagesTest : public QObject {
     QCOMPARE(help.Label10->text(), QStringLiteral("How to view it on the Speccy:"));
     QVERIFY(help.Label4->text().startsWith(QStringLiteral("GfxTavlin v0.01\n") + QString(35, u'-') + u'\n'));
     ExpectNewerHelp(help);
-    QVERIFY(help.lblLive->text().contains(f.chkLive->text()));
+    QVERIFY(help.lblLive->text().contains(f.liveSwitch()->text()));
     // Moving a screen to the Speccy starts with the tapes and snapshots Tavlin writes.
     QVERIFY(help.Label5->text().startsWith(QStringLiteral("1. Save the screen as a tape or a snapshot")));
     QString all;
@@ -206,11 +218,13 @@ class LanguagesTest : public QObject {
       FakeDialogs dialogs;
       const MainWindow f(dialogs);
       // The text ends clear of the menu button to its right and the progress bar to its left.
-      const int box = qMin(f.chkLive->height(), 11) + 4;
-      const int textEnd = f.chkLive->x() + box + f.chkLive->fontMetrics().horizontalAdvance(f.chkLive->text());
-      QVERIFY2(textEnd <= f.chkLive->geometry().right() + 1 && textEnd + 3 <= f.btnMenu->x(), qPrintable(language));
-      QVERIFY2(f.chkLive->x() > f.pgBar->geometry().right() + 1, qPrintable(language));
-      if (language != kRussian) QCOMPARE(f.chkLive->geometry(), QRect(492, 4, 40, 13));
+      const int box = qMin(f.liveSwitch()->height(), 11) + 4;
+      const int textEnd =
+          f.liveSwitch()->x() + box + f.liveSwitch()->fontMetrics().horizontalAdvance(f.liveSwitch()->text());
+      QVERIFY2(textEnd <= f.liveSwitch()->geometry().right() + 1 && textEnd + 3 <= f.windowButtons().menu->x(),
+               qPrintable(language));
+      QVERIFY2(f.liveSwitch()->x() > f.progressBar()->geometry().right() + 1, qPrintable(language));
+      if (language != kRussian) QCOMPARE(f.liveSwitch()->geometry(), QRect(492, 4, 40, 13));
     }
   }
 

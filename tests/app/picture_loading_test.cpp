@@ -55,20 +55,20 @@ class PictureLoadingTest : public QObject {
     MainWindow f(dialogs);
     f.loadPictureFile(file);
     QVERIFY(f.pictureLoading());
-    QVERIFY(f.SourcePicture == SamplePicture());
-    QCOMPARE(f.imgOriginal->cursor().shape(), Qt::BusyCursor);
-    f.sldAddition->setValue(30);
-    QVERIFY(!(f.WorkingPicture == SamplePicture()));
-    f.fbConvertNSClick();
+    QVERIFY(f.sourcePicture() == SamplePicture());
+    QCOMPARE(f.pictureBox()->cursor().shape(), Qt::BusyCursor);
+    f.sliders().addition->setValue(30);
+    QVERIFY(!(f.workingPicture() == SamplePicture()));
+    f.convertPage(ScreenMode::Normal);
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
     QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(f.stale(ScreenMode::Normal));
     QVERIFY(dialogs.messages.empty());
-    const Bitmap fitted = FitPicture(LoadPicture(file.toStdString()).picture, f.ScreenDepth);
-    QVERIFY(f.SourcePicture == fitted);
-    QVERIFY(f.WorkingPicture == fitted);  // unadjusted until the next slider change
-    QVERIFY(f.imgOriginal->picture() == fitted);
-    QCOMPARE(f.imgOriginal->cursor().shape(), Qt::PointingHandCursor);
+    const Bitmap fitted = FitPicture(LoadPicture(file.toStdString()).picture, f.screenDepth());
+    QVERIFY(f.sourcePicture() == fitted);
+    QVERIFY(f.workingPicture() == fitted);  // unadjusted until the next slider change
+    QVERIFY(f.pictureBox()->picture() == fitted);
+    QCOMPARE(f.pictureBox()->cursor().shape(), Qt::PointingHandCursor);
   }
 
   // Of two loads started one after the other, the second counts, whichever
@@ -86,7 +86,7 @@ class PictureLoadingTest : public QObject {
     QTRY_COMPARE(BackgroundTasks::Unfinished(), 0);
     QCoreApplication::processEvents();
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(second.toStdString()).picture, f.ScreenDepth));
+    QVERIFY(f.sourcePicture() == FitPicture(LoadPicture(second.toStdString()).picture, f.screenDepth()));
   }
 
   // A picture cut short is shown as far as it goes, and the user is told
@@ -104,20 +104,20 @@ class PictureLoadingTest : public QObject {
     MainWindow f(dialogs);
     f.loadPictureFile(jpeg);
     QTRY_VERIFY(!f.pictureLoading());
-    QVERIFY(!(f.SourcePicture == SamplePicture()));
+    QVERIFY(!(f.sourcePicture() == SamplePicture()));
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(!dialogs.messages[0].error);
     QVERIFY(dialogs.messages[0].text.contains(jpeg + ": the file ends before the picture's data does"));
 
     const std::string fifo = folder.file("pipe.png");
     QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
-    const Bitmap before = f.SourcePicture;
+    const Bitmap before = f.sourcePicture();
     f.loadPictureFile(QString::fromStdString(fifo));
     QTRY_VERIFY(!f.pictureLoading());
     QCOMPARE(dialogs.messages.size(), size_t(2));
     QVERIFY(dialogs.messages[1].error);
     QVERIFY(dialogs.messages[1].text.contains(QString::fromStdString(fifo) + " is a FIFO"));
-    QVERIFY(f.SourcePicture == before);
+    QVERIFY(f.sourcePicture() == before);
   }
 
   // The window goes before its load ends: nothing waits, and the result

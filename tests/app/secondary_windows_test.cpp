@@ -85,13 +85,13 @@ class SecondaryWindowsTest : public QObject {
 
     bool modal = false;
     ClickWhenShown(&about, about.btnExit, &modal);
-    main.btnAboutClick();
+    main.showAbout();
     QVERIFY(modal);
     QVERIFY(about.isHidden());
 
     modal = false;
     ClickWhenShown(&help, help.btnExit, &modal);
-    QTest::mouseClick(main.btnHelp, Qt::LeftButton);
+    QTest::mouseClick(main.windowButtons().help, Qt::LeftButton);
     QVERIFY(modal);
     QVERIFY(help.isHidden());
     QVERIFY(dialogs.messages.empty());

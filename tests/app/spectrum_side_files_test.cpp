@@ -29,21 +29,24 @@ class SpectrumSideFilesTest : public QObject {
     const DiskFilePath at{disk, "", 'C'};
     test::WriteBytes(disk, DiskImageWithFile(at, ScreenDiskEntry(at, "title.gsc"), giga.Data, false));
 
+    const std::string blank = folder.file("blank.gsc");
+    test::WriteBytes(blank, std::vector<uint8_t>(size_t(ModeInfo(ScreenMode::GigaScreen).rawSize), 0));
+
     FakeDialogs dialogs;
     MainWindow f(dialogs);
     for (const std::string& path : {tape, snapshot, disk}) {
-      f.ListGS = tbytelist();
-      emit f.imgGiga->fileDropped(QString::fromStdString(path));
+      QVERIFY(f.loadScreenFile(ScreenMode::GigaScreen, QString::fromStdString(blank)));
+      emit f.page(ScreenMode::GigaScreen).preview()->fileDropped(QString::fromStdString(path));
       QVERIFY2(dialogs.messages.empty(), path.c_str());
-      QVERIFY(f.ListGS == giga);
-      QVERIFY(f.imgGiga->picture() == DecodeScreen(ScreenMode::GigaScreen, giga));
+      QVERIFY(f.page(ScreenMode::GigaScreen).screen() == giga);
+      QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == DecodeScreen(ScreenMode::GigaScreen, giga));
     }
 
-    const tbytelist before = f.ListNS;
-    emit f.imgNormal->fileDropped(QString::fromStdString(tape));
+    const tbytelist before = f.page(ScreenMode::Normal).screen();
+    emit f.page(ScreenMode::Normal).preview()->fileDropped(QString::fromStdString(tape));
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].text.contains("holds a GigaScreen screen"));
-    QVERIFY(f.ListNS == before);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == before);
   }
 };
 
