@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "app/utf8_text.h"
 #include "picture/loader/picture_loader.h"
 #include "screen/hobeta.h"
 #include "screen/screen_file_kind.h"
@@ -13,15 +14,13 @@ namespace {
 
 FileDialogRequest PageDialog(ScreenMode mode, const QString& title, const QString& filterText) {
   // The mode's first raw extension is its default.
-  const QString extensions = QString::fromUtf8(ModeInfo(mode).extensions.data(), ModeInfo(mode).extensions.size());
+  const QString extensions = Utf8Text(ModeInfo(mode).extensions);
   FileDialogRequest request;
   request.title = title;
   request.filters = ParseFilterText(filterText);
   request.defaultSuffix = extensions.section(u';', 0, 0);
   return request;
 }
-
-QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 FileFilter Filter(const QString& description, const QStringList& patterns) {
   return {description + QStringLiteral(" (") + patterns.join(u';') + u')', patterns};
@@ -85,11 +84,11 @@ std::optional<ExportKind> SavedExportKind(ScreenMode mode, int filterIndex, cons
 QString SaveExtensionRefusal(ScreenMode mode, const QString& path) {
   const std::optional<ScreenMode> named = OtherModeOfExtension(mode, path.toStdString());
   if (!named) return {};
-  const QString own = u'.' + Str(ModeInfo(mode).extensions).split(u';').join(QStringLiteral(", ."));
+  const QString own = u'.' + Utf8Text(ModeInfo(mode).extensions).split(u';').join(QStringLiteral(", ."));
   return QCoreApplication::translate("tavlin::MainWindow",
                                      "Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would "
                                      "load it as that mode. Use %5, or Hobeta.")
-      .arg(Str(ModeInfo(mode).title), path, QFileInfo(path).suffix(), Str(ModeInfo(*named).title), own);
+      .arg(Utf8Text(ModeInfo(mode).title), path, QFileInfo(path).suffix(), Utf8Text(ModeInfo(*named).title), own);
 }
 
 }  // namespace tavlin

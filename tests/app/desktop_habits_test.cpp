@@ -211,6 +211,38 @@ class DesktopHabitsTest : public QObject {
     QCOMPARE(dialogs.opened[0].defaultSuffix, QStringLiteral("gsc"));
   }
 
+  // Both kinds of button light up while the mouse is over them, unless disabled.
+  void buttonsLightUpUnderTheMouse() {
+    FakeDialogs dialogs;
+    MainWindow f(dialogs);
+    f.show();
+    f.setFocus();
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(f.modeButton(ScreenMode::MultiColor)),
+                                    static_cast<QAbstractButton*>(f.page(ScreenMode::ThreeColor).convertButton())}) {
+      f.pageStack()->setCurrentIndex(int(ScreenMode::ThreeColor));
+      const QImage normal = button->grab().toImage();
+      QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+      QCoreApplication::sendEvent(button, &enter);
+      const QImage hovered = button->grab().toImage();
+      QVERIFY2(hovered != normal, qPrintable(button->objectName()));
+      button->setEnabled(false);
+      const QImage disabled = button->grab().toImage();
+      button->setEnabled(true);
+      QVERIFY2(button->grab().toImage() == hovered, qPrintable(button->objectName()));
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(button, &leave);
+      QVERIFY2(button->grab().toImage() == normal, qPrintable(button->objectName()));
+      // Disabled, the face is the plain one (a flat button greys its text).
+      if (auto* bitmap = qobject_cast<BitmapButton*>(button)) {
+        QCOMPARE(bitmap->state(), ButtonState::Normal);
+        QVERIFY(disabled == normal);
+      } else {
+        QVERIFY(hovered.pixel(3, 3) != normal.pixel(3, 3));
+        QCOMPARE(disabled.pixel(3, 3), normal.pixel(3, 3));
+      }
+    }
+  }
+
   // Every control Tab reaches looks different while it has the focus.
   void focusIsVisibleOnEveryFocusableControl() {
     FakeDialogs dialogs;
