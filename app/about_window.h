@@ -11,7 +11,13 @@ class AboutWindow : public FramedDialog {
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
 
-  QLabel *Label1, *Label2, *Label3, *Label4;
+  struct Labels {
+    QLabel *name, *version, *author, *terms;
+  };
+  const Labels& labels() const { return labels_; }
+
+ private:
+  Labels labels_;
 };
 
 }  // namespace tavlin

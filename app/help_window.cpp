@@ -124,21 +124,20 @@ HelpWindow::HelpWindow(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 3
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(tr("frmHelp"));
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setGeometry(6, 22, 401, 272);
-  ScrollBox1->setFrameShape(QFrame::NoFrame);
-  ScrollBox1->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"
-                     "QScrollBar:vertical { width: 11px; background: %1; border: none; }"
-                     "QScrollBar:horizontal { height: 11px; background: %2; border: none; }"
-                     "QScrollBar::handle { background: %3; border: 1px solid %4; }"
-                     "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-                     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
-          .arg(colours::kScrollVertical.name(), colours::kScrollHorizontal.name(), colours::kPressed.name(),
-               colours::kBorder.name()));
-  ScrollBox1->verticalScrollBar()->setTracking(true);
-  ScrollBox1->horizontalScrollBar()->setTracking(true);
+  scrollBox_ = new QScrollArea(this);
+  scrollBox_->setObjectName(QStringLiteral("scrollBox"));
+  scrollBox_->setGeometry(6, 22, 401, 272);
+  scrollBox_->setFrameShape(QFrame::NoFrame);
+  scrollBox_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"
+                                           "QScrollBar:vertical { width: 11px; background: %1; border: none; }"
+                                           "QScrollBar:horizontal { height: 11px; background: %2; border: none; }"
+                                           "QScrollBar::handle { background: %3; border: 1px solid %4; }"
+                                           "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+                                           "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+                                .arg(colours::kScrollVertical.name(), colours::kScrollHorizontal.name(),
+                                     colours::kPressed.name(), colours::kBorder.name()));
+  scrollBox_->verticalScrollBar()->setTracking(true);
+  scrollBox_->horizontalScrollBar()->setTracking(true);
 
   auto* text = new QWidget;
   text->setFont(font());
@@ -152,23 +151,23 @@ HelpWindow::HelpWindow(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 3
   };
   constexpr int kSectionGap = 12;
   const Item items[] = {
-      {&Label4, "Label4", 4, kTitle, true},
-      {&Label1, "Label1", 94, kFormats, false},
-      {&Label2, "Label2", 236, kFeatures, false},
-      {&Label10, "Label10", 336, kViewingHeading, true},
-      {&Label11, "Label11", 352, kViewing, false},
-      {&Label7, "Label7", 455, kTransferHeading, true},
-      {&Label5, "Label5", 467, kTransfer, false},
-      {&Label9, "Label9", 514, kTipsHeading, true},
-      {&Label8, "Label8", 527, kTips, false},
-      {&lblMoreFormatsHeading, "lblMoreFormatsHeading", 0, kMoreFormatsHeading, true, kSectionGap},
-      {&lblMoreFormats, "lblMoreFormats", 0, kMoreFormats, false},
-      {&lblLiveHeading, "lblLiveHeading", 0, kLiveHeading, true, kSectionGap},
-      {&lblLive, "lblLive", 0, kLive, false},
-      {&lblKeysHeading, "lblKeysHeading", 0, kKeysHeading, true, kSectionGap},
-      {&lblKeys, "lblKeys", 0, kKeys, false},
-      {&lblExportsHeading, "lblExportsHeading", 0, kExportsHeading, true, kSectionGap},
-      {&lblExports, "lblExports", 0, kExports, false},
+      {&sections_.title, "title", 4, kTitle, true},
+      {&sections_.formats, "formats", 94, kFormats, false},
+      {&sections_.features, "features", 236, kFeatures, false},
+      {&sections_.viewingHeading, "viewingHeading", 336, kViewingHeading, true},
+      {&sections_.viewing, "viewing", 352, kViewing, false},
+      {&sections_.transferHeading, "transferHeading", 455, kTransferHeading, true},
+      {&sections_.transfer, "transfer", 467, kTransfer, false},
+      {&sections_.tipsHeading, "tipsHeading", 514, kTipsHeading, true},
+      {&sections_.tips, "tips", 527, kTips, false},
+      {&sections_.moreFormatsHeading, "moreFormatsHeading", 0, kMoreFormatsHeading, true, kSectionGap},
+      {&sections_.moreFormats, "moreFormats", 0, kMoreFormats, false},
+      {&sections_.liveHeading, "liveHeading", 0, kLiveHeading, true, kSectionGap},
+      {&sections_.live, "live", 0, kLive, false},
+      {&sections_.keysHeading, "keysHeading", 0, kKeysHeading, true, kSectionGap},
+      {&sections_.keys, "keys", 0, kKeys, false},
+      {&sections_.exportsHeading, "exportsHeading", 0, kExportsHeading, true, kSectionGap},
+      {&sections_.exports, "exports", 0, kExports, false},
   };
   // Each label at its place, moved down only where the one above would overlap it.
   int bottom = 0, right = 0;
@@ -180,7 +179,7 @@ HelpWindow::HelpWindow(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 3
     *item.label = label;
   }
   text->resize(right + 8, bottom + 8);
-  ScrollBox1->setWidget(text);
+  scrollBox_->setWidget(text);
 }
 
 }  // namespace tavlin

@@ -15,11 +15,18 @@ class HelpWindow : public FramedDialog {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  QScrollArea* ScrollBox1;
-  QLabel *Label4, *Label1, *Label2, *Label10, *Label11, *Label7, *Label5, *Label9, *Label8;
-  // The sections on what the program does since: each heading, then its text.
-  QLabel *lblMoreFormatsHeading, *lblMoreFormats, *lblLiveHeading, *lblLive;
-  QLabel *lblKeysHeading, *lblKeys, *lblExportsHeading, *lblExports;
+  // The help's labels from the top: the original sections, then the ones on
+  // what the program does since, each heading before its text.
+  struct Sections {
+    QLabel *title, *formats, *features, *viewingHeading, *viewing, *transferHeading, *transfer, *tipsHeading, *tips;
+    QLabel *moreFormatsHeading, *moreFormats, *liveHeading, *live, *keysHeading, *keys, *exportsHeading, *exports;
+  };
+  const Sections& sections() const { return sections_; }
+  QScrollArea* scrollBox() const { return scrollBox_; }
+
+ private:
+  QScrollArea* scrollBox_;
+  Sections sections_;
 };
 
 }  // namespace tavlin

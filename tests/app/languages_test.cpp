@@ -34,14 +34,17 @@ namespace tavlin {
 namespace {
 
 std::vector<const QLabel*> HelpLabels(const HelpWindow& help) {
-  return {help.Label4,  help.Label1, help.Label2, help.Label10, help.Label11,
-          help.Label7,  help.Label5, help.Label9, help.Label8};
+  return {help.sections().title,          help.sections().formats,     help.sections().features,
+          help.sections().viewingHeading, help.sections().viewing,     help.sections().transferHeading,
+          help.sections().transfer,       help.sections().tipsHeading, help.sections().tips};
 }
 
 // The sections added after the original ones.
 std::vector<const QLabel*> NewerHelpLabels(const HelpWindow& help) {
-  return {help.lblMoreFormatsHeading, help.lblMoreFormats, help.lblLiveHeading,    help.lblLive,
-          help.lblKeysHeading,        help.lblKeys,        help.lblExportsHeading, help.lblExports};
+  return {help.sections().moreFormatsHeading, help.sections().moreFormats,
+          help.sections().liveHeading,        help.sections().live,
+          help.sections().keysHeading,        help.sections().keys,
+          help.sections().exportsHeading,     help.sections().exports};
 }
 
 std::vector<const QLabel*> AllHelpLabels(const HelpWindow& help) {
@@ -155,11 +158,11 @@ class LanguagesTest : public QObject {
     QCOMPARE(HelpHash(help), kRussianHelp);
     QCOMPARE(help.windowTitle(), QStringLiteral("frmHelp"));
     ExpectNewerHelp(help);
-    QVERIFY(help.lblLive->text().contains(f.liveSwitch()->text()));  // "Авто", as the box says
-    QVERIFY(help.lblKeysHeading->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
+    QVERIFY(help.sections().live->text().contains(f.liveSwitch()->text()));  // "Авто", as the box says
+    QVERIFY(help.sections().keysHeading->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
     ExpectOriginalWindowTexts(f);
-    QCOMPARE(about.Label2->text(), QStringLiteral("GfxTavlin"));
-    QCOMPARE(about.Label3->text(), QStringLiteral("Version " TAVLIN_VERSION));
+    QCOMPARE(about.labels().name->text(), QStringLiteral("GfxTavlin"));
+    QCOMPARE(about.labels().version->text(), QStringLiteral("Version " TAVLIN_VERSION));
     // The newer texts speak Russian.
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Вся картинка")));
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Конвертировать")));
@@ -169,8 +172,8 @@ class LanguagesTest : public QObject {
                 .convertButton()
                 ->toolTip()
                 .startsWith(QStringLiteral("Конвертирует картинку в экран Normal Screen")));
-    QVERIFY(about.Label4->text().contains(QStringLiteral("Morvel")));
-    QVERIFY(about.Label4->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
+    QVERIFY(about.labels().author->text().contains(QStringLiteral("Morvel")));
+    QVERIFY(about.labels().author->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
     // Qt's own dialogs speak Russian too, and stop when the language goes.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     QVERIFY(InstallLanguage({}));
@@ -187,12 +190,12 @@ class LanguagesTest : public QObject {
     HelpWindow help;
     ExpectOriginalWindowTexts(f);
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
-    QCOMPARE(help.Label10->text(), QStringLiteral("How to view it on the Speccy:"));
-    QVERIFY(help.Label4->text().startsWith(QStringLiteral("GfxTavlin v0.01\n") + QString(35, u'-') + u'\n'));
+    QCOMPARE(help.sections().viewingHeading->text(), QStringLiteral("How to view it on the Speccy:"));
+    QVERIFY(help.sections().title->text().startsWith(QStringLiteral("GfxTavlin v0.01\n") + QString(35, u'-') + u'\n'));
     ExpectNewerHelp(help);
-    QVERIFY(help.lblLive->text().contains(f.liveSwitch()->text()));
+    QVERIFY(help.sections().live->text().contains(f.liveSwitch()->text()));
     // Moving a screen to the Speccy starts with the tapes and snapshots Tavlin writes.
-    QVERIFY(help.Label5->text().startsWith(QStringLiteral("1. Save the screen as a tape or a snapshot")));
+    QVERIFY(help.sections().transfer->text().startsWith(QStringLiteral("1. Save the screen as a tape or a snapshot")));
     QString all;
     for (const QLabel* label : AllHelpLabels(help)) {
       QVERIFY2(!label->text().contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]"))),
@@ -211,7 +214,7 @@ class LanguagesTest : public QObject {
     for (const QString& language : {QString(), kEnglish, kRussian}) {
       QVERIFY(InstallLanguage(language));
       AboutWindow about;
-      const QLabel* notice = about.Label1;
+      const QLabel* notice = about.labels().terms;
       QCOMPARE(notice->text().count(u'\n'), 6);
       const QRect needed = notice->fontMetrics().boundingRect(notice->rect(), int(notice->alignment()), notice->text());
       QVERIFY2(notice->rect().contains(needed), qPrintable(language));
