@@ -171,11 +171,11 @@ QFont WindowFont() {
 }
 
 void DrawMainBackground(QPainter& p) {
-  DrawFrame(p, QSize(608, 300), QCoreApplication::translate("tavlin::TfrmMain", "GfxTavlin v0.01 by Morvel"),
+  DrawFrame(p, QSize(608, 300), QCoreApplication::translate("tavlin::MainWindow", "GfxTavlin v0.01 by Morvel"),
             QPoint(76, 4));
   p.setFont(WindowFont());
   p.drawText(QRect(332, 4, 48, 15), Qt::AlignLeft | Qt::AlignVCenter,
-             QCoreApplication::translate("tavlin::TfrmMain", "Progress:"));
+             QCoreApplication::translate("tavlin::MainWindow", "Progress:"));
   const QRect work(8, 24, 592, 270);
   p.fillRect(work, Qt::white);
   p.setPen(kWorkBorder);

@@ -1,13 +1,13 @@
 #pragma once
 // A button that is only a picture in three states: normal, mouse over, pressed.
-#include <QAbstractButton>
 #include <functional>
 
 #include "app/artwork.h"
+#include "app/hover_button.h"
 
 namespace tavlin {
 
-class BitmapButton : public QAbstractButton {
+class BitmapButton : public HoverButton {
   Q_OBJECT
  public:
   using Painter = std::function<void(QPainter&, QRect, ButtonState)>;
@@ -17,13 +17,9 @@ class BitmapButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Painter painter_;
-  bool hover_ = false;
 };
 
 }  // namespace tavlin

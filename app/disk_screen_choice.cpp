@@ -4,14 +4,13 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "app/utf8_text.h"
 #include "base/error.h"
 #include "screen/screen_file.h"
 
 namespace tavlin {
 
 namespace {
-
-QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 bool Fits(const DiskFile& file, ScreenMode mode) { return file.length == ModeInfo(mode).rawSize; }
 
@@ -34,14 +33,14 @@ DiskFileRequest PageDiskFileList(const DiskImage& image, ScreenMode mode, const 
   request.prompt = QCoreApplication::translate("tavlin::DiskFileDialog",
                                                "Choose the %1 screen to load from %2. Only files of %3 bytes hold "
                                                "one; the others are dimmed.")
-                       .arg(Str(info.title), name, QString::number(info.rawSize));
+                       .arg(Utf8Text(info.title), name, QString::number(info.rawSize));
   for (int i = 0; i < int(image.files.size()); ++i) {
     const DiskFile& f = image.files[size_t(i)];
     if (f.deleted) continue;
     DiskFileRow row{QString::fromStdString(f.displayName()), QString::number(f.start), QString::number(f.length), {},
                     Fits(f, mode), i};
     if (const auto fitted = ModeFromRawSize(f.length))
-      row.mode = Str(ModeInfo(*fitted).title) + QStringLiteral(" (") + Str(ModeInfo(*fitted).name) + u')';
+      row.mode = Utf8Text(ModeInfo(*fitted).title) + QStringLiteral(" (") + Utf8Text(ModeInfo(*fitted).name) + u')';
     request.rows.push_back(row);
   }
   std::stable_partition(request.rows.begin(), request.rows.end(), [](const DiskFileRow& row) { return row.fits; });
@@ -57,7 +56,7 @@ const DiskFile* ChoosePageDiskFile(Dialogs& dialogs, QWidget* parent, const Disk
     throw Error(QCoreApplication::translate("tavlin::DiskFileDialog",
                                             "Cannot load a %1 screen from %2: none of its files is %3 bytes long; "
                                             "it holds %4.")
-                    .arg(Str(ModeInfo(mode).title), imagePath, QString::number(ModeInfo(mode).rawSize), FileList(list))
+                    .arg(Utf8Text(ModeInfo(mode).title), imagePath, QString::number(ModeInfo(mode).rawSize), FileList(list))
                     .toStdString());
   if (fitting == 1) return &image.files[size_t(list.rows.front().file)];
   const std::optional<int> row = dialogs.chooseDiskFile(parent, list);

@@ -15,17 +15,15 @@ FramedDialog::FramedDialog(const QString& title, QSize size, QWidget* parent)
   setModal(true);
   setFont(WindowFont());
   setFixedSize(size);
-  frmCaption = new CaptionStrip(this);
-  frmCaption->setObjectName(QStringLiteral("frmCaption"));
-  frmCaption->setGeometry(0, 0, size.width(), 21);
-  btnExit = new BitmapButton(
-      [](QPainter& p, QRect r, ButtonState s) { DrawWindowButton(p, r, WindowGlyph::Exit, s); }, this);
-  btnExit->setObjectName(QStringLiteral("btnExit"));
-  btnExit->setGeometry(size.width() - 17, 4, 13, 13);
-  connect(btnExit, &QAbstractButton::clicked, this, &FramedDialog::btnExitClick);
+  captionStrip_ = new CaptionStrip(this);
+  captionStrip_->setObjectName(QStringLiteral("captionStrip"));
+  captionStrip_->setGeometry(0, 0, size.width(), 21);
+  exitButton_ =
+      new BitmapButton([](QPainter& p, QRect r, ButtonState s) { DrawWindowButton(p, r, WindowGlyph::Exit, s); }, this);
+  exitButton_->setObjectName(QStringLiteral("exitButton"));
+  exitButton_->setGeometry(size.width() - 17, 4, 13, 13);
+  connect(exitButton_, &QAbstractButton::clicked, this, &QDialog::accept);
 }
-
-void FramedDialog::btnExitClick() { accept(); }
 
 void FramedDialog::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -15,11 +15,9 @@ class FramedDialog : public QDialog {
  public:
   FramedDialog(const QString& title, QSize size, QWidget* parent);
 
+  CaptionStrip* captionStrip() const { return captionStrip_; }
   // Hides the window; the modal exec() that showed it returns.
-  void btnExitClick();
-
-  CaptionStrip* frmCaption;
-  BitmapButton* btnExit;
+  BitmapButton* exitButton() const { return exitButton_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -27,6 +25,8 @@ class FramedDialog : public QDialog {
 
  private:
   QString title_;
+  CaptionStrip* captionStrip_;
+  BitmapButton* exitButton_;
 };
 
 }  // namespace tavlin

@@ -10,9 +10,9 @@
 #include "app/dialogs.h"
 #include "app/language.h"
 #include "app/settings.h"
-#include "app/uabout.h"
-#include "app/uhelp.h"
-#include "app/umain.h"
+#include "app/about_window.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
 
 int main(int argc, char** argv) {
   // Whole scale factors keep every Spectrum pixel the same size on screen.
@@ -41,12 +41,12 @@ int main(int argc, char** argv) {
 
   tavlin::QtDialogs dialogs;
   const int code = [&] {
-    tavlin::TfrmMain frmMain(dialogs, settings.get());
-    tavlin::TfrmAbout frmAbout(&frmMain);
-    tavlin::TfrmHelp frmHelp(&frmMain);
-    frmMain.setSecondaryWindows(&frmAbout, &frmHelp);
-    frmMain.show();
-    if (!files.isEmpty()) frmMain.openFile(files.first());
+    tavlin::MainWindow window(dialogs, settings.get());
+    tavlin::AboutWindow about(&window);
+    tavlin::HelpWindow help(&window);
+    window.setSecondaryWindows(&about, &help);
+    window.show();
+    if (!files.isEmpty()) window.openFile(files.first());
     return app.exec();
   }();
   settings->sync();

@@ -6,14 +6,14 @@
 
 #include "app/language.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 
 namespace tavlin {
 
 namespace {
 
 template <typename Handler>
-QAction* AddAction(QMenu* menu, TfrmMain& window, const QString& text, const QList<QKeySequence>& keys,
+QAction* AddAction(QMenu* menu, MainWindow& window, const QString& text, const QList<QKeySequence>& keys,
                    Handler handler) {
   QAction* action = menu->addAction(text);
   action->setShortcuts(keys);
@@ -26,8 +26,8 @@ QAction* AddAction(QMenu* menu, TfrmMain& window, const QString& text, const QLi
 // Checkable items, one per value, of which the window's current one is checked
 // and stays so as `changed` reports a new one.
 template <typename Value, size_t N>
-void AddChoices(QMenu* menu, TfrmMain& w, const std::pair<Value, QString> (&choices)[N], Value current,
-                void (TfrmMain::*choose)(Value), void (TfrmMain::*changed)(Value)) {
+void AddChoices(QMenu* menu, MainWindow& w, const std::pair<Value, QString> (&choices)[N], Value current,
+                void (MainWindow::*choose)(Value), void (MainWindow::*changed)(Value)) {
   auto* group = new QActionGroup(menu);
   for (const auto& [value, text] : choices) {
     QAction* action = AddAction(menu, w, text, {}, [&w, choose, v = value] { (w.*choose)(v); });
@@ -40,34 +40,34 @@ void AddChoices(QMenu* menu, TfrmMain& w, const std::pair<Value, QString> (&choi
 
 }  // namespace
 
-MainMenu CreateMainMenu(TfrmMain& w) {
+MainMenu CreateMainMenu(MainWindow& w) {
   auto* menu = new QMenu(&w);
   menu->setObjectName(QStringLiteral("mnuMain"));
-  AddAction(menu, w, TfrmMain::tr("Open picture..."), {QKeySequence::Open}, &TfrmMain::imgOriginalClick);
-  QAction* save = AddAction(menu, w, TfrmMain::tr("Save screen..."), {QKeySequence::Save}, &TfrmMain::saveCurrentPage);
-  AddAction(menu, w, TfrmMain::tr("Convert", "menu"),
+  AddAction(menu, w, MainWindow::tr("Open picture..."), {QKeySequence::Open}, &MainWindow::openPicture);
+  QAction* save = AddAction(menu, w, MainWindow::tr("Save screen..."), {QKeySequence::Save}, &MainWindow::saveCurrentPage);
+  AddAction(menu, w, MainWindow::tr("Convert", "menu"),
             {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-            &TfrmMain::convertCurrentPage);
-  AddAction(menu, w, TfrmMain::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TfrmMain::resetSliders);
-  AddAction(menu, w, TfrmMain::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
+            &MainWindow::convertCurrentPage);
+  AddAction(menu, w, MainWindow::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &MainWindow::resetSliders);
+  AddAction(menu, w, MainWindow::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
 
   const std::pair<Framing, QString> framings[] = {
-      {Framing::Width, TfrmMain::tr("256 pixels wide, centred")},
-      {Framing::Whole, TfrmMain::tr("Whole picture")},
-      {Framing::Fill, TfrmMain::tr("Fill (drag the picture to choose the part shown)")},
+      {Framing::Width, MainWindow::tr("256 pixels wide, centred")},
+      {Framing::Whole, MainWindow::tr("Whole picture")},
+      {Framing::Fill, MainWindow::tr("Fill (drag the picture to choose the part shown)")},
   };
-  AddChoices(menu->addMenu(TfrmMain::tr("Framing")), w, framings, w.framing(), &TfrmMain::setFraming,
-             &TfrmMain::framingChanged);
+  AddChoices(menu->addMenu(MainWindow::tr("Framing")), w, framings, w.framing(), &MainWindow::setFraming,
+             &MainWindow::framingChanged);
 
-  QMenu* methods = menu->addMenu(TfrmMain::tr("Method"));
+  QMenu* methods = menu->addMenu(MainWindow::tr("Method"));
   methods->setObjectName(QStringLiteral("mnuMethod"));
   const std::pair<ConvertMethod, QString> methodChoices[] = {
-      {ConvertMethod::Classic, TfrmMain::tr("Classic")},
-      {ConvertMethod::Fine, TfrmMain::tr("Fine (closest to the picture, slower)")},
+      {ConvertMethod::Classic, MainWindow::tr("Classic")},
+      {ConvertMethod::Fine, MainWindow::tr("Fine (closest to the picture, slower)")},
   };
-  AddChoices(methods, w, methodChoices, w.method(), &TfrmMain::setMethod, &TfrmMain::methodChanged);
+  AddChoices(methods, w, methodChoices, w.method(), &MainWindow::setMethod, &MainWindow::methodChanged);
 
-  QMenu* pages = menu->addMenu(TfrmMain::tr("Page"));
+  QMenu* pages = menu->addMenu(MainWindow::tr("Page"));
   for (const ScreenModeInfo& info : AllScreenModes()) {
     const ScreenMode mode = info.mode;
     AddAction(pages, w, QString::fromUtf8(info.title.data(), qsizetype(info.title.size())),
@@ -75,11 +75,11 @@ MainMenu CreateMainMenu(TfrmMain& w) {
   }
 
   // Language names stay in their own language, so that each can be found in any.
-  QMenu* languages = menu->addMenu(TfrmMain::tr("Language (from the next start)"));
+  QMenu* languages = menu->addMenu(MainWindow::tr("Language (from the next start)"));
   languages->setObjectName(QStringLiteral("mnuLanguage"));
   auto* languageGroup = new QActionGroup(languages);
   const std::pair<QString, QString> languageChoices[] = {
-      {QString(), TfrmMain::tr("As the system")},
+      {QString(), MainWindow::tr("As the system")},
       {kEnglish, QStringLiteral("English")},
       {kRussian, QStringLiteral("Русский")},
   };
@@ -91,9 +91,9 @@ MainMenu CreateMainMenu(TfrmMain& w) {
   }
 
   menu->addSeparator();
-  AddAction(menu, w, TfrmMain::tr("Help"), {QKeySequence(Qt::Key_F1)}, &TfrmMain::btnHelpClick);
-  AddAction(menu, w, TfrmMain::tr("About"), {}, &TfrmMain::btnAboutClick);
-  AddAction(menu, w, TfrmMain::tr("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
+  AddAction(menu, w, MainWindow::tr("Help"), {QKeySequence(Qt::Key_F1)}, &MainWindow::showHelp);
+  AddAction(menu, w, MainWindow::tr("About"), {}, &MainWindow::showAbout);
+  AddAction(menu, w, MainWindow::tr("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
   return {menu, save};
 }
 

@@ -7,13 +7,13 @@ class QMenu;
 
 namespace tavlin {
 
-class TfrmMain;
+class MainWindow;
 
 struct MainMenu {
   QMenu* menu;
   QAction* save;  // "Save screen...", which the window enables only when the page has a screen to save
 };
 
-MainMenu CreateMainMenu(TfrmMain& window);
+MainMenu CreateMainMenu(MainWindow& window);
 
 }  // namespace tavlin

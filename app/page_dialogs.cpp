@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "app/utf8_text.h"
 #include "picture/loader/picture_loader.h"
 #include "screen/hobeta.h"
 #include "screen/screen_file_kind.h"
@@ -13,15 +14,13 @@ namespace {
 
 FileDialogRequest PageDialog(ScreenMode mode, const QString& title, const QString& filterText) {
   // The mode's first raw extension is its default.
-  const QString extensions = QString::fromUtf8(ModeInfo(mode).extensions.data(), ModeInfo(mode).extensions.size());
+  const QString extensions = Utf8Text(ModeInfo(mode).extensions);
   FileDialogRequest request;
   request.title = title;
   request.filters = ParseFilterText(filterText);
   request.defaultSuffix = extensions.section(u';', 0, 0);
   return request;
 }
-
-QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 FileFilter Filter(const QString& description, const QStringList& patterns) {
   return {description + QStringLiteral(" (") + patterns.join(u';') + u')', patterns};
@@ -39,7 +38,7 @@ FileDialogRequest PictureOpenDialog() {
     all << patterns;
     filters.push_back(Filter(QString::fromStdString(format.description), patterns));
   }
-  filters[0] = Filter(QCoreApplication::translate("tavlin::TfrmMain", "All"), all);
+  filters[0] = Filter(QCoreApplication::translate("tavlin::MainWindow", "All"), all);
   FileDialogRequest request;
   request.filters = std::move(filters);
   request.picturePreview = true;
@@ -48,7 +47,7 @@ FileDialogRequest PictureOpenDialog() {
 
 FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
   FileDialogRequest request = PageDialog(
-      mode, QCoreApplication::translate("tavlin::TfrmMain", "Saving Converted Picture to Disk"), filterText);
+      mode, QCoreApplication::translate("tavlin::MainWindow", "Saving Converted Picture to Disk"), filterText);
   for (const ExportKind kind : PageExportKinds(mode)) {
     const ExportKindInfo& info = ExportInfo(kind);
     QStringList patterns;
@@ -61,19 +60,19 @@ FileDialogRequest PageSaveDialog(ScreenMode mode, const QString& filterText) {
 
 FileDialogRequest PageOpenDialog(ScreenMode mode, const QString& filterText) {
   FileDialogRequest request = PageDialog(
-      mode, QCoreApplication::translate("tavlin::TfrmMain", "Opening Converted Picture from Disk"), filterText);
+      mode, QCoreApplication::translate("tavlin::MainWindow", "Opening Converted Picture from Disk"), filterText);
   // Other tools' screenshots the page reads as well.
   if (mode == ScreenMode::MultiColor)
-    request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "MultiColor screenshot"), {QStringLiteral("*.mlt")}));
+    request.filters.push_back(Filter(QCoreApplication::translate("tavlin::MainWindow", "MultiColor screenshot"), {QStringLiteral("*.mlt")}));
   // The Spectrum side's own files, which hold a screen among other things.
 #if TAVLIN_WITH_LIBSPECTRUM
-  request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "ZX Spectrum tape"),
+  request.filters.push_back(Filter(QCoreApplication::translate("tavlin::MainWindow", "ZX Spectrum tape"),
                                    {QStringLiteral("*.tap"), QStringLiteral("*.tzx")}));
   request.filters.push_back(
-      Filter(QCoreApplication::translate("tavlin::TfrmMain", "ZX Spectrum snapshot"),
+      Filter(QCoreApplication::translate("tavlin::MainWindow", "ZX Spectrum snapshot"),
              {QStringLiteral("*.sna"), QStringLiteral("*.szx"), QStringLiteral("*.z80")}));
 #endif
-  request.filters.push_back(Filter(QCoreApplication::translate("tavlin::TfrmMain", "TR-DOS disk image"),
+  request.filters.push_back(Filter(QCoreApplication::translate("tavlin::MainWindow", "TR-DOS disk image"),
                                    {QStringLiteral("*.trd"), QStringLiteral("*.scl")}));
   return request;
 }
@@ -95,11 +94,11 @@ std::optional<ExportKind> SavedExportKind(ScreenMode mode, int filterIndex, cons
 QString SaveExtensionRefusal(ScreenMode mode, const QString& path) {
   const std::optional<ScreenMode> named = OtherModeOfExtension(mode, path.toStdString());
   if (!named) return {};
-  const QString own = u'.' + Str(ModeInfo(mode).extensions).split(u';').join(QStringLiteral(", ."));
-  return QCoreApplication::translate("tavlin::TfrmMain",
+  const QString own = u'.' + Utf8Text(ModeInfo(mode).extensions).split(u';').join(QStringLiteral(", ."));
+  return QCoreApplication::translate("tavlin::MainWindow",
                                      "Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would "
                                      "load it as that mode. Use %5, or Hobeta.")
-      .arg(Str(ModeInfo(mode).title), path, QFileInfo(path).suffix(), Str(ModeInfo(*named).title), own);
+      .arg(Utf8Text(ModeInfo(mode).title), path, QFileInfo(path).suffix(), Utf8Text(ModeInfo(*named).title), own);
 }
 
 }  // namespace tavlin

@@ -26,6 +26,13 @@ RxSlider::RxSlider(const QString& caption, QWidget* parent)
   count_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void RxSlider::setRangeAndStart(int minimum, int maximum, int start) {
+  setRange(minimum, maximum);
+  setValue(start);
+  start_ = start;
+  count_->setText(QString::number(start));
+}
+
 void RxSlider::resizeEvent(QResizeEvent*) {
   caption_->setGeometry(kMargin, 0, width() - kCountWidth - kMargin, kLabelHeight);
   count_->setGeometry(width() - kCountWidth - 1, 0, kCountWidth, kLabelHeight);

@@ -15,8 +15,9 @@ class RxSlider : public QAbstractSlider {
 
   QLabel* captionLabel() const { return caption_; }
   QLabel* countLabel() const { return count_; }
-  // The value a double-click goes back to; the value it was made with.
-  void setStartValue(int value) { start_ = value; }
+  // The range, and the value the slider starts at and a double-click goes
+  // back to, shown in the count.
+  void setRangeAndStart(int minimum, int maximum, int start);
   void reset() { setValue(start_); }
 
  protected:

@@ -3,8 +3,8 @@
 // rests on it. The pages' own controls get theirs where the pages are made.
 namespace tavlin {
 
-class TfrmMain;
+class MainWindow;
 
-void SetToolTips(TfrmMain& window);
+void SetToolTips(MainWindow& window);
 
 }  // namespace tavlin

@@ -18,8 +18,9 @@
 
 #include "app/dialogs.h"
 #include "app/remembered_dialog.h"
+#include "app/main_window.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/utf8_text.h"
 #include "app/view_canvas.h"
 #include "picture/qt/image_files.h"
 #include "screen/palette_file.h"
@@ -35,7 +36,6 @@ constexpr int kFitZoom = 0;        // the zoom box's "Fit"
 constexpr int kMaxFitZoom = 16;    // a very large screen still gets a picture a PNG can hold easily
 constexpr int kGridFromZoom = 4;   // below this the lines would hide the pixels
 
-QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The built-in palettes' origins as the core words them, for lupdate; tr()
 // looks each up by the core's own text, so one the core rewords shows in
@@ -56,7 +56,7 @@ QString Str(std::string_view text) { return QString::fromUtf8(text.data(), qsize
 QString Origin(const DisplayPalette& palette) {
   const DisplayPalette* builtIn = FindBuiltInPalette(palette.name);
   if (builtIn && *builtIn == palette) return ViewWindow::tr(palette.origin.c_str());
-  return ViewWindow::tr("palette file %1").arg(Str(palette.name));
+  return ViewWindow::tr("palette file %1").arg(Utf8Text(palette.name));
 }
 
 CellGrid GridOf(ScreenMode mode) {
@@ -84,8 +84,8 @@ QString FlickerNote(double refreshRate, int frames) {
 
 ViewWindow::ViewWindow(ScreenMode mode, Dialogs& dialogs, Settings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), mode_(mode), dialogs_(dialogs), settings_(settings) {
-  setObjectName(QStringLiteral("ViewWindow") + Str(ModeInfo(mode).name).toUpper());
-  setWindowTitle(tr("%1 - %2").arg(Str(ModeInfo(mode).title), ApplicationTitle()));
+  setObjectName(QStringLiteral("ViewWindow") + Utf8Text(ModeInfo(mode).name).toUpper());
+  setWindowTitle(tr("%1 - %2").arg(Utf8Text(ModeInfo(mode).title), ApplicationTitle()));
   frames_ = DecodeFrames(mode_, tbytelist());
   working_ = Bitmap(256, 192);
   working_.fill(kBlack);
@@ -123,20 +123,20 @@ void ViewWindow::buildControls() {
   resultButton->setChecked(true);
 
   rendererBox = new QComboBox(this);
-  rendererBox->addItem(tr("Preview"), Str(RenderingName({RenderKind::Preview, 1})));
-  rendererBox->addItem(tr("Blend (linear light)"), Str(RenderingName({RenderKind::BlendLinear, 1})));
+  rendererBox->addItem(tr("Preview"), Utf8Text(RenderingName({RenderKind::Preview, 1})));
+  rendererBox->addItem(tr("Blend (linear light)"), Utf8Text(RenderingName({RenderKind::BlendLinear, 1})));
   const int frames = FrameCount(mode_);
   const QString planes[3] = {tr("red"), tr("green"), tr("blue")};
   for (int f = 1; f <= frames; ++f)
     rendererBox->addItem(mode_ == ScreenMode::ThreeColor ? tr("Frame %1 (%2)").arg(f).arg(planes[f - 1])
                                                          : tr("Frame %1").arg(f),
-                         Str(RenderingName({RenderKind::Frame, f})));
+                         Utf8Text(RenderingName({RenderKind::Frame, f})));
   rendererBox->setToolTip(tr("Preview: as the page shows it. Blend: the frames mixed in linear light, as a "
                              "monitor showing them in turn mixes them. Frame: one screen alone"));
   paletteBox = new QComboBox(this);
   for (const DisplayPalette& p : BuiltInPalettes()) {
     palettes_.push_back(p);
-    paletteBox->addItem(Str(p.name));
+    paletteBox->addItem(Utf8Text(p.name));
     paletteBox->setItemData(paletteBox->count() - 1, Origin(p), Qt::ToolTipRole);
   }
   paletteBox->addItem(tr("Palette file…"));
@@ -225,9 +225,9 @@ void ViewWindow::restoreSettings() {
   gridBox->setChecked(settings_.flag(kGridKey, true));
   const int renderer = rendererBox->findData(settings_.text(kRendererKey));
   rendererBox->setCurrentIndex(std::max(renderer, 0));
-  const QString name = settings_.text(kPaletteKey, Str(TavlinPalette().name));
+  const QString name = settings_.text(kPaletteKey, Utf8Text(TavlinPalette().name));
   const auto builtIn = std::find_if(palettes_.begin(), palettes_.end(),
-                                    [&](const DisplayPalette& p) { return Str(p.name) == name; });
+                                    [&](const DisplayPalette& p) { return Utf8Text(p.name) == name; });
   if (builtIn != palettes_.end()) {
     paletteIndex_ = int(builtIn - palettes_.begin());
   } else {
@@ -306,7 +306,7 @@ void ViewWindow::paletteChosen(int index) {
   paletteProblem_.clear();
   if (index < int(palettes_.size())) {
     paletteIndex_ = index;
-    settings_.setValue(kPaletteKey, Str(palette().name));
+    settings_.setValue(kPaletteKey, Utf8Text(palette().name));
     updateScore();
     refresh();
     return;
@@ -320,7 +320,7 @@ void ViewWindow::paletteChosen(int index) {
   if (choice) {
     try {
       addPaletteFile(ReadPaletteFile(choice->path.toStdString()));
-      settings_.setValue(kPaletteKey, Str(palette().name));
+      settings_.setValue(kPaletteKey, Utf8Text(palette().name));
     } catch (const std::exception& e) {
       dialogs_.error(this, ApplicationTitle(), QString::fromUtf8(e.what()));
     }
@@ -342,7 +342,7 @@ void ViewWindow::addPaletteFile(const DisplayPalette& p) {
   const QSignalBlocker block(paletteBox);
   const int at = int(palettes_.size());
   palettes_.push_back(p);
-  const QString path = Str(p.name);
+  const QString path = Utf8Text(p.name);
   paletteBox->insertItem(at, path.section(u'/', -1));
   paletteBox->setItemData(at, path, Qt::ToolTipRole);
   paletteIndex_ = at;

@@ -6,8 +6,8 @@
 namespace tavlin {
 
 class Settings;
-class TfrmMain;
+class MainWindow;
 
-void RememberWindowState(TfrmMain& window, Settings& settings);
+void RememberWindowState(MainWindow& window, Settings& settings);
 
 }  // namespace tavlin

@@ -17,6 +17,41 @@
     </message>
 </context>
 <context>
+    <name>tavlin::AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>GfxTavlin</source>
+        <translation>GfxTavlin</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Written by Morvel: the program and its conversion methods.</source>
+        <translation>Written by Morvel: the program and its conversion methods.</translation>
+    </message>
+    <message>
+        <source>This program is freeware. You may use it and give it away freely,
+as long as it is passed on unchanged and complete, and no money
+is asked for it. Pictures you convert with it are yours.
+The program comes as it is, without any warranty: the author is
+not liable for any loss or damage that its use may cause.
+Using the program means that you accept these terms.
+Remarks and ideas are always welcome.</source>
+        <translation>This program is freeware. You may use it and give it away freely,
+as long as it is passed on unchanged and complete, and no money
+is asked for it. Pictures you convert with it are yours.
+The program comes as it is, without any warranty: the author is
+not liable for any loss or damage that its use may cause.
+Using the program means that you accept these terms.
+Remarks and ideas are always welcome.</translation>
+    </message>
+</context>
+<context>
     <name>tavlin::DiskFileDialog</name>
     <message>
         <source>File</source>
@@ -60,49 +95,7 @@
     </message>
 </context>
 <context>
-    <name>tavlin::PicturePreview</name>
-    <message>
-        <source>No preview</source>
-        <translation>No preview</translation>
-    </message>
-</context>
-<context>
-    <name>tavlin::TfrmAbout</name>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>GfxTavlin</source>
-        <translation>GfxTavlin</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Written by Morvel: the program and its conversion methods.</source>
-        <translation>Written by Morvel: the program and its conversion methods.</translation>
-    </message>
-    <message>
-        <source>This program is freeware. You may use it and give it away freely,
-as long as it is passed on unchanged and complete, and no money
-is asked for it. Pictures you convert with it are yours.
-The program comes as it is, without any warranty: the author is
-not liable for any loss or damage that its use may cause.
-Using the program means that you accept these terms.
-Remarks and ideas are always welcome.</source>
-        <translation>This program is freeware. You may use it and give it away freely,
-as long as it is passed on unchanged and complete, and no money
-is asked for it. Pictures you convert with it are yours.
-The program comes as it is, without any warranty: the author is
-not liable for any loss or damage that its use may cause.
-Using the program means that you accept these terms.
-Remarks and ideas are always welcome.</translation>
-    </message>
-</context>
-<context>
-    <name>tavlin::TfrmHelp</name>
+    <name>tavlin::HelpWindow</name>
     <message>
         <source>GfxTavlin v0.01
 -----------------------------------
@@ -321,7 +314,7 @@ header (*.h).</translation>
     </message>
 </context>
 <context>
-    <name>tavlin::TfrmMain</name>
+    <name>tavlin::MainWindow</name>
     <message>
         <source>GfxTavlin v0.01 by Morvel</source>
         <translation>GfxTavlin v0.01 by Morvel</translation>
@@ -488,40 +481,12 @@ header (*.h).</translation>
         <translation>Tavlin by Morvel</translation>
     </message>
     <message>
-        <source>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</source>
-        <translation>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</source>
-        <translation>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</source>
-        <translation>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</source>
-        <translation>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</source>
-        <translation>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
         <source>%1 failed: there is not enough memory.</source>
         <translation>%1 failed: there is not enough memory.</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 failed: %2</translation>
-    </message>
-    <message>
-        <source>Hobeta header found; read as Hobeta.</source>
-        <translation>Hobeta header found; read as Hobeta.</translation>
-    </message>
-    <message>
-        <source>Bytes after the screen, ignored: %1.</source>
-        <translation>Bytes after the screen, ignored: %1.</translation>
     </message>
     <message>
         <source>Tavlin v0.01 by Morvel</source>
@@ -574,6 +539,144 @@ header (*.h).</translation>
     <message>
         <source>Converts the shown page whenever the picture, a slider or an option changes.</source>
         <translation>Converts the shown page whenever the picture, a slider or an option changes.</translation>
+    </message>
+    <message>
+        <source>out of date</source>
+        <translation>out of date</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Opening a picture</translation>
+    </message>
+    <message>
+        <source>Loading the picture %1</source>
+        <translation>Loading the picture %1</translation>
+    </message>
+    <message>
+        <source>Framing the picture</source>
+        <translation>Framing the picture</translation>
+    </message>
+    <message>
+        <source>Adjusting the picture</source>
+        <translation>Adjusting the picture</translation>
+    </message>
+    <message>
+        <source>Converting to %1</source>
+        <translation>Converting to %1</translation>
+    </message>
+    <message>
+        <source>Saving the screen</source>
+        <translation>Saving the screen</translation>
+    </message>
+    <message>
+        <source>This screen was not made from the current picture, sliders and options. Save it anyway?</source>
+        <translation>This screen was not made from the current picture, sliders and options. Save it anyway?</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Saving %1</translation>
+    </message>
+    <message>
+        <source>Opening a screen</source>
+        <translation>Opening a screen</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Loading %1</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Opening %1</translation>
+    </message>
+    <message>
+        <source>MultiColor screenshot</source>
+        <translation>MultiColor screenshot</translation>
+    </message>
+    <message>
+        <source>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</source>
+        <translation>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is neither a picture nor a screen file.</source>
+        <translation>Cannot open %1: it is neither a picture nor a screen file.</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Fine (closest to the picture, slower)</source>
+        <translation>Fine (closest to the picture, slower)</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on %2.</source>
+        <translation>%1 on %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) - %3</source>
+        <translation>%1 (%2) - %3</translation>
+    </message>
+    <message>
+        <source>ZX Spectrum tape</source>
+        <translation>ZX Spectrum tape</translation>
+    </message>
+    <message>
+        <source>ZX Spectrum snapshot</source>
+        <translation>ZX Spectrum snapshot</translation>
+    </message>
+    <message>
+        <source>TR-DOS disk image</source>
+        <translation>TR-DOS disk image</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::PicturePreview</name>
+    <message>
+        <source>No preview</source>
+        <translation>No preview</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::ScreenPage</name>
+    <message>
+        <source>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</source>
+        <translation>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</source>
+        <translation>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</source>
+        <translation>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</source>
+        <translation>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</source>
+        <translation>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Hobeta header found; read as Hobeta.</source>
+        <translation>Hobeta header found; read as Hobeta.</translation>
+    </message>
+    <message>
+        <source>+3DOS header skipped.</source>
+        <translation>+3DOS header skipped.</translation>
+    </message>
+    <message>
+        <source>Bytes after the screen, ignored: %1.</source>
+        <translation>Bytes after the screen, ignored: %1.</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -632,108 +735,8 @@ header (*.h).</translation>
         <translation>Top Priority</translation>
     </message>
     <message>
-        <source>out of date</source>
-        <translation>out of date</translation>
-    </message>
-    <message>
-        <source>Opening a picture</source>
-        <translation>Opening a picture</translation>
-    </message>
-    <message>
-        <source>Loading the picture %1</source>
-        <translation>Loading the picture %1</translation>
-    </message>
-    <message>
-        <source>Framing the picture</source>
-        <translation>Framing the picture</translation>
-    </message>
-    <message>
-        <source>Adjusting the picture</source>
-        <translation>Adjusting the picture</translation>
-    </message>
-    <message>
-        <source>Converting to %1</source>
-        <translation>Converting to %1</translation>
-    </message>
-    <message>
-        <source>Saving the screen</source>
-        <translation>Saving the screen</translation>
-    </message>
-    <message>
-        <source>This screen was not made from the current picture, sliders and options. Save it anyway?</source>
-        <translation>This screen was not made from the current picture, sliders and options. Save it anyway?</translation>
-    </message>
-    <message>
-        <source>Saving %1</source>
-        <translation>Saving %1</translation>
-    </message>
-    <message>
-        <source>Opening a screen</source>
-        <translation>Opening a screen</translation>
-    </message>
-    <message>
-        <source>Loading %1</source>
-        <translation>Loading %1</translation>
-    </message>
-    <message>
-        <source>Opening %1</source>
-        <translation>Opening %1</translation>
-    </message>
-    <message>
-        <source>MultiColor screenshot</source>
-        <translation>MultiColor screenshot</translation>
-    </message>
-    <message>
-        <source>+3DOS header skipped.</source>
-        <translation>+3DOS header skipped.</translation>
-    </message>
-    <message>
         <source>Its size fits no layout; expected %1.</source>
         <translation>Its size fits no layout; expected %1.</translation>
-    </message>
-    <message>
-        <source>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</source>
-        <translation>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: it is neither a picture nor a screen file.</source>
-        <translation>Cannot open %1: it is neither a picture nor a screen file.</translation>
-    </message>
-    <message>
-        <source>Method</source>
-        <translation>Method</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Classic</translation>
-    </message>
-    <message>
-        <source>Fine (closest to the picture, slower)</source>
-        <translation>Fine (closest to the picture, slower)</translation>
-    </message>
-    <message>
-        <source>ZX Spectrum tape</source>
-        <translation>ZX Spectrum tape</translation>
-    </message>
-    <message>
-        <source>ZX Spectrum snapshot</source>
-        <translation>ZX Spectrum snapshot</translation>
-    </message>
-    <message>
-        <source>TR-DOS disk image</source>
-        <translation>TR-DOS disk image</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 on %2.</source>
-        <translation>%1 on %2.</translation>
-    </message>
-    <message>
-        <source>%1 (%2) - %3</source>
-        <translation>%1 (%2) - %3</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,41 @@
     </message>
 </context>
 <context>
+    <name>tavlin::AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>GfxTavlin</source>
+        <translation>GfxTavlin</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Written by Morvel: the program and its conversion methods.</source>
+        <translation>Программу и её методы конвертации написал Morvel.</translation>
+    </message>
+    <message>
+        <source>This program is freeware. You may use it and give it away freely,
+as long as it is passed on unchanged and complete, and no money
+is asked for it. Pictures you convert with it are yours.
+The program comes as it is, without any warranty: the author is
+not liable for any loss or damage that its use may cause.
+Using the program means that you accept these terms.
+Remarks and ideas are always welcome.</source>
+        <translation>Программа бесплатна. Её можно свободно использовать и раздавать,
+если она передаётся без изменений и целиком и за неё не берут
+денег. Картинки, сконвертированные ею, принадлежат вам.
+Программа даётся как есть, без всяких гарантий: автор не отвечает
+за потери или ущерб, которые может принести её использование.
+Пользуясь программой, вы принимаете эти условия.
+Замечания и идеи всегда приветствуются.</translation>
+    </message>
+</context>
+<context>
     <name>tavlin::DiskFileDialog</name>
     <message>
         <source>File</source>
@@ -60,49 +95,7 @@
     </message>
 </context>
 <context>
-    <name>tavlin::PicturePreview</name>
-    <message>
-        <source>No preview</source>
-        <translation>Нет просмотра</translation>
-    </message>
-</context>
-<context>
-    <name>tavlin::TfrmAbout</name>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>GfxTavlin</source>
-        <translation>GfxTavlin</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Written by Morvel: the program and its conversion methods.</source>
-        <translation>Программу и её методы конвертации написал Morvel.</translation>
-    </message>
-    <message>
-        <source>This program is freeware. You may use it and give it away freely,
-as long as it is passed on unchanged and complete, and no money
-is asked for it. Pictures you convert with it are yours.
-The program comes as it is, without any warranty: the author is
-not liable for any loss or damage that its use may cause.
-Using the program means that you accept these terms.
-Remarks and ideas are always welcome.</source>
-        <translation>Программа бесплатна. Её можно свободно использовать и раздавать,
-если она передаётся без изменений и целиком и за неё не берут
-денег. Картинки, сконвертированные ею, принадлежат вам.
-Программа даётся как есть, без всяких гарантий: автор не отвечает
-за потери или ущерб, которые может принести её использование.
-Пользуясь программой, вы принимаете эти условия.
-Замечания и идеи всегда приветствуются.</translation>
-    </message>
-</context>
-<context>
-    <name>tavlin::TfrmHelp</name>
+    <name>tavlin::HelpWindow</name>
     <message>
         <source>GfxTavlin v0.01
 -----------------------------------
@@ -299,7 +292,7 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
     </message>
 </context>
 <context>
-    <name>tavlin::TfrmMain</name>
+    <name>tavlin::MainWindow</name>
     <message>
         <source>GfxTavlin v0.01 by Morvel</source>
         <translation>GfxTavlin v0.01 by Morvel</translation>
@@ -466,40 +459,12 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
         <translation>Tavlin by Morvel</translation>
     </message>
     <message>
-        <source>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</source>
-        <translation>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</source>
-        <translation>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</source>
-        <translation>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</source>
-        <translation>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
-        <source>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</source>
-        <translation>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</translation>
-    </message>
-    <message>
         <source>%1 failed: there is not enough memory.</source>
         <translation>%1: не удалось, не хватает памяти.</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
         <translation>%1: не удалось: %2</translation>
-    </message>
-    <message>
-        <source>Hobeta header found; read as Hobeta.</source>
-        <translation>Найден заголовок Hobeta; файл прочитан как Hobeta.</translation>
-    </message>
-    <message>
-        <source>Bytes after the screen, ignored: %1.</source>
-        <translation>Байтов после экрана пропущено: %1.</translation>
     </message>
     <message>
         <source>Tavlin v0.01 by Morvel</source>
@@ -552,6 +517,144 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
     <message>
         <source>Converts the shown page whenever the picture, a slider or an option changes.</source>
         <translation>Конвертирует показанную страницу при каждом изменении картинки, ползунка или настройки.</translation>
+    </message>
+    <message>
+        <source>out of date</source>
+        <translation>устарел</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Открытие картинки</translation>
+    </message>
+    <message>
+        <source>Loading the picture %1</source>
+        <translation>Загрузка картинки %1</translation>
+    </message>
+    <message>
+        <source>Framing the picture</source>
+        <translation>Кадрирование картинки</translation>
+    </message>
+    <message>
+        <source>Adjusting the picture</source>
+        <translation>Настройка картинки</translation>
+    </message>
+    <message>
+        <source>Converting to %1</source>
+        <translation>Конвертация в %1</translation>
+    </message>
+    <message>
+        <source>Saving the screen</source>
+        <translation>Сохранение экрана</translation>
+    </message>
+    <message>
+        <source>This screen was not made from the current picture, sliders and options. Save it anyway?</source>
+        <translation>Этот экран сделан не из текущих картинки, ползунков и настроек. Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Сохранение %1</translation>
+    </message>
+    <message>
+        <source>Opening a screen</source>
+        <translation>Открытие экрана</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Открытие %1</translation>
+    </message>
+    <message>
+        <source>MultiColor screenshot</source>
+        <translation>Снимок экрана MultiColor</translation>
+    </message>
+    <message>
+        <source>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</source>
+        <translation>Экран %1 нельзя сохранить как %2: .%3 — расширение файлов %4, и файл загрузится в этом режиме. Выберите %5 или Hobeta.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is neither a picture nor a screen file.</source>
+        <translation>Не удалось открыть %1: это не картинка и не файл экрана.</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Классический</translation>
+    </message>
+    <message>
+        <source>Fine (closest to the picture, slower)</source>
+        <translation>Точный (ближе всего к картинке, медленнее)</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on %2.</source>
+        <translation>%1 на диске %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) - %3</source>
+        <translation>%1 (%2) - %3</translation>
+    </message>
+    <message>
+        <source>ZX Spectrum tape</source>
+        <translation>Лента ZX Spectrum</translation>
+    </message>
+    <message>
+        <source>ZX Spectrum snapshot</source>
+        <translation>Снимок памяти ZX Spectrum</translation>
+    </message>
+    <message>
+        <source>TR-DOS disk image</source>
+        <translation>Образ диска TR-DOS</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::PicturePreview</name>
+    <message>
+        <source>No preview</source>
+        <translation>Нет просмотра</translation>
+    </message>
+</context>
+<context>
+    <name>tavlin::ScreenPage</name>
+    <message>
+        <source>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</source>
+        <translation>Standard 3-Color RGB  (*.rgb)|*.rgb|Standard 3-Color RGB in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</source>
+        <translation>Double MultiColor (*.mcx)|*.mcx|Double MultiColor in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</source>
+        <translation>MultiColor (*.mc)|*.mc|MultiColor in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</source>
+        <translation>GigaScreen (*.gsc;*.img)|*.gsc;*.img|GigaScreen in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</source>
+        <translation>Standard Spectrum Screen (*.scr)|*.scr|Standard Spectrum Screen in hobeta (*.$c)|*.$c</translation>
+    </message>
+    <message>
+        <source>Hobeta header found; read as Hobeta.</source>
+        <translation>Найден заголовок Hobeta; файл прочитан как Hobeta.</translation>
+    </message>
+    <message>
+        <source>+3DOS header skipped.</source>
+        <translation>Заголовок +3DOS пропущен.</translation>
+    </message>
+    <message>
+        <source>Bytes after the screen, ignored: %1.</source>
+        <translation>Байтов после экрана пропущено: %1.</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -610,108 +713,8 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
         <translation>Top Priority</translation>
     </message>
     <message>
-        <source>out of date</source>
-        <translation>устарел</translation>
-    </message>
-    <message>
-        <source>Opening a picture</source>
-        <translation>Открытие картинки</translation>
-    </message>
-    <message>
-        <source>Loading the picture %1</source>
-        <translation>Загрузка картинки %1</translation>
-    </message>
-    <message>
-        <source>Framing the picture</source>
-        <translation>Кадрирование картинки</translation>
-    </message>
-    <message>
-        <source>Adjusting the picture</source>
-        <translation>Настройка картинки</translation>
-    </message>
-    <message>
-        <source>Converting to %1</source>
-        <translation>Конвертация в %1</translation>
-    </message>
-    <message>
-        <source>Saving the screen</source>
-        <translation>Сохранение экрана</translation>
-    </message>
-    <message>
-        <source>This screen was not made from the current picture, sliders and options. Save it anyway?</source>
-        <translation>Этот экран сделан не из текущих картинки, ползунков и настроек. Всё равно сохранить?</translation>
-    </message>
-    <message>
-        <source>Saving %1</source>
-        <translation>Сохранение %1</translation>
-    </message>
-    <message>
-        <source>Opening a screen</source>
-        <translation>Открытие экрана</translation>
-    </message>
-    <message>
-        <source>Loading %1</source>
-        <translation>Загрузка %1</translation>
-    </message>
-    <message>
-        <source>Opening %1</source>
-        <translation>Открытие %1</translation>
-    </message>
-    <message>
-        <source>MultiColor screenshot</source>
-        <translation>Снимок экрана MultiColor</translation>
-    </message>
-    <message>
-        <source>+3DOS header skipped.</source>
-        <translation>Заголовок +3DOS пропущен.</translation>
-    </message>
-    <message>
         <source>Its size fits no layout; expected %1.</source>
         <translation>Размер не подходит ни к одному формату; ожидалось %1.</translation>
-    </message>
-    <message>
-        <source>Cannot save the %1 screen as %2: .%3 is the extension of %4 files, which would load it as that mode. Use %5, or Hobeta.</source>
-        <translation>Экран %1 нельзя сохранить как %2: .%3 — расширение файлов %4, и файл загрузится в этом режиме. Выберите %5 или Hobeta.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: it is neither a picture nor a screen file.</source>
-        <translation>Не удалось открыть %1: это не картинка и не файл экрана.</translation>
-    </message>
-    <message>
-        <source>Method</source>
-        <translation>Метод</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Классический</translation>
-    </message>
-    <message>
-        <source>Fine (closest to the picture, slower)</source>
-        <translation>Точный (ближе всего к картинке, медленнее)</translation>
-    </message>
-    <message>
-        <source>ZX Spectrum tape</source>
-        <translation>Лента ZX Spectrum</translation>
-    </message>
-    <message>
-        <source>ZX Spectrum snapshot</source>
-        <translation>Снимок памяти ZX Spectrum</translation>
-    </message>
-    <message>
-        <source>TR-DOS disk image</source>
-        <translation>Образ диска TR-DOS</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 on %2.</source>
-        <translation>%1 на диске %2.</translation>
-    </message>
-    <message>
-        <source>%1 (%2) - %3</source>
-        <translation>%1 (%2) - %3</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "export/export_format.h"
 #include "fake_dialogs.h"
 #include "app/bitmap_button.h"
@@ -21,22 +21,6 @@ Q_DECLARE_METATYPE(tavlin::ScreenMode)
 namespace tavlin {
 
 namespace {
-
-struct PageClicks {
-  void (TfrmMain::*load)();
-  void (TfrmMain::*save)();
-};
-
-PageClicks ClicksOf(ScreenMode mode) {
-  switch (mode) {
-    case ScreenMode::ThreeColor: return {&TfrmMain::fbLoad3CClick, &TfrmMain::fbSave3CClick};
-    case ScreenMode::DoubleMultiColor: return {&TfrmMain::imgMCXClick, &TfrmMain::fbSaveMCXClick};
-    case ScreenMode::MultiColor: return {&TfrmMain::imgMCClick, &TfrmMain::fbSaveMCClick};
-    case ScreenMode::GigaScreen: return {&TfrmMain::imgGigaClick, &TfrmMain::fbSaveGSClick};
-    case ScreenMode::Normal: return {&TfrmMain::imgNormalClick, &TfrmMain::fbSaveNSClick};
-  }
-  return {};
-}
 
 tbytelist Noise(ScreenMode mode) {
   std::mt19937 random(unsigned(mode) + 40);
@@ -92,16 +76,15 @@ class ExportsTest : public QObject {
     const std::string in = folder.file("in.raw");
     test::WriteBytes(in, screen.Data);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const PageClicks page = ClicksOf(mode);
+    MainWindow f(dialogs);
     dialogs.answers = {Choose(in)};
-    (f.*page.load)();
+    f.loadPage(mode);
 
     const std::vector<Filter> exports = ExpectedExports(mode);
     for (size_t i = 0; i < exports.size(); ++i)
       dialogs.answers.push_back(Choose(folder.file("Export " + std::to_string(i)), int(i) + 3));
     dialogs.answers.push_back(Choose(folder.file("raw"), 1));
-    for (size_t i = 0; i <= exports.size(); ++i) (f.*page.save)();
+    for (size_t i = 0; i <= exports.size(); ++i) f.savePage(mode);
     QVERIFY(dialogs.messages.empty());
 
     QCOMPARE(dialogs.saved.size(), exports.size() + 1);
@@ -142,11 +125,10 @@ class ExportsTest : public QObject {
       const std::string in = folder.file("in.raw"), out = folder.file(c.name);
       test::WriteBytes(in, Noise(c.mode).Data);
       FakeDialogs dialogs;
-      TfrmMain f(dialogs);
-      const PageClicks page = ClicksOf(c.mode);
+      MainWindow f(dialogs);
       dialogs.answers = {Choose(in), Choose(out, 3)};
-      (f.*page.load)();
-      (f.*page.save)();
+      f.loadPage(c.mode);
+      f.savePage(c.mode);
       QCOMPARE(dialogs.messages.size(), size_t(1));
       QVERIFY(dialogs.messages[0].error);
       QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
@@ -163,15 +145,15 @@ class ExportsTest : public QObject {
     const std::string shot = folder.file("shot.mlt");
     test::WriteBytes(shot, ExportBytes(ScreenMode::MultiColor, screen, ExportKind::Mlt, shot));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     dialogs.answers = {Choose(shot, 3)};
-    f.imgMCClick();
+    f.loadPage(ScreenMode::MultiColor);
     QVERIFY(dialogs.messages.empty());
     QCOMPARE(dialogs.opened.size(), size_t(1));
     QVERIFY(dialogs.opened[0].filters.size() > 2);
     QCOMPARE(dialogs.opened[0].filters[2].description, QStringLiteral("MultiColor screenshot (*.mlt)"));
-    QVERIFY(f.ListMC == screen);
-    QVERIFY(f.imgMC->picture() == DecodeScreen(ScreenMode::MultiColor, screen));
+    QVERIFY(f.page(ScreenMode::MultiColor).screen() == screen);
+    QVERIFY(f.page(ScreenMode::MultiColor).preview()->picture() == DecodeScreen(ScreenMode::MultiColor, screen));
   }
 
   // A screen saved to a +3 disk loads with its 128-byte header skipped, and the page says so.
@@ -186,15 +168,15 @@ class ExportsTest : public QObject {
     const std::string path = folder.file("disk.scr");
     test::WriteBytes(path, file);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
-    f.btnNormal->click();
+    f.modeButton(ScreenMode::Normal)->click();
     dialogs.answers = {Choose(path)};
-    f.imgNormalClick();
+    f.loadPage(ScreenMode::Normal);
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.ListNS == screen);
-    QVERIFY(f.imgNormal->picture() == DecodeScreen(ScreenMode::Normal, screen));
-    QCOMPARE(f.pageStatus(ScreenMode::Normal)->text(), QStringLiteral("+3DOS header skipped."));
+    QVERIFY(f.page(ScreenMode::Normal).screen() == screen);
+    QVERIFY(f.page(ScreenMode::Normal).preview()->picture() == DecodeScreen(ScreenMode::Normal, screen));
+    QCOMPARE(f.page(ScreenMode::Normal).status()->text(), QStringLiteral("+3DOS header skipped."));
   }
 };
 

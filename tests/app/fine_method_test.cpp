@@ -9,10 +9,10 @@
 #include <QtTest>
 
 #include "app/flat_check_box.h"
+#include "app/main_window.h"
 #include "app/picture_box.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
-#include "app/umain.h"
 #include "app/view_canvas.h"
 #include "app/view_window.h"
 #include "convert/convert.h"
@@ -24,7 +24,7 @@ namespace tavlin {
 
 namespace {
 
-QAction* MethodAction(TfrmMain& f, const QString& start) {
+QAction* MethodAction(MainWindow& f, const QString& start) {
   auto* methods = f.menu()->findChild<QMenu*>(QStringLiteral("mnuMethod"));
   if (!methods) return nullptr;
   for (QAction* a : methods->actions())
@@ -38,7 +38,7 @@ ConvertResult FineOf(ScreenMode mode, const Bitmap& picture) {
   return Convert(mode, picture, options);
 }
 
-void WaitUntilIdle(TfrmMain& f) { QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000); }
+void WaitUntilIdle(MainWindow& f) { QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ class FineMethodTest : public QObject {
     FakeDialogs dialogs;
     {
       Settings settings(file);
-      TfrmMain f(dialogs, &settings);
+      MainWindow f(dialogs, &settings);
       QCOMPARE(f.method(), ConvertMethod::Classic);
       QAction* classic = MethodAction(f, QStringLiteral("Classic"));
       QAction* fine = MethodAction(f, QStringLiteral("Fine"));
@@ -63,51 +63,51 @@ class FineMethodTest : public QObject {
       QVERIFY(fine->isChecked() && !classic->isChecked());
     }
     Settings settings(file);
-    TfrmMain f(dialogs, &settings);
+    MainWindow f(dialogs, &settings);
     QCOMPARE(f.method(), ConvertMethod::Fine);
     QVERIFY(MethodAction(f, QStringLiteral("Fine"))->isChecked());
   }
 
   void convertUsesItAndTheOtherMethodsPageIsOutOfDate() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.btnGigaClick();
-    f.fbConvertGSClick();
+    MainWindow f(dialogs);
+    f.showPage(ScreenMode::GigaScreen);
+    f.convertPage(ScreenMode::GigaScreen);
     WaitUntilIdle(f);
-    QVERIFY(f.ListGS == Convert(ScreenMode::GigaScreen, f.WorkingPicture).list);
-    QVERIFY(f.pgBar->text() != QStringLiteral("out of date"));
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == Convert(ScreenMode::GigaScreen, f.workingPicture()).list);
+    QVERIFY(f.progressBar()->text() != QStringLiteral("out of date"));
     f.setMethod(ConvertMethod::Fine);
-    QCOMPARE(f.pgBar->text(), QStringLiteral("out of date"));
-    f.fbConvertGSClick();
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("out of date"));
+    f.convertPage(ScreenMode::GigaScreen);
     WaitUntilIdle(f);
-    QVERIFY(f.ListGS == FineOf(ScreenMode::GigaScreen, f.WorkingPicture).list);
-    QVERIFY(f.pgBar->text() != QStringLiteral("out of date"));
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == FineOf(ScreenMode::GigaScreen, f.workingPicture()).list);
+    QVERIFY(f.progressBar()->text() != QStringLiteral("out of date"));
   }
 
   void liveFollowsAChangeOfMethod() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.btnNormalClick();
-    f.chkLive->click();
+    MainWindow f(dialogs);
+    f.showPage(ScreenMode::Normal);
+    f.liveSwitch()->click();
     WaitUntilIdle(f);
-    QVERIFY(f.ListNS == Convert(ScreenMode::Normal, f.WorkingPicture).list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Convert(ScreenMode::Normal, f.workingPicture()).list);
     MethodAction(f, QStringLiteral("Fine"))->trigger();
     WaitUntilIdle(f);
-    QVERIFY(f.ListNS == FineOf(ScreenMode::Normal, f.WorkingPicture).list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == FineOf(ScreenMode::Normal, f.workingPicture()).list);
   }
 
   void theViewSaysWhichMethodAndShowsTheScoreAndItsMap() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.btnMCXClick();
+    MainWindow f(dialogs);
+    f.showPage(ScreenMode::DoubleMultiColor);
     f.setMethod(ConvertMethod::Fine);
-    f.fbConvertMCXClick();
+    f.convertPage(ScreenMode::DoubleMultiColor);
     WaitUntilIdle(f);
     f.openView(ScreenMode::DoubleMultiColor);
     ViewWindow* view = f.view(ScreenMode::DoubleMultiColor);
     QVERIFY(view);
     const ScreenScore score =
-        ScoreScreen(f.WorkingPicture, ScreenMode::DoubleMultiColor, f.ListMCX, TavlinPalette(), BlendModel::Light);
+        ScoreScreen(f.workingPicture(), ScreenMode::DoubleMultiColor, f.page(ScreenMode::DoubleMultiColor).screen(), TavlinPalette(), BlendModel::Light);
     const QString text = view->scoreLabel->text();
     QVERIFY2(text.startsWith(QStringLiteral("Made by the fine method.")), qPrintable(text));
     QVERIFY2(text.contains(QString::number(score.distances[1].mean, 'f', 2)), qPrintable(text));
@@ -117,10 +117,10 @@ class FineMethodTest : public QObject {
     view->heatMapBox->click();
     QVERIFY(view->shownPicture() == ErrorHeatMap(score));
     view->heatMapBox->click();
-    QVERIFY(view->shownPicture() == f.imgMCX->picture());
+    QVERIFY(view->shownPicture() == f.page(ScreenMode::DoubleMultiColor).preview()->picture());
 
     f.setMethod(ConvertMethod::Classic);
-    f.fbConvertMCXClick();
+    f.convertPage(ScreenMode::DoubleMultiColor);
     WaitUntilIdle(f);
     QVERIFY2(view->scoreLabel->text().startsWith(QStringLiteral("Made by the classic method.")),
              qPrintable(view->scoreLabel->text()));

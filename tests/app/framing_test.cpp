@@ -7,7 +7,7 @@
 
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "fake_dialogs.h"
 #include "gradient.h"
 #include "picture/adjust_chain.h"
@@ -21,7 +21,7 @@ namespace tavlin {
 
 namespace {
 
-QAction* MenuAction(TfrmMain& f, const QString& start) {
+QAction* MenuAction(MainWindow& f, const QString& start) {
   for (QAction* a : f.menu()->findChildren<QAction*>())
     if (a->text().startsWith(start)) return a;
   return nullptr;
@@ -53,30 +53,30 @@ class FramingTest : public QObject {
     WritePng(test::Gradient(size.width(), size.height()), file);
     const Bitmap decoded = LoadPicture(file).picture;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     // Before any picture is loaded the sample stays as it is.
     MenuAction(f, QStringLiteral("Whole picture"))->trigger();
     QCOMPARE(f.framing(), Framing::Whole);
-    QVERIFY(f.SourcePicture == SamplePicture());
+    QVERIFY(f.sourcePicture() == SamplePicture());
 
     f.loadPictureFile(QString::fromStdString(file));
     QTRY_VERIFY(!f.pictureLoading());
-    QVERIFY(f.SourcePicture == FitPicture(decoded, f.ScreenDepth, {Framing::Whole, {}}));
-    QVERIFY(f.WorkingPicture == f.SourcePicture);
+    QVERIFY(f.sourcePicture() == FitPicture(decoded, f.screenDepth(), {Framing::Whole, {}}));
+    QVERIFY(f.workingPicture() == f.sourcePicture());
 
-    f.sldBrightR->setValue(30);
+    f.sliders().brightnessR->setValue(30);
     MenuAction(f, QStringLiteral("Fill"))->trigger();
     QVERIFY(MenuAction(f, QStringLiteral("Fill"))->isChecked());
     QVERIFY(!MenuAction(f, QStringLiteral("Whole picture"))->isChecked());
-    const Bitmap filled = FitPicture(decoded, f.ScreenDepth, {Framing::Fill, {}});
-    QVERIFY(f.SourcePicture == filled);
+    const Bitmap filled = FitPicture(decoded, f.screenDepth(), {Framing::Fill, {}});
+    QVERIFY(f.sourcePicture() == filled);
     Adjustments values;
     values.brightR = 30;
-    QVERIFY(f.WorkingPicture == AdjustPicture(filled, values, f.ScreenDepth));
-    QVERIFY(f.imgOriginal->picture() == f.WorkingPicture);
+    QVERIFY(f.workingPicture() == AdjustPicture(filled, values, f.screenDepth()));
+    QVERIFY(f.pictureBox()->picture() == f.workingPicture());
 
     MenuAction(f, QStringLiteral("256 pixels wide"))->trigger();
-    QVERIFY(f.SourcePicture == FitPicture(decoded, f.ScreenDepth));
+    QVERIFY(f.sourcePicture() == FitPicture(decoded, f.screenDepth()));
     QVERIFY(dialogs.messages.empty());
   }
 
@@ -88,27 +88,27 @@ class FramingTest : public QObject {
     WritePng(test::Gradient(150, 300), file);  // fills as 256x512, centred at offset 0,160
     const Bitmap decoded = LoadPicture(file).picture;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     f.setFraming(Framing::Fill);
     f.loadPictureFile(QString::fromStdString(file));
     QTRY_VERIFY(!f.pictureLoading());
-    const auto fill = [&](int y) { return FitPicture(decoded, f.ScreenDepth, {Framing::Fill, FillOffset{0, y}}); };
-    QVERIFY(f.SourcePicture == fill(160));
+    const auto fill = [&](int y) { return FitPicture(decoded, f.screenDepth(), {Framing::Fill, FillOffset{0, y}}); };
+    QVERIFY(f.sourcePicture() == fill(160));
 
-    Drag(f.imgOriginal, QPoint(100, 100), QPoint(100, 60));  // the picture up by 40: later lines show
-    QVERIFY(f.SourcePicture == fill(200));
-    Drag(f.imgOriginal, QPoint(100, 20), QPoint(160, 180));  // down by 160, sideways has no room
-    QVERIFY(f.SourcePicture == fill(40));
-    Drag(f.imgOriginal, QPoint(10, 10), QPoint(10, 180));  // past the top edge: held there
-    QVERIFY(f.SourcePicture == fill(0));
+    Drag(f.pictureBox(), QPoint(100, 100), QPoint(100, 60));  // the picture up by 40: later lines show
+    QVERIFY(f.sourcePicture() == fill(200));
+    Drag(f.pictureBox(), QPoint(100, 20), QPoint(160, 180));  // down by 160, sideways has no room
+    QVERIFY(f.sourcePicture() == fill(40));
+    Drag(f.pictureBox(), QPoint(10, 10), QPoint(10, 180));  // past the top edge: held there
+    QVERIFY(f.sourcePicture() == fill(0));
     QVERIFY(dialogs.opened.empty());
-    QTest::mouseClick(f.imgOriginal, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseClick(f.pictureBox(), Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(dialogs.opened.size(), size_t(1));
 
     // Without Fill a drag is a click, as before.
     f.setFraming(Framing::Width);
-    Drag(f.imgOriginal, QPoint(100, 100), QPoint(100, 60));
+    Drag(f.pictureBox(), QPoint(100, 100), QPoint(100, 60));
     QCOMPARE(dialogs.opened.size(), size_t(2));
   }
 };

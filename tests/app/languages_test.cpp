@@ -21,9 +21,9 @@
 #include "app/rx_slider.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
-#include "app/uabout.h"
-#include "app/uhelp.h"
-#include "app/umain.h"
+#include "app/about_window.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
 #include "app/view_window.h"
 #include "fake_dialogs.h"
 #include "support/fnv1a.h"
@@ -33,25 +33,28 @@ namespace tavlin {
 
 namespace {
 
-std::vector<const QLabel*> HelpLabels(const TfrmHelp& help) {
-  return {help.Label4,  help.Label1, help.Label2, help.Label10, help.Label11,
-          help.Label7,  help.Label5, help.Label9, help.Label8};
+std::vector<const QLabel*> HelpLabels(const HelpWindow& help) {
+  return {help.sections().title,          help.sections().formats,     help.sections().features,
+          help.sections().viewingHeading, help.sections().viewing,     help.sections().transferHeading,
+          help.sections().transfer,       help.sections().tipsHeading, help.sections().tips};
 }
 
 // The sections added after the original ones.
-std::vector<const QLabel*> NewerHelpLabels(const TfrmHelp& help) {
-  return {help.lblMoreFormatsHeading, help.lblMoreFormats, help.lblLiveHeading,    help.lblLive,
-          help.lblKeysHeading,        help.lblKeys,        help.lblExportsHeading, help.lblExports};
+std::vector<const QLabel*> NewerHelpLabels(const HelpWindow& help) {
+  return {help.sections().moreFormatsHeading, help.sections().moreFormats,
+          help.sections().liveHeading,        help.sections().live,
+          help.sections().keysHeading,        help.sections().keys,
+          help.sections().exportsHeading,     help.sections().exports};
 }
 
-std::vector<const QLabel*> AllHelpLabels(const TfrmHelp& help) {
+std::vector<const QLabel*> AllHelpLabels(const HelpWindow& help) {
   std::vector<const QLabel*> all = HelpLabels(help);
   for (const QLabel* label : NewerHelpLabels(help)) all.push_back(label);
   return all;
 }
 
 // What the help tells of the program since its first version, in every language.
-void ExpectNewerHelp(const TfrmHelp& help) {
+void ExpectNewerHelp(const HelpWindow& help) {
   QString newer;
   for (const QLabel* label : NewerHelpLabels(help)) newer += label->text() + u'\n';
   for (const char* term : {"*.png", "*.webp", "F3", "Ctrl+S", "Ctrl+Enter", "Esc", "*.tap", "*.sna", "*.z80"})
@@ -62,7 +65,7 @@ void ExpectNewerHelp(const TfrmHelp& help) {
 }
 
 // Every help label's text as UTF-8, each ended by a zero byte.
-uint64_t HelpHash(const TfrmHelp& help) {
+uint64_t HelpHash(const HelpWindow& help) {
   test::Fnv1a h;
   for (const QLabel* label : HelpLabels(help)) {
     for (const char c : label->text().toUtf8()) h.add(uint8_t(c));
@@ -81,24 +84,33 @@ QAction* MenuAction(const QMenu* menu, const QString& text) {
 }
 
 // The main window's texts as the program was first written, in every language.
-void ExpectOriginalWindowTexts(const TfrmMain& f) {
+void ExpectOriginalWindowTexts(const MainWindow& f) {
   QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
   QCOMPARE(ApplicationTitle(), QStringLiteral("Tavlin by Morvel"));
-  for (const FlatButton* b : {f.fbConvert3C, f.fbConvertMCX, f.fbConvertMC, f.fbConvertGS, f.fbConvertNS})
+  for (const FlatButton* b :
+       {f.page(ScreenMode::ThreeColor).convertButton(), f.page(ScreenMode::DoubleMultiColor).convertButton(),
+        f.page(ScreenMode::MultiColor).convertButton(), f.page(ScreenMode::GigaScreen).convertButton(),
+        f.page(ScreenMode::Normal).convertButton()})
     QCOMPARE(b->text(), QStringLiteral("Convert"));
-  for (const FlatButton* b : {f.fbSave3C, f.fbSaveMCX, f.fbSaveMC, f.fbSaveGS, f.fbSaveNS})
+  for (const FlatButton* b :
+       {f.page(ScreenMode::ThreeColor).saveButton(), f.page(ScreenMode::DoubleMultiColor).saveButton(),
+        f.page(ScreenMode::MultiColor).saveButton(), f.page(ScreenMode::GigaScreen).saveButton(),
+        f.page(ScreenMode::Normal).saveButton()})
     QCOMPARE(b->text(), QStringLiteral("Save"));
-  for (const FlatButton* b : {f.fbLoad3C, f.FlatButton2, f.FlatButton1, f.FlatButton4, f.FlatButton3})
+  for (const FlatButton* b :
+       {f.page(ScreenMode::ThreeColor).loadButton(), f.page(ScreenMode::DoubleMultiColor).loadButton(),
+        f.page(ScreenMode::MultiColor).loadButton(), f.page(ScreenMode::GigaScreen).loadButton(),
+        f.page(ScreenMode::Normal).loadButton()})
     QCOMPARE(b->text(), QStringLiteral("Load"));
-  QCOMPARE(f.sldContrastG->captionLabel()->text(), QStringLiteral("Contrast     G"));
-  QCOMPARE(f.sldBrightB->captionLabel()->text(), QStringLiteral("Bright          B"));
-  QCOMPARE(f.sldAddition->captionLabel()->text(), QStringLiteral("Addition"));
-  QCOMPARE(f.sldSaturation->captionLabel()->text(), QStringLiteral("Saturation"));
-  QCOMPARE(f.sldMCTopPriority->captionLabel()->text(), QStringLiteral("Top Priority"));
-  QCOMPARE(f.imgOriginal->toolTip(), QStringLiteral("Left click: load picture"));
-  QCOMPARE(f.pgBar->suffix(), QStringLiteral(" of 192 lines"));
-  QCOMPARE(f.lblProgressBar->text(), QStringLiteral("Progress:"));
-  QCOMPARE(f.fcb3C->itemText(1), QStringLiteral("Floyd Steinberg"));
+  QCOMPARE(f.sliders().contrastG->captionLabel()->text(), QStringLiteral("Contrast     G"));
+  QCOMPARE(f.sliders().brightnessB->captionLabel()->text(), QStringLiteral("Bright          B"));
+  QCOMPARE(f.sliders().addition->captionLabel()->text(), QStringLiteral("Addition"));
+  QCOMPARE(f.sliders().saturation->captionLabel()->text(), QStringLiteral("Saturation"));
+  QCOMPARE(f.page(ScreenMode::MultiColor).topPrioritySlider()->captionLabel()->text(), QStringLiteral("Top Priority"));
+  QCOMPARE(f.pictureBox()->toolTip(), QStringLiteral("Left click: load picture"));
+  QCOMPARE(f.progressBar()->suffix(), QStringLiteral(" of 192 lines"));
+  QCOMPARE(f.progressText()->text(), QStringLiteral("Progress:"));
+  QCOMPARE(f.page(ScreenMode::ThreeColor).ditherChoice()->itemText(1), QStringLiteral("Floyd Steinberg"));
 }
 
 }  // namespace
@@ -132,38 +144,41 @@ class LanguagesTest : public QObject {
   void russianKeepsTheOriginalTexts() {
     FakeDialogs dialogs;
     {
-      TfrmMain f(dialogs);
-      TfrmHelp help;
+      MainWindow f(dialogs);
+      HelpWindow help;
       QCOMPARE(HelpHash(help), kRussianHelp);
       ExpectOriginalWindowTexts(f);
       QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
-      QCOMPARE(f.chkLive->text(), QStringLiteral("Live"));
+      QCOMPARE(f.liveSwitch()->text(), QStringLiteral("Live"));
     }
     QVERIFY(InstallLanguage(kRussian));
-    TfrmMain f(dialogs);
-    TfrmHelp help;
-    TfrmAbout about;
+    MainWindow f(dialogs);
+    HelpWindow help;
+    AboutWindow about;
     QCOMPARE(HelpHash(help), kRussianHelp);
     QCOMPARE(help.windowTitle(), QStringLiteral("frmHelp"));
     ExpectNewerHelp(help);
-    QVERIFY(help.lblLive->text().contains(f.chkLive->text()));  // "Авто", as the box says
-    QVERIFY(help.lblKeysHeading->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
+    QVERIFY(help.sections().live->text().contains(f.liveSwitch()->text()));  // "Авто", as the box says
+    QVERIFY(help.sections().keysHeading->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
     ExpectOriginalWindowTexts(f);
-    QCOMPARE(about.Label2->text(), QStringLiteral("GfxTavlin"));
-    QCOMPARE(about.Label3->text(), QStringLiteral("Version " TAVLIN_VERSION));
+    QCOMPARE(about.labels().name->text(), QStringLiteral("GfxTavlin"));
+    QCOMPARE(about.labels().version->text(), QStringLiteral("Version " TAVLIN_VERSION));
     // The newer texts speak Russian.
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Вся картинка")));
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Конвертировать")));
     QVERIFY(!MenuAction(f.menu(), QStringLiteral("Whole picture")));
-    QCOMPARE(f.chkLive->text(), QStringLiteral("Авто"));
-    QVERIFY(f.fbConvertNS->toolTip().startsWith(QStringLiteral("Конвертирует картинку в экран Normal Screen")));
-    QVERIFY(about.Label4->text().contains(QStringLiteral("Morvel")));
-    QVERIFY(about.Label4->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
+    QCOMPARE(f.liveSwitch()->text(), QStringLiteral("Авто"));
+    QVERIFY(f.page(ScreenMode::Normal)
+                .convertButton()
+                ->toolTip()
+                .startsWith(QStringLiteral("Конвертирует картинку в экран Normal Screen")));
+    QVERIFY(about.labels().author->text().contains(QStringLiteral("Morvel")));
+    QVERIFY(about.labels().author->text().contains(QRegularExpression(QStringLiteral("[а-я]"))));
     // Qt's own dialogs speak Russian too, and stop when the language goes.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     QVERIFY(InstallLanguage({}));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    QVERIFY(MenuAction(TfrmMain(dialogs).menu(), QStringLiteral("Whole picture")));
+    QVERIFY(MenuAction(MainWindow(dialogs).menu(), QStringLiteral("Whole picture")));
   }
 
   // English translates the help as a whole and adds a few lines on the
@@ -171,16 +186,16 @@ class LanguagesTest : public QObject {
   void englishTranslatesTheHelp() {
     QVERIFY(InstallLanguage(kEnglish));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    TfrmHelp help;
+    MainWindow f(dialogs);
+    HelpWindow help;
     ExpectOriginalWindowTexts(f);
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Whole picture")));
-    QCOMPARE(help.Label10->text(), QStringLiteral("How to view it on the Speccy:"));
-    QVERIFY(help.Label4->text().startsWith(QStringLiteral("GfxTavlin v0.01\n") + QString(35, u'-') + u'\n'));
+    QCOMPARE(help.sections().viewingHeading->text(), QStringLiteral("How to view it on the Speccy:"));
+    QVERIFY(help.sections().title->text().startsWith(QStringLiteral("GfxTavlin v0.01\n") + QString(35, u'-') + u'\n'));
     ExpectNewerHelp(help);
-    QVERIFY(help.lblLive->text().contains(f.chkLive->text()));
+    QVERIFY(help.sections().live->text().contains(f.liveSwitch()->text()));
     // Moving a screen to the Speccy starts with the tapes and snapshots Tavlin writes.
-    QVERIFY(help.Label5->text().startsWith(QStringLiteral("1. Save the screen as a tape or a snapshot")));
+    QVERIFY(help.sections().transfer->text().startsWith(QStringLiteral("1. Save the screen as a tape or a snapshot")));
     QString all;
     for (const QLabel* label : AllHelpLabels(help)) {
       QVERIFY2(!label->text().contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]"))),
@@ -198,19 +213,21 @@ class LanguagesTest : public QObject {
   void fixedSizeTextsFit() {
     for (const QString& language : {QString(), kEnglish, kRussian}) {
       QVERIFY(InstallLanguage(language));
-      TfrmAbout about;
-      const QLabel* notice = about.Label1;
+      AboutWindow about;
+      const QLabel* notice = about.labels().terms;
       QCOMPARE(notice->text().count(u'\n'), 6);
       const QRect needed = notice->fontMetrics().boundingRect(notice->rect(), int(notice->alignment()), notice->text());
       QVERIFY2(notice->rect().contains(needed), qPrintable(language));
       FakeDialogs dialogs;
-      const TfrmMain f(dialogs);
+      const MainWindow f(dialogs);
       // The text ends clear of the menu button to its right and the progress bar to its left.
-      const int box = qMin(f.chkLive->height(), 11) + 4;
-      const int textEnd = f.chkLive->x() + box + f.chkLive->fontMetrics().horizontalAdvance(f.chkLive->text());
-      QVERIFY2(textEnd <= f.chkLive->geometry().right() + 1 && textEnd + 3 <= f.btnMenu->x(), qPrintable(language));
-      QVERIFY2(f.chkLive->x() > f.pgBar->geometry().right() + 1, qPrintable(language));
-      if (language != kRussian) QCOMPARE(f.chkLive->geometry(), QRect(492, 4, 40, 13));
+      const int box = qMin(f.liveSwitch()->height(), 11) + 4;
+      const int textEnd =
+          f.liveSwitch()->x() + box + f.liveSwitch()->fontMetrics().horizontalAdvance(f.liveSwitch()->text());
+      QVERIFY2(textEnd <= f.liveSwitch()->geometry().right() + 1 && textEnd + 3 <= f.windowButtons().menu->x(),
+               qPrintable(language));
+      QVERIFY2(f.liveSwitch()->x() > f.progressBar()->geometry().right() + 1, qPrintable(language));
+      if (language != kRussian) QCOMPARE(f.liveSwitch()->geometry(), QRect(492, 4, 40, 13));
     }
   }
 
@@ -221,7 +238,7 @@ class LanguagesTest : public QObject {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tavlin"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
   }
 
@@ -249,14 +266,14 @@ class LanguagesTest : public QObject {
     {
       Settings settings(file);
       QCOMPARE(ChosenLanguage(settings), QString());
-      TfrmMain f(dialogs, &settings);
+      MainWindow f(dialogs, &settings);
       QVERIFY(MenuAction(f.menu(), QStringLiteral("As the system"))->isChecked());
       MenuAction(f.menu(), QStringLiteral("Русский"))->trigger();
       QCOMPARE(ChosenLanguage(settings), kRussian);
     }
     Settings settings(file);
     QCOMPARE(ChosenLanguage(settings), kRussian);
-    TfrmMain f(dialogs, &settings);
+    MainWindow f(dialogs, &settings);
     QVERIFY(MenuAction(f.menu(), QStringLiteral("Русский"))->isChecked());
     QVERIFY(!MenuAction(f.menu(), QStringLiteral("As the system"))->isChecked());
     MenuAction(f.menu(), QStringLiteral("As the system"))->trigger();

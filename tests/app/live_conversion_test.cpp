@@ -17,7 +17,7 @@
 #include "app/rx_slider.h"
 #include "app/settings.h"
 #include "app/text_progress_bar.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "conversion_gate.h"
 #include "convert/convert.h"
 #include "fake_dialogs.h"
@@ -29,24 +29,24 @@ namespace tavlin {
 namespace {
 
 // The working picture the sliders make of the source right now.
-Bitmap Adjusted(const TfrmMain& f) {
+Bitmap Adjusted(const MainWindow& f) {
   Adjustments a;
-  a.contrastR = f.sldContrastR->value();
-  a.contrastG = f.sldContrastG->value();
-  a.contrastB = f.sldContrastB->value();
-  a.brightR = f.sldBrightR->value();
-  a.brightG = f.sldBrightG->value();
-  a.brightB = f.sldBrightB->value();
-  a.saturation = f.sldSaturation->value();
-  a.addition = f.sldAddition->value();
-  return AdjustPicture(f.SourcePicture, a, f.ScreenDepth);
+  a.contrastR = f.sliders().contrastR->value();
+  a.contrastG = f.sliders().contrastG->value();
+  a.contrastB = f.sliders().contrastB->value();
+  a.brightR = f.sliders().brightnessR->value();
+  a.brightG = f.sliders().brightnessG->value();
+  a.brightB = f.sliders().brightnessB->value();
+  a.saturation = f.sliders().saturation->value();
+  a.addition = f.sliders().addition->value();
+  return AdjustPicture(f.sourcePicture(), a, f.screenDepth());
 }
 
-ConvertResult Expected(const TfrmMain& f, ScreenMode mode, const Bitmap& picture) {
-  const std::atomic<double> factor{TopPriorityFactor(f.sldMCTopPriority->value())};
+ConvertResult Expected(const MainWindow& f, ScreenMode mode, const Bitmap& picture) {
+  const std::atomic<double> factor{TopPriorityFactor(f.page(ScreenMode::MultiColor).topPrioritySlider()->value())};
   ConvertOptions options;
-  options.screenDepth = f.ScreenDepth;
-  options.ditherMode = DitherMode(f.DitherMode3C);
+  options.screenDepth = f.screenDepth();
+  options.ditherMode = f.page(ScreenMode::ThreeColor).ditherMode();
   options.topPriority = &factor;
   return Convert(mode, picture, options);
 }
@@ -55,10 +55,10 @@ ConvertResult Expected(const TfrmMain& f, ScreenMode mode, const Bitmap& picture
 struct GatedWindow {
   FakeDialogs dialogs;
   ConversionGate gate;
-  std::unique_ptr<TfrmMain> f;
+  std::unique_ptr<MainWindow> f;
   int results = 0;
 
-  explicit GatedWindow(Settings* settings = nullptr) : f(std::make_unique<TfrmMain>(dialogs, settings)) {
+  explicit GatedWindow(Settings* settings = nullptr) : f(std::make_unique<MainWindow>(dialogs, settings)) {
     auto* worker = f->findChild<ConversionWorker*>();
     worker->setConvertFunction(gate.function());
     QObject::connect(worker, &ConversionWorker::converted, worker, [this] { ++results; });
@@ -79,24 +79,24 @@ class LiveConversionTest : public QObject {
     Settings settings(QString::fromStdString(folder.file("tavlin.conf")));
     {
       FakeDialogs dialogs;
-      TfrmMain f(dialogs, &settings);
-      QVERIFY(!f.chkLive->isChecked() && !f.live());
-      QCOMPARE(f.chkLive->text(), QStringLiteral("Live"));
+      MainWindow f(dialogs, &settings);
+      QVERIFY(!f.liveSwitch()->isChecked() && !f.live());
+      QCOMPARE(f.liveSwitch()->text(), QStringLiteral("Live"));
       for (QWidget* other : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (other != f.chkLive && other != f.frmCaption && other->isVisibleTo(&f))
-          QVERIFY2(!other->geometry().intersects(f.chkLive->geometry()), qPrintable(other->objectName()));
-      QVERIFY(f.frmCaption->geometry().contains(f.chkLive->geometry()));
-      QTest::mouseClick(f.chkLive, Qt::LeftButton);
+        if (other != f.liveSwitch() && other != f.captionStrip() && other->isVisibleTo(&f))
+          QVERIFY2(!other->geometry().intersects(f.liveSwitch()->geometry()), qPrintable(other->objectName()));
+      QVERIFY(f.captionStrip()->geometry().contains(f.liveSwitch()->geometry()));
+      QTest::mouseClick(f.liveSwitch(), Qt::LeftButton);
       QVERIFY(f.live());
       QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
     }
     settings.sync();
     Settings again(QString::fromStdString(folder.file("tavlin.conf")));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs, &again);
+    MainWindow f(dialogs, &again);
     QVERIFY(f.live());
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
-    f.chkLive->click();
+    f.liveSwitch()->click();
     QVERIFY(!again.flag(QStringLiteral("live"), true));
   }
 
@@ -104,33 +104,33 @@ class LiveConversionTest : public QObject {
   // converts it again from the new values.
   void withLiveOnMovingASliderConverts() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     w.gate.open();
-    f.btnNormalClick();
+    f.showPage(ScreenMode::Normal);
     QVERIFY(!f.conversionRunning());
-    f.chkLive->click();
+    f.liveSwitch()->click();
     QVERIFY(f.conversionRunning());
     w.waitUntilIdle();
-    QVERIFY(f.ListNS == Expected(f, ScreenMode::Normal, f.WorkingPicture).list);
-    f.sldBrightR->setValue(40);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, f.workingPicture()).list);
+    f.sliders().brightnessR->setValue(40);
     QVERIFY(f.conversionRunning());
     w.waitUntilIdle();
     const ConvertResult expected = Expected(f, ScreenMode::Normal, Adjusted(f));
-    QVERIFY(f.ListNS == expected.list);
-    QVERIFY(f.imgNormal->picture() == expected.preview);
-    QVERIFY(!f.stale(ScreenMode::Normal) && !f.imgNormal->stale());
+    QVERIFY(f.page(ScreenMode::Normal).screen() == expected.list);
+    QVERIFY(f.page(ScreenMode::Normal).preview()->picture() == expected.preview);
+    QVERIFY(!f.stale(ScreenMode::Normal) && !f.page(ScreenMode::Normal).preview()->stale());
     QCOMPARE(w.results, 2);
     // The dither method and the Top Priority factors convert the page they belong to.
-    f.btn3ColorClick();
+    f.showPage(ScreenMode::ThreeColor);
     w.waitUntilIdle();
-    f.fcb3C->setCurrentIndex(0);
+    f.page(ScreenMode::ThreeColor).ditherChoice()->setCurrentIndex(0);
     w.waitUntilIdle();
-    QVERIFY(f.List3C == Expected(f, ScreenMode::ThreeColor, Adjusted(f)).list);
-    f.btnMCClick();
+    QVERIFY(f.page(ScreenMode::ThreeColor).screen() == Expected(f, ScreenMode::ThreeColor, Adjusted(f)).list);
+    f.showPage(ScreenMode::MultiColor);
     w.waitUntilIdle();
-    f.sldMCTopPriority->setValue(30);
+    f.page(ScreenMode::MultiColor).topPrioritySlider()->setValue(30);
     w.waitUntilIdle();
-    QVERIFY(f.ListMC == Expected(f, ScreenMode::MultiColor, Adjusted(f)).list);
+    QVERIFY(f.page(ScreenMode::MultiColor).screen() == Expected(f, ScreenMode::MultiColor, Adjusted(f)).list);
     QVERIFY(w.dialogs.messages.empty());
   }
 
@@ -138,20 +138,20 @@ class LiveConversionTest : public QObject {
   // is made from the last values.
   void tenQuickChangesEndWithOneResultFromTheLastValues() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
-    f.btnGigaClick();
-    f.chkLive->click();
+    MainWindow& f = *w.f;
+    f.showPage(ScreenMode::GigaScreen);
+    f.liveSwitch()->click();
     QTRY_COMPARE(w.gate.waiting(), 1);
     for (int i = 1; i <= 10; ++i) {
-      f.sldSaturation->setValue(255 - 20 * i);
+      f.sliders().saturation->setValue(255 - 20 * i);
       QCoreApplication::processEvents();
     }
     w.gate.open();
     w.waitUntilIdle();
     QCOMPARE(w.results, 1);
     const ConvertResult expected = Expected(f, ScreenMode::GigaScreen, Adjusted(f));
-    QVERIFY(f.ListGS == expected.list);
-    QVERIFY(f.imgGiga->picture() == expected.preview);
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == expected.list);
+    QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == expected.preview);
     QVERIFY(w.gate.started().back() == Adjusted(f));
     QVERIFY(!f.stale(ScreenMode::GigaScreen));
     QVERIFY(w.dialogs.messages.empty());
@@ -161,101 +161,108 @@ class LiveConversionTest : public QObject {
   // and preview, marked out of date, until the new ones arrive.
   void aChangeDuringAConversionKeepsThePreviousScreenUntilTheNewOne() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
-    f.btnMCXClick();
+    MainWindow& f = *w.f;
+    f.showPage(ScreenMode::DoubleMultiColor);
     w.gate.open();
-    f.chkLive->click();
+    f.liveSwitch()->click();
     w.waitUntilIdle();
-    const tbytelist before = f.ListMCX;
-    const Bitmap preview = f.imgMCX->picture();
+    const tbytelist before = f.page(ScreenMode::DoubleMultiColor).screen();
+    const Bitmap preview = f.page(ScreenMode::DoubleMultiColor).preview()->picture();
     QCOMPARE(before.Count(), ModeInfo(ScreenMode::DoubleMultiColor).rawSize);
 
     w.gate.close();
-    f.sldAddition->setValue(-60);
+    f.sliders().addition->setValue(-60);
     QTRY_COMPARE(w.gate.waiting(), 1);
-    f.sldAddition->setValue(-90);  // stops the one held at the gate
+    f.sliders().addition->setValue(-90);  // stops the one held at the gate
     QTRY_COMPARE(int(w.gate.started().size()), 3);
     QTRY_COMPARE(w.gate.waiting(), 1);
-    QVERIFY(f.ListMCX == before && f.imgMCX->picture() == preview);
-    QVERIFY(f.stale(ScreenMode::DoubleMultiColor) && f.imgMCX->stale());
+    QVERIFY(f.page(ScreenMode::DoubleMultiColor).screen() == before &&
+            f.page(ScreenMode::DoubleMultiColor).preview()->picture() == preview);
+    QVERIFY(f.stale(ScreenMode::DoubleMultiColor) && f.page(ScreenMode::DoubleMultiColor).preview()->stale());
     // Live keeps the page's buttons usable while it converts.
-    QVERIFY(f.fbSaveMCX->isEnabled() && f.FlatButton2->isEnabled() && f.imgOriginal->isEnabled());
+    QVERIFY(f.page(ScreenMode::DoubleMultiColor).saveButton()->isEnabled() &&
+            f.page(ScreenMode::DoubleMultiColor).loadButton()->isEnabled() && f.pictureBox()->isEnabled());
 
     w.gate.open();
     w.waitUntilIdle();
     QCOMPARE(w.results, 2);
-    QVERIFY(f.ListMCX == Expected(f, ScreenMode::DoubleMultiColor, Adjusted(f)).list);
-    QVERIFY(!f.stale(ScreenMode::DoubleMultiColor) && !f.imgMCX->stale());
+    QVERIFY(f.page(ScreenMode::DoubleMultiColor).screen() ==
+            Expected(f, ScreenMode::DoubleMultiColor, Adjusted(f)).list);
+    QVERIFY(!f.stale(ScreenMode::DoubleMultiColor) && !f.page(ScreenMode::DoubleMultiColor).preview()->stale());
   }
 
   // Live off: a change converts nothing and marks the screens it concerns;
   // undoing the change, or converting, clears the mark.
   void theStaleMarkAppearsAndClears() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     w.gate.open();
     for (ScreenMode mode : {ScreenMode::Normal, ScreenMode::ThreeColor, ScreenMode::MultiColor}) {
-      f.Notebook->setCurrentIndex(int(mode));
-      f.findChild<FlatButton*>(mode == ScreenMode::Normal       ? "fbConvertNS"
-                               : mode == ScreenMode::ThreeColor ? "fbConvert3C"
-                                                                : "fbConvertMC")
+      f.pageStack()->setCurrentIndex(int(mode));
+      f.findChild<FlatButton*>(mode == ScreenMode::Normal       ? "normalScreenConvert"
+                               : mode == ScreenMode::ThreeColor ? "threeColorConvert"
+                                                                : "multiColorConvert")
           ->click();
       w.waitUntilIdle();
     }
-    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
-    for (PictureBox* image : {f.imgNormal, f.img3color, f.imgMC, f.imgGiga}) QVERIFY(!image->stale());
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("192 of 192 lines"));
+    for (PictureBox* image : {f.page(ScreenMode::Normal).preview(), f.page(ScreenMode::ThreeColor).preview(),
+                              f.page(ScreenMode::MultiColor).preview(), f.page(ScreenMode::GigaScreen).preview()})
+      QVERIFY(!image->stale());
 
-    f.fcb3C->setCurrentIndex(1);  // the dither method concerns 3-Color only
+    f.page(ScreenMode::ThreeColor).ditherChoice()->setCurrentIndex(1);  // the dither method concerns 3-Color only
     QVERIFY(!f.conversionRunning());
-    QVERIFY(f.img3color->stale() && !f.imgNormal->stale() && !f.imgMC->stale());
-    f.sldMCTopPriority->setValue(10);  // Top Priority concerns MultiColor only
-    QVERIFY(f.imgMC->stale() && !f.imgNormal->stale());
-    QCOMPARE(f.pgBar->text(), QStringLiteral("out of date"));  // the MultiColor page is shown
-    f.sldMCTopPriority->setValue(75);
-    f.fcb3C->setCurrentIndex(2);
-    QVERIFY(!f.imgMC->stale() && !f.img3color->stale());
-    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
+    QVERIFY(f.page(ScreenMode::ThreeColor).preview()->stale() && !f.page(ScreenMode::Normal).preview()->stale() &&
+            !f.page(ScreenMode::MultiColor).preview()->stale());
+    f.page(ScreenMode::MultiColor).topPrioritySlider()->setValue(10);  // Top Priority concerns MultiColor only
+    QVERIFY(f.page(ScreenMode::MultiColor).preview()->stale() && !f.page(ScreenMode::Normal).preview()->stale());
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("out of date"));  // the MultiColor page is shown
+    f.page(ScreenMode::MultiColor).topPrioritySlider()->setValue(75);
+    f.page(ScreenMode::ThreeColor).ditherChoice()->setCurrentIndex(2);
+    QVERIFY(!f.page(ScreenMode::MultiColor).preview()->stale() && !f.page(ScreenMode::ThreeColor).preview()->stale());
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("192 of 192 lines"));
 
-    f.sldContrastB->setValue(-20);  // the picture concerns them all
+    f.sliders().contrastB->setValue(-20);  // the picture concerns them all
     QVERIFY(!f.conversionRunning());
-    QVERIFY(f.imgNormal->stale() && f.img3color->stale() && f.imgMC->stale());
-    QVERIFY(!f.imgGiga->stale());  // nothing on that page to be out of date
-    f.btnNormalClick();
-    QCOMPARE(f.pgBar->text(), QStringLiteral("out of date"));
-    f.fbConvertNS->click();
+    QVERIFY(f.page(ScreenMode::Normal).preview()->stale() && f.page(ScreenMode::ThreeColor).preview()->stale() &&
+            f.page(ScreenMode::MultiColor).preview()->stale());
+    QVERIFY(!f.page(ScreenMode::GigaScreen).preview()->stale());  // nothing on that page to be out of date
+    f.showPage(ScreenMode::Normal);
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("out of date"));
+    f.page(ScreenMode::Normal).convertButton()->click();
     w.waitUntilIdle();
-    QVERIFY(!f.imgNormal->stale() && f.imgMC->stale());
-    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
+    QVERIFY(!f.page(ScreenMode::Normal).preview()->stale() && f.page(ScreenMode::MultiColor).preview()->stale());
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("192 of 192 lines"));
 
     // A change while a conversion runs: its result is out of date on arrival.
     w.gate.close();
-    const Bitmap startedFrom = f.WorkingPicture;
-    f.fbConvertNS->click();
+    const Bitmap startedFrom = f.workingPicture();
+    f.page(ScreenMode::Normal).convertButton()->click();
     QTRY_COMPARE(w.gate.waiting(), 1);
-    f.sldContrastB->setValue(-30);
+    f.sliders().contrastB->setValue(-30);
     w.gate.open();
     w.waitUntilIdle();
-    QVERIFY(f.ListNS == Expected(f, ScreenMode::Normal, startedFrom).list);
-    QVERIFY(f.imgNormal->stale());
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, startedFrom).list);
+    QVERIFY(f.page(ScreenMode::Normal).preview()->stale());
   }
 
   // Save asks before saving a screen that is out of date; "no" saves nothing.
   void saveAsksAboutAStaleScreen() {
     test::TempFolder folder;
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     w.gate.open();
-    f.fbConvertNSClick();
+    f.convertPage(ScreenMode::Normal);
     w.waitUntilIdle();
     const QString file = QString::fromStdString(folder.file("out.scr"));
     w.dialogs.answers = {FileChoice{file, 1}};
-    f.fbSaveNSClick();
+    f.savePage(ScreenMode::Normal);
     QVERIFY(w.dialogs.questions.empty());  // up to date: saved as always
     QCOMPARE(w.dialogs.saved.size(), size_t(1));
 
-    f.sldBrightB->setValue(12);
+    f.sliders().brightnessB->setValue(12);
     w.dialogs.questionAnswers = {false};
-    f.fbSaveNSClick();
+    f.savePage(ScreenMode::Normal);
     QCOMPARE(w.dialogs.questions.size(), size_t(1));
     QCOMPARE(w.dialogs.questions[0].caption, QStringLiteral("Tavlin by Morvel"));
     QVERIFY(w.dialogs.questions[0].text.contains(QStringLiteral("Save it anyway?")));
@@ -263,7 +270,7 @@ class LiveConversionTest : public QObject {
 
     w.dialogs.questionAnswers = {true};
     w.dialogs.answers = {FileChoice{file, 1}};
-    f.fbSaveNSClick();
+    f.savePage(ScreenMode::Normal);
     QCOMPARE(w.dialogs.questions.size(), size_t(2));
     QCOMPARE(w.dialogs.saved.size(), size_t(2));
     QCOMPARE(int(test::ReadBytes(file.toStdString()).size()), 6912);
@@ -274,23 +281,23 @@ class LiveConversionTest : public QObject {
   // empty, and leaves a current one alone.
   void modeButtonsConvertOnlyWhatIsOutOfDate() {
     GatedWindow w;
-    TfrmMain& f = *w.f;
+    MainWindow& f = *w.f;
     w.gate.open();
-    f.btnNormalClick();
-    f.fbConvertNSClick();
+    f.showPage(ScreenMode::Normal);
+    f.convertPage(ScreenMode::Normal);
     w.waitUntilIdle();
-    f.sldBrightG->setValue(-25);
-    f.btnGigaClick();
-    f.chkLive->click();  // converts the empty GigaScreen page
+    f.sliders().brightnessG->setValue(-25);
+    f.showPage(ScreenMode::GigaScreen);
+    f.liveSwitch()->click();  // converts the empty GigaScreen page
     w.waitUntilIdle();
     QCOMPARE(w.results, 2);
-    QVERIFY(f.imgNormal->stale());
-    QTest::mouseClick(f.btnNormal, Qt::LeftButton);
+    QVERIFY(f.page(ScreenMode::Normal).preview()->stale());
+    QTest::mouseClick(f.modeButton(ScreenMode::Normal), Qt::LeftButton);
     QVERIFY(f.conversionRunning());
     w.waitUntilIdle();
-    QVERIFY(!f.imgNormal->stale());
-    QVERIFY(f.ListNS == Expected(f, ScreenMode::Normal, Adjusted(f)).list);
-    QTest::mouseClick(f.btnGiga, Qt::LeftButton);
+    QVERIFY(!f.page(ScreenMode::Normal).preview()->stale());
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, Adjusted(f)).list);
+    QTest::mouseClick(f.modeButton(ScreenMode::GigaScreen), Qt::LeftButton);
     QVERIFY(!f.conversionRunning());
     QCOMPARE(w.results, 3);
   }
@@ -302,28 +309,28 @@ class LiveConversionTest : public QObject {
     const std::string file = folder.file("in.scr");
     test::WriteBytes(file, std::vector<uint8_t>(6912, 0x38));
     GatedWindow w;
-    TfrmMain& f = *w.f;
-    f.btnNormalClick();
-    f.chkLive->click();
+    MainWindow& f = *w.f;
+    f.showPage(ScreenMode::Normal);
+    f.liveSwitch()->click();
     QTRY_COMPARE(w.gate.waiting(), 1);
     QVERIFY(f.loadScreenFile(ScreenMode::Normal, QString::fromStdString(file)));
     w.gate.open();
     w.waitUntilIdle();
     QCOMPARE(w.results, 0);
-    QVERIFY(f.ListNS.Data == std::vector<uint8_t>(6912, 0x38));
-    QVERIFY(!f.imgNormal->stale());
-    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+    QVERIFY(f.page(ScreenMode::Normal).screen().Data == std::vector<uint8_t>(6912, 0x38));
+    QVERIFY(!f.page(ScreenMode::Normal).preview()->stale());
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("0 of 192 lines"));
     // The next change converts the page again.
-    f.sldAddition->setValue(5);
+    f.sliders().addition->setValue(5);
     w.waitUntilIdle();
-    QVERIFY(f.ListNS == Expected(f, ScreenMode::Normal, Adjusted(f)).list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, Adjusted(f)).list);
   }
 
   // Closing during a live conversion returns without waiting for it.
   void closingDuringALiveConversionReturns() {
     GatedWindow w;
     w.f->show();
-    w.f->chkLive->click();
+    w.f->liveSwitch()->click();
     QTRY_COMPARE(w.gate.waiting(), 1);
     QVERIFY(w.f->close());
     w.f.reset();

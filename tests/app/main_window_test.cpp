@@ -17,7 +17,7 @@
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
 #include "app/text_progress_bar.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "convert/convert.h"
 #include "conversion_gate.h"
 #include "fake_dialogs.h"
@@ -42,56 +42,39 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  struct PageParts {
-    QAbstractButton* button;
-    PictureBox* image;
-    FlatButton *convert, *save, *load;
-    tbytelist* list;
-  };
-  static PageParts Parts(TfrmMain& f, ScreenMode mode) {
-    switch (mode) {
-      case ScreenMode::ThreeColor:
-        return {f.btn3Color, f.img3color, f.fbConvert3C, f.fbSave3C, f.fbLoad3C, &f.List3C};
-      case ScreenMode::DoubleMultiColor:
-        return {f.btnMCX, f.imgMCX, f.fbConvertMCX, f.fbSaveMCX, f.FlatButton2, &f.ListMCX};
-      case ScreenMode::MultiColor: return {f.btnMC, f.imgMC, f.fbConvertMC, f.fbSaveMC, f.FlatButton1, &f.ListMC};
-      case ScreenMode::GigaScreen: return {f.btnGiga, f.imgGiga, f.fbConvertGS, f.fbSaveGS, f.FlatButton4, &f.ListGS};
-      case ScreenMode::Normal: return {f.btnNormal, f.imgNormal, f.fbConvertNS, f.fbSaveNS, f.FlatButton3, &f.ListNS};
-    }
-    return {};
-  }
-  static void WaitForConversion(TfrmMain& f) { QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000); }
+  static void WaitForConversion(MainWindow& f) { QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000); }
 
  private slots:
   void startState() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    QCOMPARE(f.Notebook->currentIndex(), 0);
-    QCOMPARE(f.Notebook->count(), 5);
+    MainWindow f(dialogs);
+    QCOMPARE(f.pageStack()->currentIndex(), 0);
+    QCOMPARE(f.pageStack()->count(), 5);
     for (const ScreenModeInfo& info : AllScreenModes()) {
-      const PageParts p = Parts(f, info.mode);
-      QVERIFY(p.image->picture() == Black());
-      QVERIFY(!p.save->isEnabled());
-      QVERIFY(p.convert->isEnabled() && p.load->isEnabled());
-      QCOMPARE(p.list->Count(), 0);
+      const ScreenPage& p = f.page(info.mode);
+      QVERIFY(p.preview()->picture() == Black());
+      QVERIFY(!p.saveButton()->isEnabled());
+      QVERIFY(p.convertButton()->isEnabled() && p.loadButton()->isEnabled());
+      QCOMPARE(p.screen().Count(), 0);
     }
-    QVERIFY(f.BlankPage == Black());
-    QVERIFY(f.imgOriginal->picture() == SamplePicture());
-    QVERIFY(f.SourcePicture == SamplePicture());
-    QVERIFY(f.WorkingPicture == SamplePicture());
-    for (QLabel* zero : {f.lblContrastR, f.lblContrastG, f.lblContrastB, f.lblBrightR, f.lblBrightG, f.lblBrightB,
-                         f.lblAdditionCount})
+    QVERIFY(f.pictureBox()->picture() == SamplePicture());
+    QVERIFY(f.sourcePicture() == SamplePicture());
+    QVERIFY(f.workingPicture() == SamplePicture());
+    for (QLabel* zero :
+         {f.sliders().contrastR->countLabel(), f.sliders().contrastG->countLabel(), f.sliders().contrastB->countLabel(),
+          f.sliders().brightnessR->countLabel(), f.sliders().brightnessG->countLabel(),
+          f.sliders().brightnessB->countLabel(), f.sliders().addition->countLabel()})
       QCOMPARE(zero->text(), QStringLiteral("0"));
-    QCOMPARE(f.lblSaturationCount->text(), QStringLiteral("255"));
-    QCOMPARE(f.lblMCTopPriorityCount->text(), QStringLiteral("75"));
-    QCOMPARE(f.lblMCXTopPriorityCount->text(), QStringLiteral("75"));
-    QCOMPARE(f.MCTopPriority.load(), 0.75);
-    QCOMPARE(f.MCXTopPriority.load(), 0.75);
-    QCOMPARE(f.DitherMode3C, uint8_t(2));
-    QCOMPARE(f.fcb3C->currentText(), QStringLiteral("Stucki"));
-    QCOMPARE(f.pgBar->maximum(), 192);
-    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
-    QVERIFY(f.ScreenDepth == 16 || f.ScreenDepth == 24 || f.ScreenDepth == 32);
+    QCOMPARE(f.sliders().saturation->countLabel()->text(), QStringLiteral("255"));
+    QCOMPARE(f.page(ScreenMode::MultiColor).topPrioritySlider()->countLabel()->text(), QStringLiteral("75"));
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPrioritySlider()->countLabel()->text(), QStringLiteral("75"));
+    QCOMPARE(f.page(ScreenMode::MultiColor).topPriority().load(), 0.75);
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPriority().load(), 0.75);
+    QCOMPARE(f.page(ScreenMode::ThreeColor).ditherMode(), DitherMode::Stucki);
+    QCOMPARE(f.page(ScreenMode::ThreeColor).ditherChoice()->currentText(), QStringLiteral("Stucki"));
+    QCOMPARE(f.progressBar()->maximum(), 192);
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("0 of 192 lines"));
+    QVERIFY(f.screenDepth() == 16 || f.screenDepth() == 24 || f.screenDepth() == 32);
     QVERIFY(dialogs.messages.empty());
   }
 
@@ -99,20 +82,45 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     const std::pair<const char*, QRect> places[] = {
-        {"frmCaption", {0, 0, 608, 21}},     {"btnAbout", {546, 4, 13, 13}},       {"btnHelp", {561, 4, 13, 13}},
-        {"btnMinimize", {576, 4, 13, 13}},   {"btnExit", {591, 4, 13, 13}},        {"pgBar", {380, 3, 103, 15}},
-        {"btn3Color", {18, 28, 52, 53}},     {"btnMCX", {18, 80, 52, 53}},         {"btnMC", {18, 132, 52, 53}},
-        {"btnGiga", {18, 184, 52, 53}},      {"btnNormal", {16, 236, 55, 53}},     {"sldContrastR", {84, 26, 121, 21}},
-        {"sldContrastG", {84, 50, 121, 21}}, {"sldContrastB", {84, 74, 121, 21}},  {"sldBrightR", {208, 26, 121, 21}},
-        {"sldBrightG", {208, 50, 121, 21}},  {"sldBrightB", {208, 74, 121, 21}},   {"sldAddition", {346, 28, 121, 25}},
-        {"sldSaturation", {472, 28, 121, 25}}, {"imgOriginal", {79, 96, 256, 192}}, {"Notebook", {337, 61, 257, 227}},
-        {"img3color", {1, 35, 256, 192}},    {"imgMCX", {1, 35, 256, 192}},        {"imgNormal", {1, 35, 256, 192}},
-        {"fbConvert3C", {1, 18, 59, 15}},    {"fbLoad3C", {63, 18, 59, 15}},       {"fbSave3C", {63, 2, 59, 15}},
-        {"fbSaveMCX", {63, 2, 59, 15}},      {"fbSaveMC", {63, 2, 59, 15}},        {"fbSaveGS", {125, 18, 59, 15}},
-        {"fbSaveNS", {125, 18, 59, 15}},     {"FlatButton1", {63, 18, 59, 15}},    {"FlatButton4", {63, 18, 59, 15}},
-        {"fcb3C", {138, 8, 103, 19}},        {"FlatButton2", {63, 18, 59, 15}},    {"FlatButton3", {63, 18, 59, 15}},
-        {"fbConvertGS", {1, 18, 59, 15}},    {"sldMCTopPriority", {128, 6, 121, 25}},
-        {"sldMCXTopPriority", {128, 6, 121, 25}},
+        {"captionStrip", {0, 0, 608, 21}},
+        {"aboutButton", {546, 4, 13, 13}},
+        {"helpButton", {561, 4, 13, 13}},
+        {"minimizeButton", {576, 4, 13, 13}},
+        {"exitButton", {591, 4, 13, 13}},
+        {"progressBar", {380, 3, 103, 15}},
+        {"threeColorButton", {18, 28, 52, 53}},
+        {"doubleMultiColorButton", {18, 80, 52, 53}},
+        {"multiColorButton", {18, 132, 52, 53}},
+        {"gigaScreenButton", {18, 184, 52, 53}},
+        {"normalScreenButton", {16, 236, 55, 53}},
+        {"contrastR", {84, 26, 121, 21}},
+        {"contrastG", {84, 50, 121, 21}},
+        {"contrastB", {84, 74, 121, 21}},
+        {"brightnessR", {208, 26, 121, 21}},
+        {"brightnessG", {208, 50, 121, 21}},
+        {"brightnessB", {208, 74, 121, 21}},
+        {"addition", {346, 28, 121, 25}},
+        {"saturation", {472, 28, 121, 25}},
+        {"pictureBox", {79, 96, 256, 192}},
+        {"pageStack", {337, 61, 257, 227}},
+        {"threeColorPreview", {1, 35, 256, 192}},
+        {"doubleMultiColorPreview", {1, 35, 256, 192}},
+        {"normalScreenPreview", {1, 35, 256, 192}},
+        {"threeColorConvert", {1, 18, 59, 15}},
+        {"threeColorLoad", {63, 18, 59, 15}},
+        {"threeColorSave", {63, 2, 59, 15}},
+        {"doubleMultiColorSave", {63, 2, 59, 15}},
+        {"multiColorSave", {63, 2, 59, 15}},
+        {"gigaScreenSave", {125, 18, 59, 15}},
+        {"normalScreenSave", {125, 18, 59, 15}},
+        {"multiColorLoad", {63, 18, 59, 15}},
+        {"gigaScreenLoad", {63, 18, 59, 15}},
+        {"threeColorDither", {138, 8, 103, 19}},
+        {"doubleMultiColorLoad", {63, 18, 59, 15}},
+        {"normalScreenLoad", {63, 18, 59, 15}},
+        {"gigaScreenConvert", {1, 18, 59, 15}},
+        {"multiColorTopPriority", {128, 6, 121, 25}},
+        {"doubleMultiColorTopPriority", {128, 6, 121, 25}},
     };
     for (const auto& [name, geometry] : places) QTest::newRow(name) << QString::fromLatin1(name) << geometry;
   }
@@ -121,7 +129,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const auto* control = f.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
@@ -129,32 +137,33 @@ class MainWindowTest : public QObject {
 
   void windowAndTexts() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     QCOMPARE(f.size(), QSize(608, 300));
     QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.windowTitle(), QStringLiteral("Tavlin v0.01 by Morvel"));
-    QCOMPARE(f.imgOriginal->toolTip(), QStringLiteral("Left click: load picture"));
-    QCOMPARE(f.imgOriginal->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(f.btnGiga->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(f.fbConvert3C->text(), QStringLiteral("Convert"));
-    QCOMPARE(f.fbSaveGS->text(), QStringLiteral("Save"));
-    QCOMPARE(f.FlatButton3->text(), QStringLiteral("Load"));
-    QCOMPARE(f.sldContrastG->captionLabel()->text(), QStringLiteral("Contrast     G"));
-    QCOMPARE(f.sldBrightB->captionLabel()->text(), QStringLiteral("Bright          B"));
-    QCOMPARE(f.sldMCTopPriority->captionLabel()->text(), QStringLiteral("Top Priority"));
-    QCOMPARE(f.sldContrastR->minimum(), -128);
-    QCOMPARE(f.sldBrightB->maximum(), 128);
-    QCOMPARE(f.sldSaturation->minimum(), -255);
-    QCOMPARE(f.sldAddition->maximum(), 255);
-    QCOMPARE(f.sldMCXTopPriority->minimum(), 0);
-    QCOMPARE(f.sldMCXTopPriority->maximum(), 100);
-    QCOMPARE(f.lblCaption->text(), QStringLiteral("GfxTavlin v0.01 by Morvel"));
-    QVERIFY(f.lblCaption->isHidden() && f.lblProgressBar->isHidden());
+    QCOMPARE(f.pictureBox()->toolTip(), QStringLiteral("Left click: load picture"));
+    QCOMPARE(f.pictureBox()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(f.modeButton(ScreenMode::GigaScreen)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(f.page(ScreenMode::ThreeColor).convertButton()->text(), QStringLiteral("Convert"));
+    QCOMPARE(f.page(ScreenMode::GigaScreen).saveButton()->text(), QStringLiteral("Save"));
+    QCOMPARE(f.page(ScreenMode::Normal).loadButton()->text(), QStringLiteral("Load"));
+    QCOMPARE(f.sliders().contrastG->captionLabel()->text(), QStringLiteral("Contrast     G"));
+    QCOMPARE(f.sliders().brightnessB->captionLabel()->text(), QStringLiteral("Bright          B"));
+    QCOMPARE(f.page(ScreenMode::MultiColor).topPrioritySlider()->captionLabel()->text(),
+             QStringLiteral("Top Priority"));
+    QCOMPARE(f.sliders().contrastR->minimum(), -128);
+    QCOMPARE(f.sliders().brightnessB->maximum(), 128);
+    QCOMPARE(f.sliders().saturation->minimum(), -255);
+    QCOMPARE(f.sliders().addition->maximum(), 255);
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPrioritySlider()->minimum(), 0);
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPrioritySlider()->maximum(), 100);
+    QCOMPARE(f.captionText()->text(), QStringLiteral("GfxTavlin v0.01 by Morvel"));
+    QVERIFY(f.captionText()->isHidden() && f.progressText()->isHidden());
     const QStringList items = {QStringLiteral("Nearest"), QStringLiteral("Floyd Steinberg"), QStringLiteral("Stucki")};
-    for (int i = 0; i < 3; ++i) QCOMPARE(f.fcb3C->itemText(i), items[i]);
+    for (int i = 0; i < 3; ++i) QCOMPARE(f.page(ScreenMode::ThreeColor).ditherChoice()->itemText(i), items[i]);
     const char* titles[] = {"3-Color", "Double MC", "MultiColor", "GigaScreen", "Normal Screen"};
     for (int i = 0; i < 5; ++i) {
-      const auto labels = f.Notebook->widget(i)->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+      const auto labels = f.pageStack()->widget(i)->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
       QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) {
         return l->text() == QString::fromLatin1(titles[i]) && l->pos() == QPoint(2, 2) && l->font().bold();
       }));
@@ -163,22 +172,22 @@ class MainWindowTest : public QObject {
 
   void modeButtonsShowPagesThatKeepTheirState() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     // A marker screen on the GigaScreen page, as a conversion would leave it.
     Bitmap marker = Black();
     marker.setPixel(10, 20, ColorRef::fromRgb(1, 2, 3));
-    f.imgGiga->setPicture(marker);
-    f.fbSaveGS->setEnabled(true);
+    f.page(ScreenMode::GigaScreen).preview()->setPicture(marker);
+    f.page(ScreenMode::GigaScreen).saveButton()->setEnabled(true);
     for (ScreenMode mode : {ScreenMode::Normal, ScreenMode::MultiColor, ScreenMode::ThreeColor, ScreenMode::GigaScreen,
                             ScreenMode::DoubleMultiColor, ScreenMode::Normal, ScreenMode::ThreeColor}) {
-      QTest::mouseClick(Parts(f, mode).button, Qt::LeftButton);
-      QCOMPARE(f.Notebook->currentIndex(), int(mode));
-      QVERIFY(f.Notebook->currentWidget()->isAncestorOf(Parts(f, mode).image));
+      QTest::mouseClick(f.modeButton(mode), Qt::LeftButton);
+      QCOMPARE(f.pageStack()->currentIndex(), int(mode));
+      QVERIFY(f.pageStack()->currentWidget()->isAncestorOf(f.page(mode).preview()));
     }
-    QVERIFY(f.imgGiga->picture() == marker);
-    QVERIFY(f.fbSaveGS->isEnabled());
-    QVERIFY(!f.fbSaveNS->isEnabled());
+    QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == marker);
+    QVERIFY(f.page(ScreenMode::GigaScreen).saveButton()->isEnabled());
+    QVERIFY(!f.page(ScreenMode::Normal).saveButton()->isEnabled());
   }
 
   void convertPaintsTheCorePreview_data() {
@@ -192,43 +201,43 @@ class MainWindowTest : public QObject {
   void convertPaintsTheCorePreview() {
     QFETCH(ScreenMode, mode);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const PageParts p = Parts(f, mode);
+    MainWindow f(dialogs);
+    const ScreenPage& p = f.page(mode);
     ConvertOptions options;
-    options.screenDepth = f.ScreenDepth;
-    const ConvertResult expected = Convert(mode, f.WorkingPicture, options);
-    QTest::mouseClick(p.button, Qt::LeftButton);
-    QTest::mouseClick(p.convert, Qt::LeftButton);
+    options.screenDepth = f.screenDepth();
+    const ConvertResult expected = Convert(mode, f.workingPicture(), options);
+    QTest::mouseClick(f.modeButton(p.mode()), Qt::LeftButton);
+    QTest::mouseClick(p.convertButton(), Qt::LeftButton);
     WaitForConversion(f);
-    QTRY_VERIFY(p.convert->isEnabled());
+    QTRY_VERIFY(p.convertButton()->isEnabled());
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(p.image->picture() == expected.preview);
-    QVERIFY(*p.list == expected.list);
-    QCOMPARE(p.list->Count(), ModeInfo(mode).rawSize);
-    QVERIFY(p.save->isEnabled());
-    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
+    QVERIFY(p.preview()->picture() == expected.preview);
+    QVERIFY(p.screen() == expected.list);
+    QCOMPARE(p.screen().Count(), ModeInfo(mode).rawSize);
+    QVERIFY(p.saveButton()->isEnabled());
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("192 of 192 lines"));
     // The other pages are untouched.
     for (const ScreenModeInfo& other : AllScreenModes())
-      if (other.mode != mode) QVERIFY(Parts(f, other.mode).image->picture() == Black());
+      if (other.mode != mode) QVERIFY(f.page(other.mode).preview()->picture() == Black());
   }
 
   // The menu's "Save screen..." (Ctrl+S) is offered only for a page that has
   // a screen, and not while a conversion holds the window up.
   void menuSaveNeedsAScreen() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     QAction* save = nullptr;
     for (QAction* a : f.menu()->actions())
       if (a->text() == QStringLiteral("Save screen...")) save = a;
     QVERIFY(save && !save->isEnabled());
-    f.btnNormalClick();
-    f.fbConvertNSClick();
+    f.showPage(ScreenMode::Normal);
+    f.convertPage(ScreenMode::Normal);
     QVERIFY(!save->isEnabled());
     WaitForConversion(f);
     QVERIFY(save->isEnabled());
-    f.btnGigaClick();
+    f.showPage(ScreenMode::GigaScreen);
     QVERIFY(!save->isEnabled());
-    f.btnNormalClick();
+    f.showPage(ScreenMode::Normal);
     QVERIFY(save->isEnabled());
     save->trigger();
     QCOMPARE(dialogs.saved.size(), size_t(1));
@@ -236,35 +245,36 @@ class MainWindowTest : public QObject {
 
   void buttonsDisabledWhileConverting() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.fbSaveMC->setEnabled(true);
-    f.fbConvertNSClick();
+    MainWindow f(dialogs);
+    f.page(ScreenMode::MultiColor).saveButton()->setEnabled(true);
+    f.convertPage(ScreenMode::Normal);
     // The result comes back through the event loop, so the conversion counts
     // as running until events are processed.
     QVERIFY(f.conversionRunning());
-    QVERIFY(!f.imgOriginal->isEnabled());
+    QVERIFY(!f.pictureBox()->isEnabled());
     for (const ScreenModeInfo& info : AllScreenModes()) {
-      const PageParts p = Parts(f, info.mode);
-      QVERIFY(!p.convert->isEnabled());
-      QVERIFY(!p.load->isEnabled());
-      QVERIFY(!p.save->isEnabled());
-      QVERIFY(!p.image->isEnabled());
+      const ScreenPage& p = f.page(info.mode);
+      QVERIFY(!p.convertButton()->isEnabled());
+      QVERIFY(!p.loadButton()->isEnabled());
+      QVERIFY(!p.saveButton()->isEnabled());
+      QVERIFY(!p.preview()->isEnabled());
     }
-    for (RxSlider* s : {f.sldContrastR, f.sldBrightG, f.sldAddition, f.sldSaturation, f.sldMCTopPriority})
+    for (RxSlider* s : {f.sliders().contrastR, f.sliders().brightnessG, f.sliders().addition, f.sliders().saturation,
+                        f.page(ScreenMode::MultiColor).topPrioritySlider()})
       QVERIFY(s->isEnabled());
     // Handlers called directly while busy start nothing either.
-    f.fbConvertGSClick();
-    f.imgGigaClick();
-    f.fbSaveMCClick();
+    f.convertPage(ScreenMode::GigaScreen);
+    f.loadPage(ScreenMode::GigaScreen);
+    f.savePage(ScreenMode::MultiColor);
     QVERIFY(dialogs.opened.empty() && dialogs.saved.empty());
     // But the menu's Open asks for a picture (which would stop the conversion);
     // cancelled, the conversion goes on.
-    f.imgOriginalClick();
+    f.openPicture();
     QCOMPARE(dialogs.opened.size(), size_t(1));
-    QVERIFY(f.conversionRunning() && !f.fbConvertNS->isEnabled());
+    QVERIFY(f.conversionRunning() && !f.page(ScreenMode::Normal).convertButton()->isEnabled());
     WaitForConversion(f);
-    QTRY_VERIFY(f.fbConvertNS->isEnabled());
-    QVERIFY(f.imgOriginal->isEnabled() && f.fbLoad3C->isEnabled());
+    QTRY_VERIFY(f.page(ScreenMode::Normal).convertButton()->isEnabled());
+    QVERIFY(f.pictureBox()->isEnabled() && f.page(ScreenMode::ThreeColor).loadButton()->isEnabled());
   }
 
   // The bar shows each position the converter reports, with its suffix, and
@@ -275,34 +285,34 @@ class MainWindowTest : public QObject {
       void setPosition(int p) override { positions.push_back(p); }
     } core;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     ConvertOptions options;
     options.progress = &core;
-    Convert(ScreenMode::Normal, f.WorkingPicture, options);
+    Convert(ScreenMode::Normal, f.workingPicture(), options);
     std::vector<int> shown;
     QStringList texts;
     auto* worker = f.findChild<ConversionWorker*>();
     QVERIFY(worker);
     connect(worker, &ConversionWorker::progressPosition, this, [&](int p) {
       shown.push_back(p);
-      texts << f.pgBar->text();
+      texts << f.progressBar()->text();
     });
-    f.fbConvertNSClick();
+    f.convertPage(ScreenMode::Normal);
     WaitForConversion(f);
     QCOMPARE(shown, core.positions);
     QVERIFY(!shown.empty());
     for (size_t i = 0; i < shown.size(); ++i)
       QCOMPARE(texts[qsizetype(i)], QString::number(shown[i]) + QStringLiteral(" of 192 lines"));
-    QCOMPARE(f.pgBar->text(), QStringLiteral("192 of 192 lines"));
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("192 of 192 lines"));
     // The next conversion starts from nothing done, as does a stopped one.
     ConversionGate gate;
     worker->setConvertFunction(gate.function());
-    f.fbConvertNSClick();
-    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+    f.convertPage(ScreenMode::Normal);
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("0 of 192 lines"));
     f.loadScreenFile(ScreenMode::Normal, QString());  // refused while busy: the error box
     f.close();
     WaitForConversion(f);
-    QCOMPARE(f.pgBar->text(), QStringLiteral("0 of 192 lines"));
+    QCOMPARE(f.progressBar()->text(), QStringLiteral("0 of 192 lines"));
   }
 
   void optionsReachTheConverter_data() {
@@ -317,99 +327,99 @@ class MainWindowTest : public QObject {
   void optionsReachTheConverter() {
     QFETCH(ScreenMode, mode);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     const std::atomic<double> factor{0.4};
     ConvertOptions options;
-    options.screenDepth = f.ScreenDepth;
+    options.screenDepth = f.screenDepth();
     options.topPriority = &factor;
     options.ditherMode = DitherMode::Nearest;
-    const ConvertResult expected = Convert(mode, f.WorkingPicture, options);
-    f.sldMCTopPriority->setValue(40);
-    f.sldMCXTopPriority->setValue(40);
-    f.fcb3C->setCurrentIndex(0);
-    const PageParts p = Parts(f, mode);
-    p.convert->click();
+    const ConvertResult expected = Convert(mode, f.workingPicture(), options);
+    f.page(ScreenMode::MultiColor).topPrioritySlider()->setValue(40);
+    f.page(ScreenMode::DoubleMultiColor).topPrioritySlider()->setValue(40);
+    f.page(ScreenMode::ThreeColor).ditherChoice()->setCurrentIndex(0);
+    const ScreenPage& p = f.page(mode);
+    p.convertButton()->click();
     WaitForConversion(f);
-    QTRY_VERIFY(p.convert->isEnabled());
+    QTRY_VERIFY(p.convertButton()->isEnabled());
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(*p.list == expected.list);
-    QVERIFY(p.image->picture() == expected.preview);
-    const ConvertResult standard = Convert(mode, f.WorkingPicture, ConvertOptions{});
+    QVERIFY(p.screen() == expected.list);
+    QVERIFY(p.preview()->picture() == expected.preview);
+    const ConvertResult standard = Convert(mode, f.workingPicture(), ConvertOptions{});
     QVERIFY(!(standard.list == expected.list));
   }
 
   // 3-Color sets its own range; the next conversion of another mode runs on 0..192 again.
   void progressRangePerConversion() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     std::set<int> maximums;
     connect(f.findChild<ConversionWorker*>(), &ConversionWorker::progressPosition, this,
-            [&] { maximums.insert(f.pgBar->maximum()); });
-    f.fbConvert3CClick();
+            [&] { maximums.insert(f.progressBar()->maximum()); });
+    f.convertPage(ScreenMode::ThreeColor);
     WaitForConversion(f);
     QCOMPARE(maximums, std::set<int>{191});
-    f.fbConvertNSClick();
-    QCOMPARE(f.pgBar->maximum(), 192);
+    f.convertPage(ScreenMode::Normal);
+    QCOMPARE(f.progressBar()->maximum(), 192);
     WaitForConversion(f);
-    QCOMPARE(f.pgBar->maximum(), 192);
+    QCOMPARE(f.progressBar()->maximum(), 192);
     QVERIFY(dialogs.messages.empty());
   }
 
   // The slider follows the mouse along its ruler, and its change reaches the handler.
   void slidersFollowTheMouse() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
-    RxSlider* s = f.sldMCTopPriority;
+    RxSlider* s = f.page(ScreenMode::MultiColor).topPrioritySlider();
     const int y = s->height() - 5;
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 1, y));
     QCOMPARE(s->value(), 100);
-    QCOMPARE(f.lblMCTopPriorityCount->text(), QStringLiteral("100"));
+    QCOMPARE(f.page(ScreenMode::MultiColor).topPrioritySlider()->countLabel()->text(), QStringLiteral("100"));
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(0, y));
     QCOMPARE(s->value(), 0);
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, y));
     QVERIFY(qAbs(s->value() - 50) <= 1);
-    QCOMPARE(f.MCTopPriority.load(), double((long double)s->value() / 100));
+    QCOMPARE(f.page(ScreenMode::MultiColor).topPriority().load(), double((long double)s->value() / 100));
   }
 
   void topPrioritySliders() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.sldMCTopPriority->setValue(40);
-    QCOMPARE(f.lblMCTopPriorityCount->text(), QStringLiteral("40"));
-    QCOMPARE(f.MCTopPriority.load(), 0.4);
-    QCOMPARE(f.MCXTopPriority.load(), 0.75);
-    f.sldMCXTopPriority->setValue(3);
-    QCOMPARE(f.lblMCXTopPriorityCount->text(), QStringLiteral("3"));
-    QCOMPARE(f.MCXTopPriority.load(), 0.03);
-    f.sldMCXTopPriority->setValue(100);
-    QCOMPARE(f.MCXTopPriority.load(), 1.0);
+    MainWindow f(dialogs);
+    f.page(ScreenMode::MultiColor).topPrioritySlider()->setValue(40);
+    QCOMPARE(f.page(ScreenMode::MultiColor).topPrioritySlider()->countLabel()->text(), QStringLiteral("40"));
+    QCOMPARE(f.page(ScreenMode::MultiColor).topPriority().load(), 0.4);
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPriority().load(), 0.75);
+    f.page(ScreenMode::DoubleMultiColor).topPrioritySlider()->setValue(3);
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPrioritySlider()->countLabel()->text(), QStringLiteral("3"));
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPriority().load(), 0.03);
+    f.page(ScreenMode::DoubleMultiColor).topPrioritySlider()->setValue(100);
+    QCOMPARE(f.page(ScreenMode::DoubleMultiColor).topPriority().load(), 1.0);
     QVERIFY(dialogs.messages.empty());
   }
 
   void comboSetsTheDitherModeWithoutConverting() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     for (const auto& [item, mode] : {std::pair{1, 1}, {0, 0}, {2, 2}, {-1, 0}}) {
-      f.fcb3C->setCurrentIndex(item);
-      QCOMPARE(f.DitherMode3C, uint8_t(mode));
+      f.page(ScreenMode::ThreeColor).ditherChoice()->setCurrentIndex(item);
+      QCOMPARE(f.page(ScreenMode::ThreeColor).ditherMode(), DitherMode(mode));
       QVERIFY(!f.conversionRunning());
     }
     QCoreApplication::processEvents();
-    QCOMPARE(f.List3C.Count(), 0);
-    QVERIFY(f.img3color->picture() == Black());
+    QCOMPARE(f.page(ScreenMode::ThreeColor).screen().Count(), 0);
+    QVERIFY(f.page(ScreenMode::ThreeColor).preview()->picture() == Black());
     QVERIFY(dialogs.messages.empty());
   }
 
   void draggingTheCaptionStripMovesTheWindow() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QPoint start = f.pos();
-    QTest::mousePress(f.frmCaption, Qt::LeftButton, {}, QPoint(200, 10));
-    QTest::mouseMove(f.frmCaption, QPoint(230, 5));
-    QTest::mouseRelease(f.frmCaption, Qt::LeftButton, {}, QPoint(230, 5));
+    QTest::mousePress(f.captionStrip(), Qt::LeftButton, {}, QPoint(200, 10));
+    QTest::mouseMove(f.captionStrip(), QPoint(230, 5));
+    QTest::mouseRelease(f.captionStrip(), Qt::LeftButton, {}, QPoint(230, 5));
     QTRY_COMPARE(f.pos(), start + QPoint(30, -5));
   }
 
@@ -419,10 +429,10 @@ class MainWindowTest : public QObject {
   void closingDuringAConversionStopsIt() {
     ConversionGate gate;
     FakeDialogs dialogs;
-    auto f = std::make_unique<TfrmMain>(dialogs);
+    auto f = std::make_unique<MainWindow>(dialogs);
     f->findChild<ConversionWorker*>()->setConvertFunction(gate.function());
     f->show();
-    f->fbConvertMCClick();
+    f->convertPage(ScreenMode::MultiColor);
     QTRY_COMPARE(gate.waiting(), 1);
     QVERIFY(f->close());
     f.reset();
@@ -433,26 +443,29 @@ class MainWindowTest : public QObject {
   // A conversion that fails says so in the error box, naming the mode.
   void aFailedConversionShowsInTheErrorBox() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.findChild<ConversionWorker*>()->setConvertFunction(
         [](ScreenMode, const Bitmap&, const ConvertOptions&) -> ConvertResult { throw std::runtime_error("overheated"); });
-    f.fbConvertNSClick();
+    f.convertPage(ScreenMode::Normal);
     WaitForConversion(f);
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QCOMPARE(dialogs.messages[0].text, QStringLiteral("Converting to Normal Screen failed: overheated"));
-    QCOMPARE(f.ListNS.Count(), 0);
-    QVERIFY(f.fbConvertNS->isEnabled() && !f.fbSaveNS->isEnabled());
+    QCOMPARE(f.page(ScreenMode::Normal).screen().Count(), 0);
+    QVERIFY(f.page(ScreenMode::Normal).convertButton()->isEnabled() &&
+            !f.page(ScreenMode::Normal).saveButton()->isEnabled());
   }
 
   void cancelledDialogsChangeNothing() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.imgGigaClick();
-    f.fbLoad3CClick();
+    MainWindow f(dialogs);
+    f.loadPage(ScreenMode::GigaScreen);
+    f.loadPage(ScreenMode::ThreeColor);
     QCOMPARE(dialogs.opened.size(), size_t(2));
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.imgGiga->picture() == Black() && f.img3color->picture() == Black());
-    QVERIFY(!f.fbSaveGS->isEnabled() && !f.fbSave3C->isEnabled());
+    QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == Black() &&
+            f.page(ScreenMode::ThreeColor).preview()->picture() == Black());
+    QVERIFY(!f.page(ScreenMode::GigaScreen).saveButton()->isEnabled() &&
+            !f.page(ScreenMode::ThreeColor).saveButton()->isEnabled());
   }
 
   void failuresOfAnyKindShowInTheErrorBox_data() {
@@ -479,29 +492,30 @@ class MainWindowTest : public QObject {
     const std::string screen = folder.file("in.scr");
     test::WriteBytes(screen, std::vector<uint8_t>(6912, 0x47));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     dialogs.answers = {FileChoice{QString::fromStdString(screen), 1}};
-    f.imgNormalClick();
-    const tbytelist list = f.ListNS;
-    const Bitmap preview = f.imgNormal->picture();
+    f.loadPage(ScreenMode::Normal);
+    const tbytelist list = f.page(ScreenMode::Normal).screen();
+    const Bitmap preview = f.page(ScreenMode::Normal).preview()->picture();
 
     dialogs.onFileDialog = [outOfMemory] {
       if (outOfMemory) throw std::bad_alloc();
       throw std::runtime_error("disk on fire");
     };
     const auto run = [&] {
-      if (handler == "picture") f.imgOriginalClick();
-      if (handler == "load") f.FlatButton3->click();
-      if (handler == "save") f.fbSaveNS->click();
+      if (handler == "picture") f.openPicture();
+      if (handler == "load") f.page(ScreenMode::Normal).loadButton()->click();
+      if (handler == "save") f.page(ScreenMode::Normal).saveButton()->click();
     };
     run();
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].error);
     QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
     QCOMPARE(dialogs.messages[0].text, expected);
-    QVERIFY(f.WorkingPicture == SamplePicture() && f.imgOriginal->picture() == SamplePicture());
-    QVERIFY(f.ListNS == list && f.imgNormal->picture() == preview);
-    QVERIFY(f.fbSaveNS->isEnabled() && f.fbConvertNS->isEnabled() && f.imgOriginal->isEnabled());
+    QVERIFY(f.workingPicture() == SamplePicture() && f.pictureBox()->picture() == SamplePicture());
+    QVERIFY(f.page(ScreenMode::Normal).screen() == list && f.page(ScreenMode::Normal).preview()->picture() == preview);
+    QVERIFY(f.page(ScreenMode::Normal).saveButton()->isEnabled() &&
+            f.page(ScreenMode::Normal).convertButton()->isEnabled() && f.pictureBox()->isEnabled());
 
     // The next try goes through as usual.
     dialogs.onFileDialog = nullptr;

@@ -9,7 +9,7 @@
 #include "app/flat_check_box.h"
 #include "app/picture_box.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "app/view_window.h"
 #include "conversion_gate.h"
 #include "fake_dialogs.h"
@@ -86,18 +86,21 @@ class OpenFilesTest : public QObject {
     list.Data = Bytes(size, size);
     SaveScreenFile(path, list, hobeta);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.openFile(QString::fromStdString(path));
     QVERIFY(!f.pictureLoading());
-    QCOMPARE(f.Notebook->currentIndex(), int(mode));
+    QCOMPARE(f.pageStack()->currentIndex(), int(mode));
     const LoadedScreen expected = LoadScreenFile(path, mode);
     const ScreenMode modes[] = {ScreenMode::ThreeColor, ScreenMode::DoubleMultiColor, ScreenMode::MultiColor,
                                 ScreenMode::GigaScreen, ScreenMode::Normal};
-    const tbytelist* lists[] = {&f.List3C, &f.ListMCX, &f.ListMC, &f.ListGS, &f.ListNS};
+    const tbytelist* lists[] = {&f.page(ScreenMode::ThreeColor).screen(),
+                                &f.page(ScreenMode::DoubleMultiColor).screen(),
+                                &f.page(ScreenMode::MultiColor).screen(), &f.page(ScreenMode::GigaScreen).screen(),
+                                &f.page(ScreenMode::Normal).screen()};
     for (size_t i = 0; i < 5; ++i) QCOMPARE(lists[i]->Count() > 0, modes[i] == mode);
     QVERIFY(*lists[size_t(mode)] == expected.list);
     QVERIFY(expected.list == list);
-    QVERIFY(f.SourcePicture == SamplePicture());
+    QVERIFY(f.sourcePicture() == SamplePicture());
     QVERIFY(dialogs.messages.empty());
   }
 
@@ -121,13 +124,12 @@ class OpenFilesTest : public QObject {
     list.Data = Bytes(ModeInfo(mode).rawSize, 5);
     SaveScreenFile(path, list, false);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const int page = f.Notebook->currentIndex();
+    MainWindow f(dialogs);
+    const int page = f.pageStack()->currentIndex();
     f.openFile(QString::fromStdString(path));
     QVERIFY(dialogs.messages.empty());
-    QCOMPARE(f.Notebook->currentIndex(), page);
-    for (const tbytelist* pageList : {&f.List3C, &f.ListMCX, &f.ListMC, &f.ListGS, &f.ListNS})
-      QCOMPARE(pageList->Count(), 0);
+    QCOMPARE(f.pageStack()->currentIndex(), page);
+    for (const ScreenModeInfo& info : AllScreenModes()) QVERIFY(!f.page(info.mode).holdsScreen());
     QCOMPARE(f.screenViews().size(), size_t(1));
     ViewWindow* view = f.screenViews()[0];
     QCOMPARE(view->mode(), mode);
@@ -147,15 +149,15 @@ class OpenFilesTest : public QObject {
     test::WriteBytes(odd, {1, 2, 3});
     test::WriteBytes(sgi, Bytes(100, 1));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.btnMCClick();
+    MainWindow f(dialogs);
+    f.showPage(ScreenMode::MultiColor);
     f.openFile(QString::fromStdString(png));
     QTRY_VERIFY(!f.pictureLoading());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png).picture, f.ScreenDepth));
-    QVERIFY(f.WorkingPicture == f.SourcePicture);
-    QCOMPARE(f.Notebook->currentIndex(), int(ScreenMode::MultiColor));
+    QVERIFY(f.sourcePicture() == FitPicture(LoadPicture(png).picture, f.screenDepth()));
+    QVERIFY(f.workingPicture() == f.sourcePicture());
+    QCOMPARE(f.pageStack()->currentIndex(), int(ScreenMode::MultiColor));
 
-    const Bitmap before = f.WorkingPicture;
+    const Bitmap before = f.workingPicture();
     f.openFile(QString::fromStdString(odd));
     QTRY_VERIFY(!f.pictureLoading());
     // An .rgb that is no 3-Color screen is an SGI picture, and this one is broken.
@@ -168,8 +170,8 @@ class OpenFilesTest : public QObject {
     }
     QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("Unknown picture file extension (.xyz)")));
     QVERIFY(dialogs.messages[1].text.contains(QString::fromStdString(sgi)));
-    QVERIFY(f.WorkingPicture == before);
-    QCOMPARE(f.List3C.Count(), 0);
+    QVERIFY(f.workingPicture() == before);
+    QCOMPARE(f.page(ScreenMode::ThreeColor).screen().Count(), 0);
   }
 
   void openingStopsNothingButTheConversion_data() {
@@ -192,24 +194,24 @@ class OpenFilesTest : public QObject {
     settings.setValue(QStringLiteral("live"), live);
     FakeDialogs dialogs;
     ConversionGate gate;
-    TfrmMain f(dialogs, &settings);
+    MainWindow f(dialogs, &settings);
     f.findChild<ConversionWorker*>()->setConvertFunction(gate.function());
-    f.btnGigaClick();
-    if (!live) f.fbConvertGSClick();
+    f.showPage(ScreenMode::GigaScreen);
+    if (!live) f.convertPage(ScreenMode::GigaScreen);
     QTRY_COMPARE(gate.waiting(), 1);
 
     f.openFile(QString::fromStdString(png));
     QTRY_VERIFY(!f.pictureLoading());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png).picture, f.ScreenDepth));
-    QVERIFY(f.imgOriginal->isEnabled() && f.fbConvertGS->isEnabled());
+    QVERIFY(f.sourcePicture() == FitPicture(LoadPicture(png).picture, f.screenDepth()));
+    QVERIFY(f.pictureBox()->isEnabled() && f.page(ScreenMode::GigaScreen).convertButton()->isEnabled());
     f.openFile(QString::fromStdString(scr));
     QCOMPARE(f.currentPage(), ScreenMode::Normal);
-    QCOMPARE(f.ListNS.Data, screen);
+    QCOMPARE(f.page(ScreenMode::Normal).screen().Data, screen);
     QVERIFY(dialogs.messages.empty());
     gate.open();
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
-    QCOMPARE(f.ListNS.Data, screen);
-    QCOMPARE(f.ListGS.Count(), 0);  // the stopped conversion's result never arrives
+    QCOMPARE(f.page(ScreenMode::Normal).screen().Data, screen);
+    QCOMPARE(f.page(ScreenMode::GigaScreen).screen().Count(), 0);  // the stopped conversion's result never arrives
   }
 
   // A picture dropped on a page's preview loads as the picture and leaves the
@@ -223,29 +225,29 @@ class OpenFilesTest : public QObject {
     const std::vector<uint8_t> giga = Bytes(13824, 5);
     test::WriteBytes(scr, giga);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
-    f.btnGigaClick();
-    QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(scr))}));
-    const Bitmap preview = f.imgGiga->picture();
+    f.showPage(ScreenMode::GigaScreen);
+    QVERIFY(Drop(f.page(ScreenMode::GigaScreen).preview(), {QUrl::fromLocalFile(QString::fromStdString(scr))}));
+    const Bitmap preview = f.page(ScreenMode::GigaScreen).preview()->picture();
 
-    QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(png))}));
+    QVERIFY(Drop(f.page(ScreenMode::GigaScreen).preview(), {QUrl::fromLocalFile(QString::fromStdString(png))}));
     QTRY_VERIFY(!f.pictureLoading());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png).picture, f.ScreenDepth));
-    QCOMPARE(f.ListGS.Data, giga);
-    QVERIFY(f.imgGiga->picture() == preview);
+    QVERIFY(f.sourcePicture() == FitPicture(LoadPicture(png).picture, f.screenDepth()));
+    QCOMPARE(f.page(ScreenMode::GigaScreen).screen().Data, giga);
+    QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == preview);
     QVERIFY(dialogs.messages.empty());
 
-    const Bitmap picture = f.SourcePicture;
-    QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(odd))}));
+    const Bitmap picture = f.sourcePicture();
+    QVERIFY(Drop(f.page(ScreenMode::GigaScreen).preview(), {QUrl::fromLocalFile(QString::fromStdString(odd))}));
     QTRY_VERIFY(!f.pictureLoading());
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].error);
     QCOMPARE(dialogs.messages[0].caption, ApplicationTitle());
     QVERIFY(dialogs.messages[0].text.contains(QString::fromStdString(odd)));
     QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("neither a picture nor a screen file")));
-    QCOMPARE(f.ListGS.Data, giga);
-    QVERIFY(f.SourcePicture == picture);
+    QCOMPARE(f.page(ScreenMode::GigaScreen).screen().Data, giga);
+    QVERIFY(f.sourcePicture() == picture);
   }
 
   // A picture dropped on the picture box loads; a screen file dropped on a
@@ -257,24 +259,25 @@ class OpenFilesTest : public QObject {
     const std::vector<uint8_t> giga = Bytes(13824, 5);
     test::WriteBytes(screen, giga);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
-    QVERIFY(Drop(f.imgOriginal, {QUrl::fromLocalFile(QString::fromStdString(png))}));
+    QVERIFY(Drop(f.pictureBox(), {QUrl::fromLocalFile(QString::fromStdString(png))}));
     QTRY_VERIFY(!f.pictureLoading());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(png).picture, f.ScreenDepth));
+    QVERIFY(f.sourcePicture() == FitPicture(LoadPicture(png).picture, f.screenDepth()));
 
-    f.btnGigaClick();
-    QVERIFY(Drop(f.imgGiga, {QUrl::fromLocalFile(QString::fromStdString(screen))}));
-    QCOMPARE(f.ListGS.Data, giga);
-    QVERIFY(f.imgGiga->picture() == LoadScreenFile(screen, ScreenMode::GigaScreen).preview);
-    QVERIFY(f.fbSaveGS->isEnabled());
-    QCOMPARE(f.ListNS.Count(), 0);
+    f.showPage(ScreenMode::GigaScreen);
+    QVERIFY(Drop(f.page(ScreenMode::GigaScreen).preview(), {QUrl::fromLocalFile(QString::fromStdString(screen))}));
+    QCOMPARE(f.page(ScreenMode::GigaScreen).screen().Data, giga);
+    QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() ==
+            LoadScreenFile(screen, ScreenMode::GigaScreen).preview);
+    QVERIFY(f.page(ScreenMode::GigaScreen).saveButton()->isEnabled());
+    QCOMPARE(f.page(ScreenMode::Normal).screen().Count(), 0);
 
     // Text, several files or a remote file are refused at the door.
     const QUrl file = QUrl::fromLocalFile(QString::fromStdString(png));
-    QVERIFY(!Drop(f.imgOriginal, {}, QStringLiteral("just text")));
-    QVERIFY(!Drop(f.imgOriginal, {file, file}));
-    QVERIFY(!Drop(f.imgNormal, {QUrl(QStringLiteral("https://example.org/x.scr"))}));
+    QVERIFY(!Drop(f.pictureBox(), {}, QStringLiteral("just text")));
+    QVERIFY(!Drop(f.pictureBox(), {file, file}));
+    QVERIFY(!Drop(f.page(ScreenMode::Normal).preview(), {QUrl(QStringLiteral("https://example.org/x.scr"))}));
     QVERIFY(dialogs.messages.empty());
   }
 };

@@ -12,7 +12,7 @@
 #include "app/picture_box.h"
 #include "app/picture_preview.h"
 #include "app/rx_slider.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "fake_dialogs.h"
 #include "picture/fit.h"
 #include "picture/qt/image_files.h"
@@ -52,23 +52,23 @@ class PictureLoadingTest : public QObject {
     test::TempFolder folder;
     const QString file = WriteStripes(folder, "a.png", 3);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.loadPictureFile(file);
     QVERIFY(f.pictureLoading());
-    QVERIFY(f.SourcePicture == SamplePicture());
-    QCOMPARE(f.imgOriginal->cursor().shape(), Qt::BusyCursor);
-    f.sldAddition->setValue(30);
-    QVERIFY(!(f.WorkingPicture == SamplePicture()));
-    f.fbConvertNSClick();
+    QVERIFY(f.sourcePicture() == SamplePicture());
+    QCOMPARE(f.pictureBox()->cursor().shape(), Qt::BusyCursor);
+    f.sliders().addition->setValue(30);
+    QVERIFY(!(f.workingPicture() == SamplePicture()));
+    f.convertPage(ScreenMode::Normal);
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
     QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(f.stale(ScreenMode::Normal));
     QVERIFY(dialogs.messages.empty());
-    const Bitmap fitted = FitPicture(LoadPicture(file.toStdString()).picture, f.ScreenDepth);
-    QVERIFY(f.SourcePicture == fitted);
-    QVERIFY(f.WorkingPicture == fitted);  // unadjusted until the next slider change
-    QVERIFY(f.imgOriginal->picture() == fitted);
-    QCOMPARE(f.imgOriginal->cursor().shape(), Qt::PointingHandCursor);
+    const Bitmap fitted = FitPicture(LoadPicture(file.toStdString()).picture, f.screenDepth());
+    QVERIFY(f.sourcePicture() == fitted);
+    QVERIFY(f.workingPicture() == fitted);  // unadjusted until the next slider change
+    QVERIFY(f.pictureBox()->picture() == fitted);
+    QCOMPARE(f.pictureBox()->cursor().shape(), Qt::PointingHandCursor);
   }
 
   // Of two loads started one after the other, the second counts, whichever
@@ -79,14 +79,14 @@ class PictureLoadingTest : public QObject {
     const std::string broken = folder.file("broken.bmp");
     test::WriteBytes(broken, {'B', 'M', 1, 2, 3});
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.loadPictureFile(QString::fromStdString(broken));
     f.loadPictureFile(second);
     QTRY_VERIFY(!f.pictureLoading());
     QTRY_COMPARE(BackgroundTasks::Unfinished(), 0);
     QCoreApplication::processEvents();
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(second.toStdString()).picture, f.ScreenDepth));
+    QVERIFY(f.sourcePicture() == FitPicture(LoadPicture(second.toStdString()).picture, f.screenDepth()));
   }
 
   // A picture cut short is shown as far as it goes, and the user is told
@@ -101,23 +101,23 @@ class PictureLoadingTest : public QObject {
     bytes.resize(bytes.size() * 2 / 3);
     test::WriteBytes(jpeg.toStdString(), bytes);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.loadPictureFile(jpeg);
     QTRY_VERIFY(!f.pictureLoading());
-    QVERIFY(!(f.SourcePicture == SamplePicture()));
+    QVERIFY(!(f.sourcePicture() == SamplePicture()));
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(!dialogs.messages[0].error);
     QVERIFY(dialogs.messages[0].text.contains(jpeg + ": the file ends before the picture's data does"));
 
     const std::string fifo = folder.file("pipe.png");
     QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
-    const Bitmap before = f.SourcePicture;
+    const Bitmap before = f.sourcePicture();
     f.loadPictureFile(QString::fromStdString(fifo));
     QTRY_VERIFY(!f.pictureLoading());
     QCOMPARE(dialogs.messages.size(), size_t(2));
     QVERIFY(dialogs.messages[1].error);
     QVERIFY(dialogs.messages[1].text.contains(QString::fromStdString(fifo) + " is a FIFO"));
-    QVERIFY(f.SourcePicture == before);
+    QVERIFY(f.sourcePicture() == before);
   }
 
   // The window goes before its load ends: nothing waits, and the result
@@ -126,7 +126,7 @@ class PictureLoadingTest : public QObject {
     test::TempFolder folder;
     const QString file = WriteStripes(folder, "a.png", 2);
     FakeDialogs dialogs;
-    auto f = std::make_unique<TfrmMain>(dialogs);
+    auto f = std::make_unique<MainWindow>(dialogs);
     f->show();
     f->loadPictureFile(file);
     QVERIFY(f->close());

@@ -9,7 +9,7 @@
 #include "app/flat_button.h"
 #include "app/page_status.h"
 #include "app/picture_box.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "fake_dialogs.h"
 #include "base/error.h"
 #include "screen/screen_file.h"
@@ -20,30 +20,6 @@ Q_DECLARE_METATYPE(tavlin::ScreenMode)
 namespace tavlin {
 
 namespace {
-
-struct Page {
-  PictureBox* image;
-  FlatButton* save;
-  tbytelist* list;
-  void (TfrmMain::*load)();
-  void (TfrmMain::*saveClick)();
-};
-
-Page PageOf(TfrmMain& f, ScreenMode mode) {
-  switch (mode) {
-    case ScreenMode::ThreeColor:
-      return {f.img3color, f.fbSave3C, &f.List3C, &TfrmMain::fbLoad3CClick, &TfrmMain::fbSave3CClick};
-    case ScreenMode::DoubleMultiColor:
-      return {f.imgMCX, f.fbSaveMCX, &f.ListMCX, &TfrmMain::imgMCXClick, &TfrmMain::fbSaveMCXClick};
-    case ScreenMode::MultiColor:
-      return {f.imgMC, f.fbSaveMC, &f.ListMC, &TfrmMain::imgMCClick, &TfrmMain::fbSaveMCClick};
-    case ScreenMode::GigaScreen:
-      return {f.imgGiga, f.fbSaveGS, &f.ListGS, &TfrmMain::imgGigaClick, &TfrmMain::fbSaveGSClick};
-    case ScreenMode::Normal:
-      return {f.imgNormal, f.fbSaveNS, &f.ListNS, &TfrmMain::imgNormalClick, &TfrmMain::fbSaveNSClick};
-  }
-  return {};
-}
 
 std::vector<uint8_t> Noise(size_t size, unsigned seed) {
   std::mt19937 random(seed);
@@ -99,11 +75,11 @@ class ScreenFilesTest : public QObject {
     const std::string file = folder.file("screen");
     test::WriteBytes(file, Noise(size_t(ModeInfo(mode).rawSize), 1));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const Page p = PageOf(f, mode);
+    MainWindow f(dialogs);
+    const ScreenPage& p = f.page(mode);
     dialogs.answers = {Choose(file)};
-    (f.*p.load)();
-    (f.*p.saveClick)();
+    f.loadPage(mode);
+    f.savePage(mode);
     QCOMPARE(dialogs.opened.size(), size_t(1));
     QCOMPARE(dialogs.saved.size(), size_t(1));
     QCOMPARE(dialogs.opened[0].title, QStringLiteral("Opening Converted Picture from Disk"));
@@ -135,20 +111,20 @@ class ScreenFilesTest : public QObject {
     const LoadedScreen expected = LoadScreenFile(raw, mode);
 
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const Page p = PageOf(f, mode);
+    MainWindow f(dialogs);
+    const ScreenPage& p = f.page(mode);
     dialogs.answers = {Choose(raw), Choose(raw, 1), Choose(hobeta, 2), Choose(odd, 2)};
-    (f.*p.load)();
+    f.loadPage(mode);
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(p.image->picture() == expected.preview);
-    QVERIFY(*p.list == expected.list);
-    QVERIFY(p.save->isEnabled());
+    QVERIFY(p.preview()->picture() == expected.preview);
+    QVERIFY(p.screen() == expected.list);
+    QVERIFY(p.saveButton()->isEnabled());
 
     const std::string out = folder.file("out.raw");
     dialogs.answers.front() = Choose(out, 1);
-    (f.*p.saveClick)();
-    (f.*p.saveClick)();
-    (f.*p.saveClick)();
+    f.savePage(mode);
+    f.savePage(mode);
+    f.savePage(mode);
     QVERIFY(dialogs.messages.empty());
     QCOMPARE(test::ReadBytes(out), bytes);
     test::TempFolder reference;
@@ -158,13 +134,13 @@ class ScreenFilesTest : public QObject {
     QCOMPARE(test::ReadBytes(hobeta), test::ReadBytes(reference.file("pic.$c")));
     QCOMPARE(test::ReadBytes(odd), test::ReadBytes(sameName));
     QCOMPARE(test::ReadBytes(hobeta).size(), bytes.size() + 17);
-    QVERIFY(*p.list == expected.list);
+    QVERIFY(p.screen() == expected.list);
 
     // The Hobeta file loads back to the same screen.
     dialogs.answers = {Choose(hobeta)};
-    (f.*p.load)();
-    QVERIFY(*p.list == expected.list);
-    QVERIFY(p.image->picture() == expected.preview);
+    f.loadPage(mode);
+    QVERIFY(p.screen() == expected.list);
+    QVERIFY(p.preview()->picture() == expected.preview);
   }
 
   void anotherModesExtensionIsRefused_data() {
@@ -195,11 +171,11 @@ class ScreenFilesTest : public QObject {
     const std::string in = folder.file("in.raw"), out = folder.file(name.toStdString());
     test::WriteBytes(in, Noise(size_t(ModeInfo(mode).rawSize), 3));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const Page p = PageOf(f, mode);
+    MainWindow f(dialogs);
+    const ScreenPage& p = f.page(mode);
     dialogs.answers = {Choose(in), Choose(out, filter)};
-    (f.*p.load)();
-    (f.*p.saveClick)();
+    f.loadPage(mode);
+    f.savePage(mode);
     QCOMPARE(std::filesystem::exists(out), named.isEmpty());
     if (named.isEmpty()) {
       QVERIFY(dialogs.messages.empty());
@@ -227,12 +203,12 @@ class ScreenFilesTest : public QObject {
     const std::vector<uint8_t> bytes = Noise(size_t(ModeInfo(mode).rawSize), unsigned(mode) + 20);
     test::WriteBytes(in, bytes);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const Page p = PageOf(f, mode);
+    MainWindow f(dialogs);
+    const ScreenPage& p = f.page(mode);
     dialogs.answers = {Choose(in), Choose(folder.file("name"), 2), Choose(folder.file("plain"), 1)};
-    (f.*p.load)();
-    (f.*p.saveClick)();
-    (f.*p.saveClick)();
+    f.loadPage(mode);
+    f.savePage(mode);
+    f.savePage(mode);
     QVERIFY(dialogs.messages.empty());
     const std::string hobeta = folder.file("name.$c");
     const std::string raw = folder.file("plain." + std::string(ModeInfo(mode).extensions.substr(0, ModeInfo(mode).extensions.find(';'))));
@@ -240,12 +216,15 @@ class ScreenFilesTest : public QObject {
     QCOMPARE(test::ReadBytes(raw), bytes);
     QCOMPARE(test::ReadBytes(hobeta).size(), bytes.size() + 17);
 
-    const tbytelist before = *p.list;
-    p.list->Clear();
-    dialogs.answers = {Choose(hobeta)};
-    (f.*p.load)();
-    QVERIFY(*p.list == before);
-    QVERIFY(f.pageStatus(mode)->isHidden());
+    const tbytelist before = p.screen();
+    const std::string other = folder.file("other.raw");
+    test::WriteBytes(other, std::vector<uint8_t>(bytes.size(), 0));
+    dialogs.answers = {Choose(other), Choose(hobeta)};
+    f.loadPage(mode);
+    QVERIFY(!(p.screen() == before));
+    f.loadPage(mode);
+    QVERIFY(p.screen() == before);
+    QVERIFY(f.page(mode).status()->isHidden());
   }
 
   // A Hobeta file under a raw name loads as Hobeta and the page says so in its
@@ -261,21 +240,21 @@ class ScreenFilesTest : public QObject {
     extra.resize(7000, 1);
     test::WriteBytes(longer, extra);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.show();
-    f.btnNormal->click();
-    PageStatus* status = f.pageStatus(ScreenMode::Normal);
+    f.modeButton(ScreenMode::Normal)->click();
+    PageStatus* status = f.page(ScreenMode::Normal).status();
     dialogs.answers = {Choose(disguised)};
-    f.FlatButton3->click();
-    QVERIFY(f.ListNS == list);
+    f.page(ScreenMode::Normal).loadButton()->click();
+    QVERIFY(f.page(ScreenMode::Normal).screen() == list);
     QVERIFY(dialogs.messages.empty());
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), QStringLiteral("Hobeta header found; read as Hobeta."));
     QCOMPARE(status->toolTip(), QString::fromStdString(disguised));
 
     dialogs.answers = {Choose(longer)};
-    f.FlatButton3->click();
-    QCOMPARE(f.ListNS.Data, screen);
+    f.page(ScreenMode::Normal).loadButton()->click();
+    QCOMPARE(f.page(ScreenMode::Normal).screen().Data, screen);
     QCOMPARE(status->text(), QStringLiteral("Bytes after the screen, ignored: 88."));
     QVERIFY(status->toolTip().endsWith(QStringLiteral(
         "Its size fits no layout; expected 6912 bytes raw, 6929 with a Hobeta header or 7040 with a +3DOS header.")));
@@ -285,9 +264,9 @@ class ScreenFilesTest : public QObject {
     QVERIFY(status->isHidden());
 
     dialogs.answers = {Choose(longer)};
-    f.FlatButton3->click();
+    f.page(ScreenMode::Normal).loadButton()->click();
     QVERIFY(status->isVisible());
-    f.fbConvertNSClick();
+    f.convertPage(ScreenMode::Normal);
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
     QTRY_VERIFY(status->isHidden());
   }
@@ -298,16 +277,16 @@ class ScreenFilesTest : public QObject {
     test::WriteBytes(file, Noise(100, 3));
     const LoadedScreen expected = LoadScreenFile(file, ScreenMode::GigaScreen);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     dialogs.answers = {Choose(file)};
-    f.FlatButton4->click();
+    f.page(ScreenMode::GigaScreen).loadButton()->click();
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(!dialogs.messages[0].error);
     QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
     QCOMPARE(dialogs.messages[0].text, QString::fromStdString(expected.shortMessage(file)));
-    QVERIFY(f.imgGiga->picture() == expected.preview);
-    QVERIFY(f.ListGS == expected.list);
-    QVERIFY(f.fbSaveGS->isEnabled());
+    QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == expected.preview);
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == expected.list);
+    QVERIFY(f.page(ScreenMode::GigaScreen).saveButton()->isEnabled());
   }
 
   // A file that cannot be read or written shows the core's message and changes nothing.
@@ -316,11 +295,11 @@ class ScreenFilesTest : public QObject {
     const std::string good = folder.file("good.scr"), missing = folder.file("missing.scr");
     test::WriteBytes(good, Noise(6912, 5));
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     dialogs.answers = {Choose(good)};
-    f.imgNormalClick();
-    const tbytelist list = f.ListNS;
-    const Bitmap preview = f.imgNormal->picture();
+    f.loadPage(ScreenMode::Normal);
+    const tbytelist list = f.page(ScreenMode::Normal).screen();
+    const Bitmap preview = f.page(ScreenMode::Normal).preview()->picture();
 
     QString reason;
     try {
@@ -330,26 +309,26 @@ class ScreenFilesTest : public QObject {
     }
     QVERIFY(reason.contains(QString::fromStdString(missing)));
     dialogs.answers = {Choose(missing)};
-    f.imgNormalClick();
+    f.loadPage(ScreenMode::Normal);
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].error);
     QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
     QCOMPARE(dialogs.messages[0].text, reason);
-    QVERIFY(f.ListNS == list);
-    QVERIFY(f.imgNormal->picture() == preview);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == list);
+    QVERIFY(f.page(ScreenMode::Normal).preview()->picture() == preview);
 
     // A load that fails on a page with no screen yet leaves "Save" disabled.
     dialogs.answers = {Choose(missing)};
-    f.imgMCClick();
-    QVERIFY(!f.fbSaveMC->isEnabled());
+    f.loadPage(ScreenMode::MultiColor);
+    QVERIFY(!f.page(ScreenMode::MultiColor).saveButton()->isEnabled());
 
     const std::string unwritable = folder.file("no-such-folder/out.scr");
     dialogs.answers = {Choose(unwritable)};
-    f.fbSaveNSClick();
+    f.savePage(ScreenMode::Normal);
     QCOMPARE(dialogs.messages.size(), size_t(3));
     QVERIFY(dialogs.messages[2].error);
     QVERIFY(dialogs.messages[2].text.contains(QString::fromStdString(unwritable)));
-    QVERIFY(f.ListNS == list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == list);
   }
 };
 

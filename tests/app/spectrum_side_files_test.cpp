@@ -7,9 +7,9 @@
 #include <random>
 
 #include "app/disk_file_dialog.h"
+#include "app/main_window.h"
 #include "app/page_status.h"
 #include "app/picture_box.h"
-#include "app/umain.h"
 #include "export/export_format.h"
 #include "fake_dialogs.h"
 #include "screen/disk_screen.h"
@@ -65,17 +65,20 @@ class SpectrumSideFilesTest : public QObject {
     test::WriteBytes(snapshot, ExportBytes(ScreenMode::GigaScreen, giga, ExportKind::Szx, snapshot));
     AddToDisk(disk, "title", 'C', giga.Data);
 
+    const std::string blank = folder.file("blank.gsc");
+    test::WriteBytes(blank, std::vector<uint8_t>(size_t(ModeInfo(ScreenMode::GigaScreen).rawSize), 0));
+
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     struct Way {
       const char* name;
       std::function<void(const std::string&)> load;
     };
     const Way ways[] = {
-        {"drop", [&](const std::string& path) { emit f.imgGiga->fileDropped(QString::fromStdString(path)); }},
+        {"drop", [&](const std::string& path) { emit f.page(ScreenMode::GigaScreen).preview()->fileDropped(QString::fromStdString(path)); }},
         {"Load", [&](const std::string& path) {
            dialogs.answers = {FileChoice{QString::fromStdString(path), 1}};
-           f.imgGigaClick();
+           f.loadPage(ScreenMode::GigaScreen);
          }},
     };
     for (const Way& way : ways)
@@ -83,42 +86,42 @@ class SpectrumSideFilesTest : public QObject {
                                          std::pair{snapshot, "g.szx: Tavlin's GigaScreen viewer."},
                                          std::pair{disk, "title.C on g.trd."}}) {
         const QByteArray what = QByteArray(way.name) + ' ' + path.c_str();
-        f.ListGS = tbytelist();
+        QVERIFY(f.loadScreenFile(ScreenMode::GigaScreen, QString::fromStdString(blank)));
         way.load(path);
         QVERIFY2(dialogs.messages.empty(), what);
-        QVERIFY2(f.ListGS == giga, what);
-        QVERIFY2(f.imgGiga->picture() == DecodeScreen(ScreenMode::GigaScreen, giga), what);
+        QVERIFY2(f.page(ScreenMode::GigaScreen).screen() == giga, what);
+        QVERIFY2(f.page(ScreenMode::GigaScreen).preview()->picture() == DecodeScreen(ScreenMode::GigaScreen, giga), what);
         // The note says where the screen was, elided to the preview's width.
-        const QString note = f.pageStatus(ScreenMode::GigaScreen)->text();
+        const QString note = f.page(ScreenMode::GigaScreen).status()->text();
         QVERIFY2(QString(origin).startsWith(note.chopped(note.endsWith(QChar(0x2026)) ? 1 : 0)), qPrintable(note));
         QVERIFY2(note.size() > 8, qPrintable(note));
       }
     QVERIFY(dialogs.diskFileLists.empty());
 
-    const tbytelist before = f.ListNS;
-    emit f.imgNormal->fileDropped(QString::fromStdString(tape));
+    const tbytelist before = f.page(ScreenMode::Normal).screen();
+    emit f.page(ScreenMode::Normal).preview()->fileDropped(QString::fromStdString(tape));
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].text.contains("holds a GigaScreen screen"));
-    QVERIFY(f.ListNS == before);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == before);
   }
 
   // Every page's Load dialog keeps its own filters first and then offers the
   // Spectrum side's files.
   void loadDialogsOfferTapesSnapshotsAndDiskImages() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const std::pair<void (TfrmMain::*)(), QStringList> pages[] = {
-        {&TfrmMain::imgNormalClick,
+    MainWindow f(dialogs);
+    const std::pair<ScreenMode, QStringList> pages[] = {
+        {ScreenMode::Normal,
          {"Standard Spectrum Screen (*.scr)", "Standard Spectrum Screen in hobeta (*.$c)"}},
-        {&TfrmMain::imgGigaClick, {"GigaScreen (*.gsc;*.img)", "GigaScreen in hobeta (*.$c)"}},
-        {&TfrmMain::imgMCClick,
+        {ScreenMode::GigaScreen, {"GigaScreen (*.gsc;*.img)", "GigaScreen in hobeta (*.$c)"}},
+        {ScreenMode::MultiColor,
          {"MultiColor (*.mc)", "MultiColor in hobeta (*.$c)", "MultiColor screenshot (*.mlt)"}},
-        {&TfrmMain::imgMCXClick, {"Double MultiColor (*.mcx)", "Double MultiColor in hobeta (*.$c)"}},
-        {&TfrmMain::fbLoad3CClick, {"Standard 3-Color RGB  (*.rgb)", "Standard 3-Color RGB in hobeta (*.$c)"}},
+        {ScreenMode::DoubleMultiColor, {"Double MultiColor (*.mcx)", "Double MultiColor in hobeta (*.$c)"}},
+        {ScreenMode::ThreeColor, {"Standard 3-Color RGB  (*.rgb)", "Standard 3-Color RGB in hobeta (*.$c)"}},
     };
-    for (const auto& [load, own] : pages) {
+    for (const auto& [mode, own] : pages) {
       dialogs.opened.clear();
-      (f.*load)();
+      f.loadPage(mode);
       QCOMPARE(dialogs.opened.size(), size_t(1));
       QStringList descriptions;
       for (const FileFilter& filter : dialogs.opened[0].filters) descriptions << filter.description;
@@ -136,9 +139,9 @@ class SpectrumSideFilesTest : public QObject {
   void aDiskWithSeveralScreensAsksWhichOne() {
     NormalDisk disk;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const tbytelist before = f.ListNS;
-    emit f.imgNormal->fileDropped(QString::fromStdString(disk.path));
+    MainWindow f(dialogs);
+    const tbytelist before = f.page(ScreenMode::Normal).screen();
+    emit f.page(ScreenMode::Normal).preview()->fileDropped(QString::fromStdString(disk.path));
     QCOMPARE(dialogs.diskFileLists.size(), size_t(1));
     const DiskFileRequest& list = dialogs.diskFileLists[0];
     QCOMPARE(Names(list), QStringList({"first.C", "second.C", "boot.B (dimmed)", "giga.C (dimmed)"}));
@@ -148,20 +151,20 @@ class SpectrumSideFilesTest : public QObject {
     QCOMPARE(list.rows[3].mode, QStringLiteral("GigaScreen (gs)"));
     QVERIFY(list.rows[2].mode.isEmpty());
     QVERIFY(list.title.contains("pics.trd"));
-    QVERIFY(f.ListNS == before);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == before);
     QVERIFY(dialogs.messages.empty());
 
     dialogs.diskFileAnswers = {1};
-    f.imgNormalClick();  // the Load dialog answers nothing: cancelled, nothing asked
+    f.loadPage(ScreenMode::Normal);  // the Load dialog answers nothing: cancelled, nothing asked
     QCOMPARE(dialogs.diskFileLists.size(), size_t(1));
     dialogs.answers = {FileChoice{QString::fromStdString(disk.path), 1}};
-    f.imgNormalClick();
+    f.loadPage(ScreenMode::Normal);
     QCOMPARE(dialogs.diskFileLists.size(), size_t(2));
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.ListNS == disk.second);
-    QVERIFY(f.imgNormal->picture() == DecodeScreen(ScreenMode::Normal, disk.second));
-    QCOMPARE(f.pageStatus(ScreenMode::Normal)->text(), QStringLiteral("second.C on pics.trd."));
-    QCOMPARE(f.pageStatus(ScreenMode::Normal)->toolTip(), QString::fromStdString(disk.path) + ":second.C");
+    QVERIFY(f.page(ScreenMode::Normal).screen() == disk.second);
+    QVERIFY(f.page(ScreenMode::Normal).preview()->picture() == DecodeScreen(ScreenMode::Normal, disk.second));
+    QCOMPARE(f.page(ScreenMode::Normal).status()->text(), QStringLiteral("second.C on pics.trd."));
+    QCOMPARE(f.page(ScreenMode::Normal).status()->toolTip(), QString::fromStdString(disk.path) + ":second.C");
   }
 
   // One file of the page's size loads at once; none is refused naming the
@@ -169,15 +172,15 @@ class SpectrumSideFilesTest : public QObject {
   void aDiskWithOneScreenLoadsItAndOneWithNoneIsRefused() {
     NormalDisk disk;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    emit f.imgGiga->fileDropped(QString::fromStdString(disk.path));
+    MainWindow f(dialogs);
+    emit f.page(ScreenMode::GigaScreen).preview()->fileDropped(QString::fromStdString(disk.path));
     QVERIFY(dialogs.diskFileLists.empty());
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.ListGS == Noise(ScreenMode::GigaScreen, 3));
-    QCOMPARE(f.pageStatus(ScreenMode::GigaScreen)->text(), QStringLiteral("giga.C on pics.trd."));
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == Noise(ScreenMode::GigaScreen, 3));
+    QCOMPARE(f.page(ScreenMode::GigaScreen).status()->text(), QStringLiteral("giga.C on pics.trd."));
 
-    const tbytelist before = f.ListMC;
-    emit f.imgMC->fileDropped(QString::fromStdString(disk.path));
+    const tbytelist before = f.page(ScreenMode::MultiColor).screen();
+    emit f.page(ScreenMode::MultiColor).preview()->fileDropped(QString::fromStdString(disk.path));
     QVERIFY(dialogs.diskFileLists.empty());
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].error);
@@ -185,7 +188,7 @@ class SpectrumSideFilesTest : public QObject {
              "Cannot load a MultiColor screen from " + QString::fromStdString(disk.path) +
                  ": none of its files is 12288 bytes long; it holds boot.B (120 bytes), first.C (6912 bytes), "
                  "giga.C (13824 bytes), second.C (6912 bytes).");
-    QVERIFY(f.ListMC == before);
+    QVERIFY(f.page(ScreenMode::MultiColor).screen() == before);
   }
 
   // The real list as a user works it: it has the focus on the first screen,
@@ -194,8 +197,8 @@ class SpectrumSideFilesTest : public QObject {
   void theDiskFileListWorksByKeyboardAndMouse() {
     NormalDisk disk;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const auto drop = [&] { emit f.imgNormal->fileDropped(QString::fromStdString(disk.path)); };
+    MainWindow f(dialogs);
+    const auto drop = [&] { emit f.page(ScreenMode::Normal).preview()->fileDropped(QString::fromStdString(disk.path)); };
     bool focused = false;
     dialogs.workDiskFileDialog = [&](DiskFileDialog& dialog) {
       dialog.activateWindow();
@@ -207,7 +210,7 @@ class SpectrumSideFilesTest : public QObject {
     drop();
     QVERIFY(focused);
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.ListNS == disk.second);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == disk.second);
 
     const auto doubleClick = [](DiskFileDialog& dialog, int row) {
       // A person's double-click: a click, then the second press the system reports as a double-click.
@@ -226,16 +229,16 @@ class SpectrumSideFilesTest : public QObject {
     };
     drop();
     QVERIFY(stayedOpen);
-    QVERIFY(f.ListNS == disk.first);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == disk.first);
 
-    f.ListNS = tbytelist();
+    // Esc changes nothing: the page keeps the screen it has.
     dialogs.workDiskFileDialog = [&](DiskFileDialog& dialog) {
       QTest::keyClick(dialog.list(), Qt::Key_Down);
       QTest::keyClick(dialog.list(), Qt::Key_Escape);
     };
     drop();
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.ListNS == tbytelist());
+    QVERIFY(f.page(ScreenMode::Normal).screen() == disk.first);
     QCOMPARE(dialogs.diskFileLists.size(), size_t(3));
   }
 };

@@ -15,7 +15,7 @@
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
 #include "app/settings.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "app/view_canvas.h"
 #include "app/view_window.h"
 #include "fake_dialogs.h"
@@ -59,15 +59,15 @@ class ViewWindowTest : public QObject {
   void opensFromAConvertedPageAndExportsWhatTheCliWrites() {
     test::TempFolder folder;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.btnGigaClick();
-    f.fbConvertGSClick();
+    MainWindow f(dialogs);
+    f.showPage(ScreenMode::GigaScreen);
+    f.convertPage(ScreenMode::GigaScreen);
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
 
-    QTest::mouseDClick(f.imgGiga, Qt::LeftButton);
+    QTest::mouseDClick(f.page(ScreenMode::GigaScreen).preview(), Qt::LeftButton);
     ViewWindow* view = f.view(ScreenMode::GigaScreen);
     QVERIFY(view && view->isVisible());
-    QVERIFY(view->shownPicture() == f.imgGiga->picture());
+    QVERIFY(view->shownPicture() == f.page(ScreenMode::GigaScreen).preview()->picture());
     WaitPastDoubleClick();
     QVERIFY(dialogs.opened.empty());  // the double-click's first click did not open Load
 
@@ -75,13 +75,13 @@ class ViewWindowTest : public QObject {
     Select(view->rendererBox, QStringLiteral("linear"));
     SelectText(view->paletteBox, QStringLiteral("fuse"));
     QCOMPARE(view->canvas->size(), QSize(768, 576));
-    QVERIFY(view->shownPicture() != f.imgGiga->picture());
+    QVERIFY(view->shownPicture() != f.page(ScreenMode::GigaScreen).preview()->picture());
 
     const std::string png = folder.file("view.png");
     dialogs.answers.push_back(Choose(png));
     QTest::mouseClick(view->exportButton, Qt::LeftButton);
     QVERIFY(dialogs.messages.empty());
-    test::WriteBytes(folder.file("page.gsc"), f.ListGS.Data);
+    test::WriteBytes(folder.file("page.gsc"), f.page(ScreenMode::GigaScreen).screen().Data);
     const test::CliRun cli = test::RunCli(
         {"decode", "page.gsc", "cli.png", "--render", "linear", "--palette", "fuse", "--scale", "3"}, folder);
     QCOMPARE(cli.exitCode, 0);
@@ -90,31 +90,31 @@ class ViewWindowTest : public QObject {
 
   void aSingleClickStillOpensLoad() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.btnNormalClick();
-    QTest::mouseClick(f.imgNormal, Qt::LeftButton);
+    MainWindow f(dialogs);
+    f.showPage(ScreenMode::Normal);
+    QTest::mouseClick(f.page(ScreenMode::Normal).preview(), Qt::LeftButton);
     QVERIFY(dialogs.opened.empty());  // not before the double-click interval is out
     QTRY_COMPARE(dialogs.opened.size(), size_t(1));
     QVERIFY(!f.view(ScreenMode::Normal));
 
     // A press held past the interval is still a click, reported on release.
-    QTest::mousePress(f.imgNormal, Qt::LeftButton);
+    QTest::mousePress(f.page(ScreenMode::Normal).preview(), Qt::LeftButton);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     QCOMPARE(dialogs.opened.size(), size_t(1));
-    QTest::mouseRelease(f.imgNormal, Qt::LeftButton);
+    QTest::mouseRelease(f.page(ScreenMode::Normal).preview(), Qt::LeftButton);
     QCOMPARE(dialogs.opened.size(), size_t(2));
     // The 3-Color preview has no click of its own, but double-clicks to its view.
-    QTest::mouseClick(f.img3color, Qt::LeftButton);
+    QTest::mouseClick(f.page(ScreenMode::ThreeColor).preview(), Qt::LeftButton);
     WaitPastDoubleClick();
     QCOMPARE(dialogs.opened.size(), size_t(2));
-    QTest::mouseDClick(f.img3color, Qt::LeftButton);
+    QTest::mouseDClick(f.page(ScreenMode::ThreeColor).preview(), Qt::LeftButton);
     QVERIFY(f.view(ScreenMode::ThreeColor) && f.view(ScreenMode::ThreeColor)->isVisible());
   }
 
   void contextMenuAndShortcutOpenTheView() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const QList<QAction*> actions = f.imgMC->actions();
+    MainWindow f(dialogs);
+    const QList<QAction*> actions = f.page(ScreenMode::MultiColor).preview()->actions();
     QCOMPARE(actions.size(), 2);
     QCOMPARE(actions[0]->text(), QStringLiteral("View…"));
     QCOMPARE(actions[1]->text(), QStringLiteral("Load…"));
@@ -125,7 +125,7 @@ class ViewWindowTest : public QObject {
 
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.btnMCXClick();
+    f.showPage(ScreenMode::DoubleMultiColor);
     QTest::keyClick(&f, Qt::Key_F3);
     QVERIFY(f.view(ScreenMode::DoubleMultiColor) && f.view(ScreenMode::DoubleMultiColor)->isVisible());
   }
@@ -133,7 +133,7 @@ class ViewWindowTest : public QObject {
   void followsThePageAndShowsTheWorkingPicture() {
     test::TempFolder folder;
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
+    MainWindow f(dialogs);
     f.openView(ScreenMode::Normal);
     ViewWindow* view = f.view(ScreenMode::Normal);
     const tbytelist screen = test::NoiseBytes(kScreenSize, 31);
@@ -143,11 +143,11 @@ class ViewWindowTest : public QObject {
 
     Select(view->zoomBox, 2);
     QTest::mouseClick(view->workingButton, Qt::LeftButton);
-    QVERIFY(view->shownPicture() == f.WorkingPicture);
+    QVERIFY(view->shownPicture() == f.workingPicture());
     QVERIFY(!view->rendererBox->isEnabled() && !view->paletteBox->isEnabled());
-    f.sldBrightR->setValue(60);
-    QVERIFY(view->shownPicture() == f.WorkingPicture);
-    QVERIFY(view->exportPicture() == Enlarged(f.WorkingPicture, 2));
+    f.sliders().brightnessR->setValue(60);
+    QVERIFY(view->shownPicture() == f.workingPicture());
+    QVERIFY(view->exportPicture() == Enlarged(f.workingPicture(), 2));
     QTest::mouseClick(view->resultButton, Qt::LeftButton);
     QVERIFY(view->shownPicture() == DecodeScreen(ScreenMode::Normal, screen));
   }

@@ -6,7 +6,7 @@
 #include "app/flat_button.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
-#include "app/umain.h"
+#include "app/main_window.h"
 #include "convert/convert.h"
 #include "fake_dialogs.h"
 #include "gradient.h"
@@ -27,14 +27,14 @@ class WorkingPictureTest : public QObject {
   void slidersRecomputeFromTheSource_data() {
     QTest::addColumn<QString>("slider");
     QTest::addColumn<int>("value");
-    QTest::newRow("contrast R") << "sldContrastR" << 64;
-    QTest::newRow("contrast G") << "sldContrastG" << -128;
-    QTest::newRow("contrast B") << "sldContrastB" << 1;
-    QTest::newRow("bright R") << "sldBrightR" << 10;
-    QTest::newRow("bright G") << "sldBrightG" << -10;
-    QTest::newRow("bright B") << "sldBrightB" << 128;
-    QTest::newRow("saturation") << "sldSaturation" << -255;
-    QTest::newRow("addition") << "sldAddition" << 100;
+    QTest::newRow("contrast R") << "contrastR" << 64;
+    QTest::newRow("contrast G") << "contrastG" << -128;
+    QTest::newRow("contrast B") << "contrastB" << 1;
+    QTest::newRow("bright R") << "brightnessR" << 10;
+    QTest::newRow("bright G") << "brightnessG" << -10;
+    QTest::newRow("bright B") << "brightnessB" << 128;
+    QTest::newRow("saturation") << "saturation" << -255;
+    QTest::newRow("addition") << "addition" << 100;
   }
 
   // Every slider sets its count label and makes the working picture the core's
@@ -43,44 +43,44 @@ class WorkingPictureTest : public QObject {
     QFETCH(QString, slider);
     QFETCH(int, value);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.sldBrightB->setValue(-3);  // a second value that must apply as well
+    MainWindow f(dialogs);
+    f.sliders().brightnessB->setValue(-3);  // a second value that must apply as well
     auto* s = f.findChild<RxSlider*>(slider);
     QVERIFY(s);
     s->setValue(value);
     QCOMPARE(s->countLabel()->text(), QString::number(value));
     Adjustments expected;
-    expected.contrastR = f.sldContrastR->value();
-    expected.contrastG = f.sldContrastG->value();
-    expected.contrastB = f.sldContrastB->value();
-    expected.brightR = f.sldBrightR->value();
-    expected.brightG = f.sldBrightG->value();
-    expected.brightB = f.sldBrightB->value();
-    expected.saturation = f.sldSaturation->value();
-    expected.addition = f.sldAddition->value();
-    QVERIFY(f.SourcePicture == SamplePicture());
-    QVERIFY(f.WorkingPicture == AdjustPicture(SamplePicture(), expected, f.ScreenDepth));
-    QVERIFY(!(f.WorkingPicture == SamplePicture()));
-    QVERIFY(f.imgOriginal->picture() == f.WorkingPicture);
+    expected.contrastR = f.sliders().contrastR->value();
+    expected.contrastG = f.sliders().contrastG->value();
+    expected.contrastB = f.sliders().contrastB->value();
+    expected.brightR = f.sliders().brightnessR->value();
+    expected.brightG = f.sliders().brightnessG->value();
+    expected.brightB = f.sliders().brightnessB->value();
+    expected.saturation = f.sliders().saturation->value();
+    expected.addition = f.sliders().addition->value();
+    QVERIFY(f.sourcePicture() == SamplePicture());
+    QVERIFY(f.workingPicture() == AdjustPicture(SamplePicture(), expected, f.screenDepth()));
+    QVERIFY(!(f.workingPicture() == SamplePicture()));
+    QVERIFY(f.pictureBox()->picture() == f.workingPicture());
     QVERIFY(dialogs.messages.empty());
   }
 
   void movingBackRestoresTheWorkingPicture() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.sldAddition->setValue(20);
-    const Bitmap before = f.WorkingPicture;
-    f.sldBrightR->setValue(10);
-    QVERIFY(!(f.WorkingPicture == before));
-    f.sldBrightR->setValue(0);
-    QCOMPARE(f.lblBrightR->text(), QStringLiteral("0"));
-    QVERIFY(f.WorkingPicture == before);
+    MainWindow f(dialogs);
+    f.sliders().addition->setValue(20);
+    const Bitmap before = f.workingPicture();
+    f.sliders().brightnessR->setValue(10);
+    QVERIFY(!(f.workingPicture() == before));
+    f.sliders().brightnessR->setValue(0);
+    QCOMPARE(f.sliders().brightnessR->countLabel()->text(), QStringLiteral("0"));
+    QVERIFY(f.workingPicture() == before);
   }
 
   void pictureDialogListsTheRegisteredFormats() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.imgOriginalClick();
+    MainWindow f(dialogs);
+    f.openPicture();
     QCOMPARE(dialogs.opened.size(), size_t(1));
     const FileDialogRequest& r = dialogs.opened[0];
     QVERIFY(r.picturePreview);
@@ -97,7 +97,7 @@ class WorkingPictureTest : public QObject {
     }
     QCOMPARE(r.filters[0].patterns, all);
     // Cancelled: nothing changes.
-    QVERIFY(f.WorkingPicture == SamplePicture());
+    QVERIFY(f.workingPicture() == SamplePicture());
     QVERIFY(dialogs.messages.empty());
   }
 
@@ -108,23 +108,23 @@ class WorkingPictureTest : public QObject {
     const std::string file = folder.file("photo.PNG");
     WritePng(test::Gradient(320, 200), file);
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.sldContrastR->setValue(50);
+    MainWindow f(dialogs);
+    f.sliders().contrastR->setValue(50);
     Bitmap marker(256, 192);
-    f.imgGiga->setPicture(marker);
+    f.page(ScreenMode::GigaScreen).preview()->setPicture(marker);
     dialogs.answers = {FileChoice{QString::fromStdString(file), 1}};
-    QTest::mouseClick(f.imgOriginal, Qt::LeftButton);
+    QTest::mouseClick(f.pictureBox(), Qt::LeftButton);
     QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.SourcePicture == FitPicture(LoadPicture(file).picture, f.ScreenDepth));
-    QVERIFY(f.WorkingPicture == f.SourcePicture);
-    QVERIFY(f.imgOriginal->picture() == f.SourcePicture);
-    QVERIFY(f.imgGiga->picture() == marker);
+    QVERIFY(f.sourcePicture() == FitPicture(LoadPicture(file).picture, f.screenDepth()));
+    QVERIFY(f.workingPicture() == f.sourcePicture());
+    QVERIFY(f.pictureBox()->picture() == f.sourcePicture());
+    QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == marker);
     // The next slider change adjusts the new picture with all values.
-    f.sldContrastR->setValue(51);
+    f.sliders().contrastR->setValue(51);
     Adjustments values;
     values.contrastR = 51;
-    QVERIFY(f.WorkingPicture == AdjustPicture(f.SourcePicture, values, f.ScreenDepth));
+    QVERIFY(f.workingPicture() == AdjustPicture(f.sourcePicture(), values, f.screenDepth()));
   }
 
   void badPicturesShowTheErrorAndChangeNothing_data() {
@@ -154,36 +154,36 @@ class WorkingPictureTest : public QObject {
     QVERIFY(!reason.isEmpty());
 
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    f.sldSaturation->setValue(0);
-    const Bitmap working = f.WorkingPicture;
+    MainWindow f(dialogs);
+    f.sliders().saturation->setValue(0);
+    const Bitmap working = f.workingPicture();
     dialogs.answers = {FileChoice{QString::fromStdString(file), 1}};
-    f.imgOriginalClick();
+    f.openPicture();
     QTRY_VERIFY(!f.pictureLoading());
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].error);
     QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
     QCOMPARE(dialogs.messages[0].text, reason);
-    QVERIFY(f.SourcePicture == SamplePicture());
-    QVERIFY(f.WorkingPicture == working);
-    QVERIFY(f.imgOriginal->picture() == working);
+    QVERIFY(f.sourcePicture() == SamplePicture());
+    QVERIFY(f.workingPicture() == working);
+    QVERIFY(f.pictureBox()->picture() == working);
   }
 
   // Moving a slider during a conversion replaces the working picture at once;
   // the conversion goes on with the picture it started from.
   void aRunningConversionKeepsItsPicture() {
     FakeDialogs dialogs;
-    TfrmMain f(dialogs);
-    const Bitmap start = f.WorkingPicture;
+    MainWindow f(dialogs);
+    const Bitmap start = f.workingPicture();
     const ConvertResult expected = Convert(ScreenMode::Normal, start);
-    f.fbConvertNSClick();
-    f.sldBrightG->setValue(100);
-    QVERIFY(!(f.WorkingPicture == start));
-    QVERIFY(f.imgOriginal->picture() == f.WorkingPicture);
-    QTRY_VERIFY_WITH_TIMEOUT(f.fbConvertNS->isEnabled(), 60000);
+    f.convertPage(ScreenMode::Normal);
+    f.sliders().brightnessG->setValue(100);
+    QVERIFY(!(f.workingPicture() == start));
+    QVERIFY(f.pictureBox()->picture() == f.workingPicture());
+    QTRY_VERIFY_WITH_TIMEOUT(f.page(ScreenMode::Normal).convertButton()->isEnabled(), 60000);
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(f.imgNormal->picture() == expected.preview);
-    QVERIFY(f.ListNS == expected.list);
+    QVERIFY(f.page(ScreenMode::Normal).preview()->picture() == expected.preview);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == expected.list);
   }
 };
 

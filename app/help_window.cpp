@@ -1,4 +1,4 @@
-#include "app/uhelp.h"
+#include "app/help_window.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,7 +11,7 @@ namespace tavlin {
 namespace {
 
 const char* const kTitle = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "GfxTavlin v0.01\n"
     "-----------------------------------\n"
     "Программу и все методы конвертации в ней придумал\n"
@@ -20,7 +20,7 @@ const char* const kTitle = QT_TRANSLATE_NOOP(
     "О программе:");
 
 const char* const kFormats = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "-конвертит ПЦ'шные картинки формата:\n"
     " - Windows Bitmap (*.bmp)\n"
     " - JPEG (*.jpg)\n"
@@ -37,7 +37,7 @@ const char* const kFormats = QT_TRANSLATE_NOOP(
     "   * RLE compressed");
 
 const char* const kFeatures = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "- автоматическая подгонка картинок под размер 256x192\n"
     "- яркость (\"bright\") исходной картинки по каждому каналу R, G, B\n"
     "- контраст (\"contrast\") исходной картинки по каждому каналу\n"
@@ -46,7 +46,7 @@ const char* const kFeatures = QT_TRANSLATE_NOOP(
     "- сохранение и загрузка спектрумовских картинок");
 
 const char* const kViewing = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "Как показывать на Спектруме 3-Color, MultiColor, Double MC\n"
     "и GigaScreen, описано в спектрумовских журналах и газетах,\n"
     "где эти способы и были придуманы. Для каждого режима\n"
@@ -54,13 +54,13 @@ const char* const kViewing = QT_TRANSLATE_NOOP(
     "файлы так, как задумано.");
 
 const char* const kTransfer = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "1. Запустите на ПЦ программу для работы с дисками Спектрума.\n"
     "2. Выберите файл (*.$c, *.scr и т.п.) и запишите его\n"
     "    на спектрумовский диск.");
 
 const char* const kTips = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "1. Избегайте больших белых областей: с чёрным получается\n"
     "    лучше.\n"
     "2. Если чёрный цвет исходной картинки после конвертации\n"
@@ -68,18 +68,18 @@ const char* const kTips = QT_TRANSLATE_NOOP(
     "    (ползунки Bright, Contrast и другие).");
 
 // Sections added after the original ones, which stay as they were.
-const char* const kMoreFormatsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Ещё форматы картинок:");
+const char* const kMoreFormatsHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Ещё форматы картинок:");
 const char* const kMoreFormats = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     " - PNG (*.png), WebP (*.webp)\n"
     " - значки Windows (*.ico)\n"
     " - метафайлы Windows (*.emf; *.wmf)\n"
     " - Portable pixmaps (*.ppm; *.pnm; *.pgm)\n"
     "Формат, для которого в сборке нет библиотеки, не читается.");
 
-const char* const kLiveHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Авто, перетаскивание и просмотр:");
+const char* const kLiveHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Авто, перетаскивание и просмотр:");
 const char* const kLive = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "- Авто: страница конвертируется заново при каждом изменении\n"
     "  картинки, ползунка или настройки; устаревший экран\n"
     "  показан бледным.\n"
@@ -91,9 +91,9 @@ const char* const kLive = QT_TRANSLATE_NOOP(
     "  просмотр: масштаб, сетка знакомест, палитры эмуляторов,\n"
     "  кадры по отдельности, мерцание, экспорт в PNG.");
 
-const char* const kKeysHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Клавиши:");
+const char* const kKeysHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Клавиши:");
 const char* const kKeys = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "Ctrl+O - открыть картинку\n"
     "Ctrl+S - сохранить экран\n"
     "Ctrl+Enter - конвертировать\n"
@@ -104,9 +104,9 @@ const char* const kKeys = QT_TRANSLATE_NOOP(
     "Ctrl+Q - выход\n"
     "Esc - закрывает помощь, \"О программе\" и просмотр");
 
-const char* const kExportsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Ленты и снапшоты:");
+const char* const kExportsHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Ленты и снапшоты:");
 const char* const kExports = QT_TRANSLATE_NOOP(
-    "tavlin::TfrmHelp",
+    "tavlin::HelpWindow",
     "Save записывает экран и как ленту (*.tap, *.tzx) или\n"
     "снапшот (*.sna, *.szx, *.z80), который сам показывает\n"
     "картинку в эмуляторе или на Спектруме; MultiColor - на\n"
@@ -114,31 +114,30 @@ const char* const kExports = QT_TRANSLATE_NOOP(
     "Ещё есть *.mlt, исходник на ассемблере (*.asm) и\n"
     "заголовок для C (*.h).");
 
-const char* const kViewingHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Как посмотреть на Спеке:");
-const char* const kTransferHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Перегоняем на Speccy: ");
-const char* const kTipsHeading = QT_TRANSLATE_NOOP("tavlin::TfrmHelp", "Из опыта пользования конвертером:");
+const char* const kViewingHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Как посмотреть на Спеке:");
+const char* const kTransferHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Перегоняем на Speccy: ");
+const char* const kTipsHeading = QT_TRANSLATE_NOOP("tavlin::HelpWindow", "Из опыта пользования конвертером:");
 
 }  // namespace
 
-TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 300), parent) {
-  setObjectName(QStringLiteral("frmHelp"));
+HelpWindow::HelpWindow(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 300), parent) {
+  setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(tr("frmHelp"));
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setGeometry(6, 22, 401, 272);
-  ScrollBox1->setFrameShape(QFrame::NoFrame);
-  ScrollBox1->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"
-                     "QScrollBar:vertical { width: 11px; background: %1; border: none; }"
-                     "QScrollBar:horizontal { height: 11px; background: %2; border: none; }"
-                     "QScrollBar::handle { background: %3; border: 1px solid %4; }"
-                     "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-                     "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
-          .arg(colours::kScrollVertical.name(), colours::kScrollHorizontal.name(), colours::kPressed.name(),
-               colours::kBorder.name()));
-  ScrollBox1->verticalScrollBar()->setTracking(true);
-  ScrollBox1->horizontalScrollBar()->setTracking(true);
+  scrollBox_ = new QScrollArea(this);
+  scrollBox_->setObjectName(QStringLiteral("scrollBox"));
+  scrollBox_->setGeometry(6, 22, 401, 272);
+  scrollBox_->setFrameShape(QFrame::NoFrame);
+  scrollBox_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"
+                                           "QScrollBar:vertical { width: 11px; background: %1; border: none; }"
+                                           "QScrollBar:horizontal { height: 11px; background: %2; border: none; }"
+                                           "QScrollBar::handle { background: %3; border: 1px solid %4; }"
+                                           "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+                                           "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+                                .arg(colours::kScrollVertical.name(), colours::kScrollHorizontal.name(),
+                                     colours::kPressed.name(), colours::kBorder.name()));
+  scrollBox_->verticalScrollBar()->setTracking(true);
+  scrollBox_->horizontalScrollBar()->setTracking(true);
 
   auto* text = new QWidget;
   text->setFont(font());
@@ -152,23 +151,23 @@ TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 300),
   };
   constexpr int kSectionGap = 12;
   const Item items[] = {
-      {&Label4, "Label4", 4, kTitle, true},
-      {&Label1, "Label1", 94, kFormats, false},
-      {&Label2, "Label2", 236, kFeatures, false},
-      {&Label10, "Label10", 336, kViewingHeading, true},
-      {&Label11, "Label11", 352, kViewing, false},
-      {&Label7, "Label7", 455, kTransferHeading, true},
-      {&Label5, "Label5", 467, kTransfer, false},
-      {&Label9, "Label9", 514, kTipsHeading, true},
-      {&Label8, "Label8", 527, kTips, false},
-      {&lblMoreFormatsHeading, "lblMoreFormatsHeading", 0, kMoreFormatsHeading, true, kSectionGap},
-      {&lblMoreFormats, "lblMoreFormats", 0, kMoreFormats, false},
-      {&lblLiveHeading, "lblLiveHeading", 0, kLiveHeading, true, kSectionGap},
-      {&lblLive, "lblLive", 0, kLive, false},
-      {&lblKeysHeading, "lblKeysHeading", 0, kKeysHeading, true, kSectionGap},
-      {&lblKeys, "lblKeys", 0, kKeys, false},
-      {&lblExportsHeading, "lblExportsHeading", 0, kExportsHeading, true, kSectionGap},
-      {&lblExports, "lblExports", 0, kExports, false},
+      {&sections_.title, "title", 4, kTitle, true},
+      {&sections_.formats, "formats", 94, kFormats, false},
+      {&sections_.features, "features", 236, kFeatures, false},
+      {&sections_.viewingHeading, "viewingHeading", 336, kViewingHeading, true},
+      {&sections_.viewing, "viewing", 352, kViewing, false},
+      {&sections_.transferHeading, "transferHeading", 455, kTransferHeading, true},
+      {&sections_.transfer, "transfer", 467, kTransfer, false},
+      {&sections_.tipsHeading, "tipsHeading", 514, kTipsHeading, true},
+      {&sections_.tips, "tips", 527, kTips, false},
+      {&sections_.moreFormatsHeading, "moreFormatsHeading", 0, kMoreFormatsHeading, true, kSectionGap},
+      {&sections_.moreFormats, "moreFormats", 0, kMoreFormats, false},
+      {&sections_.liveHeading, "liveHeading", 0, kLiveHeading, true, kSectionGap},
+      {&sections_.live, "live", 0, kLive, false},
+      {&sections_.keysHeading, "keysHeading", 0, kKeysHeading, true, kSectionGap},
+      {&sections_.keys, "keys", 0, kKeys, false},
+      {&sections_.exportsHeading, "exportsHeading", 0, kExportsHeading, true, kSectionGap},
+      {&sections_.exports, "exports", 0, kExports, false},
   };
   // Each label at its place, moved down only where the one above would overlap it.
   int bottom = 0, right = 0;
@@ -180,7 +179,7 @@ TfrmHelp::TfrmHelp(QWidget* parent) : FramedDialog(tr("Help!"), QSize(413, 300),
     *item.label = label;
   }
   text->resize(right + 8, bottom + 8);
-  ScrollBox1->setWidget(text);
+  scrollBox_->setWidget(text);
 }
 
 }  // namespace tavlin

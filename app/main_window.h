@@ -1,20 +1,18 @@
 #pragma once
-// The main window: the controls of the five pages, the picture box, the
-// sliders and the application state every handler shares. Each handler is a
-// thin call into the core. Controls and state are public, as the tests read
-// them the way a user would see them.
+// The main window: the caption strip, the mode buttons, the sliders, the
+// picture box and the five pages, and the picture every page converts. Each
+// action is a thin call into the core.
 #include <QWidget>
 #include <array>
-#include <vector>
-#include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/background_task.h"
+#include "app/screen_page.h"
 #include "convert/convert_options.h"
 #include "picture/fit.h"
 #include "screen/bitmap.h"
-#include "screen/bytelist.h"
 #include "screen/screen_mode.h"
 
 class QAction;
@@ -32,11 +30,8 @@ class Dialogs;
 struct DiskFilePath;
 struct FileChoice;
 struct FileDialogRequest;
-class FlatButton;
 class FlatCheckBox;
-class FlatComboBox;
 struct LoadedScreen;
-class PageStatus;
 class PictureBox;
 class RxSlider;
 class Settings;
@@ -46,17 +41,31 @@ class ViewWindow;
 // The application title: the taskbar entry and the caption of every message box.
 QString ApplicationTitle();
 
-class TfrmMain : public QWidget {
+// The controls of the caption strip.
+struct WindowButtons {
+  BitmapButton *menu, *about, *help, *minimize, *exit;
+};
+
+// The eight sliders that adjust the picture.
+struct AdjustmentSliders {
+  RxSlider *contrastR, *contrastG, *contrastB;
+  RxSlider *brightnessR, *brightnessG, *brightnessB;
+  RxSlider *addition, *saturation;
+};
+
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
   // `dialogs` answers every file dialog and shows every message; `settings`
   // keeps what the window remembers between runs (none: remembered only while
   // the window lives). Both must outlive the window.
-  explicit TfrmMain(Dialogs& dialogs, Settings* settings = nullptr, QWidget* parent = nullptr);
-  ~TfrmMain() override;
+  explicit MainWindow(Dialogs& dialogs, Settings* settings = nullptr, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  // The help and about windows that btnHelp and btnAbout show.
+  // The help and about windows that the caption strip's buttons show.
   void setSecondaryWindows(QDialog* about, QDialog* help);
+  void showHelp();
+  void showAbout();
   bool conversionRunning() const;
   // Live: every change of the picture, a slider, the dither method or a Top
   // Priority factor converts the current page again, and showing a page
@@ -66,9 +75,9 @@ class TfrmMain : public QWidget {
   // sliders and options.
   bool stale(ScreenMode mode) const;
   Settings& settings() { return *settings_; }
-  // The note over the page's preview on how its last file was read.
-  PageStatus* pageStatus(ScreenMode mode) { return page(mode).status; }
 
+  // The picture box's dialog, then loadPictureFile with the file chosen.
+  void openPicture();
   // The one way a picture file becomes the source and working picture, as a
   // click on the picture box does after its dialog. The file is decoded and
   // fitted on a thread of its own; once that has ended, the picture replaces
@@ -92,17 +101,21 @@ class TfrmMain : public QWidget {
   void setMethod(ConvertMethod method);
   void dragPicture(QPoint delta);
 
-  // The page shown, and what the keyboard and the menu do on it.
+  // The page shown, and what its buttons, the keyboard and the menu do on a page.
   ScreenMode currentPage() const;
   void showPage(ScreenMode mode);
-  void convertCurrentPage();
-  void saveCurrentPage();
-  // The eight sliders that adjust the picture.
-  std::array<RxSlider*, 8> adjustmentSliders() const {
-    return {sldContrastR, sldContrastG, sldContrastB, sldBrightR, sldBrightG, sldBrightB, sldAddition, sldSaturation};
-  }
+  void convertPage(ScreenMode mode);
+  // Save's dialog, then the page's screen written as the user chose.
+  void savePage(ScreenMode mode);
+  // Load's dialog, then loadScreenFile with the file chosen.
+  void loadPage(ScreenMode mode);
+  void convertCurrentPage() { convertPage(currentPage()); }
+  void saveCurrentPage() { savePage(currentPage()); }
   // Every adjustment slider back to its start value.
   void resetSliders();
+  // The working picture made again from the source picture and the sliders,
+  // as every slider's move does.
+  void adjustPicture();
   // The window's menu: the menu button's and the right mouse button's.
   QMenu* menu() const { return menu_; }
 
@@ -121,80 +134,31 @@ class TfrmMain : public QWidget {
   // The view windows openScreenView made, oldest first.
   const std::vector<ViewWindow*>& screenViews() const { return screenViews_; }
 
-  // Application state.
-  Bitmap SourcePicture;
-  Bitmap WorkingPicture;
-  Bitmap BlankPage;
-  tbytelist List3C, ListNS, ListGS, ListMC, ListMCX;
-  int32_t ScreenDepth = 32;
-  uint8_t DitherMode3C = 2;
-  // Read by the MultiColor and Double MultiColor converters for every cell,
-  // also while a conversion runs.
-  std::atomic<double> MCTopPriority{kDefaultTopPriority};
-  std::atomic<double> MCXTopPriority{kDefaultTopPriority};
+  // The picture as loaded and fitted, and adjusted by the sliders.
+  const Bitmap& sourcePicture() const { return sourcePicture_; }
+  const Bitmap& workingPicture() const { return workingPicture_; }
+  // The pixel buffers' depth: 16, 24 or 32 bits.
+  int32_t screenDepth() const { return screenDepth_; }
 
-  // Controls.
-  CaptionStrip* frmCaption;
-  BitmapButton* btnMenu;
-  BitmapButton *btnAbout, *btnHelp, *btnMinimize, *btnExit;
-  QLabel *lblCaption, *lblProgressBar;
-  TextProgressBar* pgBar;
-  FlatCheckBox* chkLive;
-  BitmapButton *btn3Color, *btnMCX, *btnMC, *btnGiga, *btnNormal;
-  RxSlider *sldContrastR, *sldContrastG, *sldContrastB;
-  RxSlider *sldBrightR, *sldBrightG, *sldBrightB;
-  RxSlider *sldAddition, *sldSaturation;
-  QLabel *lblContrastR, *lblContrastG, *lblContrastB;
-  QLabel *lblBrightR, *lblBrightG, *lblBrightB;
-  QLabel *lblAdditionCount, *lblSaturationCount;
-  PictureBox* imgOriginal;
-  QStackedWidget* Notebook;
-  PictureBox *img3color, *imgMCX, *imgMC, *imgGiga, *imgNormal;
-  FlatButton *fbConvert3C, *fbConvertMCX, *fbConvertMC, *fbConvertGS, *fbConvertNS;
-  FlatButton *fbSave3C, *fbSaveMCX, *fbSaveMC, *fbSaveGS, *fbSaveNS;
-  FlatButton *fbLoad3C, *FlatButton2, *FlatButton1, *FlatButton4, *FlatButton3;
-  FlatComboBox* fcb3C;
-  RxSlider *sldMCXTopPriority, *sldMCTopPriority;
-  QLabel *lblMCXTopPriorityCount, *lblMCTopPriorityCount;
-
-  // Handlers.
-  void FormCreate();
-  void FormClose();
-  void btn3ColorClick();
-  void btnMCXClick();
-  void btnMCClick();
-  void btnGigaClick();
-  void btnNormalClick();
-  void btnMinimizeClick();
-  void btnExitClick();
-  void btnHelpClick();
-  void btnAboutClick();
-  void btnMenuClick();
-  void fcb3CChange();
-  void chkLiveClick();
-  void imgOriginalClick();
-  void sldSaturationChange();
-  void sldMCTopPriorityChange();
-  void sldMCXTopPriorityChange();
-  void fbConvert3CClick();
-  void fbConvertMCXClick();
-  void fbConvertMCClick();
-  void fbConvertGSClick();
-  void fbConvertNSClick();
-  void fbSave3CClick();
-  void fbSaveNSClick();
-  void fbSaveGSClick();
-  void fbSaveMCClick();
-  void fbSaveMCXClick();
-  void fbLoad3CClick();
-  void imgNormalClick();
-  void imgGigaClick();
-  void imgMCClick();
-  void imgMCXClick();
-
-  // How the pages differ: names, places, lists, dialogs, handlers (the table in umain.cpp).
-  struct PageTraits;
-  struct TopPriorityTraits;
+  // The controls, for the menu, the tooltips, what the window remembers and the tests.
+  ScreenPage& page(ScreenMode mode) const { return *pages_[size_t(mode)]; }
+  // The buttons on the left that show the pages.
+  BitmapButton* modeButton(ScreenMode mode) const { return modeButtons_[size_t(mode)]; }
+  QStackedWidget* pageStack() const { return pageStack_; }
+  const AdjustmentSliders& sliders() const { return sliders_; }
+  std::array<RxSlider*, 8> adjustmentSliders() const {
+    return {sliders_.contrastR,   sliders_.contrastG,   sliders_.contrastB, sliders_.brightnessR,
+            sliders_.brightnessG, sliders_.brightnessB, sliders_.addition,  sliders_.saturation};
+  }
+  PictureBox* pictureBox() const { return pictureBox_; }
+  CaptionStrip* captionStrip() const { return captionStrip_; }
+  const WindowButtons& windowButtons() const { return windowButtons_; }
+  // The background picture carries the caption's and the progress bar's texts;
+  // these labels stay hidden.
+  QLabel* captionText() const { return captionText_; }
+  QLabel* progressText() const { return progressText_; }
+  TextProgressBar* progressBar() const { return progressBar_; }
+  FlatCheckBox* liveSwitch() const { return liveSwitch_; }
 
  signals:
   void framingChanged(tavlin::Framing framing);
@@ -206,38 +170,12 @@ class TfrmMain : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  static const PageTraits& Traits(ScreenMode mode);
-
-  // What a page's conversion is made from.
-  struct Inputs {
-    unsigned picture;                            // which loaded picture; 0 the sample
-    std::optional<std::array<int, 8>> sliders;  // none: the picture as loaded
-    int option;                                  // the dither method or the Top Priority value
-    ConvertMethod method;
-    bool operator==(const Inputs&) const = default;
-  };
-  Inputs inputs(ScreenMode mode) const;
-
-  // What one page is made of, indexed by its ScreenMode (the page index).
-  struct Page {
-    PictureBox* image = nullptr;
-    FlatButton* convert = nullptr;
-    FlatButton* save = nullptr;
-    FlatButton* load = nullptr;
-    tbytelist* list = nullptr;
-    PageStatus* status = nullptr;
-    QString name;  // of the picture or file its screen came from, for Save to suggest
-    bool holdsScreen = false;  // converted or loaded once: "Save" is offered
-    bool converted = false;    // the screen is a conversion, not a loaded file
-    Inputs basis{};            // the inputs when the screen was converted or loaded
-  };
+  ConversionInputs inputs(ScreenMode mode) const;
 
   void createControls();
-  void createPage(const PageTraits& traits, QWidget* page);
-  void addViewOpeners(const PageTraits& traits, PictureBox* image);
-  void addDitherChoice(QWidget* page);
-  void addTopPriority(const TopPriorityTraits& traits, QWidget* page);
-  Page& page(ScreenMode mode) { return pages_[size_t(mode)]; }
+  void createSliders();
+  void createPages();
+  void connectPage(ScreenPage& page);
 
   // After any change: the stale marks, and with Live on the current page's conversion.
   void follow();
@@ -245,10 +183,7 @@ class TfrmMain : public QWidget {
   // Live off and a conversion running that was not stopped: nothing may start
   // another, load or save.
   bool busy() const;
-  void topPriorityChanged(ScreenMode mode);
-  void convertPage(ScreenMode mode);
-  void savePage(ScreenMode mode);
-  void loadPage(ScreenMode mode);
+  void liveToggled();
   // A picture as its load on a thread of its own leaves it.
   struct FramedLoad {
     std::shared_ptr<const FitSource> source;
@@ -295,17 +230,31 @@ class TfrmMain : public QWidget {
   ConversionWorker* worker_;
   QDialog* about_ = nullptr;
   QDialog* help_ = nullptr;
-  std::array<Page, 5> pages_;
+
+  CaptionStrip* captionStrip_;
+  WindowButtons windowButtons_;
+  QLabel *captionText_, *progressText_;
+  TextProgressBar* progressBar_;
+  FlatCheckBox* liveSwitch_;
+  std::array<BitmapButton*, 5> modeButtons_;
+  AdjustmentSliders sliders_;
+  PictureBox* pictureBox_;
+  QStackedWidget* pageStack_;
+  std::array<ScreenPage*, 5> pages_;
+  QMenu* menu_;
+  QAction* saveAction_;
+
+  Bitmap sourcePicture_;
+  Bitmap workingPicture_;
+  int32_t screenDepth_ = 32;
   QString pictureName_;  // the loaded picture's base name; empty for the sample
   std::shared_ptr<const FitSource> fitSource_;  // the loaded picture; none for the sample
   FitOptions framing_;
   ConvertMethod method_ = ConvertMethod::Classic;
-  QMenu* menu_;
-  QAction* saveAction_;
   unsigned pictureNumber_ = 0;
-  std::optional<std::array<int, 8>> sliders_;
+  std::optional<std::array<int, 8>> sliderValues_;  // none: the picture as loaded
   // The newest conversion asked of the worker, while it runs.
-  std::optional<std::pair<ScreenMode, Inputs>> converting_;
+  std::optional<std::pair<ScreenMode, ConversionInputs>> converting_;
   std::array<ViewWindow*, 5> views_{};
   std::vector<ViewWindow*> screenViews_;  // owned by the window, as the pages' views are
   unsigned loadsStarted_ = 0;

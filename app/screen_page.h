@@ -1,0 +1,120 @@
+#pragma once
+// One of the main window's five pages: its title, the preview of its screen,
+// its Convert, Save and Load buttons, the note on how its file was read and
+// its own option (the 3-Color dither method, the MultiColor pages' Top
+// Priority). It holds its screen's bytes and what the screen was made from;
+// the window decides when to convert, load and save.
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <optional>
+
+#include "convert/convert_options.h"
+#include "screen/bytelist.h"
+#include "screen/screen_mode.h"
+
+namespace tavlin {
+
+class FlatButton;
+class FlatComboBox;
+class PageStatus;
+class PictureBox;
+class RxSlider;
+struct ConvertResult;
+struct LoadedScreen;
+
+// What a page's conversion is made from.
+struct ConversionInputs {
+  unsigned picture;                           // which loaded picture; 0 the sample
+  std::optional<std::array<int, 8>> sliders;  // none: the picture as loaded
+  int option;                                 // the page's own option (ScreenPage::option)
+  ConvertMethod method = ConvertMethod::Classic;
+  bool operator==(const ConversionInputs&) const = default;
+};
+
+// The object name of a page's control: the page's name and what the control
+// does ("multiColorLoad").
+QString PageControlName(ScreenMode mode, const char* control);
+
+class ScreenPage : public QWidget {
+  Q_OBJECT
+ public:
+  ScreenPage(ScreenMode mode, QWidget* parent);
+
+  ScreenMode mode() const { return mode_; }
+  PictureBox* preview() const { return preview_; }
+  FlatButton* convertButton() const { return convert_; }
+  FlatButton* saveButton() const { return save_; }
+  FlatButton* loadButton() const { return load_; }
+  PageStatus* status() const { return status_; }
+  // The 3-Color page's dither method; null on the others.
+  FlatComboBox* ditherChoice() const { return ditherChoice_; }
+  // The MultiColor pages' Top Priority; null on the others.
+  RxSlider* topPrioritySlider() const { return topPriority_; }
+
+  // The dither method chosen; Stucki on the pages without the choice.
+  DitherMode ditherMode() const;
+  // Read by the MultiColor converters for every cell, also while a
+  // conversion runs; the default on the pages without the slider.
+  const std::atomic<double>& topPriority() const { return topPriorityFactor_; }
+  // The page's own input to its conversion: the dither method or the Top
+  // Priority value; 0 on the pages with neither.
+  int option() const;
+  // The converter's options of this page (its option, the buffer depth).
+  ConvertOptions convertOptions(int32_t screenDepth) const;
+  // The filter text of the page's open and save dialogs, raw then Hobeta.
+  QString dialogFilter() const;
+
+  // The screen: empty until converted or loaded.
+  const tbytelist& screen() const { return screen_; }
+  // Converted or loaded once: "Save" is offered.
+  bool holdsScreen() const { return holdsScreen_; }
+  // The base name of the picture or file the screen came from, for Save to suggest.
+  const QString& sourceName() const { return sourceName_; }
+  // The screen is the one `now` makes, or was loaded while they were current.
+  bool madeFrom(const ConversionInputs& now) const { return holdsScreen_ && basis_ == now; }
+  // A converted screen not made from `now`.
+  bool stale(const ConversionInputs& now) const { return holdsScreen_ && converted_ && !(basis_ == now); }
+  // The method that made the screen; none for a loaded one.
+  std::optional<ConvertMethod> madeBy() const { return converted_ ? std::optional(basis_.method) : std::nullopt; }
+
+  void showConversion(const ConvertResult& result, const QString& sourceName, const ConversionInputs& basis);
+  // `file` as the user named it, for the note's details.
+  // A screen read from `shown` (a path, or "disk.trd:PIC.C"); `origin` says where in a
+  // tape, snapshot or disk image it was, `name` is the one Save suggests.
+  void showLoaded(LoadedScreen loaded, const QString& shown, const QString& origin, const QString& name,
+                  const ConversionInputs& basis);
+  // Busy: nothing on the page starts work.
+  void setIdle(bool idle);
+
+ signals:
+  void convertRequested();
+  void saveRequested();
+  void loadRequested();
+  void viewRequested();
+  void fileDropped(const QString& path);
+  // The dither method or the Top Priority value changed.
+  void optionChanged();
+
+ private:
+  void addViewOpeners();
+  void addDitherChoice();
+  void addTopPriority();
+  void topPriorityMoved();
+
+  ScreenMode mode_;
+  PictureBox* preview_;
+  FlatButton *convert_, *save_, *load_;
+  PageStatus* status_;
+  FlatComboBox* ditherChoice_ = nullptr;
+  RxSlider* topPriority_ = nullptr;
+  std::atomic<double> topPriorityFactor_{kDefaultTopPriority};
+
+  tbytelist screen_;
+  QString sourceName_;
+  bool holdsScreen_ = false;
+  bool converted_ = false;    // the screen is a conversion, not a loaded file
+  ConversionInputs basis_{};  // the inputs when the screen was converted or loaded
+};
+
+}  // namespace tavlin
