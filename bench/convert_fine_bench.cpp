@@ -42,17 +42,7 @@ void BM_ScoreScreen(benchmark::State& state) {
   state.SetLabel(std::string(ModeInfo(mode).name));
 }
 
-BENCHMARK(BM_ConvertFine)
-    ->ArgNames({"mode", "photo", "threads"})
-    ->ArgsProduct({{int(ScreenMode::Normal), int(ScreenMode::MultiColor), int(ScreenMode::GigaScreen),
-                    int(ScreenMode::DoubleMultiColor), int(ScreenMode::ThreeColor)},
-                   {0, 1},
-                   {1, 4, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(7)
-    ->ComputeStatistics("min", Least)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConvertFine)->Apply(bench::PhotoRuns);
 
 BENCHMARK(BM_ScoreScreen)
     ->ArgNames({"mode"})

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/least.h"
 #include "convert/convert_gs.h"
 #include "convert/convert_mcx.h"
 #include "picture/sample_picture.h"
@@ -34,9 +35,6 @@ void BM_Convert(benchmark::State& state) {
                  (state.range(1) == 0 ? ", every core" : ", 1 thread"));
 }
 
-// The least of several runs: the machine is shared, and only slowdowns vary.
-double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 void Setup(benchmark::internal::Benchmark* b, bool everyCore) {
   b->ArgNames({"picture", "threads"});
   for (int picture : {0, 1}) {
@@ -46,7 +44,7 @@ void Setup(benchmark::internal::Benchmark* b, bool everyCore) {
   b->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Repetitions(5)
-      ->ComputeStatistics("min", Least)
+      ->ComputeStatistics("min", bench::Least)
       ->ReportAggregatesOnly(true);
 }
 

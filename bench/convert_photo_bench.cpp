@@ -13,7 +13,6 @@
 namespace tavlin {
 namespace {
 
-using bench::Least;
 using bench::Photo;
 
 void BM_ConvertPhoto(benchmark::State& state) {
@@ -25,17 +24,7 @@ void BM_ConvertPhoto(benchmark::State& state) {
   state.SetLabel(bench::PhotoLabel(mode, int(state.range(1)), int(state.range(2))));
 }
 
-BENCHMARK(BM_ConvertPhoto)
-    ->ArgNames({"mode", "photo", "threads"})
-    ->ArgsProduct({{int(ScreenMode::Normal), int(ScreenMode::MultiColor), int(ScreenMode::GigaScreen),
-                    int(ScreenMode::DoubleMultiColor), int(ScreenMode::ThreeColor)},
-                   {0, 1},
-                   {1, 4, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(7)
-    ->ComputeStatistics("min", Least)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConvertPhoto)->Apply(bench::PhotoRuns);
 
 }  // namespace
 }  // namespace tavlin

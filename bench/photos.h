@@ -1,10 +1,11 @@
 #pragma once
-// What the photo benchmarks share: the two photo-like pictures, made once, and
-// the least of a benchmark's runs.
-#include <algorithm>
-#include <string>
-#include <vector>
+// What the photo benchmarks share: the two photo-like pictures, made once, the
+// least of a benchmark's runs, and the runs every photo benchmark makes.
+#include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "bench/least.h"
 #include "screen/screen_mode.h"
 #include "tests/convert/photo_pictures.h"
 
@@ -17,8 +18,19 @@ inline const Bitmap& Photo(int which) {
   return which == 0 ? portrait : stillLife;
 }
 
-// The least of several runs: the machine is shared, and only slowdowns vary.
-inline double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+// Every mode on both photos at one thread, four and every core, the least of seven runs.
+inline void PhotoRuns(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"mode", "photo", "threads"})
+      ->ArgsProduct({{int(ScreenMode::Normal), int(ScreenMode::MultiColor), int(ScreenMode::GigaScreen),
+                      int(ScreenMode::DoubleMultiColor), int(ScreenMode::ThreeColor)},
+                     {0, 1},
+                     {1, 4, 0}})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Repetitions(7)
+      ->ComputeStatistics("min", Least)
+      ->ReportAggregatesOnly(true);
+}
 
 // "gs, portrait, 4 threads": what a run of Photo(photo) in `mode` on `threads` (0 every core) shows.
 inline std::string PhotoLabel(ScreenMode mode, int photo, int threads) {
