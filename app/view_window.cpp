@@ -24,6 +24,8 @@
 #include "app/view_canvas.h"
 #include "picture/qt/image_files.h"
 #include "screen/palette_file.h"
+#include "screen/palette_screen.h"
+#include "screen/screen_decode.h"
 
 namespace tavlin {
 
@@ -86,7 +88,8 @@ ViewWindow::ViewWindow(ScreenMode mode, Dialogs& dialogs, Settings& settings, QW
     : QWidget(parent, Qt::Window), mode_(mode), dialogs_(dialogs), settings_(settings) {
   setObjectName(QStringLiteral("ViewWindow") + Utf8Text(ModeInfo(mode).name).toUpper());
   setWindowTitle(tr("%1 - %2").arg(Utf8Text(ModeInfo(mode).title), ApplicationTitle()));
-  frames_ = DecodeFrames(mode_, tbytelist());
+  // ULAplus and Layer 2 show colours of their own palettes, not frames of the sixteen.
+  if (!HasOwnPalette(mode_)) frames_ = DecodeFrames(mode_, tbytelist());
   working_ = Bitmap(256, 192);
   working_.fill(kBlack);
   flickerTimer_.setTimerType(Qt::PreciseTimer);
@@ -243,7 +246,7 @@ void ViewWindow::restoreSettings() {
 }
 
 void ViewWindow::showScreen(const tbytelist& bytes, std::optional<ConvertMethod> method) {
-  frames_ = DecodeFrames(mode_, bytes);
+  if (!HasOwnPalette(mode_)) frames_ = DecodeFrames(mode_, bytes);
   bytes_ = bytes;
   method_ = method;
   updateScore();
@@ -261,8 +264,9 @@ void ViewWindow::updateScore() {
   const QString madeBy = !method_                              ? tr("Loaded from a file.")
                          : *method_ == ConvertMethod::Fine ? tr("Made by the fine method.")
                                                                : tr("Made by the classic method.");
-  if (frames_.empty() || working_.width() != 256 || working_.height() != 192) {
-    scoreLabel->setText(frames_.empty() ? QString() : madeBy);
+  const bool shown = !frames_.empty() || HasOwnPalette(mode_);
+  if (!shown || working_.width() != 256 || working_.height() != 192) {
+    scoreLabel->setText(shown ? madeBy : QString());
     return;
   }
   score_ = ScoreScreen(working_, mode_, bytes_, palette(), BlendModel::Light);
@@ -368,7 +372,8 @@ void ViewWindow::flickerStep() {
 
 void ViewWindow::refresh() {
   const bool result = showingResult();
-  rendered_ = RenderFrames(mode_, frames_, rendering(), palette());
+  const bool ownPalette = HasOwnPalette(mode_);
+  rendered_ = ownPalette ? DecodeScreen(mode_, bytes_) : RenderFrames(mode_, frames_, rendering(), palette());
   if (!flickerFrames_.empty()) {
     // A new screen or palette while flickering: the frames follow at once.
     for (int f = 1; f <= int(frames_.size()); ++f)
@@ -380,8 +385,8 @@ void ViewWindow::refresh() {
     canvas->setPicture(result ? rendered_ : working_);
   }
   heatMapBox->setEnabled(result && flickerFrames_.empty() && score_);
-  rendererBox->setEnabled(result && flickerFrames_.empty());
-  paletteBox->setEnabled(result);
+  rendererBox->setEnabled(result && flickerFrames_.empty() && !ownPalette);
+  paletteBox->setEnabled(result && !ownPalette);
   flickerBox->setEnabled(result && frames_.size() > 1);
   updateZoom();
   updateNote();

@@ -9,6 +9,8 @@
 #include "screen/frame.h"
 #include "screen/frame_render.h"
 #include "screen/layout.h"
+#include "screen/palette_screen.h"
+#include "screen/screen_decode.h"
 
 namespace tavlin {
 
@@ -57,9 +59,12 @@ double Percentile95(std::vector<float> values) {
 ScreenScore ScoreScreen(const Bitmap& picture, ScreenMode mode, const tbytelist& bytes, const DisplayPalette& palette,
                         BlendModel blend) {
   RequireScreenPicture(picture, "score");
-  const std::vector<Frame> frames = DecodeFrames(mode, bytes);
+  // ULAplus and Layer 2 show their own palettes' colours, whatever the display's.
+  const bool ownPalette = HasOwnPalette(mode);
+  const std::vector<Frame> frames = ownPalette ? std::vector<Frame>() : DecodeFrames(mode, bytes);
   const std::vector<Linear> wanted = LightOf(picture);
-  const std::vector<Linear> shown = ShownLight(mode, frames, palette, blend);
+  const std::vector<Linear> shown =
+      ownPalette ? LightOf(DecodeScreen(mode, bytes)) : ShownLight(mode, frames, palette, blend);
   ScreenScore score;
   for (size_t d = 0; d < kScoreSigmas.size(); ++d) {
     const double sigma = kScoreSigmas[d];

@@ -111,6 +111,8 @@ class OpenFilesTest : public QObject {
     QTest::newRow("hires") << "wide.scr" << ScreenMode::TimexHires << 512;  // by its 12289 bytes
     QTest::newRow("mc4") << "cells.mc4" << ScreenMode::MultiColor4 << 256;
     QTest::newRow("mc2") << "cells.MC2" << ScreenMode::MultiColor2 << 256;
+    QTest::newRow("ulaplus") << "palette.scr" << ScreenMode::UlaPlus << 256;  // by its 6976 bytes
+    QTest::newRow("layer2") << "next.nxi" << ScreenMode::Layer2 << 256;
   }
 
   // The pages stay as they were; the screen shows in a view window of its own.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "convert/convert.h"
 #include "convert/screen_encode.h"
 #include "convert/screen_score.h"
 #include "photo_pictures.h"
 #include "base/error.h"
+#include "screen/display_palette.h"
 #include "screen/frame.h"
 #include "screen/frame_render.h"
 #include "screen/layout.h"
@@ -67,6 +69,22 @@ TEST(ScreenScore, IsZeroForAScreenAgainstItsOwnPictureAndGrowsWithTheError) {
   EXPECT_GT(off.distances[1].p95, off.distances[1].mean);
   EXPECT_EQ(off.errors.size(), 256u * 192u);
   EXPECT_THROW(ScoreScreen(Bitmap(10, 10), ScreenMode::Normal, bytes, TavlinPalette(), BlendModel::Light), Error);
+}
+
+// ULAplus and Layer 2 are seen in their own palettes' colours, whatever the display's.
+TEST(ScreenScore, SeesTheModesOfTheirOwnPaletteInTheirColours) {
+  for (const ScreenMode mode : {ScreenMode::UlaPlus, ScreenMode::Layer2}) {
+    ConvertOptions options;
+    options.threads = 1;
+    const tbytelist bytes = Convert(mode, PortraitPicture(), options).list;
+    const Bitmap shown = DecodeScreen(mode, bytes);
+    for (const DisplayPalette& palette : {TavlinPalette(), *FindBuiltInPalette("fuse")}) {
+      const ScreenScore same = ScoreScreen(shown, mode, bytes, palette, BlendModel::Light);
+      EXPECT_EQ(same.distances[0].mean, 0) << ModeInfo(mode).name;
+      EXPECT_FALSE(same.flicker);
+    }
+    EXPECT_GT(ScoreScreen(PortraitPicture(), mode, bytes, TavlinPalette(), BlendModel::Light).distances[1].mean, 0);
+  }
 }
 
 // Two frames: scored as the blend the display makes, flicker as their difference.
