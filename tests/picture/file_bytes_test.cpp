@@ -12,6 +12,7 @@
 
 #include "picture/loader/picture_loader.h"
 #include "support/error_of.h"
+#include "picture_test_util.h"
 #include "support/temp_folder.h"
 
 namespace tavlin::test {
@@ -49,6 +50,7 @@ TEST(FileBytes, ASparseGigabyteWithAnImpossibleHeaderIsRefusedFromItsHead) {
       {"high.tga", Header({{2, 2}, {12, 10}, {14, 0xFF}, {15, 0xFF}, {16, 24}}), "10x65535"},
   };
   for (const Case& c : cases) {
+    if (!BuildReads(c.name)) continue;  // a build without libpng reads no PNG at all
     SCOPED_TRACE(c.name);
     const test::TempFolder folder;
     const std::string path = folder.file(c.name);
