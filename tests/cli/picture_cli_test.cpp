@@ -7,6 +7,7 @@
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/qt/image_files.h"
+#include "screen/screen_mode.h"
 #include "support/photo_jpeg.h"
 #include "support/read_image.h"
 #include "support/run_cli.h"
@@ -163,6 +164,17 @@ TEST_F(CliPictureTest, FormatsListsEveryExtensionAndDescription) {
     for (const std::string& e : format.extensions) EXPECT_TRUE(Has(run.out, e)) << e;
   }
   EXPECT_EQ(RunCli({"formats", "extra"}, folder).exitCode, 2);
+  // --screens: every mode, pages' or not, with its name, title, extension and size.
+  const CliRun screens = RunCli({"formats", "--screens"}, folder);
+  ASSERT_EQ(screens.exitCode, 0) << screens.err;
+  for (const ScreenModeInfo& info : EveryScreenMode()) {
+    const std::string extension(info.extensions.substr(0, info.extensions.find(';')));
+    EXPECT_TRUE(Has(screens.out, std::string(info.name) + " ")) << info.name;
+    EXPECT_TRUE(Has(screens.out, std::string(info.title))) << info.title;
+    EXPECT_TRUE(Has(screens.out, "." + extension)) << extension;
+    EXPECT_TRUE(Has(screens.out, std::to_string(info.rawSize))) << info.rawSize;
+  }
+  EXPECT_FALSE(Has(screens.out, PictureFormats().front().description));
 }
 
 }  // namespace
