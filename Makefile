@@ -55,8 +55,9 @@ test-aarch64: deps
 	AARCH64=1 bash scripts/install-deps.sh
 	bash scripts/test-aarch64.sh $(JOBS)
 
+# Builds tavlin-cli beside the window, so build/release/cli/tavlin-cli is there to try.
 run: deps build/release/build.ninja
-	cmake --build build/release -j $(JOBS) --target tavlin
+	cmake --build build/release -j $(JOBS) --target tavlin tavlin-cli
 	./build/release/app/tavlin
 
 install: release

@@ -16,7 +16,7 @@ pictures=$(realpath "$(dirname "$0")/../tests/data/pictures")
 fail() { echo "package-test: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
-# Findings the README's install section lists with their reasons; any other
+# Findings docs/maintaining.md lists with their reasons; any other
 # error or warning fails.
 known_tags=no-copyright-file
 step "lintian $deb"
