@@ -23,6 +23,7 @@ void Run(benchmark::State& state, Converter convert, const Bitmap& picture, Pair
 
 ConvertResult NS(const Bitmap& p, const ConvertOptions& o, PairSearch m) { return ConvertNS(p, o, m); }
 ConvertResult MC(const Bitmap& p, const ConvertOptions& o, PairSearch m) { return ConvertMC(p, o, m); }
+ConvertResult MC4(const Bitmap& p, const ConvertOptions& o, PairSearch m) { return ConvertMCCells(p, 4, o, m); }
 
 void BM_ConvertNS_Sample(benchmark::State& s) { Run(s, NS, SamplePicture(), PairSearch::Filtered); }
 void BM_ConvertNS_Noise(benchmark::State& s) { Run(s, NS, NoisePicture(), PairSearch::Filtered); }
@@ -30,6 +31,7 @@ void BM_ConvertNS_Sample_Literal(benchmark::State& s) { Run(s, NS, SamplePicture
 void BM_ConvertMC_Sample(benchmark::State& s) { Run(s, MC, SamplePicture(), PairSearch::Filtered); }
 void BM_ConvertMC_Noise(benchmark::State& s) { Run(s, MC, NoisePicture(), PairSearch::Filtered); }
 void BM_ConvertMC_Sample_Literal(benchmark::State& s) { Run(s, MC, SamplePicture(), PairSearch::Literal); }
+void BM_ConvertMC4_Sample(benchmark::State& s) { Run(s, MC4, SamplePicture(), PairSearch::Filtered); }
 
 // The fastest of several runs as well: on a shared machine it is the figure
 // least disturbed by other work.
@@ -41,9 +43,10 @@ double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.
 TAVLIN_CONVERT_BENCHMARK(BM_ConvertNS_Sample)->Arg(1)->Arg(2)->Arg(4)->Arg(0);
 TAVLIN_CONVERT_BENCHMARK(BM_ConvertNS_Noise)->Arg(1);
 TAVLIN_CONVERT_BENCHMARK(BM_ConvertNS_Sample_Literal)->Arg(1);
-TAVLIN_CONVERT_BENCHMARK(BM_ConvertMC_Sample)->Arg(1);
-TAVLIN_CONVERT_BENCHMARK(BM_ConvertMC_Noise)->Arg(1);
+TAVLIN_CONVERT_BENCHMARK(BM_ConvertMC_Sample)->Arg(1)->Arg(2)->Arg(4)->Arg(0);
+TAVLIN_CONVERT_BENCHMARK(BM_ConvertMC_Noise)->Arg(1)->Arg(4);
 TAVLIN_CONVERT_BENCHMARK(BM_ConvertMC_Sample_Literal)->Arg(1);
+TAVLIN_CONVERT_BENCHMARK(BM_ConvertMC4_Sample)->Arg(1)->Arg(4);
 
 }  // namespace
 }  // namespace tavlin

@@ -1,6 +1,7 @@
 #include "convert/conversion_state.h"
 
 #include "convert/convert_options.h"
+#include "convert/pair_cost.h"
 
 namespace tavlin {
 

@@ -62,7 +62,7 @@ ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptio
 
 bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
   bool did = false;
-  int helpers = 0;  // the other MultiColor modes, ULAplus, Layer 2 and Timex hi-res run on the calling thread
+  int helpers = 0;  // ULAplus, Layer 2 and Timex hi-res run on the calling thread
   switch (mode) {
     case ScreenMode::Normal:
       helpers = ConvertNSThreads(threads) - 1;
@@ -79,11 +79,13 @@ bool PrepareConversion(ScreenMode mode, int threads, int conversions) {
       helpers = Convert3CThreads(threads) - 1;
       break;
     case ScreenMode::MultiColor:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2:
+      helpers = ConvertMCThreads(threads) - 1;
+      break;
     case ScreenMode::UlaPlus:
     case ScreenMode::Layer2:
     case ScreenMode::TimexHires:
-    case ScreenMode::MultiColor4:
-    case ScreenMode::MultiColor2:
       break;
   }
   try {

@@ -1,48 +1,111 @@
 #include "convert/convert_mc.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
-#include "convert/conversion_state.h"
 #include "convert/error_spread.h"
 #include "convert/pair_search.h"
 #include "convert/pixel_pick.h"
+#include "convert/planes.h"
+#include "convert/wavefront.h"
+#include "convert/worker_pool.h"
+#include "screen/layout.h"
 
 namespace tavlin {
 
 namespace {
 
-// On a cell's top line the pair of the cell at line y, column c, from its
-// pixels line by line; then the eight pixels of line y. The search sees the
-// error of every pixel decided before it.
-void ConvertCell(ConversionState& s, Bitmap& preview, int y, int c, int cellHeight, double topPriority,
-                 PairSearch method) {
-  const int x0 = 8 * c;
-  Planes& planes = s.planes;
-  if (y % cellHeight == 0) {
-    CellPixels cell;
-    for (int line = y; line < y + cellHeight; ++line)
-      for (int x = x0; x < x0 + 8; ++x) cell.add(planes.B(line, x), planes.G(line, x), planes.R(line, x));
-    // Every seventh cell row the start pair competes without a head start.
-    const int row = y / cellHeight;
-    const std::optional<double> headStart = row % 7 != 0 ? std::optional<double>(topPriority) : std::nullopt;
-    s.RowAttr[c] = ChoosePair(cell, s.RowAttr[c], headStart, method, s.levels);
-    s.RowLevelB[c] = s.levels.LevelB;
-    s.RowLevelG[c] = s.levels.LevelG;
-    s.RowLevelR[c] = s.levels.LevelR;
+// A cell's pixels reach the rest of its line and, below, the three cells
+// under it; from its last pixel the error reaches the whole next cell, whose
+// shares below land in the cell under that one. So line y may settle cell c
+// once line y - 1 has settled cell c + 2: then every plane cell gets its
+// shares in the same order as line by line. A cell's pair, chosen on its top
+// line, reads the lines below only where no later line has reached yet.
+constexpr int kLead = 2;
+
+class MultiColorConversion {
+ public:
+  MultiColorConversion(const Bitmap& picture, int cellHeight)
+      : cellHeight_(cellHeight), preview_(kScreenWidth, kScreenHeight), rows_(size_t(kScreenHeight / cellHeight)) {
+    planes_.load(picture);
   }
 
-  for (int x = x0; x < x0 + 8; ++x) {
-    const PixelPick p =
-        PickPixel(planes.B(y, x), planes.G(y, x), planes.R(y, x), s.RowLevelB[c], s.RowLevelG[c], s.RowLevelR[c]);
-    s.RowBits[c] = ShiftInBit(s.RowBits[c], p.index);
-    SpreadRight(planes, y, x, p.error);
-    SpreadBelow(planes, y, x, p.error);
-    preview.setPixel(x, y, p.colour);
+  ConvertResult run(const ConvertOptions& options, PairSearch method) {
+    // The literal search runs on the calling thread alone, line by line.
+    WorkerPool pool(method == PairSearch::Literal ? 1 : ConvertMCThreads(options.threads), kScreenHeight);
+    RunWavefront(pool, kScreenHeight, kByteColumns, kLead, [&](int, int y, int c) {
+      if (c == 0) CheckGoOn(options.progress);
+      settleCell(y, c, options, method);
+    });
+    ConvertResult result{tbytelist{}, std::move(preview_)};
+    for (const Line& line : lines_) result.list.Data.insert(result.list.Data.end(), line.bits.begin(), line.bits.end());
+    for (const CellRow& row : rows_) result.list.Data.insert(result.list.Data.end(), row.attr.begin(), row.attr.end());
+    if (options.progress) options.progress->setPosition(0);
+    return result;
   }
+
+ private:
+  void settleCell(int y, int c, const ConvertOptions& options, PairSearch method) {
+    const int row = y / cellHeight_;
+    if (y % cellHeight_ == 0) choosePair(row, c, TopPriority(options), method);
+    decideCell(y, c, rows_[size_t(row)].levels[size_t(c)]);
+    // Before the line's last cell is published, so that the reports come in order.
+    if (c == kByteColumns - 1 && options.progress) options.progress->setPosition(y);
+  }
+
+  // The pair of cell row `row`, column c, from all its pixels as they stand,
+  // line by line, starting from the pair of the cell above. Every seventh cell
+  // row the carried pair competes without a head start.
+  void choosePair(int row, int c, double topPriority, PairSearch method) {
+    CellPixels cell;
+    for (int y = row * cellHeight_; y < (row + 1) * cellHeight_; ++y)
+      for (int x = 8 * c; x < 8 * c + 8; ++x) cell.add(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x));
+    const uint8_t carried = row > 0 ? rows_[size_t(row - 1)].attr[size_t(c)] : kStartAttr;
+    const std::optional<double> headStart = row % 7 != 0 ? std::optional<double>(topPriority) : std::nullopt;
+    CellRow& here = rows_[size_t(row)];
+    here.attr[size_t(c)] = ChoosePair(cell, carried, headStart, method, here.levels[size_t(c)]);
+  }
+
+  void decideCell(int y, int c, const PairLevels& levels) {
+    uint8_t bits = 0;
+    for (int x = 8 * c; x < 8 * c + 8; ++x) {
+      const PixelPick p =
+          PickPixel(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x), levels.LevelB, levels.LevelG, levels.LevelR);
+      bits = ShiftInBit(bits, p.index);
+      SpreadRight(planes_, y, x, p.error);
+      SpreadBelow(planes_, y, x, p.error);
+      preview_.setPixel(x, y, p.colour);
+    }
+    lines_[size_t(y)].bits[size_t(c)] = bits;
+  }
+
+  const int cellHeight_;
+  Planes planes_;
+  Bitmap preview_;
+  // Each line's bitmap row and each cell row's pairs on cache lines of their
+  // own, as neighbouring lines are settled at once.
+  struct alignas(64) Line {
+    std::array<uint8_t, kByteColumns> bits{};
+  };
+  struct alignas(64) CellRow {
+    std::array<uint8_t, kByteColumns> attr{};
+    std::array<PairLevels, kByteColumns> levels{};
+  };
+  std::array<Line, kScreenHeight> lines_{};
+  std::vector<CellRow> rows_;
+};
+
+std::string_view ConverterName(int cellHeight) {
+  return cellHeight == 1 ? "MultiColor" : cellHeight == 4 ? "MultiColor 8x4" : "MultiColor 8x2";
 }
 
 }  // namespace
+
+int ConvertMCThreads(int threads) { return PoolThreads(threads, kScreenHeight); }
 
 ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   return ConvertMCCells(picture, 1, options, method);
@@ -52,26 +115,8 @@ ConvertResult ConvertMCCells(const Bitmap& picture, int cellHeight, const Conver
                              PairSearch method) {
   if (cellHeight != 1 && cellHeight != 2 && cellHeight != 4)
     throw std::invalid_argument("ConvertMCCells: cells of 1, 2 or 4 lines");
-  const std::unique_ptr<ConversionState> state =
-      StartConversion(picture, cellHeight == 1 ? "MultiColor" : cellHeight == 4 ? "MultiColor 8x4" : "MultiColor 8x2");
-  ConvertResult result{{}, Bitmap(kScreenWidth, kScreenHeight)};
-  ConversionState& s = *state;
-
-  for (int y = 0; y < kScreenHeight; ++y) {
-    CheckGoOn(options.progress);
-    for (int c = 0; c < kByteColumns; ++c)
-      ConvertCell(s, result.preview, y, c, cellHeight, TopPriority(options), method);
-    for (int c = 0; c < kByteColumns; ++c) {
-      s.ScreenBuf1[PlainOffset(y, c)] = s.RowBits[c];
-      s.ScreenBuf2[PlainOffset(y / cellHeight, c)] = s.RowAttr[c];
-    }
-    if (options.progress) options.progress->setPosition(y);
-  }
-
-  for (int i = 0; i < kBitmapSize; ++i) result.list.AddByte(s.ScreenBuf1[i]);
-  for (int i = 0; i < kBitmapSize / cellHeight; ++i) result.list.AddByte(s.ScreenBuf2[i]);
-  if (options.progress) options.progress->setPosition(0);
-  return result;
+  RequireScreenPicture(picture, ConverterName(cellHeight));
+  return std::make_unique<MultiColorConversion>(picture, cellHeight)->run(options, method);
 }
 
 }  // namespace tavlin

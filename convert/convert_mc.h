@@ -7,8 +7,12 @@
 namespace tavlin {
 
 // Throws tavlin::Error unless `picture` is 256x192. Reads the Top Priority
-// factor afresh for every cell. Reports 0, 1, ..., 191 after each line, then 0.
-// Every pair search gives the same bytes.
+// factor afresh for every cell. Reports 0, 1, ..., 191 after each line, then
+// 0; the reports may come from any of the conversion's threads, one at a time
+// and in order, and one that throws ends the conversion with its exception.
+// The lines run on up to options.threads threads, with the same bytes and
+// preview on any number. Both pair searches give the same bytes;
+// PairSearch::Literal runs on the calling thread alone.
 ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options = {},
                         PairSearch method = PairSearch::Filtered);
 
@@ -17,5 +21,9 @@ ConvertResult ConvertMC(const Bitmap& picture, const ConvertOptions& options = {
 // then; the lines below keep it.
 ConvertResult ConvertMCCells(const Bitmap& picture, int cellHeight, const ConvertOptions& options = {},
                              PairSearch method = PairSearch::Filtered);
+
+// The threads the filtered searches of ConvertMC and ConvertMCCells run on
+// with options.threads = `threads`, the caller included.
+int ConvertMCThreads(int threads);
 
 }  // namespace tavlin

@@ -63,7 +63,7 @@ double CellCost(const CellPixels& cell, const PairLevels& levels, double stopAt)
 // subtraction, an absolute value, or a product, sum or minimum of
 // non-negative values, so the estimate and the exact cost both lie within a
 // relative 1e-13 of the true real cost (values in the subnormal range aside).
-// `cell.count` is 8 or 64.
+// `cell.count` is 8, 16, 32 or 64.
 void EstimateCosts(const CellPixels& cell, std::array<double, kCandidates>& estimate);
 
 // The attribute of the chosen pair. `headStart`: the carried pair's cost is

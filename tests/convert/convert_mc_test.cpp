@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
+#include <vector>
 
 #include "convert/convert.h"
 #include "convert_test_util.h"
@@ -108,6 +110,7 @@ class DropFactor : public ConvertProgress {
   std::atomic<double>& top_;
 };
 
+// On one thread, where line 101 starts only after line 100 is reported.
 TEST(ConvertMC, ReadsTheFactorAfreshForEveryCell) {
   const Bitmap picture = NoisePicture();
   std::atomic<double> top(1.0);
@@ -115,6 +118,7 @@ TEST(ConvertMC, ReadsTheFactorAfreshForEveryCell) {
   ConvertOptions options;
   options.topPriority = &top;
   options.progress = &drop;
+  options.threads = 1;
   const ConvertResult changed = ConvertMC(picture, options);
   const ConvertResult even = ConvertAt(picture, 1.0);
   for (int y = 0; y <= 100; ++y)
@@ -165,14 +169,54 @@ TEST(ConvertMC, RefusesAPictureOfAnotherSize) {
 }
 
 TEST(ConvertMC, ReportsEachLineThenZero) {
-  RecordedProgress progress;
-  ConvertOptions options;
-  options.progress = &progress;
-  ConvertMC(SamplePicture(), options);
   std::vector<int> expected;
   for (int y = 0; y < 192; ++y) expected.push_back(y);
   expected.push_back(0);
-  EXPECT_EQ(progress.positions, expected);
+  for (const int threads : {1, 0}) {
+    RecordedProgress progress;
+    ConvertOptions options;
+    options.progress = &progress;
+    options.threads = threads;
+    ConvertMC(SamplePicture(), options);
+    EXPECT_EQ(progress.positions, expected) << threads << " threads";
+  }
+}
+
+// A report that throws, on whichever thread it comes, ends the conversion with
+// its exception, and no line waits for ever.
+TEST(ConvertMC, AFailingProgressReportEndsTheConversion) {
+  struct Failing : ConvertProgress {
+    void setPosition(int position) override {
+      if (position == 64) throw std::runtime_error("stopped at 64");
+    }
+  } failing;
+  for (const int cellHeight : {1, 2, 4})
+    for (const int threads : {1, 0}) {
+      ConvertOptions options;
+      options.progress = &failing;
+      options.threads = threads;
+      EXPECT_THROW(ConvertMCCells(NoisePicture(), cellHeight, options), std::runtime_error)
+          << cellHeight << "-line cells, " << threads << " threads";
+    }
+}
+
+// The lines run as a wavefront; every cell must see exactly what it sees line
+// by line, on two threads, on an odd number, on more than a small machine has
+// cores and on every core, for every cell height and both kinds of Top
+// Priority row. The literal search, on the calling thread alone, is the
+// reference.
+TEST(ConvertMC, EveryThreadCountGivesTheBytesOfOneLineAtATime) {
+  for (const Bitmap& picture : {SamplePicture(), NoisePicture()})
+    for (const int cellHeight : {1, 2, 4}) {
+      const ConvertResult literal = ConvertMCCells(picture, cellHeight, {}, PairSearch::Literal);
+      for (const int threads : {1, 2, 3, 15, 0}) {
+        ConvertOptions options;
+        options.threads = threads;
+        const ConvertResult result = ConvertMCCells(picture, cellHeight, options);
+        EXPECT_EQ(result.list, literal.list) << cellHeight << "-line cells, " << threads << " threads";
+        EXPECT_EQ(result.preview, literal.preview) << cellHeight << "-line cells, " << threads << " threads";
+      }
+    }
 }
 
 }  // namespace
