@@ -1,7 +1,6 @@
 #include "convert/convert_hires.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "convert/colour_lookup.h"
@@ -28,17 +27,17 @@ Reduced Reduce(const Bitmap& picture, const LookupColour& ink, const LookupColou
                const ConvertOptions& options, int pass) {
   const int step = picture.width() == kHiresWidth ? 1 : 2;
   const TPairLookup lookup(paper, ink);
-  std::unique_ptr<TDitherEngine> engine = MakeDitherEngine(options.ditherMode, kHiresWidth, lookup);
+  TDitherEngine engine(options.ditherMode, kHiresWidth, lookup);
   Reduced out{std::vector<uint8_t>(size_t(kHiresWidth) * kScreenHeight), 0};
   for (int y = 0; y < kScreenHeight; ++y) {
     CheckGoOn(options.progress);
-    for (int32_t x = engine->Column(); x >= 0 && x < kHiresWidth; x = engine->Column()) {
+    for (int32_t x = engine.Column(); x >= 0 && x < kHiresWidth; x = engine.Column()) {
       const LookupColour source = FromColour(picture.pixel(x / step, y));
       LookupColour chosen;
-      out.ink[size_t(y) * kHiresWidth + size_t(x)] = uint8_t(engine->DitherPixel(source, chosen));
+      out.ink[size_t(y) * kHiresWidth + size_t(x)] = uint8_t(engine.DitherPixel(source, chosen));
       out.cost += SquaredDistance(source, chosen);
     }
-    engine->NextRow();
+    engine.NextRow();
     if (options.progress) options.progress->setPosition((pass * kScreenHeight + y) / kPairs);
   }
   return out;

@@ -1,21 +1,23 @@
 #pragma once
-// The pixel mappers of the two-colour reduction. A picture is scanned in a
-// serpentine: the first row left to right, the next right to left, and so on.
-// The caller feeds the pixel at Column() to DitherPixel until the column leaves
-// the row, then calls NextRow.
+// The pixel mapper of the classic converters' reductions: one serpentine error
+// diffuser driven by a row of the kernel table (convert/diffusion_kernels.h),
+// or by none for the plain mapping. The picture is scanned in a serpentine:
+// the first row left to right, the next right to left, and so on. The caller
+// feeds the pixel at Column() to DitherPixel until the column leaves the row,
+// then calls NextRow.
 //
-// The diffusing engines work in integers only: their accumulators hold errors
-// multiplied by the engine's divisor, and shares that fall outside the row are
-// dropped. Each accumulator row is allocated once and recycled row after row.
+// The diffuser works in integers only: its accumulators hold errors multiplied
+// by the kernel's divisor, and shares that fall outside the row are dropped.
+// Each accumulator row is allocated once and recycled row after row.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "convert/colour_lookup.h"
 #include "convert/convert_options.h"
+#include "convert/diffusion_kernels.h"
 
 namespace tavlin {
 
@@ -37,117 +39,111 @@ class TruncatingDivider {
   uint64_t reciprocal_;  // 2^32 / divisor, rounded up
 };
 
-// The plain mapper: every pixel straight through the lookup.
-class TDitherEngine {
- public:
-  // `lookup` is not owned and must outlive the engine.
-  TDitherEngine(int32_t width, const TColorLookup& lookup) : width_(width), lookup_(lookup) {}
-  virtual ~TDitherEngine() = default;
+// The table's kernel of `mode`; null for Nearest.
+const ErrorKernel* KernelOf(DitherMode mode);
 
-  int32_t Width() const { return width_; }
+// What the diffuser keeps whatever its lookup: the serpentine's place, the
+// kernel's shares and, per channel, one accumulator row for this row and one
+// for each row the kernel reaches below it.
+//
+// The channels' errors are kept apart. While every pixel so far was grey and
+// was mapped to a grey, the three channels carry the same values and errors
+// (the 3-Color converter feeds nothing else), so only the first is worked on;
+// the first pixel that breaks this copies the first channel's state into the
+// other two, and all three go on from there.
+class TDiffusionState {
+ public:
+  // `kernel` null: every pixel straight through the lookup.
+  TDiffusionState(int32_t width, const ErrorKernel* kernel);
+
   int32_t Column() const { return column_; }
   int32_t Direction() const { return direction_; }  // +1 or -1
 
-  // The palette index for the pixel at Column(), `chosen` its colour; moves
-  // the column one step in the row's direction.
-  virtual int DitherPixel(const LookupColour& colour, LookupColour& chosen);
   // Reverses the direction and goes to the new row's first column.
-  virtual void NextRow();
+  void NextRow();
 
  protected:
-  // An accumulator row: the row's columns with two spare cells on each side,
-  // where shares that fall outside the row land and are never read.
-  using Accumulator = std::vector<int32_t>;
+  // A nonzero weight of the kernel: the accumulator row it lands in (0 this
+  // row) and its column's place in that row, counted from the pixel's column
+  // in this row's direction and shifted by the margin.
+  struct Share {
+    size_t row;
+    int32_t offset;
+    int32_t weight;
+  };
+  // The two spare cells on each side of an accumulator row, where shares that
+  // fall outside the row land and are never read.
   static constexpr int32_t kMargin = 2;
-  Accumulator NewAccumulator() const { return Accumulator(size_t(std::max(width_, 0) + 2 * kMargin), 0); }
-  static int32_t& At(Accumulator& row, int32_t column) { return row[size_t(column + kMargin)]; }
 
-  // The diffusing engines keep every channel's errors apart. While every pixel
-  // so far was grey and was mapped to a grey, the three channels carry the
-  // same values and errors (the 3-Color converter feeds nothing else), so
-  // only the first is worked on; the first pixel that breaks this copies the
-  // first channel's state into the other two, and all three go on from there.
+  bool Plain() const { return shares_.empty(); }
+  size_t Channels() const { return shared_ ? 1 : 3; }
   static bool IsGrey(const LookupColour& c) { return c.red == c.green && c.green == c.blue; }
+  void Unshare();
+  void Step() { column_ += direction_; }
+
+  // value + trunc((passed + divisor / 2) / divisor), limited to 0..255: the
+  // value with what earlier pixels passed on to this pixel, rounded.
+  int32_t Adjusted(size_t channel, int32_t value) const {
+    const int32_t passed = rows_[channel][0][size_t(column_ + kMargin)];
+    return std::clamp(value + divide_(passed + divide_.Divisor() / 2), 0, 255);
+  }
+  // Adds the shares of `error`, the error of the pixel at Column().
+  void Spread(size_t channel, int32_t error) {
+    std::vector<Accumulator>& rows = rows_[channel];
+    for (const Share& s : shares_) rows[s.row][size_t(column_ + s.offset)] += s.weight * error;
+  }
 
  private:
+  using Accumulator = std::vector<int32_t>;
+
   int32_t width_;
   int32_t direction_ = 1;
   int32_t column_ = 0;
-  const TColorLookup& lookup_;
-};
-
-// The base of the diffusing engines, with one DitherPixel and one NextRow for
-// all of them. Per channel it keeps a few accumulator rows, this row's first:
-// a pixel adds to its value what earlier pixels passed on to its column of
-// this row, rounded (value + trunc((passed + divisor / 2) / divisor), limited
-// to 0..255), is mapped through the lookup, and the derived class spreads its
-// error over this row ahead of it and the rows below.
-class TErrorDiffuser : public TDitherEngine {
- public:
-  int DitherPixel(const LookupColour& colour, LookupColour& chosen) final;
-  void NextRow() final;
-
- protected:
-  // `rows` accumulator rows per channel; divisor 1..4096.
-  TErrorDiffuser(int32_t width, const TColorLookup& lookup, int32_t divisor, int rows);
-
-  // Adds the shares of `error`, the error of the pixel at `column`, to `rows`
-  // (this row first), with columns counted in Direction(). Never called for
-  // an error of 0.
-  virtual void Spread(std::vector<Accumulator>& rows, int32_t column, int32_t error) = 0;
-
- private:
-  size_t Channels() const { return shared_ ? 1 : 3; }
-  void Unshare();
-
+  std::vector<Share> shares_;
   TruncatingDivider divide_;
-  std::array<std::vector<Accumulator>, 3> rows_;  // per channel (red, green, blue)
+  std::array<std::vector<Accumulator>, 3> rows_;  // per channel (red, green, blue), this row first
   bool shared_ = true;
 };
 
-// Per channel: a pixel's error passes 7/16 to the next pixel of the row and
-// 3/16, 5/16, 1/16 to the row below (behind, straight down, ahead). The 7/16
-// is carried in this row's accumulator, at the column the next pixel reads.
-class TFloydSteinbergDitherer final : public TErrorDiffuser {
+// The diffuser over a lookup of type `Lookup` (one of convert/colour_lookup.h's,
+// or any with their MatchColor), called directly for every pixel.
+template <class Lookup>
+class TDitherEngine final : public TDiffusionState {
  public:
-  TFloydSteinbergDitherer(int32_t width, const TColorLookup& lookup) : TErrorDiffuser(width, lookup, 16, 2) {}
+  // `lookup` is not owned and must outlive the engine.
+  TDitherEngine(DitherMode mode, int32_t width, const Lookup& lookup)
+      : TDiffusionState(width, KernelOf(mode)), lookup_(lookup) {}
 
- protected:
-  void Spread(std::vector<Accumulator>& rows, int32_t column, int32_t error) override;
-};
+  // The palette index for the pixel at Column(), `chosen` its colour; moves
+  // the column one step in the row's direction.
+  int DitherPixel(const LookupColour& colour, LookupColour& chosen) {
+    if (Plain()) {
+      const int index = lookup_.MatchColor(colour, chosen);
+      Step();
+      return index;
+    }
+    if (!IsGrey(colour)) Unshare();
+    std::array<int32_t, 3> adjusted;
+    for (size_t c = 0; c < Channels(); ++c) adjusted[c] = Adjusted(c, Channel(colour, c));
+    if (Channels() == 1) adjusted[1] = adjusted[2] = adjusted[0];
 
-// The base of diffusion over five columns and three rows: the current row
-// (ahead of the pixel only) and the two rows below.
-class T5by3Ditherer : public TErrorDiffuser {
- protected:
-  T5by3Ditherer(int32_t width, const TColorLookup& lookup, int32_t divisor)
-      : TErrorDiffuser(width, lookup, divisor, 3) {}
-
-  // Adds the shares of `error` (of the pixel at `column`) to the three rows,
-  // with columns counted in Direction().
-  virtual void SpreadError(Accumulator& current, Accumulator& next, Accumulator& afterNext, int32_t column,
-                           int32_t error) = 0;
+    const int index = lookup_.MatchColor(LookupColour{adjusted[0], adjusted[1], adjusted[2]}, chosen);
+    if (!IsGrey(chosen)) Unshare();
+    for (size_t c = 0; c < Channels(); ++c) {
+      const int32_t e = adjusted[c] - Channel(chosen, c);
+      if (e != 0) Spread(c, e);
+    }
+    Step();
+    return index;
+  }
 
  private:
-  void Spread(std::vector<Accumulator>& rows, int32_t column, int32_t error) final {
-    SpreadError(rows[0], rows[1], rows[2], column, error);
-  }
+  // Channel i (0 red, 1 green, 2 blue), read field by field: copying the whole
+  // colour in one piece right after its fields were stored one by one stalls
+  // the processor's store forwarding in this innermost loop.
+  static int32_t Channel(const LookupColour& c, size_t i) { return i == 0 ? c.red : i == 1 ? c.green : c.blue; }
+
+  const Lookup& lookup_;
 };
-
-// Weights, in the row's direction, over a divisor of 42:
-//   current row           .  .  *  8  4
-//   next row              2  4  8  4  2
-//   row after next        1  2  4  2  1
-class TStuckiDitherer final : public T5by3Ditherer {
- public:
-  TStuckiDitherer(int32_t width, const TColorLookup& lookup) : T5by3Ditherer(width, lookup, 42) {}
-
- protected:
-  void SpreadError(Accumulator& current, Accumulator& next, Accumulator& afterNext, int32_t column,
-                   int32_t error) override;
-};
-
-// The mapper of `mode` over `lookup`, which it does not own.
-std::unique_ptr<TDitherEngine> MakeDitherEngine(DitherMode mode, int32_t width, const TColorLookup& lookup);
 
 }  // namespace tavlin

@@ -1,9 +1,11 @@
 #include "convert/fine_dither.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/no_case.h"
+#include "convert/diffusion_kernels.h"
 
 namespace tavlin {
 
@@ -21,52 +23,37 @@ constexpr FineDitherInfo kDithers[] = {
     {FineDither::None, "none"},
 };
 
-// Rows of weights over a divisor; the current pixel sits in the first row at `origin`.
-struct KernelRows {
-  int origin;
-  std::vector<std::vector<int>> rows;
-  int divisor;
-};
-
-std::vector<DiffusionShare> Shares(const KernelRows& k) {
+// A table row's shares, row by row and left to right, each weight over the divisor.
+std::vector<DiffusionShare> Shares(KernelKind kind) {
+  const ErrorKernel& k = Kernel(kind);
   std::vector<DiffusionShare> shares;
-  for (size_t dy = 0; dy < k.rows.size(); ++dy)
-    for (size_t i = 0; i < k.rows[dy].size(); ++i)
-      if (k.rows[dy][i] != 0 && (dy > 0 || int(i) > k.origin))
-        shares.push_back({int(i) - k.origin, int(dy), double(k.rows[dy][i]) / k.divisor});
+  for (size_t dy = 0; dy < k.weights.size(); ++dy)
+    for (size_t i = 0; i < k.weights[dy].size(); ++i)
+      if (k.weights[dy][i] != 0) shares.push_back({int(i) - 2, int(dy), double(k.weights[dy][i]) / k.divisor});
   return shares;
 }
 
-const std::vector<DiffusionShare>& Kernel(FineDither dither) {
-  static const std::vector<DiffusionShare> none;
-  static const std::vector<DiffusionShare> floyd = Shares({1, {{0, 0, 7}, {3, 5, 1}}, 16});
-  static const std::vector<DiffusionShare> atkinson = Shares({1, {{0, 0, 1, 1}, {1, 1, 1, 0}, {0, 1, 0, 0}}, 8});
-  static const std::vector<DiffusionShare> sierra =
-      Shares({2, {{0, 0, 0, 5, 3}, {2, 4, 5, 4, 2}, {0, 2, 3, 2, 0}}, 32});
-  static const std::vector<DiffusionShare> jarvis =
-      Shares({2, {{0, 0, 0, 7, 5}, {3, 5, 7, 5, 3}, {1, 3, 5, 3, 1}}, 48});
-  static const std::vector<DiffusionShare> stucki =
-      Shares({2, {{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}}, 42});
-  static const std::vector<DiffusionShare> burkes = Shares({2, {{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}}, 32});
+// The table's kernel of a diffusing method; nullopt for None and the ordered methods.
+std::optional<KernelKind> KindOf(FineDither dither) {
   switch (dither) {
     case FineDither::FloydSteinberg:
-      return floyd;
+      return KernelKind::FloydSteinberg;
     case FineDither::Atkinson:
-      return atkinson;
+      return KernelKind::Atkinson;
     case FineDither::Sierra:
-      return sierra;
+      return KernelKind::Sierra;
     case FineDither::JarvisJudiceNinke:
-      return jarvis;
+      return KernelKind::JarvisJudiceNinke;
     case FineDither::Stucki:
-      return stucki;
+      return KernelKind::Stucki;
     case FineDither::Burkes:
-      return burkes;
+      return KernelKind::Burkes;
     case FineDither::None:
     case FineDither::Bayer4:
     case FineDither::Bayer8:
       break;
   }
-  return none;
+  return std::nullopt;
 }
 
 // The recursive Bayer matrix of side 2^bits, entries 0 .. side^2 - 1: the
@@ -96,7 +83,17 @@ std::string_view FineDitherName(FineDither dither) {
   return "";
 }
 
-std::span<const DiffusionShare> DiffusionKernel(FineDither dither) { return Kernel(dither); }
+std::span<const DiffusionShare> DiffusionKernel(FineDither dither) {
+  // Made once per kernel, on first use.
+  static const std::array<std::vector<DiffusionShare>, kKernelKinds> shares = [] {
+    std::array<std::vector<DiffusionShare>, kKernelKinds> all;
+    for (size_t i = 0; i < kKernelKinds; ++i) all[i] = Shares(KernelKind(i));
+    return all;
+  }();
+  const std::optional<KernelKind> kind = KindOf(dither);
+  if (!kind) return {};
+  return shares[size_t(*kind)];
+}
 
 double OrderedThreshold(FineDither dither, int x, int y) {
   const int bits = dither == FineDither::Bayer4 ? 2 : dither == FineDither::Bayer8 ? 3 : 0;

@@ -1,9 +1,6 @@
 #pragma once
 // A picture reduced to black and white, plainly or with error diffusion.
-#include <memory>
-
 #include "convert/convert_options.h"
-#include "convert/dither_engine.h"
 #include "screen/bitmap.h"
 
 namespace tavlin {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,7 +21,7 @@ TEST(TruncatingDivider, MatchesDivisionOverEveryAccumulatorSum) {
 
 TEST(DitherEngine, SerpentineColumns) {
   const TMonochromeLookup lookup;
-  TDitherEngine engine(3, lookup);
+  TDitherEngine engine(DitherMode::Nearest, 3, lookup);
   LookupColour chosen;
   EXPECT_EQ(engine.DitherPixel({200, 200, 200}, chosen), 1);
   EXPECT_EQ(chosen.green, 255);
@@ -50,7 +49,8 @@ class RedGreenLookup final : public TColorLookup {
 };
 
 // The serpentine frame over rows of greys; each row as its palette indexes.
-std::vector<std::string> Scan(TDitherEngine& engine, const std::vector<std::vector<LookupColour>>& rows) {
+template <class Lookup>
+std::vector<std::string> Scan(TDitherEngine<Lookup>& engine, const std::vector<std::vector<LookupColour>>& rows) {
   std::vector<std::string> out;
   for (const auto& row : rows) {
     std::string indexes(row.size(), '?');
@@ -73,9 +73,9 @@ std::vector<std::vector<LookupColour>> GreyRows() {
 
 TEST(DitherEngine, ChannelsPartWhenAGreyMapsToAColour) {
   const RedGreenLookup lookup;
-  TFloydSteinbergDitherer floyd(6, lookup);
+  TDitherEngine floyd(DitherMode::FloydSteinberg, 6, lookup);
   EXPECT_EQ(Scan(floyd, GreyRows()), (std::vector<std::string>{"212121", "212102", "012121", "212112"}));
-  TStuckiDitherer stucki(6, lookup);
+  TDitherEngine stucki(DitherMode::Stucki, 6, lookup);
   EXPECT_EQ(Scan(stucki, GreyRows()), (std::vector<std::string>{"210121", "212102", "012121", "212121"}));
 }
 
@@ -83,9 +83,9 @@ TEST(DitherEngine, ChannelsPartAtTheFirstColouredPixel) {
   std::vector<std::vector<LookupColour>> rows = GreyRows();
   rows[2][3] = {200, 40, 90};
   const TMonochromeLookup lookup;
-  TFloydSteinbergDitherer floyd(6, lookup);
+  TDitherEngine floyd(DitherMode::FloydSteinberg, 6, lookup);
   EXPECT_EQ(Scan(floyd, rows), (std::vector<std::string>{"010101", "010100", "010101", "010100"}));
-  TStuckiDitherer stucki(6, lookup);
+  TDitherEngine stucki(DitherMode::Stucki, 6, lookup);
   EXPECT_EQ(Scan(stucki, rows), (std::vector<std::string>{"010101", "010100", "010001", "101101"}));
 }
 
