@@ -11,6 +11,7 @@
 #include "convert/screen_encode.h"
 #include "convert/convert_options.h"
 #include "convert/worker_pool.h"
+#include "base/error.h"
 #include "screen/frame.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
@@ -108,7 +109,12 @@ Geometry GeometryOf(ScreenMode mode) {
       return {2, 8};
     case ScreenMode::DoubleMultiColor:
       return {2, 1};
-    case ScreenMode::ThreeColor:
+    case ScreenMode::ThreeColor:  // dithered pixel by pixel, not in cells
+    case ScreenMode::UlaPlus:     // the others have converters of their own only (ConvertFine)
+    case ScreenMode::Layer2:
+    case ScreenMode::TimexHires:
+    case ScreenMode::MultiColor4:
+    case ScreenMode::MultiColor2:
       break;
   }
   return {1, 8};
@@ -628,6 +634,9 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
 
 ConvertResult ConvertFine(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
   RequireScreenPicture(picture, std::string(ModeInfo(mode).title) + " (fine)");
+  if (std::ranges::none_of(AllScreenModes(), [&](const ScreenModeInfo& m) { return m.mode == mode; }))
+    throw Error("The fine method converts the five modes of the window's pages, not " +
+                std::string(ModeInfo(mode).title));
   return mode == ScreenMode::ThreeColor ? ConvertPlanes(picture, options) : ConvertCells(mode, picture, options);
 }
 

@@ -29,8 +29,9 @@ TEST(PaletteModesCli, ConvertWritesTheFileAndDecodeShowsItsPreview) {
     ASSERT_EQ(converted.exitCode, 0) << converted.err;
     const std::vector<uint8_t> bytes = ReadBytes(folder.file(c.file));
     ASSERT_EQ(bytes.size(), c.size);
-    if (c.size == 49664)
+    if (c.size == 49664) {
       EXPECT_EQ(ReadBytes(folder.file("pic.nxp")), std::vector<uint8_t>(bytes.begin(), bytes.begin() + 512));
+    }
     // No -m: the .scr's size tells ULAplus, .nxi Layer 2 with or without its palette.
     const CliRun decoded = RunCli({"decode", c.file, "decode.png"}, folder);
     ASSERT_EQ(decoded.exitCode, 0) << decoded.err;

@@ -11,6 +11,7 @@
 #include "photo_pictures.h"
 #include "pictures.h"
 #include "base/error.h"
+#include "picture/sample_picture.h"
 #include "screen/frame.h"
 #include "screen/screen_decode.h"
 
@@ -86,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, FineByMode, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Flat colours the palette holds come out as themselves, whatever the mode.
+TEST(Fine, RefusesTheModesWithoutAPage) {
+  ConvertOptions options;
+  options.method = ConvertMethod::Fine;
+  for (const ScreenModeInfo& info : ExtraScreenModes())
+    EXPECT_THROW(Convert(info.mode, SamplePicture(), options), Error) << info.name;
+}
+
 TEST(Fine, ShowsAPaletteColourAsItself) {
   for (const Mode& m : kModes) {
     const Bitmap picture = UniformPicture(ColorRef::fromRgb(0, 254, 254));  // bright cyan

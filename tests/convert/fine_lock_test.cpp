@@ -50,6 +50,8 @@ std::vector<Setting> Settings(ScreenMode mode) {
     case ScreenMode::MultiColor:
       add("jarvis", [](FineOptions& f) { f.dither = FineDither::JarvisJudiceNinke; });
       break;
+    default:  // the fine method converts the five pages' modes only
+      break;
   }
   return settings;
 }
