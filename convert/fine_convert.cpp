@@ -743,7 +743,9 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
     CommitRow(s, w, row);
     if (options.progress) options.progress->setPosition(row + 1);
   }
-  Refine(s, w, pool);
+  // Refining dithers as diffusion at full strength would: a user who asks for
+  // an ordered pattern, a weaker dither or none gets it as asked.
+  if (!s.kernel.empty() && fine.strength == 100) Refine(s, w, pool);
   ConvertResult result;
   result.list = EncodeCells(mode, s.geometry, w);
   result.preview = DecodeScreen(mode, result.list);
