@@ -744,8 +744,10 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
     if (options.progress) options.progress->setPosition(row + 1);
   }
   // Refining dithers as diffusion at full strength would: a user who asks for
-  // an ordered pattern, a weaker dither or none gets it as asked.
-  if (!s.kernel.empty() && fine.strength == 100) Refine(s, w, pool);
+  // an ordered pattern, a weaker dither or none gets it as asked. MultiColor,
+  // well ahead already, is left unrefined to stay live.
+  const bool multiColor = s.geometry.frames == 1 && s.geometry.cellHeight == 1;
+  if (!s.kernel.empty() && fine.strength == 100 && !multiColor) Refine(s, w, pool);
   ConvertResult result;
   result.list = EncodeCells(mode, s.geometry, w);
   result.preview = DecodeScreen(mode, result.list);
