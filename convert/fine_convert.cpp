@@ -326,7 +326,16 @@ CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
   return t;
 }
 
-double Distance(const Lab& x, const Lab& y) { return std::sqrt(SquaredDistance(x, y)); }
+// Oklab's lightness against its colour axes, as our score (CIEDE2000) weighs
+// them: lightness counted in full made the screens' colours worse on our photos.
+constexpr double kLightnessShare = 0.3;
+
+double SquaredSeenDistance(const Lab& x, const Lab& y) {
+  const double dl = x.l - y.l, da = x.a - y.a, db = x.b - y.b;
+  return kLightnessShare * dl * dl + da * da + db * db;
+}
+
+double Distance(const Lab& x, const Lab& y) { return std::sqrt(SquaredSeenDistance(x, y)); }
 
 // Dithers the cell with the candidate's colours, the error kept inside the
 // cell, and prices the result as the eye sees it with its neighbours: the
