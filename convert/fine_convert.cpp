@@ -674,7 +674,8 @@ void RefinePixel(const Settings& s, Work& w, Seen& far, Seen& close, int x, int 
   int best = now;
   double bestGain = 0;
   for (int k = 0; k < options; ++k) {
-    if (k == now) continue;
+    // An option that shows what the pixel shows now (ink and paper alike) gains nothing.
+    if (EntryOf(g, c, k) == EntryOf(g, c, now)) continue;
     const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
     const Linear change = Sub(e.light, w.shown[at]);
     const double gain =
