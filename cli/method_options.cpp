@@ -20,7 +20,7 @@ const char* const kMethodOptionsHelp =
     "  --dither-strength N  with --method fine: 0..100 of the error spread, or of\n"
     "                    the ordered pattern's depth (default 100)\n"
     "  --flicker N       with --method fine, gs and mcx: 0..100, what flicker costs\n"
-    "                    against accuracy (default 40)\n";
+    "                    against accuracy (default 20)\n";
 
 BlendModel ParseBlend(const std::string& name) {
   if (name == "light") return BlendModel::Light;

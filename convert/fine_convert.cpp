@@ -332,7 +332,16 @@ CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
   return t;
 }
 
-double Distance(const Lab& x, const Lab& y) { return std::sqrt(SquaredDistance(x, y)); }
+// Oklab's lightness against its colour axes, as our score (CIEDE2000) weighs
+// them: lightness counted in full made the screens' colours worse on our photos.
+constexpr double kLightnessShare = 0.3;
+
+double SquaredSeenDistance(const Lab& x, const Lab& y) {
+  const double dl = x.l - y.l, da = x.a - y.a, db = x.b - y.b;
+  return kLightnessShare * dl * dl + da * da + db * db;
+}
+
+double Distance(const Lab& x, const Lab& y) { return std::sqrt(SquaredSeenDistance(x, y)); }
 
 // Dithers the cell with the candidate's colours, the error kept inside the
 // cell, and prices the result as the eye sees it with its neighbours: the
@@ -549,6 +558,162 @@ void CommitRow(const Settings& s, Work& w, int row) {
     }
 }
 
+// The refining pass: with every pixel decided, each pixel in turn takes the
+// option of its cell that lowers the price of the screen as the eye sees it
+// (the same price a cell's candidates are chosen by), now that the pixels on
+// every side of it are known.
+constexpr int kRefineSweeps = 1;
+constexpr int kBlock = 8;  // pixels refined by one task; blocks two apart do not see each other
+
+using Taps = std::array<double, 2 * kReach + 1>;
+// Up close, sigma 0.5: exp(-2 i^2), cut at i = 1 (the next tap is 3e-4).
+constexpr Taps kEyeClose = {0, 0.1353352832366127, 1.0, 0.1353352832366127, 0};
+// How much the close view counts beside the far one when a pixel is refined:
+// the far view alone trades detail for smoothness.
+constexpr double kCloseShare = 0.5;
+
+// 1 / the sum of the taps that fall on the screen, at each position of a line `length` long.
+std::vector<double> TapTotals(const Taps& taps, int length) {
+  std::vector<double> inverse(static_cast<size_t>(length));
+  for (int p = 0; p < length; ++p) {
+    double total = 0;
+    for (int i = -kReach; i <= kReach; ++i)
+      if (p + i >= 0 && p + i < length) total += taps[size_t(i + kReach)];
+    inverse[size_t(p)] = 1 / total;
+  }
+  return inverse;
+}
+
+// The screen and the picture blurred as the eye sees them at one distance.
+struct Seen {
+  Taps taps;
+  int reach;  // of the taps that are not 0
+  std::vector<double> acrossTotal, downTotal;
+  std::vector<Linear> shown;
+  std::vector<Lab> picture;      // in Oklab
+  std::vector<double> distance;  // between them, per pixel
+  double weight(int fromX, int fromY, int x, int y) const {
+    return taps[size_t(fromX - x + kReach)] * taps[size_t(fromY - y + kReach)] * acrossTotal[size_t(x)] *
+           downTotal[size_t(y)];
+  }
+};
+
+std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light) {
+  std::vector<Linear> across(light.size()), out(light.size());
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      Linear sum;
+      for (int i = -kReach; i <= kReach; ++i)
+        if (x + i >= 0 && x + i < kWidth)
+          sum = Add(sum, Scale(light[size_t(y) * kWidth + size_t(x + i)], seen.taps[size_t(i + kReach)]));
+      across[size_t(y) * kWidth + size_t(x)] = Scale(sum, seen.acrossTotal[size_t(x)]);
+    }
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      Linear sum;
+      for (int i = -kReach; i <= kReach; ++i)
+        if (y + i >= 0 && y + i < kHeight)
+          sum = Add(sum, Scale(across[size_t(y + i) * kWidth + size_t(x)], seen.taps[size_t(i + kReach)]));
+      out[size_t(y) * kWidth + size_t(x)] = Scale(sum, seen.downTotal[size_t(y)]);
+    }
+  return out;
+}
+
+Seen SeenOf(const Taps& taps, const Work& w) {
+  Seen seen{taps, taps[0] == 0 ? 1 : kReach, TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}};
+  seen.shown = Blurred(seen, w.shown);
+  const std::vector<Linear> picture = Blurred(seen, w.target);
+  seen.picture.resize(picture.size());
+  seen.distance.resize(picture.size());
+  for (size_t i = 0; i < picture.size(); ++i) {
+    seen.picture[i] = FastOklab(picture[i]);
+    seen.distance[i] = Distance(FastOklab(seen.shown[i]), seen.picture[i]);
+  }
+  return seen;
+}
+
+// What an option costs a pixel besides its colour: its flicker and the checkerboard's wish.
+double OwnCost(const Settings& s, const Entry& e, int x, int y) {
+  return s.flickerWeight * e.flicker - s.phaseWeight * PhaseSign(x, y) * e.phase;
+}
+
+// The pixels (x, y) reaches on the screen: [x0, x1] x [y0, y1].
+struct Reach {
+  int x0, x1, y0, y1;
+};
+
+Reach ReachOf(const Seen& seen, int x, int y) {
+  return {std::max(0, x - seen.reach), std::min(kWidth - 1, x + seen.reach), std::max(0, y - seen.reach),
+          std::min(kHeight - 1, y + seen.reach)};
+}
+
+// How much closer the screen looks at one distance with (x, y) changed by `change`.
+double Gain(const Seen& seen, int x, int y, const Linear& change) {
+  const Reach r = ReachOf(seen, x, y);
+  double gain = 0;
+  for (int qy = r.y0; qy <= r.y1; ++qy)
+    for (int qx = r.x0; qx <= r.x1; ++qx) {
+      const size_t q = size_t(qy) * kWidth + size_t(qx);
+      const Lab lab = FastOklab(Add(seen.shown[q], Scale(change, seen.weight(x, y, qx, qy))));
+      gain += seen.distance[q] - Distance(lab, seen.picture[q]);
+    }
+  return gain;
+}
+
+void Apply(Seen& seen, int x, int y, const Linear& change) {
+  const Reach r = ReachOf(seen, x, y);
+  for (int qy = r.y0; qy <= r.y1; ++qy)
+    for (int qx = r.x0; qx <= r.x1; ++qx) {
+      const size_t q = size_t(qy) * kWidth + size_t(qx);
+      seen.shown[q] = Add(seen.shown[q], Scale(change, seen.weight(x, y, qx, qy)));
+      seen.distance[q] = Distance(FastOklab(seen.shown[q]), seen.picture[q]);
+    }
+}
+
+void RefinePixel(const Settings& s, Work& w, Seen& far, Seen& close, int x, int y) {
+  const Geometry& g = s.geometry;
+  const size_t at = size_t(y) * kWidth + size_t(x);
+  const Candidate& c = w.cells[size_t((y / g.cellHeight) * kByteColumns + x / kCellWidth)];
+  const int options = g.frames == 1 ? 2 : 4;
+  const int now = w.option[at];
+  const double ownNow = OwnCost(s, s.entries[size_t(EntryOf(g, c, now))], x, y);
+  int best = now;
+  double bestGain = 0;
+  for (int k = 0; k < options; ++k) {
+    // An option that shows what the pixel shows now (ink and paper alike) gains nothing.
+    if (EntryOf(g, c, k) == EntryOf(g, c, now)) continue;
+    const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
+    const Linear change = Sub(e.light, w.shown[at]);
+    const double gain =
+        ownNow - OwnCost(s, e, x, y) + Gain(far, x, y, change) + kCloseShare * Gain(close, x, y, change);
+    if (gain > bestGain) {
+      bestGain = gain;
+      best = k;
+    }
+  }
+  if (best == now) return;
+  const Linear light = s.entries[size_t(EntryOf(g, c, best))].light;
+  const Linear change = Sub(light, w.shown[at]);
+  Apply(far, x, y, change);
+  Apply(close, x, y, change);
+  w.shown[at] = light;
+  w.option[at] = uint8_t(best);
+}
+
+// Blocks in four turns, those of a turn two blocks apart so no pixel of one
+// sees a pixel of another: the same screen on any number of threads.
+void Refine(const Settings& s, Work& w, WorkerPool& pool) {
+  Seen far = SeenOf(kEye, w), close = SeenOf(kEyeClose, w);
+  constexpr int columns = kWidth / kBlock / 2, rows = kHeight / kBlock / 2;
+  for (int sweep = 0; sweep < kRefineSweeps; ++sweep)
+    for (int turn = 0; turn < 4; ++turn)
+      pool.forEach(columns * rows, [&](int, int i) {
+        const int bx = (2 * (i % columns) + turn % 2) * kBlock, by = (2 * (i / columns) + turn / 2) * kBlock;
+        for (int y = by; y < by + kBlock; ++y)
+          for (int x = bx; x < bx + kBlock; ++x) RefinePixel(s, w, far, close, x, y);
+      });
+}
+
 Work WorkOf(const Bitmap& picture) {
   Work w;
   w.target.resize(size_t(kWidth) * kHeight);
@@ -594,6 +759,11 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
     CommitRow(s, w, row);
     if (options.progress) options.progress->setPosition(row + 1);
   }
+  // Refining dithers as diffusion at full strength would: a user who asks for
+  // an ordered pattern, a weaker dither or none gets it as asked. MultiColor,
+  // well ahead already, is left unrefined to stay live.
+  const bool multiColor = s.geometry.frames == 1 && s.geometry.cellHeight == 1;
+  if (!s.kernel.empty() && fine.strength == 100 && !multiColor) Refine(s, w, pool);
   ConvertResult result;
   result.list = EncodeCells(mode, s.geometry, w);
   result.preview = DecodeScreen(mode, result.list);

@@ -38,7 +38,7 @@ std::span<const FineDitherInfo> FineDithers();
 std::optional<FineDither> FineDitherFromName(std::string_view name);
 std::string_view FineDitherName(FineDither dither);
 
-inline constexpr int kDefaultFlicker = 40;
+inline constexpr int kDefaultFlicker = 20;
 inline constexpr FineDither kDefaultFineDither = FineDither::FloydSteinberg;
 
 struct FineOptions {
