@@ -585,7 +585,7 @@ void MainWindow::openFile(const QString& path) {
   std::optional<ScreenMode> mode;
   if (!attempt(tr("Opening %1").arg(path), [&] { mode = ScreenFileMode(path.toStdString()); })) return;
   if (!mode) return loadPictureFile(path);
-  if (size_t(*mode) >= AllScreenModes().size()) return openScreenView(*mode, path);
+  if (!HasPage(*mode)) return openScreenView(*mode, path);
   showPage(*mode);
   loadScreenFile(*mode, path);
 }

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -176,8 +175,7 @@ ConvertArgs Parse(Args& args) {
 // --top and --dither steer one kind of converter each.
 void CheckModeOptions(const ConvertArgs& a, ScreenMode mode) {
   const bool fine = a.settings.method.method == ConvertMethod::Fine;
-  const bool classicMode = std::ranges::any_of(AllScreenModes(), [&](const ScreenModeInfo& m) { return m.mode == mode; });
-  if (fine && !classicMode)
+  if (fine && !HasPage(mode))
     throw UsageError("--method fine converts ns, mc, gs, mcx and 3c; " + std::string(ModeInfo(mode).title) +
                      " has its own converter only");
   if (a.topGiven && fine) throw UsageError("--top sets the classic method's Top Priority: it goes with --method classic");

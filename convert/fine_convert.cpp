@@ -804,7 +804,7 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
 
 ConvertResult ConvertFine(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
   RequireScreenPicture(picture, std::string(ModeInfo(mode).title) + " (fine)");
-  if (std::ranges::none_of(AllScreenModes(), [&](const ScreenModeInfo& m) { return m.mode == mode; }))
+  if (!HasPage(mode))
     throw Error("The fine method converts the five modes of the window's pages, not " +
                 std::string(ModeInfo(mode).title));
   return mode == ScreenMode::ThreeColor ? ConvertPlanes(picture, options) : ConvertCells(mode, picture, options);

@@ -39,6 +39,8 @@ bool HasExtension(const ScreenModeInfo& m, std::string_view extension) {
 
 std::span<const ScreenModeInfo> AllScreenModes() { return std::span(kModes).first(kPages); }
 
+bool HasPage(ScreenMode mode) { return size_t(mode) < kPages; }
+
 std::span<const ScreenModeInfo> ExtraScreenModes() { return std::span(kModes).subspan(kPages); }
 std::span<const ScreenModeInfo> EveryScreenMode() { return kModes; }
 

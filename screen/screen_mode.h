@@ -32,6 +32,8 @@ struct ScreenModeInfo {
 
 // The window's five pages.
 std::span<const ScreenModeInfo> AllScreenModes();
+// Whether the mode is one of the five pages' (the window's and the fine method's modes).
+bool HasPage(ScreenMode mode);
 // The modes with no page of their own, after the five.
 std::span<const ScreenModeInfo> ExtraScreenModes();
 // Every mode: the pages' five, then those without a page.
