@@ -18,8 +18,6 @@
 #include "picture/picture_header.h"
 #include "picture/sample_picture.h"
 #include "base/error.h"
-#include "screen/layout.h"
-#include "screen/layout.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -37,12 +35,7 @@ Bitmap WorkingPicture(const ConvertSettings& s, const std::string& input, const 
   const Bitmap decoded = std::move(loaded.picture);
   if (!s.asIs) return timings.step("fit", [&] { return FitPicture(decoded, s.depth, s.framing); });
   // Timex hi-res also takes a picture of its own 512x192 pixels.
-  const bool hires = s.mode == ScreenMode::TimexHires && decoded.width() == kHiresWidth;
-  if ((decoded.width() != kScreenWidth && !hires) || decoded.height() != kScreenHeight)
-    throw Error("Cannot use " + InputName(input) + " as it is: it is " + std::to_string(decoded.width()) + "x" +
-                std::to_string(decoded.height()) + ", not 256x192" +
-                (s.mode == ScreenMode::TimexHires ? " or 512x192" : ""));
-  return decoded;
+  return AsIsPicture(decoded, input, s.mode == ScreenMode::TimexHires);
 }
 
 // The file name a Hobeta header is built from: OUTPUT's, or on standard output

@@ -7,6 +7,7 @@
 #include "picture/picture_signature.h"
 #include "picture/loader/picture_loader.h"
 #include "base/error.h"
+#include "screen/layout.h"
 
 namespace tavlin::cli {
 
@@ -54,6 +55,14 @@ LoadedPicture LoadInputPicture(const std::string& input, const std::string& form
   LoadedPicture loaded = DecodePicture(bytes, extension, kStandardInputName);
   TellRead("standard input", loaded, " as " + extension + ", " + std::to_string(bytes.size()) + " bytes");
   return loaded;
+}
+
+Bitmap AsIsPicture(Bitmap picture, const std::string& input, bool wide) {
+  const bool hires = wide && picture.width() == kHiresWidth;
+  if ((picture.width() != kScreenWidth && !hires) || picture.height() != kScreenHeight)
+    throw Error("Cannot use " + InputName(input) + " as it is: it is " + std::to_string(picture.width()) + "x" +
+                std::to_string(picture.height()) + ", not 256x192" + (wide ? " or 512x192" : ""));
+  return picture;
 }
 
 }  // namespace tavlin::cli

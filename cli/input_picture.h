@@ -20,4 +20,8 @@ LoadedPicture LoadInputPicture(const std::string& input, const std::string& form
 // The name messages use for INPUT: "(standard input)" for "-".
 std::string InputName(const std::string& input);
 
+// `picture` for --as-is: it must be 256x192, or with `wide` also 512x192 (Timex
+// hi-res); else throws tavlin::Error naming INPUT and its size.
+Bitmap AsIsPicture(Bitmap picture, const std::string& input, bool wide);
+
 }  // namespace tavlin::cli

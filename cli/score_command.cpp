@@ -19,7 +19,6 @@
 #include "picture/fit.h"
 #include "picture/sample_picture.h"
 #include "base/error.h"
-#include "screen/layout.h"
 #include "screen/palette_file.h"
 
 namespace tavlin::cli {
@@ -97,10 +96,7 @@ Bitmap Picture(const ScoreArgs& a) {
   const LoadedPicture loaded = LoadInputPicture(a.picture, "");
   TellWarnings(loaded.warnings, false, PrintWarning);
   if (!a.asIs) return FitPicture(loaded.picture, 32, a.framing);
-  if (loaded.picture.width() != kScreenWidth || loaded.picture.height() != kScreenHeight)
-    throw Error("Cannot use " + InputName(a.picture) + " as it is: it is " + std::to_string(loaded.picture.width()) +
-                "x" + std::to_string(loaded.picture.height()) + ", not 256x192");
-  return loaded.picture;
+  return AsIsPicture(loaded.picture, a.picture, false);
 }
 
 }  // namespace
