@@ -41,7 +41,6 @@ std::span<const ScreenModeInfo> AllScreenModes() { return std::span(kModes).firs
 
 bool HasPage(ScreenMode mode) { return size_t(mode) < kPages; }
 
-std::span<const ScreenModeInfo> ExtraScreenModes() { return std::span(kModes).subspan(kPages); }
 std::span<const ScreenModeInfo> EveryScreenMode() { return kModes; }
 
 const ScreenModeInfo& ModeInfo(ScreenMode mode) { return kModes[static_cast<size_t>(mode)]; }

@@ -1,6 +1,6 @@
 #pragma once
 // The display modes: the window's five pages in their order, then the modes
-// the command line and the view window have besides (ExtraScreenModes).
+// the command line and the view window have besides (EveryScreenMode, HasPage).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,8 +34,6 @@ struct ScreenModeInfo {
 std::span<const ScreenModeInfo> AllScreenModes();
 // Whether the mode is one of the five pages' (the window's and the fine method's modes).
 bool HasPage(ScreenMode mode);
-// The modes with no page of their own, after the five.
-std::span<const ScreenModeInfo> ExtraScreenModes();
 // Every mode: the pages' five, then those without a page.
 std::span<const ScreenModeInfo> EveryScreenMode();
 const ScreenModeInfo& ModeInfo(ScreenMode mode);

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, FineByMode, ::testing::ValuesIn(kModes),
 TEST(Fine, RefusesTheModesWithoutAPage) {
   ConvertOptions options;
   options.method = ConvertMethod::Fine;
-  for (const ScreenModeInfo& info : ExtraScreenModes())
-    EXPECT_THROW(Convert(info.mode, SamplePicture(), options), Error) << info.name;
+  for (const ScreenModeInfo& info : EveryScreenMode())
+    if (!HasPage(info.mode)) EXPECT_THROW(Convert(info.mode, SamplePicture(), options), Error) << info.name;
 }
 
 TEST(Fine, ShowsAPaletteColourAsItself) {
