@@ -26,7 +26,7 @@ void ViewCanvas::setZoom(int zoom) {
   update();
 }
 
-void ViewCanvas::setGrid(CellGrid grid) {
+void ViewCanvas::setGrid(GridLines grid) {
   if (grid == grid_) return;
   grid_ = grid;
   update();
@@ -39,13 +39,13 @@ void ViewCanvas::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::black);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QRect(QPoint(0, 0), sizeHint()), image_);
-  if (grid_ == CellGrid::None) return;
+  if (grid_ == GridLines::None) return;
   // Light and dark lines together stay visible on any colour.
   const QColor strong(128, 128, 128, 160), faint(128, 128, 128, 80);
   const int w = sizeHint().width(), h = sizeHint().height();
   p.setPen(strong);
   for (int x = 8; x < picture_.width(); x += 8) p.drawLine(x * zoom_, 0, x * zoom_, h - 1);
-  const int rowStep = grid_ == CellGrid::Cells8x1 ? 1 : grid_ == CellGrid::Cells8x2 ? 2 : grid_ == CellGrid::Cells8x4 ? 4 : 8;
+  const int rowStep = grid_ == GridLines::Cells8x1 ? 1 : grid_ == GridLines::Cells8x2 ? 2 : grid_ == GridLines::Cells8x4 ? 4 : 8;
   for (int y = rowStep; y < picture_.height(); y += rowStep) {
     p.setPen(y % 8 == 0 ? strong : faint);
     p.drawLine(0, y * zoom_, w - 1, y * zoom_);

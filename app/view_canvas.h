@@ -10,7 +10,7 @@ namespace tavlin {
 
 // The cells whose edges the grid draws: 8x8 attribute cells, or the 8x1 cells
 // of MultiColor (character rows drawn stronger).
-enum class CellGrid { None, Cells8x8, Cells8x1, Cells8x4, Cells8x2 };
+enum class GridLines { None, Cells8x8, Cells8x1, Cells8x4, Cells8x2 };
 
 class ViewCanvas : public QWidget {
   Q_OBJECT
@@ -19,11 +19,11 @@ class ViewCanvas : public QWidget {
 
   const Bitmap& picture() const { return picture_; }
   int zoom() const { return zoom_; }
-  CellGrid grid() const { return grid_; }
+  GridLines grid() const { return grid_; }
 
   void setPicture(const Bitmap& picture);
   void setZoom(int zoom);
-  void setGrid(CellGrid grid);
+  void setGrid(GridLines grid);
 
   QSize sizeHint() const override;
 
@@ -34,7 +34,7 @@ class ViewCanvas : public QWidget {
   Bitmap picture_;
   QImage image_;
   int zoom_ = 1;
-  CellGrid grid_ = CellGrid::None;
+  GridLines grid_ = GridLines::None;
 };
 
 }  // namespace tavlin

@@ -61,11 +61,11 @@ QString Origin(const DisplayPalette& palette) {
   return ViewWindow::tr("palette file %1").arg(Utf8Text(palette.name));
 }
 
-CellGrid GridOf(ScreenMode mode) {
-  if (mode == ScreenMode::MultiColor4) return CellGrid::Cells8x4;
-  if (mode == ScreenMode::MultiColor2) return CellGrid::Cells8x2;
-  return mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor ? CellGrid::Cells8x1
-                                                                                : CellGrid::Cells8x8;
+GridLines GridOf(ScreenMode mode) {
+  if (mode == ScreenMode::MultiColor4) return GridLines::Cells8x4;
+  if (mode == ScreenMode::MultiColor2) return GridLines::Cells8x2;
+  return mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor ? GridLines::Cells8x1
+                                                                                : GridLines::Cells8x8;
 }
 
 }  // namespace
@@ -396,7 +396,7 @@ void ViewWindow::updateZoom() {
   const int z = zoom();
   canvas->setZoom(z);
   gridBox->setEnabled(z >= kGridFromZoom);
-  canvas->setGrid(gridBox->isChecked() && z >= kGridFromZoom ? GridOf(mode_) : CellGrid::None);
+  canvas->setGrid(gridBox->isChecked() && z >= kGridFromZoom ? GridOf(mode_) : GridLines::None);
 }
 
 void ViewWindow::updateNote() {

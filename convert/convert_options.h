@@ -9,6 +9,7 @@
 #include "base/extended.h"
 #include "screen/bitmap.h"
 #include "screen/bytelist.h"
+#include "screen/kept_cells.h"
 #include "base/error.h"
 #include "screen/layout.h"
 
@@ -48,6 +49,10 @@ struct ConvertOptions {
   // which reads `fine` and `threads` and `progress` only.
   ConvertMethod method = ConvertMethod::Classic;
   FineOptions fine;
+  // Cells touched up by hand, taken as they are while every other cell is
+  // converted; nullptr or no cells kept: the plain conversion. Its mode must
+  // be the conversion's and its bytes a raw file of the mode (tavlin::Error otherwise).
+  const KeptScreen* keep = nullptr;
 };
 
 // The Top Priority factor for the next cell. Nothing else is published

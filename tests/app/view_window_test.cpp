@@ -161,12 +161,12 @@ class ViewWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     Select(view.zoomBox, 3);
     QVERIFY(!view.gridBox->isEnabled());
-    QCOMPARE(view.canvas->grid(), CellGrid::None);
+    QCOMPARE(view.canvas->grid(), GridLines::None);
     Select(view.zoomBox, 4);
     QVERIFY(view.gridBox->isEnabled() && view.gridBox->isChecked());
-    QCOMPARE(view.canvas->grid(), CellGrid::Cells8x1);
+    QCOMPARE(view.canvas->grid(), GridLines::Cells8x1);
     view.gridBox->setChecked(false);
-    QCOMPARE(view.canvas->grid(), CellGrid::None);
+    QCOMPARE(view.canvas->grid(), GridLines::None);
 
     SelectText(view.zoomBox, QStringLiteral("Fit"));
     const QSize room = view.scrollArea->maximumViewportSize();
