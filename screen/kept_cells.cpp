@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/error.h"
 #include "screen/layout.h"
 
 namespace tavlin {
@@ -97,6 +98,17 @@ bool KeptCells::keptInAnyFrame(int row, int column) const {
 void KeptCells::clear() {
   std::fill(marks_.begin(), marks_.end(), uint8_t(0));
   count_ = 0;
+}
+
+void CheckKeptScreen(ScreenMode mode, const KeptScreen& keep) {
+  const ScreenModeInfo& info = ModeInfo(mode);
+  if (!HasKeptCells(mode)) throw Error(std::string(info.title) + " screens have no cells to keep");
+  if (keep.cells.mode() != mode)
+    throw Error("Cannot keep cells of a " + std::string(ModeInfo(keep.cells.mode()).title) + " screen in a " +
+                std::string(info.title) + " conversion");
+  if (int64_t(keep.bytes.size()) != info.rawSize)
+    throw Error("Cannot keep cells of a screen of " + std::to_string(keep.bytes.size()) + " bytes: a " +
+                std::string(info.title) + " screen has " + std::to_string(info.rawSize));
 }
 
 KeptCells DifferingCells(ScreenMode mode, std::span<const uint8_t> a, std::span<const uint8_t> b) {

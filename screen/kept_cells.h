@@ -65,6 +65,10 @@ struct KeptScreen {
   KeptCells cells;
 };
 
+// Refuses (tavlin::Error, for the user) a kept screen a conversion to `mode`
+// cannot use: marks of another mode, or bytes that are not a raw file of the mode.
+void CheckKeptScreen(ScreenMode mode, const KeptScreen& keep);
+
 // The cells whose bytes differ between two screens of the mode (raw files of
 // its size; std::invalid_argument otherwise).
 KeptCells DifferingCells(ScreenMode mode, std::span<const uint8_t> a, std::span<const uint8_t> b);

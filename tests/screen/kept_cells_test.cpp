@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/error.h"
+#include "screen/layout.h"
+
 namespace tavlin {
 namespace {
 
@@ -47,6 +50,14 @@ TEST(KeptCells, KeepingCountsEachCellOnceAndRefusesCellsOutsideTheGrid) {
   EXPECT_FALSE(cells.kept(0, 192, 0));
   EXPECT_THROW(cells.keep(1, 0, 0), std::out_of_range);
   EXPECT_THROW(KeptCells(ScreenMode::Layer2), std::invalid_argument);
+}
+
+TEST(KeptCells, AConversionRefusesAKeptScreenOfAnotherModeOrSize) {
+  const KeptScreen fits{std::vector<uint8_t>(size_t(kScreenSize)), KeptCells(ScreenMode::Normal)};
+  EXPECT_NO_THROW(CheckKeptScreen(ScreenMode::Normal, fits));
+  EXPECT_THROW(CheckKeptScreen(ScreenMode::GigaScreen, fits), Error);
+  EXPECT_THROW(CheckKeptScreen(ScreenMode::Normal, {std::vector<uint8_t>(6913), KeptCells(ScreenMode::Normal)}), Error);
+  EXPECT_THROW(CheckKeptScreen(ScreenMode::Layer2, fits), Error);
 }
 
 }  // namespace
