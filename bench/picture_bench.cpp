@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "picture/fit.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/resample.h"
@@ -52,14 +52,14 @@ BENCHMARK(BM_FitPicture1024x768)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMi
 void BM_ResampleInto1024x768(benchmark::State& state) {
   const Bitmap bitmap = LoadPicture(LargeJpeg()).picture;
   const int depth = int(state.range(0));
-  TFastDIB source;
-  source.LoadFromBitmap(bitmap);
-  source.ConvertDepth(depth);
-  TFastDIB dest;
-  dest.Allocate(256, 192, depth);
+  PixelBuffer source;
+  source.loadFromBitmap(bitmap);
+  source.convertDepth(depth);
+  PixelBuffer dest;
+  dest.allocate(256, 192, depth);
   for (auto _ : state) {
     ResampleInto(source, dest);
-    benchmark::DoNotOptimize(dest.Bits());
+    benchmark::DoNotOptimize(dest.bits());
   }
 }
 BENCHMARK(BM_ResampleInto1024x768)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "picture/sample_picture.h"
 #include "screen/plane.h"
 
@@ -28,16 +28,16 @@ void BM_UnpackPlane(benchmark::State& state) {
 }
 BENCHMARK(BM_UnpackPlane);
 
-void BM_FastDIBConvertDepth(benchmark::State& state) {
+void BM_PixelBufferConvertDepth(benchmark::State& state) {
   const Bitmap picture = SamplePicture();
   for (auto _ : state) {
-    TFastDIB dib;
-    dib.LoadFromBitmap(picture);
-    dib.ConvertDepth(int(state.range(0)));
-    benchmark::DoNotOptimize(dib.Bits());
+    PixelBuffer buffer;
+    buffer.loadFromBitmap(picture);
+    buffer.convertDepth(int(state.range(0)));
+    benchmark::DoNotOptimize(buffer.bits());
   }
 }
-BENCHMARK(BM_FastDIBConvertDepth)->Arg(16)->Arg(24)->Arg(32);
+BENCHMARK(BM_PixelBufferConvertDepth)->Arg(16)->Arg(24)->Arg(32);
 
 }  // namespace
 }  // namespace tavlin

@@ -5,7 +5,7 @@
 
 #include "convert/two_colour_reduction.h"
 #include "convert/worker_pool.h"
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "base/error.h"
 #include "screen/layout.h"
 #include "screen/plane.h"
@@ -37,12 +37,12 @@ ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
   // and the preview hold only 0, 255 or channels read from that buffer, values
   // that any further buffer would pass on unchanged, so they are made as
   // bitmaps directly.
-  TFastDIB reading;
-  reading.LoadFromBitmap(picture);
-  reading.ConvertDepth(options.screenDepth);
+  PixelBuffer reading;
+  reading.loadFromBitmap(picture);
+  reading.convertDepth(options.screenDepth);
 
   Bitmap read = BlankPage();
-  reading.DrawTo(read, 0, 0);
+  reading.drawTo(read, 0, 0);
 
   // The three planes are reduced side by side: each reads only its channel.
   std::array<Bitmap, kPlanes> planes;  // red, green, blue, reduced to black and white

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "picture/channel_tables.h"
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "picture/pixel_map.h"
 #include "picture/saturation.h"
 
@@ -19,12 +19,12 @@ Bitmap AdjustPicture(const Bitmap& source, const Adjustments& values, int depth)
 
   if (depth == 16) {
     // Each step's result is cut to 5 bits per channel before the next.
-    TFastDIB buffer;
-    buffer.LoadFromBitmap(source);
-    buffer.ConvertDepth(depth);
+    PixelBuffer buffer;
+    buffer.loadFromBitmap(source);
+    buffer.convertDepth(depth);
     MapPixels(buffer, brightness, contrast, saturation, addition);
     Bitmap working(source.width(), source.height());
-    buffer.DrawTo(working, 0, 0);
+    buffer.drawTo(working, 0, 0);
     return working;
   }
   // A 24- or 32-bit buffer keeps all 8 bits of every channel, just as the

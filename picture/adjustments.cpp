@@ -5,15 +5,15 @@
 
 namespace tavlin {
 
-void ApplyBrightness(TFastDIB& buffer, int32_t red, int32_t green, int32_t blue) {
+void ApplyBrightness(PixelBuffer& buffer, int32_t red, int32_t green, int32_t blue) {
   MapPixels(buffer, BrightnessMap(red, green, blue));
 }
 
-void ApplyContrast(TFastDIB& buffer, int32_t red, int32_t green, int32_t blue) {
+void ApplyContrast(PixelBuffer& buffer, int32_t red, int32_t green, int32_t blue) {
   MapPixels(buffer, ContrastMap(red, green, blue));
 }
 
-void ApplyAddition(TFastDIB& buffer, int32_t red, int32_t green, int32_t blue) {
+void ApplyAddition(PixelBuffer& buffer, int32_t red, int32_t green, int32_t blue) {
   MapPixels(buffer, AdditionMap(red, green, blue));
 }
 

@@ -3,12 +3,12 @@
 // built from that channel's value, applied in one pass.
 #include <cstdint>
 
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 
 namespace tavlin {
 
-void ApplyBrightness(TFastDIB& buffer, int32_t red, int32_t green, int32_t blue);
-void ApplyContrast(TFastDIB& buffer, int32_t red, int32_t green, int32_t blue);
-void ApplyAddition(TFastDIB& buffer, int32_t red, int32_t green, int32_t blue);
+void ApplyBrightness(PixelBuffer& buffer, int32_t red, int32_t green, int32_t blue);
+void ApplyContrast(PixelBuffer& buffer, int32_t red, int32_t green, int32_t blue);
+void ApplyAddition(PixelBuffer& buffer, int32_t red, int32_t green, int32_t blue);
 
 }  // namespace tavlin

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/extended.h"
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "picture/picture_size.h"
 #include "picture/resample.h"
 #include "base/error.h"
@@ -66,7 +66,7 @@ FitSource::FitSource(const Bitmap& decoded, int depth) {
     throw Error("Cannot fit a " + SizeText(w, h) + " picture: pictures wider or higher than " +
                 std::to_string(kMaxPictureSide) + " pixels cannot be fitted");
   if (w <= 0 || h <= 0) throw Error("Cannot fit a " + SizeText(w, h) + " picture: it has no pixels");
-  source_.LoadFromBitmap(decoded, depth);
+  source_.loadFromBitmap(decoded, depth);
 }
 
 Bitmap FitSource::fit(const FitOptions& options) const {
@@ -84,14 +84,14 @@ Bitmap FitSource::fit(const FitOptions& options) const {
   const int64_t firstLine = std::max<int64_t>(0, -p.top);  // from the top
   const int64_t endLine = std::min<int64_t>(p.height, kScreenHeight - p.top);
 
-  TFastDIB scaled;
-  scaled.Allocate(int32_t(endColumn - firstColumn), int32_t(endLine - firstLine), source_.Depth());
+  PixelBuffer scaled;
+  scaled.allocate(int32_t(endColumn - firstColumn), int32_t(endLine - firstLine), source_.depth());
   ResampleBandInto(source_, scaled, int32_t(p.width), int32_t(p.height), int32_t(firstColumn),
                    int32_t(p.height - endLine));
 
   Bitmap screen(kScreenWidth, kScreenHeight);
   screen.fill(kBlack);
-  scaled.DrawTo(screen, int32_t(p.left + firstColumn), int32_t(p.top + firstLine));
+  scaled.drawTo(screen, int32_t(p.left + firstColumn), int32_t(p.top + firstLine));
   return screen;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "screen/bitmap.h"
 
 namespace tavlin {
@@ -47,14 +47,14 @@ Placement PlacePicture(int64_t width, int64_t height, const FitOptions& options)
 class FitSource {
  public:
   FitSource(const Bitmap& decoded, int depth);
-  int32_t width() const { return source_.Width(); }
-  int32_t height() const { return source_.Height(); }
+  int32_t width() const { return source_.width(); }
+  int32_t height() const { return source_.height(); }
   // The fitted 256x192 picture. Throws tavlin::Error when the scaled picture
   // would be less than a pixel in either direction.
   Bitmap fit(const FitOptions& options) const;
 
  private:
-  TFastDIB source_;
+  PixelBuffer source_;
 };
 
 // FitSource(decoded, depth).fit(options).

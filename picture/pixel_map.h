@@ -14,17 +14,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "screen/bitmap.h"
 
 namespace tavlin {
 
 template <typename... Maps>
-void MapPixels(TFastDIB& buffer, const Maps&... maps) {
-  const int32_t width = buffer.Width();
-  const int32_t gap = buffer.Gap();
-  uint8_t* p = buffer.Bits();
-  if (buffer.Depth() == 16) {
+void MapPixels(PixelBuffer& buffer, const Maps&... maps) {
+  const int32_t width = buffer.width();
+  const int32_t gap = buffer.gap();
+  uint8_t* p = buffer.bits();
+  if (buffer.depth() == 16) {
     std::vector<uint16_t> words(32768);
     for (unsigned w = 0; w < 32768; ++w) {
       unsigned b5 = w & 31, g5 = (w >> 5) & 31, r5 = (w >> 10) & 31;
@@ -36,7 +36,7 @@ void MapPixels(TFastDIB& buffer, const Maps&... maps) {
       (step(maps), ...);
       words[w] = uint16_t(r5 << 10 | g5 << 5 | b5);
     }
-    for (int32_t row = 0; row < buffer.Height(); ++row, p += gap)
+    for (int32_t row = 0; row < buffer.height(); ++row, p += gap)
       for (int32_t x = 0; x < width; ++x, p += 2) {
         const uint16_t w = words[(unsigned(p[0]) | unsigned(p[1]) << 8) & 0x7FFF];
         p[0] = uint8_t(w);
@@ -44,8 +44,8 @@ void MapPixels(TFastDIB& buffer, const Maps&... maps) {
       }
     return;
   }
-  const int bytes = buffer.Depth() / 8;
-  for (int32_t row = 0; row < buffer.Height(); ++row, p += gap)
+  const int bytes = buffer.depth() / 8;
+  for (int32_t row = 0; row < buffer.height(); ++row, p += gap)
     for (int32_t x = 0; x < width; ++x, p += bytes) {
       uint8_t b = p[0], g = p[1], r = p[2];
       (maps(b, g, r), ...);

@@ -91,14 +91,14 @@ void ResampleRow16(const RowWeights& r, uint8_t* out, int32_t width, uint32_t sx
 
 }  // namespace
 
-void ResampleBandInto(const TFastDIB& source, TFastDIB& destination, int32_t fullWidth, int32_t fullHeight,
+void ResampleBandInto(const PixelBuffer& source, PixelBuffer& destination, int32_t fullWidth, int32_t fullHeight,
                       int32_t firstColumn, int32_t firstRow) {
-  const int depth = destination.Depth();
-  if (source.Depth() != depth) throw std::invalid_argument("ResampleInto: the buffers' depths differ");
+  const int depth = destination.depth();
+  if (source.depth() != depth) throw std::invalid_argument("ResampleInto: the buffers' depths differ");
   if (depth != 16 && depth != 24 && depth != 32)
     throw std::invalid_argument("ResampleInto: unsupported depth " + std::to_string(depth));
-  const int32_t sw = source.Width(), sh = source.Height(), dw = destination.Width();
-  if (firstRow < 0 || int64_t(firstRow) + destination.Height() > fullHeight)
+  const int32_t sw = source.width(), sh = source.height(), dw = destination.width();
+  if (firstRow < 0 || int64_t(firstRow) + destination.height() > fullHeight)
     throw std::invalid_argument("ResampleInto: rows outside the destination");
   if (firstColumn < 0 || int64_t(firstColumn) + dw > fullWidth)
     throw std::invalid_argument("ResampleInto: columns outside the destination");
@@ -108,12 +108,12 @@ void ResampleBandInto(const TFastDIB& source, TFastDIB& destination, int32_t ful
   const uint32_t sx = uint32_t(firstColumn) * uint32_t(xstep);
 
   uint32_t sy = uint32_t(firstRow) * uint32_t(ystep);
-  for (int32_t r = 0; r < destination.Height(); ++r, sy += uint32_t(ystep)) {
+  for (int32_t r = 0; r < destination.height(); ++r, sy += uint32_t(ystep)) {
     const int32_t y0 = int32_t(sy >> 16);
     const int32_t y1 = y0 < sh - 1 ? y0 + 1 : y0;
     const uint32_t fy = sy & 0xFFFF;
-    const RowWeights weights{source.Rows(y0), source.Rows(y1), 65536 - fy, fy + 1};
-    uint8_t* out = destination.Rows(r);
+    const RowWeights weights{source.rowBits(y0), source.rowBits(y1), 65536 - fy, fy + 1};
+    uint8_t* out = destination.rowBits(r);
     if (depth == 16)
       ResampleRow16(weights, out, dw, sx, uint32_t(xstep));
     else if (depth == 24)
@@ -123,12 +123,12 @@ void ResampleBandInto(const TFastDIB& source, TFastDIB& destination, int32_t ful
   }
 }
 
-void ResampleRowsInto(const TFastDIB& source, TFastDIB& destination, int32_t fullHeight, int32_t firstRow) {
-  ResampleBandInto(source, destination, destination.Width(), fullHeight, 0, firstRow);
+void ResampleRowsInto(const PixelBuffer& source, PixelBuffer& destination, int32_t fullHeight, int32_t firstRow) {
+  ResampleBandInto(source, destination, destination.width(), fullHeight, 0, firstRow);
 }
 
-void ResampleInto(const TFastDIB& source, TFastDIB& destination) {
-  ResampleRowsInto(source, destination, destination.Height(), 0);
+void ResampleInto(const PixelBuffer& source, PixelBuffer& destination) {
+  ResampleRowsInto(source, destination, destination.height(), 0);
 }
 
 }  // namespace tavlin

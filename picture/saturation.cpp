@@ -13,6 +13,6 @@ SaturationMap::SaturationMap(int32_t amount) {
   for (int32_t s = 0; s < 766; ++s) grey_[size_t(s)] = (s / 3 + 1) - scale_[size_t(s / 3)];
 }
 
-void ApplySaturation(TFastDIB& buffer, int32_t amount) { MapPixels(buffer, SaturationMap(amount)); }
+void ApplySaturation(PixelBuffer& buffer, int32_t amount) { MapPixels(buffer, SaturationMap(amount)); }
 
 }  // namespace tavlin

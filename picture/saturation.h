@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 
 namespace tavlin {
 
@@ -29,6 +29,6 @@ class SaturationMap {
   std::array<int32_t, 766> grey_;   // by the sum s of the three channels: (s div 3 + 1) - F[s div 3]
 };
 
-void ApplySaturation(TFastDIB& buffer, int32_t amount);
+void ApplySaturation(PixelBuffer& buffer, int32_t amount);
 
 }  // namespace tavlin

@@ -17,13 +17,13 @@ QtMessageHandler previous = nullptr;
 
 QtMessageCapture::QtMessageCapture() : outer_(current) {
   static std::once_flag installed;
-  std::call_once(installed, [] { previous = qInstallMessageHandler(Handle); });
+  std::call_once(installed, [] { previous = qInstallMessageHandler(handle); });
   current = this;
 }
 
 QtMessageCapture::~QtMessageCapture() { current = outer_; }
 
-void QtMessageCapture::Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void QtMessageCapture::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (current && type != QtFatalMsg) {
     const std::string category = context.category && *context.category ? context.category : "qt";
     current->messages_.push_back(category + ": " + message.toStdString());

@@ -18,7 +18,7 @@ class QtMessageCapture {
   const std::vector<std::string>& messages() const { return messages_; }
 
  private:
-  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
   std::vector<std::string> messages_;
   QtMessageCapture* outer_;

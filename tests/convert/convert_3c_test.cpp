@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "convert/convert.h"
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "picture/sample_picture.h"
 #include "base/error.h"
 #include "screen/layout.h"

@@ -7,7 +7,7 @@
 #include "picture/adjust_chain.h"
 #include "picture/adjustments.h"
 #include "picture/channel_tables.h"
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "picture/sample_picture.h"
 #include "picture/saturation.h"
 
@@ -15,12 +15,12 @@ namespace tavlin {
 namespace {
 
 // A one-pixel-high buffer of `depth` bits holding the given colours.
-TFastDIB Pixels(int depth, const std::vector<PixelColour>& colours) {
-  TFastDIB dib;
-  dib.Allocate(int32_t(colours.size()), 1, 24);
-  for (size_t i = 0; i < colours.size(); ++i) dib.WritePixel(0, int32_t(i), colours[i]);
-  dib.ConvertDepth(depth);
-  return dib;
+PixelBuffer Pixels(int depth, const std::vector<PixelColour>& colours) {
+  PixelBuffer buffer;
+  buffer.allocate(int32_t(colours.size()), 1, 24);
+  for (size_t i = 0; i < colours.size(); ++i) buffer.writePixel(0, int32_t(i), colours[i]);
+  buffer.convertDepth(depth);
+  return buffer;
 }
 
 TEST(ChannelTables, EntriesForSliderValues) {
@@ -87,28 +87,28 @@ TEST(ChannelTables, Addition) {
 
 TEST(ChannelTables, EachChannelGoesThroughItsOwnTable) {
   for (const int depth : {24, 32}) {
-    TFastDIB dib = Pixels(depth, {PixelColour::fromRgb(50, 100, 200), PixelColour::fromRgb(200, 50, 100)});
-    ApplyAddition(dib, 1, 20, -100);
-    EXPECT_EQ(dib.ReadPixel(0, 0), PixelColour::fromRgb(51, 120, 100)) << depth;
-    EXPECT_EQ(dib.ReadPixel(0, 1), PixelColour::fromRgb(201, 70, 0)) << depth;
+    PixelBuffer buffer = Pixels(depth, {PixelColour::fromRgb(50, 100, 200), PixelColour::fromRgb(200, 50, 100)});
+    ApplyAddition(buffer, 1, 20, -100);
+    EXPECT_EQ(buffer.readPixel(0, 0), PixelColour::fromRgb(51, 120, 100)) << depth;
+    EXPECT_EQ(buffer.readPixel(0, 1), PixelColour::fromRgb(201, 70, 0)) << depth;
   }
 }
 
 TEST(ChannelTables, SixteenBitsWidenLookUpAndCutBack) {
   // Red 64 is stored as 5-bit 8, widened to 66; brightness 10 maps 66 to 73,
   // stored as 9 and read back as 74.
-  TFastDIB dib = Pixels(16, {PixelColour::fromRgb(64, 255, 0), PixelColour::fromRgb(7, 8, 16)});
-  ApplyBrightness(dib, 10, 0, -128);
-  EXPECT_EQ(dib.ReadPixel(0, 0), PixelColour::fromRgb(74, 255, 0));
-  const unsigned word = dib.Bits()[0] | dib.Bits()[1] << 8;
+  PixelBuffer buffer = Pixels(16, {PixelColour::fromRgb(64, 255, 0), PixelColour::fromRgb(7, 8, 16)});
+  ApplyBrightness(buffer, 10, 0, -128);
+  EXPECT_EQ(buffer.readPixel(0, 0), PixelColour::fromRgb(74, 255, 0));
+  const unsigned word = buffer.bits()[0] | buffer.bits()[1] << 8;
   EXPECT_EQ(word, 9u << 10 | 31u << 5 | 0u);
-  EXPECT_EQ(dib.ReadPixel(0, 1), PixelColour::fromRgb(8, 8, 8));
+  EXPECT_EQ(buffer.readPixel(0, 1), PixelColour::fromRgb(8, 8, 8));
 
   // Bit 15 holds no channel; it comes out clear.
-  dib.Fill(0xFC00);
-  ApplyAddition(dib, 0, 0, 0);
-  EXPECT_EQ(dib.Bits()[1], 0x7C);
-  EXPECT_EQ(dib.Bits()[0], 0x00);
+  buffer.fill(0xFC00);
+  ApplyAddition(buffer, 0, 0, 0);
+  EXPECT_EQ(buffer.bits()[1], 0x7C);
+  EXPECT_EQ(buffer.bits()[0], 0x00);
 }
 
 TEST(Saturation, MovesChannelsAroundTheGrey) {
@@ -119,13 +119,13 @@ TEST(Saturation, MovesChannelsAroundTheGrey) {
   for (const Case c : {Case{255, PixelColour::fromRgb(51, 101, 201)}, Case{0, PixelColour::fromRgb(117, 117, 117)},
                        Case{-255, PixelColour::fromRgb(183, 133, 33)}, Case{128, PixelColour::fromRgb(84, 109, 159)}}) {
     for (const int depth : {24, 32}) {
-      TFastDIB dib = Pixels(depth, {PixelColour::fromRgb(50, 100, 200), PixelColour::fromRgb(0, 0, 0),
+      PixelBuffer buffer = Pixels(depth, {PixelColour::fromRgb(50, 100, 200), PixelColour::fromRgb(0, 0, 0),
                                     PixelColour::fromRgb(255, 255, 255)});
-      ApplySaturation(dib, c.amount);
-      EXPECT_EQ(dib.ReadPixel(0, 0), c.expected) << "amount " << c.amount << " at " << depth;
-      EXPECT_EQ(dib.ReadPixel(0, 1), PixelColour::fromRgb(1, 1, 1)) << "black at " << c.amount;
+      ApplySaturation(buffer, c.amount);
+      EXPECT_EQ(buffer.readPixel(0, 0), c.expected) << "amount " << c.amount << " at " << depth;
+      EXPECT_EQ(buffer.readPixel(0, 1), PixelColour::fromRgb(1, 1, 1)) << "black at " << c.amount;
       if (c.amount >= 0) {
-        EXPECT_EQ(dib.ReadPixel(0, 2), PixelColour::fromRgb(255, 255, 255)) << c.amount;
+        EXPECT_EQ(buffer.readPixel(0, 2), PixelColour::fromRgb(255, 255, 255)) << c.amount;
       }
     }
   }
@@ -134,22 +134,22 @@ TEST(Saturation, MovesChannelsAroundTheGrey) {
 TEST(Saturation, SixteenBits) {
   // (50, 100, 200) is stored as 5-bit (6, 12, 25), widened to (49, 99, 206);
   // their grey 119 is stored as 14 and read back as 115.
-  TFastDIB dib = Pixels(16, {PixelColour::fromRgb(50, 100, 200)});
-  ApplySaturation(dib, 0);
-  EXPECT_EQ(dib.ReadPixel(0, 0), PixelColour::fromRgb(115, 115, 115));
+  PixelBuffer buffer = Pixels(16, {PixelColour::fromRgb(50, 100, 200)});
+  ApplySaturation(buffer, 0);
+  EXPECT_EQ(buffer.readPixel(0, 0), PixelColour::fromRgb(115, 115, 115));
 }
 
 TEST(Adjustments, FourthByteAtThirtyTwoBitsIsLeftAlone) {
-  TFastDIB dib = Pixels(32, {PixelColour::fromRgb(50, 100, 200), PixelColour::fromRgb(1, 2, 3)});
-  dib.Bits()[3] = 0xAB;
-  dib.Bits()[7] = 0x5C;
-  ApplyBrightness(dib, 10, 10, 10);
-  ApplyContrast(dib, 64, 64, 64);
-  ApplySaturation(dib, -255);
-  ApplyAddition(dib, 255, 255, 255);
-  EXPECT_EQ(dib.Bits()[3], 0xAB);
-  EXPECT_EQ(dib.Bits()[7], 0x5C);
-  EXPECT_EQ(dib.ReadPixel(0, 0), PixelColour::fromRgb(255, 255, 255));
+  PixelBuffer buffer = Pixels(32, {PixelColour::fromRgb(50, 100, 200), PixelColour::fromRgb(1, 2, 3)});
+  buffer.bits()[3] = 0xAB;
+  buffer.bits()[7] = 0x5C;
+  ApplyBrightness(buffer, 10, 10, 10);
+  ApplyContrast(buffer, 64, 64, 64);
+  ApplySaturation(buffer, -255);
+  ApplyAddition(buffer, 255, 255, 255);
+  EXPECT_EQ(buffer.bits()[3], 0xAB);
+  EXPECT_EQ(buffer.bits()[7], 0x5C);
+  EXPECT_EQ(buffer.readPixel(0, 0), PixelColour::fromRgb(255, 255, 255));
 }
 
 TEST(AdjustPicture, RunsBrightnessContrastSaturationAdditionInOrder) {
@@ -184,15 +184,15 @@ TEST(AdjustPicture, GivesWhatTheFourStepsGiveOneAfterTheOther) {
   values.saturation = -90;
   values.addition = 12;
   for (const int depth : {16, 24, 32}) {
-    TFastDIB dib;
-    dib.LoadFromBitmap(source);
-    dib.ConvertDepth(depth);
-    ApplyBrightness(dib, values.brightR, values.brightG, values.brightB);
-    ApplyContrast(dib, values.contrastR, values.contrastG, values.contrastB);
-    ApplySaturation(dib, values.saturation);
-    ApplyAddition(dib, values.addition, values.addition, values.addition);
+    PixelBuffer buffer;
+    buffer.loadFromBitmap(source);
+    buffer.convertDepth(depth);
+    ApplyBrightness(buffer, values.brightR, values.brightG, values.brightB);
+    ApplyContrast(buffer, values.contrastR, values.contrastG, values.contrastB);
+    ApplySaturation(buffer, values.saturation);
+    ApplyAddition(buffer, values.addition, values.addition, values.addition);
     Bitmap expected(256, 192);
-    dib.DrawTo(expected, 0, 0);
+    buffer.drawTo(expected, 0, 0);
     EXPECT_EQ(AdjustPicture(source, values, depth), expected) << depth;
   }
   EXPECT_THROW(AdjustPicture(source, values, 8), std::invalid_argument);

@@ -5,7 +5,7 @@
 #include <random>
 #include <tuple>
 
-#include "picture/fastdib.h"
+#include "picture/pixel_buffer.h"
 #include "picture/resample.h"
 #include "base/error.h"
 
@@ -66,21 +66,21 @@ TEST(FittedWidth, ScalesToTheScreenHeightInExtendedPrecision) {
 // drawn on it (y = (192 - H) div 2), A drawn on the 256x192 bitmap.
 Bitmap FitStepByStep(const Bitmap& picture, int depth) {
   const int height = int(FittedHeight(picture.width(), picture.height()));
-  TFastDIB a, b;
-  a.Allocate(256, 192, depth);
-  b.Allocate(256, height, depth);
-  a.LoadFromBitmap(picture);
-  a.ConvertDepth(depth);
+  PixelBuffer a, b;
+  a.allocate(256, 192, depth);
+  b.allocate(256, height, depth);
+  a.loadFromBitmap(picture);
+  a.convertDepth(depth);
   ResampleInto(a, b);
-  a.Fill(0);
-  a.Allocate(256, 192, depth);
+  a.fill(0);
+  a.allocate(256, 192, depth);
   Bitmap onA(256, 192);
-  a.DrawTo(onA, 0, 0);
-  b.DrawTo(onA, 0, (192 - height) / 2);
-  TFastDIB back;
-  back.LoadFromBitmap(onA);
+  a.drawTo(onA, 0, 0);
+  b.drawTo(onA, 0, (192 - height) / 2);
+  PixelBuffer back;
+  back.loadFromBitmap(onA);
   Bitmap shown(256, 192);
-  back.DrawTo(shown, 0, 0);
+  back.drawTo(shown, 0, 0);
   return shown;
 }
 
@@ -230,14 +230,14 @@ TEST(FitPicture, FramedPicturesAreTheirWholeScaledPictureCut) {
                                         << depth << " bits");
       const Bitmap picture = Random(c.w, c.h, unsigned(c.w * c.h));
       const Placement p = PlacePicture(c.w, c.h, c.options);
-      TFastDIB source, scaled;
-      source.LoadFromBitmap(picture);
-      source.ConvertDepth(depth);
-      scaled.Allocate(int32_t(p.width), int32_t(p.height), depth);
+      PixelBuffer source, scaled;
+      source.loadFromBitmap(picture);
+      source.convertDepth(depth);
+      scaled.allocate(int32_t(p.width), int32_t(p.height), depth);
       ResampleInto(source, scaled);
       Bitmap expected(256, 192);
       expected.fill(kBlack);
-      scaled.DrawTo(expected, int32_t(p.left), int32_t(p.top));
+      scaled.drawTo(expected, int32_t(p.left), int32_t(p.top));
       EXPECT_EQ(FitPicture(picture, depth, c.options), expected);
     }
 }
