@@ -63,7 +63,7 @@ class MultiColorConversion {
   void choosePair(int row, int c, double topPriority, PairSearch method) {
     CellPixels cell;
     for (int y = row * cellHeight_; y < (row + 1) * cellHeight_; ++y)
-      for (int x = 8 * c; x < 8 * c + 8; ++x) cell.add(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x));
+      for (int x = 8 * c; x < 8 * c + 8; ++x) cell.add(planes_.b(y, x), planes_.g(y, x), planes_.r(y, x));
     const uint8_t carried = row > 0 ? rows_[size_t(row - 1)].attr[size_t(c)] : kStartAttr;
     const std::optional<double> headStart = row % 7 != 0 ? std::optional<double>(topPriority) : std::nullopt;
     CellRow& here = rows_[size_t(row)];
@@ -74,7 +74,7 @@ class MultiColorConversion {
     uint8_t bits = 0;
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
       const PixelPick p =
-          PickPixel(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x), levels.LevelB, levels.LevelG, levels.LevelR);
+          PickPixel(planes_.b(y, x), planes_.g(y, x), planes_.r(y, x), levels.b, levels.g, levels.r);
       bits = ShiftInBit(bits, p.index);
       SpreadRight(planes_, y, x, p.error);
       SpreadBelow(planes_, y, x, p.error);

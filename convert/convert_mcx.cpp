@@ -26,15 +26,15 @@ class DoubleMultiColorConversion {
  public:
   explicit DoubleMultiColorConversion(const Bitmap& picture) : preview_(kScreenWidth, kScreenHeight) {
     planes_.load(picture);
-    start_.RowAttr.fill(kStartAttr1);
-    start_.RowAttr2.fill(kStartAttr2);
+    start_.attr1.fill(kStartAttr1);
+    start_.attr2.fill(kStartAttr2);
   }
 
   ConvertResult run(const ConvertOptions& options, PairSearch method) {
     runLines(options, method);
     ConvertResult result{tbytelist{}, std::move(preview_)};
-    // ListBits1, ListAttr1, ListBits2, ListAttr2: each gathers one row of every line.
-    for (auto row : {&Line::RowBits, &Line::RowAttr, &Line::RowBits2, &Line::RowAttr2})
+    // Bitmap 1, attributes 1, bitmap 2, attributes 2: each gathers one row of every line.
+    for (auto row : {&Line::bits1, &Line::attr1, &Line::bits2, &Line::attr2})
       for (const Line& line : lines_)
         result.list.Data.insert(result.list.Data.end(), (line.*row).begin(), (line.*row).end());
     if (options.progress) options.progress->setPosition(0);
@@ -69,9 +69,9 @@ class DoubleMultiColorConversion {
   Metric::Pixels cellPixels(int y, int c) {
     Metric::Pixels p{};
     for (int i = 0; i < Metric::kPixels; ++i) {
-      p.b[size_t(i)] = planes_.B(y, 8 * c + i);
-      p.g[size_t(i)] = planes_.G(y, 8 * c + i);
-      p.r[size_t(i)] = planes_.R(y, 8 * c + i);
+      p.b[size_t(i)] = planes_.b(y, 8 * c + i);
+      p.g[size_t(i)] = planes_.g(y, 8 * c + i);
+      p.r[size_t(i)] = planes_.r(y, 8 * c + i);
     }
     return p;
   }
@@ -79,19 +79,19 @@ class DoubleMultiColorConversion {
   // The pair chosen for the cell above, or the start pair on line 0.
   PairEntry carriedPair(int y, int c) const {
     const Line& above = y > 0 ? lines_[size_t(y - 1)] : start_;
-    return PairFromAttributes(above.RowAttr[size_t(c)], above.RowAttr2[size_t(c)]);
+    return PairFromAttributes(above.attr1[size_t(c)], above.attr2[size_t(c)]);
   }
 
   // Stores the pair and decides the cell's eight pixels with it.
   void decideCell(int y, int c, PairEntry pair) {
     Line& line = lines_[size_t(y)];
-    line.RowAttr[size_t(c)] = AttrFromPair(pair.ink1, pair.paper1);
-    line.RowAttr2[size_t(c)] = AttrFromPair(pair.ink2, pair.paper2);
+    line.attr1[size_t(c)] = AttrFromPair(pair.ink1, pair.paper1);
+    line.attr2[size_t(c)] = AttrFromPair(pair.ink2, pair.paper2);
     const PairLevels levels = TwoScreenLevels(pair);
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
-      const PixelPick p = PickCombination<Metric>(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x), levels.LevelB,
-                                                  levels.LevelG, levels.LevelR, line.RowBits[size_t(c)],
-                                                  line.RowBits2[size_t(c)]);
+      const PixelPick p = PickCombination<Metric>(planes_.b(y, x), planes_.g(y, x), planes_.r(y, x), levels.b,
+                                                  levels.g, levels.r, line.bits1[size_t(c)],
+                                                  line.bits2[size_t(c)]);
       spread(x, y, p.error);
       preview_.setPixel(x, y, p.colour);
     }
@@ -111,7 +111,7 @@ class DoubleMultiColorConversion {
   // The attribute and bitmap rows of one line. Each line keeps its own, on
   // cache lines of its own, as neighbouring lines are settled at once.
   struct alignas(64) Line {
-    std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{}, RowBits{}, RowBits2{};
+    std::array<uint8_t, kByteColumns> attr1{}, attr2{}, bits1{}, bits2{};
   };
   Line start_;
   std::array<Line, kScreenHeight> lines_{};

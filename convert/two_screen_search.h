@@ -39,12 +39,10 @@
 #include "convert/convert_options.h"
 #include "convert/pair_table.h"
 #include "convert/two_screen_cost.h"
-#include "base/extended.h"
 
 namespace tavlin {
 
-// One workspace per thread (ThreadFilteredPairSearch). For each cell:
-// load(), carriedCost(), choose().
+// One workspace per thread (ThreadFilteredPairSearch).
 template <class Metric>
 class FilteredPairSearch {
  public:
@@ -52,17 +50,11 @@ class FilteredPairSearch {
 
   virtual ~FilteredPairSearch() = default;
 
-  // The cell to search; it must stay as it is until the next load().
-  virtual void load(const Pixels& p) = 0;
-
-  // The exact cost of the carried pair, table entry `carriedIndex`, in the
-  // loaded cell. choose() starts from it.
-  virtual double carriedCost(int carriedIndex) = 0;
-
-  // The table index of the entry the literal search picks in the loaded
-  // cell when it starts from `costToBeat` (the carried pair's cost or less);
-  // -1 when the carried pair stays.
-  virtual int choose(double costToBeat) = 0;
+  // The table index of the entry the literal search picks in the cell `p`
+  // when it starts from the carried pair, table entry `carriedIndex`, its
+  // cost scaled by `headStart` (CostWithHeadStart); -1 when the carried pair
+  // stays.
+  virtual int choose(const Pixels& p, int carriedIndex, std::optional<double> headStart) = 0;
 };
 
 // The calling thread's workspace, of the widest build the processor runs.
@@ -83,16 +75,13 @@ class TwoScreenPairChooser {
   explicit TwoScreenPairChooser(PairSearch method) : method_(method) {}
 
   PairEntry choose(const typename Metric::Pixels& pixels, PairEntry carried, std::optional<double> headStart) const {
-    auto toBeat = [&](double cost) { return headStart ? double(extended(cost) * extended(*headStart)) : cost; };
     if (method_ == PairSearch::Filtered) {
-      FilteredPairSearch<Metric>& filtered = ThreadFilteredPairSearch<Metric>();
-      filtered.load(pixels);
-      // Every carried pair is a table entry: the start pair is one, and so is every choice.
-      const int index = filtered.choose(toBeat(filtered.carriedCost(PairTableIndex(carried))));
+      const int index = ThreadFilteredPairSearch<Metric>().choose(pixels, PairTableIndex(carried), headStart);
       return index < 0 ? carried : PairTable()[size_t(index)];
     }
     PairEntry choice = carried;
-    double best = toBeat(LiteralCellCost<Metric>(carried, pixels, std::numeric_limits<double>::infinity()));
+    double best = CostWithHeadStart(
+        LiteralCellCost<Metric>(carried, pixels, std::numeric_limits<double>::infinity()), headStart);
     for (const PairEntry& entry : PairTable()) {
       const double cost = LiteralCellCost<Metric>(entry, pixels, best);
       if (cost < best) {
