@@ -19,7 +19,8 @@ using Chooser = TwoScreenPairChooser<Metric>;
 
 class GigaScreenConversion {
  public:
-  explicit GigaScreenConversion(const Bitmap& picture) {
+  GigaScreenConversion(const Bitmap& picture, const ConvertOptions& options)
+      : kept_(ScreenMode::GigaScreen, options.keep) {
     planes_.load(picture);
     attr1_.fill(kStartAttr1);
     attr2_.fill(kStartAttr2);
@@ -55,23 +56,28 @@ class GigaScreenConversion {
     return p;
   }
 
+  // A cell kept on both screens is taken whole; kept on one, the other's
+  // attribute is chosen beside it.
   void choosePair(const Chooser& chooser, int r, int c) {
     const Metric::Pixels pixels = cellPixels(r, c);
-    const PairEntry pair =
-        chooser.choose(pixels, PairFromAttributes(attr1_[size_t(c)], attr2_[size_t(c)]), std::nullopt);
-    attr1_[size_t(c)] = AttrFromPair(pair.ink1, pair.paper1);
-    attr2_[size_t(c)] = AttrFromPair(pair.ink2, pair.paper2);
-    levels_[size_t(c)] = TwoScreenLevels(pair);
-    screen1_[size_t(AttributeOffset(r, c))] = attr1_[size_t(c)];
-    screen2_[size_t(AttributeOffset(r, c))] = attr2_[size_t(c)];
+    const TwoScreenCell cell = chooser.chooseCell(pixels, PairFromAttributes(attr1_[size_t(c)], attr2_[size_t(c)]),
+                                                  std::nullopt, kept_.screensAttribute(r, c));
+    attr1_[size_t(c)] = SeenAttribute(cell.attr[0]);
+    attr2_[size_t(c)] = SeenAttribute(cell.attr[1]);
+    levels_[size_t(c)] = TwoScreenLevels(cell.pair);
+    screen1_[size_t(AttributeOffset(r, c))] = cell.attr[0];
+    screen2_[size_t(AttributeOffset(r, c))] = cell.attr[1];
   }
 
+  // A kept screen's pixels keep their colours on it.
   void decideCell(int y, int c, Bitmap& preview) {
     const PairLevels& levels = levels_[size_t(c)];
+    const std::array<int, 2> kept = kept_.screensByte(y / 8, c, y % 8);
     uint8_t bits1 = 0, bits2 = 0;
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
       const PixelPick p = PickCombination<Metric>(planes_.b(y, x), planes_.g(y, x), planes_.r(y, x), levels.b,
-                                                  levels.g, levels.r, bits1, bits2);
+                                                  levels.g, levels.r, bits1, bits2,
+                                                  KeptCombinations(kept, x));
       SpreadOverCells(planes_, y, x, p.error);
       preview.setPixel(x, y, p.colour);
     }
@@ -79,6 +85,7 @@ class GigaScreenConversion {
     screen2_[size_t(ScreenOffset(y, c))] = bits2;
   }
 
+  const KeptCellBytes kept_;
   Planes planes_;
   // Per character column: the pair chosen above (the start of the next
   // search), then the current one, and the current pair's levels.
@@ -93,7 +100,7 @@ int ConvertGSThreads(int threads) { return PoolThreads(threads, kByteColumns); }
 
 ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   RequireScreenPicture(picture, "GigaScreen");
-  return std::make_unique<GigaScreenConversion>(picture)->run(options, method);
+  return std::make_unique<GigaScreenConversion>(picture, options)->run(options, method);
 }
 
 }  // namespace tavlin

@@ -24,7 +24,8 @@ bool TopPriorityApplies(int y) { return y % 7 != 0; }
 
 class DoubleMultiColorConversion {
  public:
-  explicit DoubleMultiColorConversion(const Bitmap& picture) : preview_(kScreenWidth, kScreenHeight) {
+  DoubleMultiColorConversion(const Bitmap& picture, const ConvertOptions& options)
+      : kept_(ScreenMode::DoubleMultiColor, options.keep), preview_(kScreenWidth, kScreenHeight) {
     planes_.load(picture);
     start_.attr1.fill(kStartAttr1);
     start_.attr2.fill(kStartAttr2);
@@ -61,7 +62,7 @@ class DoubleMultiColorConversion {
     const Metric::Pixels pixels = cellPixels(y, c);
     // Top Priority is read afresh for every cell.
     const std::optional<double> headStart = TopPriorityApplies(y) ? std::optional(TopPriority(options)) : std::nullopt;
-    decideCell(y, c, chooser.choose(pixels, carriedPair(y, c), headStart));
+    decideCell(y, c, chooser.chooseCell(pixels, carriedPair(y, c), headStart, kept_.screensAttribute(y, c)));
     // Before the line's last cell is published, so that the bar only moves forward.
     if (c == kByteColumns - 1 && y % 8 == 0 && options.progress) options.progress->setPosition(y);
   }
@@ -79,19 +80,21 @@ class DoubleMultiColorConversion {
   // The pair chosen for the cell above, or the start pair on line 0.
   PairEntry carriedPair(int y, int c) const {
     const Line& above = y > 0 ? lines_[size_t(y - 1)] : start_;
-    return PairFromAttributes(above.attr1[size_t(c)], above.attr2[size_t(c)]);
+    return PairFromAttributes(SeenAttribute(above.attr1[size_t(c)]), SeenAttribute(above.attr2[size_t(c)]));
   }
 
-  // Stores the pair and decides the cell's eight pixels with it.
-  void decideCell(int y, int c, PairEntry pair) {
+  // Stores the cell's attributes and decides its eight pixels with its pair;
+  // a kept screen's pixels keep their colours on it.
+  void decideCell(int y, int c, const TwoScreenCell& cell) {
     Line& line = lines_[size_t(y)];
-    line.attr1[size_t(c)] = AttrFromPair(pair.ink1, pair.paper1);
-    line.attr2[size_t(c)] = AttrFromPair(pair.ink2, pair.paper2);
-    const PairLevels levels = TwoScreenLevels(pair);
+    line.attr1[size_t(c)] = cell.attr[0];
+    line.attr2[size_t(c)] = cell.attr[1];
+    const PairLevels levels = TwoScreenLevels(cell.pair);
+    const std::array<int, 2> kept = kept_.screensByte(y, c, 0);
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
       const PixelPick p = PickCombination<Metric>(planes_.b(y, x), planes_.g(y, x), planes_.r(y, x), levels.b,
-                                                  levels.g, levels.r, line.bits1[size_t(c)],
-                                                  line.bits2[size_t(c)]);
+                                                  levels.g, levels.r, line.bits1[size_t(c)], line.bits2[size_t(c)],
+                                                  KeptCombinations(kept, x));
       spread(x, y, p.error);
       preview_.setPixel(x, y, p.colour);
     }
@@ -106,6 +109,7 @@ class DoubleMultiColorConversion {
     AddShares(planes_, y + 1, x + 1, e, 3.0 / 32);
   }
 
+  const KeptCellBytes kept_;
   Planes planes_;
   Bitmap preview_;
   // The attribute and bitmap rows of one line. Each line keeps its own, on
@@ -123,7 +127,7 @@ int ConvertMCXThreads(int threads) { return PoolThreads(threads, kScreenHeight);
 
 ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   RequireScreenPicture(picture, "Double MultiColor");
-  return std::make_unique<DoubleMultiColorConversion>(picture)->run(options, method);
+  return std::make_unique<DoubleMultiColorConversion>(picture, options)->run(options, method);
 }
 
 }  // namespace tavlin

@@ -133,7 +133,8 @@ TEST_P(KeepTest, AKeptCellsErrorReachesItsNeighbour) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, KeepTest,
                          ::testing::Values(ScreenMode::Normal, ScreenMode::MultiColor, ScreenMode::MultiColor4,
-                                           ScreenMode::MultiColor2),
+                                           ScreenMode::MultiColor2, ScreenMode::GigaScreen,
+                                           ScreenMode::DoubleMultiColor),
                          [](const ::testing::TestParamInfo<ScreenMode>& info) {
                            return std::string(ModeInfo(info.param).name);
                          });
@@ -146,7 +147,8 @@ TEST(Keep, BothPairSearchesKeepAlike) {
     ScreenMode mode;
     ConvertResult (*convert)(const Bitmap&, const ConvertOptions&, PairSearch);
   };
-  for (const Case& c : {Case{ScreenMode::Normal, ConvertNS}, Case{ScreenMode::MultiColor, ConvertMC}}) {
+  for (const Case& c : {Case{ScreenMode::Normal, ConvertNS}, Case{ScreenMode::MultiColor, ConvertMC},
+                        Case{ScreenMode::GigaScreen, ConvertGS}, Case{ScreenMode::DoubleMultiColor, ConvertMCX}}) {
     KeptScreen keep{Convert(c.mode, CoarseNoisePicture()).list.Data, KeptCells(c.mode)};
     for (const Cell& cell : CellsToKeep(c.mode)) {
       keep.cells.keep(cell.frame, cell.row, cell.column);
