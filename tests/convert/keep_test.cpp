@@ -134,7 +134,7 @@ TEST_P(KeepTest, AKeptCellsErrorReachesItsNeighbour) {
 INSTANTIATE_TEST_SUITE_P(Modes, KeepTest,
                          ::testing::Values(ScreenMode::Normal, ScreenMode::MultiColor, ScreenMode::MultiColor4,
                                            ScreenMode::MultiColor2, ScreenMode::GigaScreen,
-                                           ScreenMode::DoubleMultiColor),
+                                           ScreenMode::DoubleMultiColor, ScreenMode::ThreeColor),
                          [](const ::testing::TestParamInfo<ScreenMode>& info) {
                            return std::string(ModeInfo(info.param).name);
                          });
