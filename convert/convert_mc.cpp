@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <string_view>
 #include <vector>
 
 #include "convert/error_spread.h"
@@ -15,6 +14,7 @@
 #include "convert/wavefront.h"
 #include "convert/worker_pool.h"
 #include "screen/layout.h"
+#include "screen/screen_mode.h"
 
 namespace tavlin {
 
@@ -124,10 +124,6 @@ class MultiColorConversion {
   std::vector<CellRow> rows_;
 };
 
-std::string_view ConverterName(int cellHeight) {
-  return cellHeight == 1 ? "MultiColor" : cellHeight == 4 ? "MultiColor 8x4" : "MultiColor 8x2";
-}
-
 }  // namespace
 
 int ConvertMCThreads(int threads) { return PoolThreads(threads, kScreenHeight); }
@@ -140,7 +136,7 @@ ConvertResult ConvertMCCells(const Bitmap& picture, int cellHeight, const Conver
                              PairSearch method) {
   if (cellHeight != 1 && cellHeight != 2 && cellHeight != 4)
     throw std::invalid_argument("ConvertMCCells: cells of 1, 2 or 4 lines");
-  RequireScreenPicture(picture, ConverterName(cellHeight));
+  RequireScreenPicture(picture, ModeInfo(ModeOf(cellHeight)).title);
   return std::make_unique<MultiColorConversion>(picture, cellHeight, options)->run(options, method);
 }
 
