@@ -70,16 +70,17 @@ PixelPick PickLevel(double b, double g, double r, const std::array<uint8_t, 4>& 
   b = std::min(b, 255.0);
   g = std::min(g, 255.0);
   r = std::min(r, 255.0);
+  std::array<double, Count> d;
+  for (size_t k = 0; k < size_t(Count); ++k) d[k] = PickDistance<Difference>(b, g, r, levelB[k], levelG[k], levelR[k]);
   // A colour left out is farther than any other: the tie rules then pick among the rest.
-  auto distance = [&](size_t k) {
-    return allowed >> k & 1 ? PickDistance<Difference>(b, g, r, levelB[k], levelG[k], levelR[k])
-                            : std::numeric_limits<double>::infinity();
-  };
+  if (allowed != kAnyColour)
+    for (size_t k = 0; k < size_t(Count); ++k)
+      if (!(allowed >> k & 1)) d[k] = std::numeric_limits<double>::infinity();
   int k;
   if constexpr (Count == 2)
-    k = MinIndex2(distance(0), distance(1));
+    k = MinIndex2(d[0], d[1]);
   else
-    k = MinIndex4(distance(0), distance(1), distance(2), distance(3));
+    k = MinIndex4(d[0], d[1], d[2], d[3]);
   const size_t i = size_t(k);
   return {k,
           {extended(b) - extended(levelB[i]), extended(g) - extended(levelG[i]), extended(r) - extended(levelR[i])},
