@@ -6,8 +6,9 @@
 namespace tavlin {
 
 // `picture` must be 256x192. Uses options.ditherMode, options.screenDepth (the
-// depth of the buffer the picture is read through) and options.progress
-// (range 0..191, one position before each preview line, then 0). Returns the
+// depth of the buffer the picture is read through), options.progress
+// (range 0..191, one position before each preview line, then 0), and
+// options.keep: a kept cell keeps its bits in all three planes. Returns the
 // 18432 bytes and an eight-colour preview. The three planes are reduced on
 // up to options.threads threads, each asking options.progress whether to go
 // on before its every line.
