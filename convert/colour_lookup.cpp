@@ -2,7 +2,7 @@
 
 namespace tavlin {
 
-int TMonochromeLookup::MatchColor(const LookupColour& colour, LookupColour& chosen) const {
+int MonochromeLookup::matchColor(const LookupColour& colour, LookupColour& chosen) const {
   const bool white = 77 * colour.red + 150 * colour.green + 29 * colour.blue > 32512;
   const int32_t level = white ? 255 : 0;
   chosen = {level, level, level};
@@ -14,7 +14,7 @@ int32_t SquaredDistance(const LookupColour& a, const LookupColour& b) {
   return r * r + g * g + bl * bl;
 }
 
-int TPairLookup::MatchColor(const LookupColour& colour, LookupColour& chosen) const {
+int PairLookup::matchColor(const LookupColour& colour, LookupColour& chosen) const {
   const int index = SquaredDistance(colour, pair_[1]) < SquaredDistance(colour, pair_[0]) ? 1 : 0;
   chosen = pair_[index];
   return index;

@@ -10,14 +10,14 @@ struct LookupColour {
   int32_t red = 0, green = 0, blue = 0;
 };
 
-class TColorLookup {
+class ColourLookup {
  public:
-  explicit TColorLookup(int colours) : colours_(colours) {}
-  virtual ~TColorLookup() = default;
+  explicit ColourLookup(int colours) : colours_(colours) {}
+  virtual ~ColourLookup() = default;
 
-  int Colours() const { return colours_; }
+  int colours() const { return colours_; }
   // The palette index for `colour`; `chosen` becomes that palette colour.
-  virtual int MatchColor(const LookupColour& colour, LookupColour& chosen) const = 0;
+  virtual int matchColor(const LookupColour& colour, LookupColour& chosen) const = 0;
 
  private:
   int colours_;
@@ -25,18 +25,18 @@ class TColorLookup {
 
 // Index 0 black, 1 white, split by weighted brightness: white when
 // 77 red + 150 green + 29 blue exceeds 127 * 256, so a grey is white from 128 on.
-class TMonochromeLookup final : public TColorLookup {
+class MonochromeLookup final : public ColourLookup {
  public:
-  TMonochromeLookup() : TColorLookup(2) {}
-  int MatchColor(const LookupColour& colour, LookupColour& chosen) const override;
+  MonochromeLookup() : ColourLookup(2) {}
+  int matchColor(const LookupColour& colour, LookupColour& chosen) const override;
 };
 
 // Index 0 `first`, 1 `second`, whichever is nearer by the sum of squared channel
 // differences; `first` on a tie.
-class TPairLookup final : public TColorLookup {
+class PairLookup final : public ColourLookup {
  public:
-  TPairLookup(const LookupColour& first, const LookupColour& second) : TColorLookup(2), pair_{first, second} {}
-  int MatchColor(const LookupColour& colour, LookupColour& chosen) const override;
+  PairLookup(const LookupColour& first, const LookupColour& second) : ColourLookup(2), pair_{first, second} {}
+  int matchColor(const LookupColour& colour, LookupColour& chosen) const override;
 
  private:
   LookupColour pair_[2];

@@ -26,18 +26,18 @@ struct Reduced {
 Reduced Reduce(const Bitmap& picture, const LookupColour& ink, const LookupColour& paper,
                const ConvertOptions& options, int pass) {
   const int step = picture.width() == kHiresWidth ? 1 : 2;
-  const TPairLookup lookup(paper, ink);
-  TDitherEngine engine(options.ditherMode, kHiresWidth, lookup);
+  const PairLookup lookup(paper, ink);
+  DitherEngine engine(options.ditherMode, kHiresWidth, lookup);
   Reduced out{std::vector<uint8_t>(size_t(kHiresWidth) * kScreenHeight), 0};
   for (int y = 0; y < kScreenHeight; ++y) {
     CheckGoOn(options.progress);
-    for (int32_t x = engine.Column(); x >= 0 && x < kHiresWidth; x = engine.Column()) {
+    for (int32_t x = engine.column(); x >= 0 && x < kHiresWidth; x = engine.column()) {
       const LookupColour source = FromColour(picture.pixel(x / step, y));
       LookupColour chosen;
-      out.ink[size_t(y) * kHiresWidth + size_t(x)] = uint8_t(engine.DitherPixel(source, chosen));
+      out.ink[size_t(y) * kHiresWidth + size_t(x)] = uint8_t(engine.ditherPixel(source, chosen));
       out.cost += SquaredDistance(source, chosen);
     }
-    engine.NextRow();
+    engine.nextRow();
     if (options.progress) options.progress->setPosition((pass * kScreenHeight + y) / kPairs);
   }
   return out;

@@ -77,17 +77,17 @@ ConvertResult ConvertLayer2(const Bitmap& picture, const ConvertOptions& options
   result.list.Data.resize(pixels + size_t(kLayer2PixelsSize), 0);
 
   const PaletteLookup lookup(colours);
-  TDitherEngine engine(options.ditherMode, kScreenWidth, lookup);
+  DitherEngine engine(options.ditherMode, kScreenWidth, lookup);
   if (options.progress) options.progress->setRange(0, kScreenHeight - 1);
   for (int y = 0; y < kScreenHeight; ++y) {
     CheckGoOn(options.progress);
     if (options.progress) options.progress->setPosition(y);
-    for (int32_t x = engine.Column(); x >= 0 && x < kScreenWidth; x = engine.Column()) {
+    for (int32_t x = engine.column(); x >= 0 && x < kScreenWidth; x = engine.column()) {
       LookupColour chosen;
-      const int index = engine.DitherPixel(FromColorRef(picture.pixel(x, y)), chosen);
+      const int index = engine.ditherPixel(FromColorRef(picture.pixel(x, y)), chosen);
       result.list.Data[pixels + size_t(y * kScreenWidth + x)] = uint8_t(index);
     }
-    engine.NextRow();
+    engine.nextRow();
   }
   if (options.progress) options.progress->setPosition(0);
   result.preview = DecodeScreen(ScreenMode::Layer2, result.list);

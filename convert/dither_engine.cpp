@@ -21,7 +21,7 @@ const ErrorKernel* KernelOf(DitherMode mode) {
   return nullptr;
 }
 
-TDiffusionState::TDiffusionState(int32_t width, const ErrorKernel* kernel)
+DiffusionState::DiffusionState(int32_t width, const ErrorKernel* kernel)
     : width_(width), divide_(kernel ? kernel->divisor : 1) {
   if (!kernel) return;
   for (size_t dy = 0; dy <= size_t(kernel->reach); ++dy)
@@ -31,10 +31,10 @@ TDiffusionState::TDiffusionState(int32_t width, const ErrorKernel* kernel)
   for (std::vector<Accumulator>& channel : rows_) channel.assign(size_t(kernel->reach) + 1, row);
 }
 
-void TDiffusionState::NextRow() {
+void DiffusionState::nextRow() {
   // The finished row's accumulator, zeroed, becomes the last one.
-  if (!Plain())
-    for (size_t c = 0; c < Channels(); ++c) {
+  if (!plain())
+    for (size_t c = 0; c < channels(); ++c) {
       std::vector<Accumulator>& rows = rows_[c];
       std::fill(rows.front().begin(), rows.front().end(), 0);
       std::rotate(rows.begin(), rows.begin() + 1, rows.end());
@@ -45,7 +45,7 @@ void TDiffusionState::NextRow() {
   column_ = direction_ > 0 ? 0 : width_ - 1;
 }
 
-void TDiffusionState::Unshare() {
+void DiffusionState::unshare() {
   if (!shared_) return;
   rows_[1] = rows_[2] = rows_[0];
   shared_ = false;

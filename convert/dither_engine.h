@@ -3,7 +3,7 @@
 // diffuser driven by a row of the kernel table (convert/diffusion_kernels.h),
 // or by none for the plain mapping. The picture is scanned in a serpentine:
 // the first row left to right, the next right to left, and so on. The caller
-// feeds the pixel at Column() to DitherPixel until the column leaves the row,
+// feeds the pixel at column() to ditherPixel until the column leaves the row,
 // then calls NextRow.
 //
 // The diffuser works in integers only: its accumulators hold errors multiplied
@@ -28,7 +28,7 @@ class TruncatingDivider {
  public:
   // divisor 1..4096.
   explicit TruncatingDivider(int32_t divisor);
-  int32_t Divisor() const { return divisor_; }
+  int32_t divisor() const { return divisor_; }
   int32_t operator()(int32_t n) const {
     const int32_t q = int32_t((uint64_t(n < 0 ? -int64_t(n) : n) * reciprocal_) >> 32);
     return n < 0 ? -q : q;
@@ -51,16 +51,16 @@ const ErrorKernel* KernelOf(DitherMode mode);
 // (the 3-Color converter feeds nothing else), so only the first is worked on;
 // the first pixel that breaks this copies the first channel's state into the
 // other two, and all three go on from there.
-class TDiffusionState {
+class DiffusionState {
  public:
   // `kernel` null: every pixel straight through the lookup.
-  TDiffusionState(int32_t width, const ErrorKernel* kernel);
+  DiffusionState(int32_t width, const ErrorKernel* kernel);
 
-  int32_t Column() const { return column_; }
-  int32_t Direction() const { return direction_; }  // +1 or -1
+  int32_t column() const { return column_; }
+  int32_t direction() const { return direction_; }  // +1 or -1
 
   // Reverses the direction and goes to the new row's first column.
-  void NextRow();
+  void nextRow();
 
  protected:
   // A nonzero weight of the kernel: the accumulator row it lands in (0 this
@@ -75,20 +75,20 @@ class TDiffusionState {
   // fall outside the row land and are never read.
   static constexpr int32_t kMargin = 2;
 
-  bool Plain() const { return shares_.empty(); }
-  size_t Channels() const { return shared_ ? 1 : 3; }
-  static bool IsGrey(const LookupColour& c) { return c.red == c.green && c.green == c.blue; }
-  void Unshare();
-  void Step() { column_ += direction_; }
+  bool plain() const { return shares_.empty(); }
+  size_t channels() const { return shared_ ? 1 : 3; }
+  static bool isGrey(const LookupColour& c) { return c.red == c.green && c.green == c.blue; }
+  void unshare();
+  void step() { column_ += direction_; }
 
   // value + trunc((passed + divisor / 2) / divisor), limited to 0..255: the
   // value with what earlier pixels passed on to this pixel, rounded.
-  int32_t Adjusted(size_t channel, int32_t value) const {
+  int32_t withPassedError(size_t channel, int32_t value) const {
     const int32_t passed = rows_[channel][0][size_t(column_ + kMargin)];
-    return std::clamp(value + divide_(passed + divide_.Divisor() / 2), 0, 255);
+    return std::clamp(value + divide_(passed + divide_.divisor() / 2), 0, 255);
   }
-  // Adds the shares of `error`, the error of the pixel at Column().
-  void Spread(size_t channel, int32_t error) {
+  // Adds the shares of `error`, the error of the pixel at column().
+  void spread(size_t channel, int32_t error) {
     std::vector<Accumulator>& rows = rows_[channel];
     for (const Share& s : shares_) rows[s.row][size_t(column_ + s.offset)] += s.weight * error;
   }
@@ -106,25 +106,25 @@ class TDiffusionState {
 };
 
 // The diffuser over a lookup of type `Lookup` (one of convert/colour_lookup.h's,
-// or any with their MatchColor), called directly for every pixel.
+// or any with their matchColor), called directly for every pixel.
 template <class Lookup>
-class TDitherEngine final : public TDiffusionState {
+class DitherEngine final : public DiffusionState {
  public:
   // `lookup` is not owned and must outlive the engine.
-  TDitherEngine(DitherMode mode, int32_t width, const Lookup& lookup)
-      : TDiffusionState(width, KernelOf(mode)), lookup_(lookup) {}
+  DitherEngine(DitherMode mode, int32_t width, const Lookup& lookup)
+      : DiffusionState(width, KernelOf(mode)), lookup_(lookup) {}
 
-  // The palette index for the pixel at Column(), `chosen` its colour; moves
+  // The palette index for the pixel at column(), `chosen` its colour; moves
   // the column one step in the row's direction.
-  int DitherPixel(const LookupColour& colour, LookupColour& chosen) {
-    return Settle(colour, [&](const LookupColour& adjusted) { return lookup_.MatchColor(adjusted, chosen); }, chosen);
+  int ditherPixel(const LookupColour& colour, LookupColour& chosen) {
+    return settle(colour, [&](const LookupColour& adjusted) { return lookup_.matchColor(adjusted, chosen); }, chosen);
   }
 
-  // As DitherPixel for a pixel kept as palette index `index`, whose colour is
+  // As ditherPixel for a pixel kept as palette index `index`, whose colour is
   // `keptColour`: the pixel takes it whatever is nearest, and its error
   // spreads as any pixel's.
-  int KeepPixel(const LookupColour& colour, int index, const LookupColour& keptColour, LookupColour& chosen) {
-    return Settle(
+  int keepPixel(const LookupColour& colour, int index, const LookupColour& keptColour, LookupColour& chosen) {
+    return settle(
         colour,
         [&](const LookupColour&) {
           chosen = keptColour;
@@ -137,31 +137,31 @@ class TDitherEngine final : public TDiffusionState {
   // `choose` maps the pixel's colour with the error passed on to it to a
   // palette index, setting `chosen`.
   template <class Choose>
-  int Settle(const LookupColour& colour, Choose choose, LookupColour& chosen) {
-    if (Plain()) {
+  int settle(const LookupColour& colour, Choose choose, LookupColour& chosen) {
+    if (plain()) {
       const int index = choose(colour);
-      Step();
+      step();
       return index;
     }
-    if (!IsGrey(colour)) Unshare();
+    if (!isGrey(colour)) unshare();
     std::array<int32_t, 3> adjusted;
-    for (size_t c = 0; c < Channels(); ++c) adjusted[c] = Adjusted(c, Channel(colour, c));
-    if (Channels() == 1) adjusted[1] = adjusted[2] = adjusted[0];
+    for (size_t c = 0; c < channels(); ++c) adjusted[c] = withPassedError(c, channelOf(colour, c));
+    if (channels() == 1) adjusted[1] = adjusted[2] = adjusted[0];
 
     const int index = choose(LookupColour{adjusted[0], adjusted[1], adjusted[2]});
-    if (!IsGrey(chosen)) Unshare();
-    for (size_t c = 0; c < Channels(); ++c) {
-      const int32_t e = adjusted[c] - Channel(chosen, c);
-      if (e != 0) Spread(c, e);
+    if (!isGrey(chosen)) unshare();
+    for (size_t c = 0; c < channels(); ++c) {
+      const int32_t e = adjusted[c] - channelOf(chosen, c);
+      if (e != 0) spread(c, e);
     }
-    Step();
+    step();
     return index;
   }
 
   // Channel i (0 red, 1 green, 2 blue), read field by field: copying the whole
   // colour in one piece right after its fields were stored one by one stalls
   // the processor's store forwarding in this innermost loop.
-  static int32_t Channel(const LookupColour& c, size_t i) { return i == 0 ? c.red : i == 1 ? c.green : c.blue; }
+  static int32_t channelOf(const LookupColour& c, size_t i) { return i == 0 ? c.red : i == 1 ? c.green : c.blue; }
 
   const Lookup& lookup_;
 };

@@ -121,9 +121,9 @@ void RefineColours(std::vector<LookupColour>& palette, std::span<const WeightedC
 }
 
 PaletteLookup::PaletteLookup(std::vector<LookupColour> palette)
-    : TColorLookup(int(palette.size())), palette_(std::move(palette)) {}
+    : ColourLookup(int(palette.size())), palette_(std::move(palette)) {}
 
-int PaletteLookup::MatchColor(const LookupColour& colour, LookupColour& chosen) const {
+int PaletteLookup::matchColor(const LookupColour& colour, LookupColour& chosen) const {
   const int index = NearestColour(palette_, colour);
   chosen = palette_[size_t(index)];
   return index;

@@ -45,10 +45,10 @@ void RefineColours(std::vector<LookupColour>& palette, std::span<const WeightedC
                    int rounds);
 
 // A lookup of the nearest palette colour, for the dithering engines.
-class PaletteLookup final : public TColorLookup {
+class PaletteLookup final : public ColourLookup {
  public:
   explicit PaletteLookup(std::vector<LookupColour> palette);
-  int MatchColor(const LookupColour& colour, LookupColour& chosen) const override;
+  int matchColor(const LookupColour& colour, LookupColour& chosen) const override;
 
  private:
   std::vector<LookupColour> palette_;
