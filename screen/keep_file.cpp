@@ -42,6 +42,11 @@ std::optional<int> Number(std::string_view word) {
 
 std::string Range(int first, int last) { return std::to_string(first) + " to " + std::to_string(last); }
 
+std::string ModeNamed(ScreenMode mode) {
+  const ScreenModeInfo& info = ModeInfo(mode);
+  return std::string(info.name) + " (" + std::string(info.title) + ")";
+}
+
 std::string CellForm(const CellGrid& grid) { return grid.frames > 1 ? "FRAME ROW COLUMN" : "ROW COLUMN"; }
 
 }  // namespace
@@ -54,9 +59,9 @@ std::string KeepFileText(const KeptCells& cells) {
   const ScreenModeInfo& info = ModeInfo(cells.mode());
   const CellGrid& grid = cells.grid();
   std::string text = std::string(kFormatName) + " " + std::to_string(kFormatVersion) + " " + std::string(info.name) +
-                     "\n# The cells of this " + std::string(info.title) + " screen touched up by hand, one a line: " +
+                     "\n# Cells touched up by hand, kept when the picture is converted again; one a line: " +
                      CellForm(grid) + (grid.frames > 1 ? " (frames 1 and 2, " : " (") + "rows " +
-                     Range(0, grid.rows - 1) + ", columns " + Range(0, grid.columns - 1) + ").\n";
+                     Range(0, grid.rows - 1) + ", columns " + Range(0, grid.columns - 1) + ")\n";
   for (int frame = 0; frame < grid.frames; ++frame)
     for (int row = 0; row < grid.rows; ++row)
       for (int column = 0; column < grid.columns; ++column) {
@@ -89,8 +94,7 @@ KeptCells ParseKeepFile(std::string_view text, ScreenMode mode, std::string_view
       const std::optional<ScreenMode> fileMode = ModeFromName(words[2]);
       if (!fileMode) throw fail(line, QuotedForMessage(words[2]) + " is not a screen mode");
       if (*fileMode != mode)
-        throw fail(line, "these are the marks of a " + std::string(ModeInfo(*fileMode).title) + " screen, not of a " +
-                             std::string(info.title) + " one");
+        throw fail(line, "these are marks for " + ModeNamed(*fileMode) + ", not for " + ModeNamed(mode));
       headerRead = true;
       return;
     }
@@ -128,13 +132,19 @@ std::optional<KeptCells> ReadKeepFile(const std::string& screenPath, ScreenMode 
   return ParseKeepFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), mode, path);
 }
 
-void WriteKeepFile(const std::string& screenPath, const KeptCells& cells) {
+std::optional<KeepFileSave> KeepFileToSave(const std::string& screenPath, const KeptCells& cells) {
   const std::string path = KeepFilePath(screenPath);
   if (path == screenPath)
-    throw Error("Cannot save " + path + ": the screen's marks would replace the screen itself; give the screen another extension");
-  if (cells.empty() && KindOf(path) == FileKind::Missing) return;
-  const std::string text = KeepFileText(cells);
-  ReplaceFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    throw Error("Cannot save " + path +
+                ": the screen's marks would replace the screen itself; give the screen another extension");
+  if (cells.empty() && KindOf(path) == FileKind::Missing) return std::nullopt;
+  return KeepFileSave{path, KeepFileText(cells)};
+}
+
+void WriteKeepFile(const std::string& screenPath, const KeptCells& cells) {
+  const std::optional<KeepFileSave> save = KeepFileToSave(screenPath, cells);
+  if (save)
+    ReplaceFileAtomically(save->path, std::span(reinterpret_cast<const uint8_t*>(save->text.data()), save->text.size()));
 }
 
 }  // namespace tavlin

@@ -45,4 +45,13 @@ std::optional<KeptCells> ReadKeepFile(const std::string& screenPath, ScreenMode 
 // tavlin::Error "Cannot save PATH: reason".
 void WriteKeepFile(const std::string& screenPath, const KeptCells& cells);
 
+// What WriteKeepFile saves, for a caller that saves the marks in one group with
+// the screen: nullopt when it saves nothing. Throws tavlin::Error when the
+// marks file would be the screen file itself (a screen named NAME.keep).
+struct KeepFileSave {
+  std::string path;
+  std::string text;
+};
+std::optional<KeepFileSave> KeepFileToSave(const std::string& screenPath, const KeptCells& cells);
+
 }  // namespace tavlin

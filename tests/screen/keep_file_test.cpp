@@ -93,8 +93,8 @@ TEST(KeepFile, BadFilesNameTheFileTheLineAndTheReason) {
       {ScreenMode::Normal, "tavlin-keep 2 ns\n", "line 1: marks files of version 2 are not known to this program"},
       {ScreenMode::Normal, "tavlin-keep 1 zx\n", "line 1: 'zx' is not a screen mode"},
       {ScreenMode::Normal, "tavlin-keep 1 gs\n1 0 0\n",
-       "line 1: these are the marks of a GigaScreen screen, not of a Normal Screen one"},
-      {ScreenMode::MultiColor4, "tavlin-keep 1 mc2\n", "line 1: these are the marks of a"},
+       "line 1: these are marks for gs (GigaScreen), not for ns (Normal Screen)"},
+      {ScreenMode::MultiColor4, "tavlin-keep 1 mc2\n", "line 1: these are marks for mc2 (MultiColor 8x2), not for mc4"},
       {ScreenMode::Normal, "tavlin-keep 1 ns\n0 0\n24 0\n", "line 3: row 24 is outside the screen; its rows are 0 to 23"},
       {ScreenMode::MultiColor2, "tavlin-keep 1 mc2\n96 0\n", "line 2: row 96 is outside the screen; its rows are 0 to 95"},
       {ScreenMode::Normal, "tavlin-keep 1 ns\n0 32\n", "line 2: column 32 is outside the screen; its columns are 0 to 31"},
@@ -152,8 +152,7 @@ TEST(KeepFile, ReadingRefusesWhatIsNotAMarksFileOfTheScreen) {
   EXPECT_EQ(test::ErrorOf([&] { ReadKeepFile(screen, ScreenMode::Normal); }),
             "Cannot use marks file " + folder.file("pic.keep") +
                 ": line 3: column 40 is outside the screen; its columns are 0 to 31");
-  EXPECT_NE(test::ErrorOf([&] { ReadKeepFile(screen, ScreenMode::MultiColor); }).find("line 1: these are the marks of a "
-                                                                                      "Normal Screen screen"),
+  EXPECT_NE(test::ErrorOf([&] { ReadKeepFile(screen, ScreenMode::MultiColor); }).find("line 1: these are marks for ns"),
             std::string::npos);
 
   // Bounded before it is read: a file of every Double MultiColor cell is far smaller.
