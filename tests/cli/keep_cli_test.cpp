@@ -28,9 +28,10 @@ class KeepCli : public testing::Test {
   void SetUp() override {
     fs::copy_file(fs::path(TAVLIN_TEST_DATA) / "pictures" / "png.png", folder.path() / "pic.png");
   }
-  // `tavlin-cli convert -m MODE pic.png OUTPUT ARGS...`; a failed run fails the test.
+  // `tavlin-cli convert -m MODE --sample OUTPUT ARGS...`, the sample's gradients
+  // carrying error from cell to cell as a photo's do; a failed run fails the test.
   std::vector<uint8_t> convert(ScreenMode mode, const std::string& output, std::vector<std::string> args = {}) const {
-    args.insert(args.begin(), {"convert", "-m", std::string(ModeInfo(mode).name), "pic.png", output});
+    args.insert(args.begin(), {"convert", "-m", std::string(ModeInfo(mode).name), "--sample", output});
     const CliRun run = RunCli(args, folder);
     EXPECT_EQ(run.exitCode, 0) << output << ": " << run.err;
     return ReadBytes(folder.file(output));
@@ -43,15 +44,20 @@ class KeepCli : public testing::Test {
   TempFolder folder;
 };
 
-// A screen nobody touched keeps nothing: the plain conversion's bytes, and no marks.
+// A screen nobody touched keeps nothing: the plain conversion's bytes, and no
+// marks, by either method.
 TEST_F(KeepCli, ItsOwnConversionGivesThePlainConversionInEveryMode) {
   for (const ScreenModeInfo& info : EveryScreenMode()) {
     if (!HasKeptCells(info.mode)) continue;
-    SCOPED_TRACE(std::string(info.name));
-    const std::vector<uint8_t> plain = convert(info.mode, "plain" + Extension(info));
-    ASSERT_EQ(plain.size(), size_t(info.rawSize));
-    EXPECT_EQ(convert(info.mode, "again" + Extension(info), {"--keep", "plain" + Extension(info)}), plain);
-    EXPECT_FALSE(fs::exists(folder.file("again.keep")));
+    for (const std::string method : {"classic", "fine"}) {
+      if (method == "fine" && !HasPage(info.mode)) continue;
+      SCOPED_TRACE(std::string(info.name) + " " + method);
+      const std::vector<uint8_t> plain = convert(info.mode, "plain" + Extension(info), {"--method", method});
+      ASSERT_EQ(plain.size(), size_t(info.rawSize));
+      EXPECT_EQ(convert(info.mode, "again" + Extension(info), {"--method", method, "--keep", "plain" + Extension(info)}),
+                plain);
+      EXPECT_FALSE(fs::exists(folder.file("again.keep")));
+    }
   }
 }
 
