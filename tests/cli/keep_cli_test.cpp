@@ -45,44 +45,111 @@ class KeepCli : public testing::Test {
 };
 
 // A screen nobody touched keeps nothing: the plain conversion's bytes, and no
-// marks, by either method.
+// marks, by either method. Its cells kept by a marks file (on both screens of
+// the two-screen modes) leave the error a converted cell leaves: again the
+// plain conversion's bytes, every one.
 TEST_F(KeepCli, ItsOwnConversionGivesThePlainConversionInEveryMode) {
   for (const ScreenModeInfo& info : EveryScreenMode()) {
     if (!HasKeptCells(info.mode)) continue;
     for (const std::string method : {"classic", "fine"}) {
       if (method == "fine" && !HasPage(info.mode)) continue;
       SCOPED_TRACE(std::string(info.name) + " " + method);
-      const std::vector<uint8_t> plain = convert(info.mode, "plain" + Extension(info), {"--method", method});
+      const std::string screen = "plain" + Extension(info);
+      const std::vector<uint8_t> plain = convert(info.mode, screen, {"--method", method});
       ASSERT_EQ(plain.size(), size_t(info.rawSize));
-      EXPECT_EQ(convert(info.mode, "again" + Extension(info), {"--method", method, "--keep", "plain" + Extension(info)}),
-                plain);
+      EXPECT_EQ(convert(info.mode, "again" + Extension(info), {"--method", method, "--keep", screen}), plain);
       EXPECT_FALSE(fs::exists(folder.file("again.keep")));
+
+      KeptCells cells(info.mode);
+      const CellGrid& grid = cells.grid();
+      for (int frame = 0; frame < grid.frames; ++frame) {
+        cells.keep(frame, grid.rows / 4, 3);
+        cells.keep(frame, grid.rows / 2, 17);
+        cells.keep(frame, grid.rows / 2 + 1, 18);
+      }
+      WriteKeepFile(folder.file(screen), cells);
+      EXPECT_EQ(convert(info.mode, "marked" + Extension(info), {"--method", method, "--keep", screen}), plain);
+      EXPECT_EQ(ReadKeepFile(folder.file("marked" + Extension(info)), info.mode), cells);
+      fs::remove(folder.file("plain.keep"));
     }
   }
 }
 
-// Without a marks file the cells kept are those where the screen differs; the
-// output's marks list them. A marks file, when there is one, decides instead.
-TEST_F(KeepCli, TheOutputsMarksListTheCellsKept) {
-  const ScreenMode mode = ScreenMode::GigaScreen;
-  std::vector<uint8_t> edited = convert(mode, "plain.gsc");
-  for (const int offset : CellByteOffsets(mode, 1, 5, 9)) edited[size_t(offset)] ^= 0x5a;
-  edited[size_t(CellByteOffsets(mode, 0, 23, 0).back())] ^= 0x07;  // an attribute alone
-  WriteBytes(folder.file("edited.gsc"), edited);
-  convert(mode, "out.gsc", {"--keep", "edited.gsc"});
-  const std::optional<KeptCells> marks = ReadKeepFile(folder.file("out.gsc"), mode);
-  ASSERT_TRUE(marks);
-  EXPECT_EQ(*marks, DifferingCells(mode, edited, ReadBytes(folder.file("plain.gsc"))));
-  EXPECT_EQ(marks->count(), 2);
+struct Cell {
+  int frame, row, column;
+};
 
-  // Marks listing a cell whose bytes are the conversion's own keep that cell, not the edited ones.
-  WriteBytes(folder.file("edited.keep"), {'t', 'a', 'v', 'l', 'i', 'n', '-', 'k', 'e', 'e', 'p', ' ', '1', ' ', 'g',
-                                          's', '\n', '2', ' ', '0', ' ', '0', '\n'});
-  convert(mode, "marked.gsc", {"--keep", "edited.gsc"});
-  KeptCells listed(mode);
-  listed.keep(1, 0, 0);
-  EXPECT_EQ(ReadKeepFile(folder.file("marked.gsc"), mode), listed);
-  EXPECT_EQ(Text(ReadBytes(folder.file("marked.keep"))), KeepFileText(listed));
+std::vector<uint8_t> CellBytes(ScreenMode mode, const std::vector<uint8_t>& screen, const Cell& cell) {
+  std::vector<uint8_t> bytes;
+  for (const int offset : CellByteOffsets(mode, cell.frame, cell.row, cell.column)) bytes.push_back(screen[size_t(offset)]);
+  return bytes;
+}
+
+// A cell touched up in another program: its pixels inverted, its attribute
+// given other colours, so it looks nothing like what the conversion chose.
+void TouchUp(ScreenMode mode, std::vector<uint8_t>& screen, const Cell& cell) {
+  const std::vector<int> offsets = CellByteOffsets(mode, cell.frame, cell.row, cell.column);
+  for (const int offset : offsets) screen[size_t(offset)] ^= 0xff;
+  if (mode != ScreenMode::ThreeColor) screen[size_t(offsets.back())] ^= 0xbf;  // the attribute: flash as it was
+}
+
+// Without a marks file the cells kept are those where the screen differs from
+// the conversion: their bytes stay exactly, the output's marks list them,
+// nothing in the cell rows above the first changes, and their error flows into
+// the cells converted after them.
+TEST_F(KeepCli, AScreenTouchedUpElsewhereKeepsExactlyItsEditedCells) {
+  for (const ScreenModeInfo& info : EveryScreenMode()) {
+    if (!HasKeptCells(info.mode)) continue;
+    SCOPED_TRACE(std::string(info.name));
+    const ScreenMode mode = info.mode;
+    const CellGrid grid = CellGridOf(mode);
+    const std::vector<uint8_t> plain = convert(mode, "plain" + Extension(info));
+    std::vector<Cell> cells = {{0, grid.rows / 3, 5}, {grid.frames - 1, grid.rows / 2, 20}};
+    std::vector<uint8_t> edited = plain;
+    for (const Cell& cell : cells) TouchUp(mode, edited, cell);
+    WriteBytes(folder.file("edited" + Extension(info)), edited);
+
+    const std::vector<uint8_t> out = convert(mode, "out" + Extension(info), {"--keep", "edited" + Extension(info)});
+    ASSERT_EQ(out.size(), plain.size());
+    KeptCells expected(mode);
+    for (const Cell& cell : cells) {
+      EXPECT_EQ(CellBytes(mode, out, cell), CellBytes(mode, edited, cell)) << cell.row << " " << cell.column;
+      expected.keep(cell.frame, cell.row, cell.column);
+    }
+    EXPECT_EQ(ReadKeepFile(folder.file("out" + Extension(info)), mode), expected);
+    int changed = 0;
+    for (int frame = 0; frame < grid.frames; ++frame)
+      for (int row = 0; row < grid.rows; ++row)
+        for (int column = 0; column < grid.columns; ++column) {
+          if (expected.kept(frame, row, column)) continue;
+          const bool same = CellBytes(mode, out, {frame, row, column}) == CellBytes(mode, plain, {frame, row, column});
+          if (row < cells[0].row) EXPECT_TRUE(same) << "frame " << frame << " row " << row << " column " << column;
+          changed += same ? 0 : 1;
+        }
+    EXPECT_GT(changed, 0) << "no cell saw the kept cells' error";
+  }
+}
+
+// A marks file, when there is one, decides: the cells it lists keep their
+// bytes, and cells edited but not listed are converted again.
+TEST_F(KeepCli, TheMarksFileDecidesWhichCellsAreKept) {
+  const ScreenMode mode = ScreenMode::GigaScreen;
+  const std::vector<uint8_t> plain = convert(mode, "plain.gsc");
+  std::vector<uint8_t> edited = plain;
+  const Cell listed = {1, 0, 0}, unlisted = {0, 12, 16};
+  TouchUp(mode, edited, listed);
+  TouchUp(mode, edited, unlisted);
+  WriteBytes(folder.file("edited.gsc"), edited);
+  const std::string marks = "tavlin-keep 1 gs\n# the corner, on screen 2\n2 0 0\n";
+  WriteBytes(folder.file("edited.keep"), {marks.begin(), marks.end()});
+
+  const std::vector<uint8_t> out = convert(mode, "marked.gsc", {"--keep", "edited.gsc"});
+  EXPECT_EQ(CellBytes(mode, out, listed), CellBytes(mode, edited, listed));
+  EXPECT_NE(CellBytes(mode, out, unlisted), CellBytes(mode, edited, unlisted));
+  KeptCells kept(mode);
+  kept.keep(listed.frame, listed.row, listed.column);
+  EXPECT_EQ(ReadKeepFile(folder.file("marked.gsc"), mode), kept);
+  EXPECT_EQ(Text(ReadBytes(folder.file("marked.keep"))), KeepFileText(kept));
 }
 
 // Made again in place, the screen and its marks replace the old ones together;
