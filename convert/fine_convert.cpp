@@ -13,6 +13,7 @@
 #include "convert/worker_pool.h"
 #include "base/error.h"
 #include "screen/frame.h"
+#include "screen/kept_cells.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
 
@@ -192,17 +193,29 @@ struct Work {
   std::vector<Linear> shown;    // what the screen shows where it is decided
   std::vector<uint8_t> option;  // per pixel, the option it shows
   std::vector<Candidate> cells;  // per cell
+  // Kept cells: per pixel the bits of its option a kept frame fixes and their
+  // values (all 0 where nothing is kept); `allFixed` is every frame's bits.
+  std::vector<uint8_t> fixedMask, fixedBits;
+  uint8_t allFixed = 1;
+  bool fullyKept(size_t at) const { return fixedMask[at] == allFixed; }
 };
+
+// The bit of a pixel's option that says whether frame f shows its ink.
+uint8_t FrameBit(const Geometry& g, int f) { return uint8_t(g.frames == 1 || f == 1 ? 1 : 2); }
+
+// Whether option k agrees with the bits kept cells fix.
+bool Allowed(int k, uint8_t mask, uint8_t bits) { return (k & mask) == bits; }
 
 // The option nearest in light (the space the error is spread in, so the
 // dither keeps the mean), with flicker priced in; between options that show
 // the same blend, the one whose brighter frame the checkerboard asks for.
-int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, int y) {
+int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, int y, uint8_t mask, uint8_t bits) {
   const int options = s.geometry.frames == 1 ? 2 : 4;
-  int best = 0;
+  int best = bits;
   double bestCost = std::numeric_limits<double>::infinity(), bestPhase = 0;
   const double sign = PhaseSign(x, y);
   for (int k = 0; k < options; ++k) {
+    if (!Allowed(k, mask, bits)) continue;
     const Entry& e = s.entries[size_t(EntryOf(s.geometry, c, k))];
     const Linear off = Sub(v, e.light);
     const double d = Dot(off, off) + s.flickerWeight * e.flicker;
@@ -289,7 +302,7 @@ std::array<Lab, kMaxCellPixels> BlurCell(const Window& win, int x0, int y0, int 
 }
 
 // The window with the picture everywhere but above the cell row, where the
-// screen is already decided.
+// screen is already decided, and the kept cells of the row, known from the start.
 Window ContextOf(const Work& w, int x0, int y0, int cellHeight) {
   Window win;
   for (int wy = 0; wy < cellHeight + 2 * kReach; ++wy)
@@ -297,7 +310,8 @@ Window ContextOf(const Work& w, int x0, int y0, int cellHeight) {
       const int x = x0 - kReach + wx, y = y0 - kReach + wy;
       if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) continue;
       const size_t at = size_t(y) * kWidth + size_t(x);
-      win.light[size_t(wy * kWindowWidth + wx)] = y < y0 ? w.shown[at] : w.target[at];
+      const bool decided = y < y0 || (y < y0 + cellHeight && w.fullyKept(at));
+      win.light[size_t(wy * kWindowWidth + wx)] = decided ? w.shown[at] : w.target[at];
     }
   return win;
 }
@@ -308,6 +322,8 @@ struct CellTarget {
   std::array<Linear, kMaxCellPixels> want{};      // the picture plus the error the cell has received
   std::array<Lab, kMaxCellPixels> seen{};    // the picture as the eye sees it
   Window context;
+  uint8_t mask = 0;  // the option bits a kept frame fixes, and per pixel their values
+  std::array<uint8_t, kMaxCellPixels> bits{};
 };
 
 CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
@@ -327,6 +343,8 @@ CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
     for (int x = 0; x < kCellWidth; ++x) {
       const size_t at = size_t(t.y0 + y) * kWidth + size_t(t.x0 + x);
       t.want[size_t(y * kCellWidth + x)] = Add(w.target[at], w.error[at]);
+      t.mask = w.fixedMask[at];
+      t.bits[size_t(y * kCellWidth + x)] = w.fixedBits[at];
     }
   t.context = ContextOf(w, t.x0, t.y0, g.cellHeight);
   return t;
@@ -359,7 +377,7 @@ double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
       const size_t i = size_t(y * kCellWidth + x);
       const Linear v = Clamped(ordered ? Add(t.want[i], OrderedPush(s, spread, t.x0 + x, t.y0 + y))
                                        : Add(t.want[i], carried[i]));
-      const int k = PickOption(s, c, v, t.x0 + x, t.y0 + y);
+      const int k = PickOption(s, c, v, t.x0 + x, t.y0 + y, t.mask, t.bits[i]);
       const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
       win.light[size_t((y + kReach) * kWindowWidth + x + kReach)] = e.light;
       cost += s.flickerWeight * e.flicker - s.phaseWeight * PhaseSign(t.x0 + x, t.y0 + y) * e.phase;
@@ -510,8 +528,31 @@ Candidate Swapped(const Candidate& c) {
   return s;
 }
 
+// A two-frame cell with one frame kept: the other frame's every pair, priced in full.
+Candidate ChooseBesideKept(const Settings& s, const CellTarget& t, const Candidate& kept) {
+  const size_t free = t.mask == FrameBit(s.geometry, 0) ? 1 : 0;
+  Candidate best = kept;
+  double bestCost = std::numeric_limits<double>::infinity();
+  for (const auto& pair : FramePairs()) {
+    Candidate c = kept;
+    c.ink[free] = pair[0];
+    c.paper[free] = pair[1];
+    const double cost = Price(s, t, c);
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = c;
+    }
+  }
+  return best;
+}
+
+// The cell's colours: a kept cell's as they are, or the best candidate.
 Candidate ChooseCell(const Settings& s, const Work& w, int column, int row) {
+  const Candidate& now = w.cells[size_t(row * kByteColumns + column)];
+  const size_t corner = size_t(row * s.geometry.cellHeight) * kWidth + size_t(column * kCellWidth);
+  if (w.fullyKept(corner)) return now;
   const CellTarget t = TargetOf(s, w, column, row);
+  if (t.mask) return ChooseBesideKept(s, t, now);
   const Shortlist list = QuickPrices(s, PointsOf(s.geometry, t));
   Candidate best = list.items()[0].candidate;
   double bestCost = std::numeric_limits<double>::infinity();
@@ -550,7 +591,7 @@ void CommitRow(const Settings& s, Work& w, int row) {
       const Candidate& c = w.cells[size_t(row * kByteColumns + x / kCellWidth)];
       const Linear want = Add(w.target[at], w.error[at]);
       const Linear v = Clamped(ordered ? Add(want, OrderedPush(s, spreads[size_t(x / kCellWidth)], x, y)) : want);
-      const int k = PickOption(s, c, v, x, y);
+      const int k = PickOption(s, c, v, x, y, w.fixedMask[at], w.fixedBits[at]);
       w.option[at] = uint8_t(k);
       w.shown[at] = s.entries[size_t(EntryOf(g, c, k))].light;
       if (ordered) continue;
@@ -673,6 +714,7 @@ void Apply(Seen& seen, int x, int y, const Linear& change) {
 void RefinePixel(const Settings& s, Work& w, Seen& far, Seen& close, int x, int y) {
   const Geometry& g = s.geometry;
   const size_t at = size_t(y) * kWidth + size_t(x);
+  if (w.fullyKept(at)) return;
   const Candidate& c = w.cells[size_t((y / g.cellHeight) * kByteColumns + x / kCellWidth)];
   const int options = g.frames == 1 ? 2 : 4;
   const int now = w.option[at];
@@ -681,7 +723,7 @@ void RefinePixel(const Settings& s, Work& w, Seen& far, Seen& close, int x, int 
   double bestGain = 0;
   for (int k = 0; k < options; ++k) {
     // An option that shows what the pixel shows now (ink and paper alike) gains nothing.
-    if (EntryOf(g, c, k) == EntryOf(g, c, now)) continue;
+    if (EntryOf(g, c, k) == EntryOf(g, c, now) || !Allowed(k, w.fixedMask[at], w.fixedBits[at])) continue;
     const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
     const Linear change = Sub(e.light, w.shown[at]);
     const double gain =
@@ -720,16 +762,79 @@ Work WorkOf(const Bitmap& picture) {
   w.error.assign(w.target.size(), Linear{});
   w.shown.assign(w.target.size(), Linear{});
   w.option.assign(w.target.size(), 0);
+  w.fixedMask.assign(w.target.size(), 0);
+  w.fixedBits.assign(w.target.size(), 0);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) w.target[size_t(y) * kWidth + size_t(x)] = ToLinear(picture.pixel(x, y));
   return w;
+}
+
+// Whether the conversion keeps any cell.
+bool Keeps(const ConvertOptions& options) { return options.keep && !options.keep->cells.empty(); }
+
+// Hands over each kept cell: `colours(frame, row, column, attribute)` (not in
+// 3-Color, which has none) and `take(frame, plane, y, x, ink)` for each of its
+// pixels' bits.
+template <typename Take, typename Colours>
+void ForKeptPixels(ScreenMode mode, const KeptScreen& keep, Take take, Colours colours) {
+  const CellGrid& grid = keep.cells.grid();
+  const int planes = mode == ScreenMode::ThreeColor ? 3 : 1;
+  for (int f = 0; f < grid.frames; ++f)
+    for (int row = 0; row < grid.rows; ++row)
+      for (int column = 0; column < grid.columns; ++column) {
+        if (!keep.cells.kept(f, row, column)) continue;
+        const std::vector<int> offsets = CellByteOffsets(mode, f, row, column);
+        if (planes == 1) colours(f, row, column, keep.bytes[size_t(offsets.back())]);
+        for (int plane = 0; plane < planes; ++plane)
+          for (int y = 0; y < grid.cellHeight; ++y) {
+            const uint8_t byte = keep.bytes[size_t(offsets[size_t(plane * grid.cellHeight + y)])];
+            for (int x = 0; x < kCellWidth; ++x)
+              take(f, plane, row * grid.cellHeight + y, column * kCellWidth + x, (byte >> (7 - x)) & 1);
+          }
+      }
+}
+
+// Takes the kept cells from the kept screen: their attributes as the cells'
+// colours and their bits as the options they fix; a cell kept in every frame
+// is shown as it is from the start.
+void TakeKept(ScreenMode mode, const Settings& s, const KeptScreen& keep, Work& w) {
+  const Geometry& g = s.geometry;
+  ForKeptPixels(
+      mode, keep,
+      [&](int f, int, int y, int x, int ink) {
+        const size_t at = size_t(y) * kWidth + size_t(x);
+        w.fixedMask[at] |= FrameBit(g, f);
+        if (ink) w.fixedBits[at] |= FrameBit(g, f);
+      },
+      [&](int f, int row, int column, uint8_t attribute) {
+        Candidate& c = w.cells[size_t(row * kByteColumns + column)];
+        c.ink[size_t(f)] = uint8_t(InkIndex(attribute));
+        c.paper[size_t(f)] = uint8_t(PaperIndex(attribute));
+      });
+  for (size_t at = 0; at < w.shown.size(); ++at) {
+    if (!w.fullyKept(at)) continue;
+    const Candidate& c = w.cells[(at / kWidth / size_t(g.cellHeight)) * kByteColumns + at % kWidth / kCellWidth];
+    w.option[at] = w.fixedBits[at];
+    w.shown[at] = s.entries[size_t(EntryOf(g, c, w.fixedBits[at]))].light;
+  }
+}
+
+// The kept cells' bytes exactly as the kept screen has them (a flash bit too).
+void CopyKept(ScreenMode mode, const KeptScreen& keep, tbytelist& list) {
+  const CellGrid& grid = keep.cells.grid();
+  for (int f = 0; f < grid.frames; ++f)
+    for (int row = 0; row < grid.rows; ++row)
+      for (int column = 0; column < grid.columns; ++column)
+        if (keep.cells.kept(f, row, column))
+          for (const int offset : CellByteOffsets(mode, f, row, column))
+            list.Data[size_t(offset)] = keep.bytes[size_t(offset)];
 }
 
 tbytelist EncodeCells(ScreenMode mode, const Geometry& g, const Work& w) {
   std::vector<ScreenCells> frames(size_t(g.frames));
   for (int f = 0; f < g.frames; ++f) {
     ScreenCells& cells = frames[size_t(f)];
-    const int bit = g.frames == 1 ? 1 : (f == 0 ? 2 : 1);
+    const int bit = FrameBit(g, f);
     for (const Candidate& c : w.cells) cells.attributes.push_back(AttributeOf(c.ink[size_t(f)], c.paper[size_t(f)]));
     for (const uint8_t k : w.option) cells.ink.push_back((k & bit) ? 1 : 0);
   }
@@ -745,6 +850,8 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
   Work w = WorkOf(picture);
   const int rows = s.geometry.cellRows();
   w.cells.resize(size_t(rows) * kByteColumns);
+  w.allFixed = uint8_t(s.geometry.frames == 1 ? 1 : 3);
+  if (Keeps(options)) TakeKept(mode, s, *options.keep, w);
   // A MultiColor line's 32 cells are little work for one batch: beyond four
   // threads the waiting between batches costs more than they save.
   const int threads = s.geometry.cellHeight == 1 ? (options.threads == 0 ? 4 : std::min(options.threads, 4))
@@ -766,6 +873,7 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
   if (!s.kernel.empty() && fine.strength == 100 && !multiColor) Refine(s, w, pool);
   ConvertResult result;
   result.list = EncodeCells(mode, s.geometry, w);
+  if (Keeps(options)) CopyKept(mode, *options.keep, result.list);
   result.preview = DecodeScreen(mode, result.list);
   return result;
 }
@@ -777,6 +885,16 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
   const std::span<const DiffusionShare> kernel = DiffusionKernel(fine.dither);
   const double strength = fine.strength / 100.0;
   Work w = WorkOf(picture);
+  // The kept cells' corners, as their three planes' bits give them.
+  if (Keeps(options))
+    ForKeptPixels(
+        ScreenMode::ThreeColor, *options.keep,
+        [&](int, int plane, int y, int x, int ink) {
+          const size_t at = size_t(y) * kWidth + size_t(x);
+          w.fixedMask[at] = 1;
+          w.fixedBits[at] = uint8_t(w.fixedBits[at] | ink << plane);
+        },
+        [](int, int, int, uint8_t) {});
   std::vector<ScreenCells> planes(3);
   for (ScreenCells& p : planes) p.ink.assign(size_t(kWidth) * kHeight, 0);
   for (int y = 0; y < kHeight; ++y) {
@@ -787,7 +905,7 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
       const double push = OrderedThreshold(fine.dither, x, y) * strength;
       const Linear v = Clamped(Add(want, {push, push, push}));
       // The nearest corner in light: each channel on from half its light.
-      const int best = (v.r >= 0.5 ? 1 : 0) | (v.g >= 0.5 ? 2 : 0) | (v.b >= 0.5 ? 4 : 0);
+      const int best = w.fixedMask[at] ? w.fixedBits[at] : (v.r >= 0.5 ? 1 : 0) | (v.g >= 0.5 ? 2 : 0) | (v.b >= 0.5 ? 4 : 0);
       for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((best >> plane) & 1);
       const Linear corner{double(best & 1), double((best >> 1) & 1), double((best >> 2) & 1)};
       SpreadError(kernel, x, y, Scale(Sub(v, corner), strength), OnScreen(w.error));
@@ -796,6 +914,7 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
   }
   ConvertResult result;
   result.list = EncodeScreen(ScreenMode::ThreeColor, planes);
+  if (Keeps(options)) CopyKept(ScreenMode::ThreeColor, *options.keep, result.list);
   result.preview = DecodeScreen(ScreenMode::ThreeColor, result.list);
   return result;
 }
@@ -807,6 +926,7 @@ ConvertResult ConvertFine(ScreenMode mode, const Bitmap& picture, const ConvertO
   if (!HasPage(mode))
     throw Error("The fine method converts the five modes of the window's pages, not " +
                 std::string(ModeInfo(mode).title));
+  if (options.keep) CheckKeptScreen(mode, *options.keep);
   return mode == ScreenMode::ThreeColor ? ConvertPlanes(picture, options) : ConvertCells(mode, picture, options);
 }
 
