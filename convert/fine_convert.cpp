@@ -94,8 +94,9 @@ struct Entry {
 
 // How the mode's screens are laid out for the fine method.
 struct Geometry {
-  int frames;      // 1 or 2 (3-Color is converted apart)
+  int frames;      // 1 or 2 (3-Color is dithered apart, then refined as one frame of corners)
   int cellHeight;  // 8 or 1
+  bool corners = false;  // 3-Color: a pixel shows any of the eight corners
   int cellRows() const { return kHeight / cellHeight; }
   int cellPixels() const { return kCellWidth * cellHeight; }
 };
@@ -139,8 +140,12 @@ const std::vector<std::array<uint8_t, 2>>& FramePairs() {
   return pairs;
 }
 
+// The options a pixel has: ink or paper in each frame, or a corner.
+int OptionCount(const Geometry& g) { return g.corners ? 8 : g.frames == 1 ? 2 : 4; }
+
 // Option k of a cell: bit 1 set shows the first frame's ink, bit 0 the second's.
 int EntryOf(const Geometry& g, const Candidate& c, int k) {
+  if (g.corners) return k;
   if (g.frames == 1) return k ? c.ink[0] : c.paper[0];
   return ((k & 2) ? c.ink[0] : c.paper[0]) * 16 + ((k & 1) ? c.ink[1] : c.paper[1]);
 }
@@ -716,7 +721,7 @@ void RefinePixel(const Settings& s, Work& w, Seen& far, Seen& close, int x, int 
   const size_t at = size_t(y) * kWidth + size_t(x);
   if (w.fullyKept(at)) return;
   const Candidate& c = w.cells[size_t((y / g.cellHeight) * kByteColumns + x / kCellWidth)];
-  const int options = g.frames == 1 ? 2 : 4;
+  const int options = OptionCount(g);
   const int now = w.option[at];
   const double ownNow = OwnCost(s, s.entries[size_t(EntryOf(g, c, now))], x, y);
   int best = now;
@@ -753,6 +758,121 @@ void Refine(const Settings& s, Work& w, WorkerPool& pool) {
         const int bx = (2 * (i % columns) + turn % 2) * kBlock, by = (2 * (i / columns) + turn / 2) * kBlock;
         for (int y = by; y < by + kBlock; ++y)
           for (int x = bx; x < bx + kBlock; ++x) RefinePixel(s, w, far, close, x, y);
+      });
+}
+
+// 3-Color's search: with every pixel a corner, each pixel in turn takes the
+// corner that brings the screen closest to the picture as the eye sees it.
+// Sixty-four Oklab conversions per corner tried would be too slow for Live,
+// so the seen error is a quadratic in light: at each pixel the blurred screen's
+// difference from the blurred picture, r, costs r' M r, M the Oklab metric
+// (lightness at kLightnessShare) linearised about the blurred picture by
+// secants of kSecant, which also tames Oklab's steepness near black. A
+// pixel's change d then costs 2 d.a + d' B d, a the blurred M r about it and
+// B the sum of its squared weights' M: a few multiplications per corner.
+constexpr double kSecant = 0.05;
+// Two sweeps: a third and fourth gained a few tenths of a percent on our photos.
+constexpr int kCornerSweeps = 2;
+
+struct Metric {
+  double xx, xy, xz, yy, yz, zz;  // symmetric 3x3
+  Linear times(const Linear& v) const {
+    return {xx * v.r + xy * v.g + xz * v.b, xy * v.r + yy * v.g + yz * v.b, xz * v.r + yz * v.g + zz * v.b};
+  }
+};
+
+Metric MetricAt(const Linear& p) {
+  const Lab at = FastOklab(p);
+  std::array<Lab, 3> d;
+  for (int c = 0; c < 3; ++c) {
+    Linear q = p;
+    double& v = c == 0 ? q.r : c == 1 ? q.g : q.b;
+    // Towards the middle, so the secant stays inside the cube.
+    const double h = v + kSecant <= 1 ? kSecant : -kSecant;
+    v += h;
+    const Lab to = FastOklab(q);
+    d[size_t(c)] = {(to.l - at.l) / h, (to.a - at.a) / h, (to.b - at.b) / h};
+  }
+  const auto dot = [](const Lab& x, const Lab& y) { return kLightnessShare * x.l * y.l + x.a * y.a + x.b * y.b; };
+  return {dot(d[0], d[0]), dot(d[0], d[1]), dot(d[0], d[2]), dot(d[1], d[1]), dot(d[1], d[2]), dot(d[2], d[2])};
+}
+
+// The pixels a pixel's light reaches through the eye's blur, with their weights
+// across and down (the taps renormalised at the screen's edges, as Seen has them).
+struct Footprint {
+  Reach reach;
+  std::array<double, 2 * kReach + 1> across{}, down{};  // from reach.x0 and reach.y0
+};
+
+Footprint FootprintOf(const Seen& seen, int x, int y) {
+  Footprint f{ReachOf(seen, x, y), {}, {}};
+  for (int qx = f.reach.x0; qx <= f.reach.x1; ++qx)
+    f.across[size_t(qx - f.reach.x0)] = seen.taps[size_t(x - qx + kReach)] * seen.acrossTotal[size_t(qx)];
+  for (int qy = f.reach.y0; qy <= f.reach.y1; ++qy)
+    f.down[size_t(qy - f.reach.y0)] = seen.taps[size_t(y - qy + kReach)] * seen.downTotal[size_t(qy)];
+  return f;
+}
+
+// Calls at(q, weight) for every pixel q the footprint covers.
+template <typename At>
+void ForFootprint(const Footprint& f, At at) {
+  for (int qy = f.reach.y0; qy <= f.reach.y1; ++qy)
+    for (int qx = f.reach.x0; qx <= f.reach.x1; ++qx)
+      at(size_t(qy) * kWidth + size_t(qx), f.across[size_t(qx - f.reach.x0)] * f.down[size_t(qy - f.reach.y0)]);
+}
+
+void SearchCorners(const Settings& s, Work& w, WorkerPool& pool) {
+  Seen seen{kEye, kReach, TapTotals(kEye, kWidth), TapTotals(kEye, kHeight), {}, {}, {}};
+  const std::vector<Linear> shown = Blurred(seen, w.shown), picture = Blurred(seen, w.target);
+  const size_t n = picture.size();
+  std::vector<Metric> metric(n);
+  std::vector<Linear> residual(n), pull(n);  // r and M r
+  pool.forEach(kHeight, [&](int, int y) {
+    for (size_t q = size_t(y) * kWidth; q < size_t(y + 1) * kWidth; ++q) {
+      metric[q] = MetricAt(picture[q]);
+      residual[q] = Sub(shown[q], picture[q]);
+      pull[q] = metric[q].times(residual[q]);
+    }
+  });
+  const auto visit = [&](int x, int y) {
+    const size_t at = size_t(y) * kWidth + size_t(x);
+    if (w.fixedMask[at]) return;
+    const Footprint f = FootprintOf(seen, x, y);
+    Linear a;
+    Metric b{};
+    ForFootprint(f, [&](size_t q, double weight) {
+      a = Add(a, Scale(pull[q], weight));
+      const double ww = weight * weight;
+      const Metric& m = metric[q];
+      b = {b.xx + ww * m.xx, b.xy + ww * m.xy, b.xz + ww * m.xz, b.yy + ww * m.yy, b.yz + ww * m.yz, b.zz + ww * m.zz};
+    });
+    int best = w.option[at];
+    double bestCost = 0;
+    for (int k = 0; k < 8; ++k) {
+      if (k == w.option[at]) continue;
+      const Linear d = Sub(s.entries[size_t(k)].light, w.shown[at]);
+      const double cost = 2 * Dot(d, a) + Dot(d, b.times(d));
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = k;
+      }
+    }
+    if (best == w.option[at]) return;
+    const Linear d = Sub(s.entries[size_t(best)].light, w.shown[at]);
+    ForFootprint(f, [&](size_t q, double weight) {
+      residual[q] = Add(residual[q], Scale(d, weight));
+      pull[q] = metric[q].times(residual[q]);
+    });
+    w.option[at] = uint8_t(best);
+    w.shown[at] = s.entries[size_t(best)].light;
+  };
+  constexpr int columns = kWidth / kBlock / 2, rows = kHeight / kBlock / 2;
+  for (int sweep = 0; sweep < kCornerSweeps; ++sweep)
+    for (int turn = 0; turn < 4; ++turn)
+      pool.forEach(columns * rows, [&](int, int i) {
+        const int bx = (2 * (i % columns) + turn % 2) * kBlock, by = (2 * (i / columns) + turn / 2) * kBlock;
+        for (int y = by; y < by + kBlock; ++y)
+          for (int x = bx; x < bx + kBlock; ++x) visit(x, y);
       });
 }
 
@@ -878,12 +998,41 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
   return result;
 }
 
+// The nearest corner in light: each channel on from half its light.
+int NearestCorner(const Linear& v) { return (v.r >= 0.5 ? 1 : 0) | (v.g >= 0.5 ? 2 : 0) | (v.b >= 0.5 ? 4 : 0); }
+
+// Under diffusion, the corner nearest in light with its luminance difference
+// taken off: the error still spreads in light, so the mean is kept, but a grey
+// comes out as red, green and blue dots rather than white ones on black, whose
+// brightness the eye sees far more (on our photos 5 points closer at sigma 1,
+// 7 at sigma 0.5). Never negative: luminance is at most 0.75 of a change's length.
+int DiffusedCorner(const Linear& v) {
+  const auto luminance = [](const Linear& c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+  int best = 0;
+  double bestCost = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < 8; ++k) {
+    const Linear off = Sub(v, {double(k & 1), double((k >> 1) & 1), double((k >> 2) & 1)});
+    const double y = luminance(off);
+    const double cost = Dot(off, off) - y * y;
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = k;
+    }
+  }
+  return best;
+}
+
 // 3-Color: every pixel one of the eight corners of full red, green and blue,
 // dithered over the whole picture.
 ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options) {
   const FineOptions& fine = options.fine;
   const std::span<const DiffusionShare> kernel = DiffusionKernel(fine.dither);
   const double strength = fine.strength / 100.0;
+  std::vector<Entry> corners;
+  for (int k = 0; k < 8; ++k) {
+    const Linear light{double(k & 1), double((k >> 1) & 1), double((k >> 2) & 1)};
+    corners.push_back({light, FastOklab(light)});
+  }
   Work w = WorkOf(picture);
   // The kept cells' corners, as their three planes' bits give them.
   if (Keeps(options))
@@ -897,6 +1046,7 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
         [](int, int, int, uint8_t) {});
   std::vector<ScreenCells> planes(3);
   for (ScreenCells& p : planes) p.ink.assign(size_t(kWidth) * kHeight, 0);
+  const bool diffusing = !kernel.empty() && fine.strength > 0;
   for (int y = 0; y < kHeight; ++y) {
     if (y % 8 == 0) CheckGoOn(options.progress);
     for (int x = 0; x < kWidth; ++x) {
@@ -905,13 +1055,21 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
       const double push = OrderedThreshold(fine.dither, x, y) * strength;
       const Linear v = Clamped(Add(want, {push, push, push}));
       // The nearest corner in light: each channel on from half its light.
-      const int best = w.fixedMask[at] ? w.fixedBits[at] : (v.r >= 0.5 ? 1 : 0) | (v.g >= 0.5 ? 2 : 0) | (v.b >= 0.5 ? 4 : 0);
-      for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((best >> plane) & 1);
-      const Linear corner{double(best & 1), double((best >> 1) & 1), double((best >> 2) & 1)};
-      SpreadError(kernel, x, y, Scale(Sub(v, corner), strength), OnScreen(w.error));
+      const int best = w.fixedMask[at] ? w.fixedBits[at] : diffusing ? DiffusedCorner(v) : NearestCorner(v);
+      w.option[at] = uint8_t(best);
+      w.shown[at] = corners[size_t(best)].light;
+      SpreadError(kernel, x, y, Scale(Sub(v, w.shown[at]), strength), OnScreen(w.error));
     }
     if (options.progress) options.progress->setPosition(y + 1);
   }
+  if (!kernel.empty() && fine.strength == 100) {
+    const Settings s{{1, 8, true}, corners, kernel, fine.dither, strength, 0, 0};
+    w.cells.resize(size_t(kHeight / 8) * kByteColumns);
+    WorkerPool pool(options.threads, kByteColumns);
+    SearchCorners(s, w, pool);
+  }
+  for (size_t at = 0; at < w.option.size(); ++at)
+    for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((w.option[at] >> plane) & 1);
   ConvertResult result;
   result.list = EncodeScreen(ScreenMode::ThreeColor, planes);
   if (Keeps(options)) CopyKept(ScreenMode::ThreeColor, *options.keep, result.list);

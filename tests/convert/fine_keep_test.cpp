@@ -38,7 +38,11 @@ ConvertOptions Fine(int threads = 0, const KeptScreen* keep = nullptr) {
 }
 
 // The top pixel line of the first kept cell row.
-constexpr int kKeptTop = 96;
+constexpr int kKeptTop = 144;
+// How far up the refining passes can carry a change: a pixel's choice sees
+// pixels 4 away through the eye's blur, each of a pass's four turns goes over
+// 8x8 blocks, and 3-Color's search makes two passes.
+constexpr int kRefineReach = 2 * 4 * (8 + 4);
 
 // A few cells in the middle of the screen painted by hand: stripes in a
 // flashing bright attribute (3-Color: its three planes' own patterns). The
@@ -91,8 +95,7 @@ TEST_P(FineKeeps, TakesKeptCellsAsTheyAreAndConvertsTheRestAroundThem) {
         if (keep.cells.kept(frame, row, column)) {
           EXPECT_TRUE(SameCell(mode, frame, row, column, kept.list, tbytelist{keep.bytes}))
               << "kept " << frame << " " << row << " " << column;
-        } else if (bottom <= kKeptTop - 40) {
-          // Beyond what the refining pass's four turns of 8x8 blocks can carry a change.
+        } else if (bottom <= kKeptTop - kRefineReach) {
           EXPECT_TRUE(SameCell(mode, frame, row, column, kept.list, plain)) << "before " << row << " " << column;
         } else if (row * grid.cellHeight >= kKeptTop + 16 && !SameCell(mode, frame, row, column, kept.list, plain)) {
           ++laterChanged;

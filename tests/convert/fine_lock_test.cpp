@@ -65,8 +65,8 @@ struct Lock {
 
 // Recorded after looking at the previews of the portrait and the still life.
 constexpr Lock kLocks[] = {
-    {"sample", "3c", "default", 0x8dfe6fa82dd53212u, 0xc84be3a82a206b00u},
-    {"sample", "3c", "stucki", 0xf7cddacf20394f40u, 0x48f91d905cb896b1u},
+    {"sample", "3c", "default", 0x14a5d68f22f4dc7du, 0xd92629872ea46055u},
+    {"sample", "3c", "stucki", 0x29fc434352927990u, 0x56789ccd8aa5164bu},
     {"sample", "3c", "bayer4", 0x8f224b880f43db6du, 0x7db278fe8783fe73u},
     {"sample", "mcx", "default", 0x208a2c6c98f63a0eu, 0x49cc13e84cda5ccdu},
     {"sample", "mcx", "value blend", 0xcad8e8031a5c643du, 0x8284190c8c509b51u},
@@ -83,8 +83,8 @@ constexpr Lock kLocks[] = {
     {"sample", "ns", "bayer8", 0x48e1e5e74aeb12c2u, 0x5ac03bc92914f9fcu},
     {"sample", "ns", "strength 50", 0x2998a48a5a5a3526u, 0xe357a479bcd9dd32u},
     {"sample", "ns", "fuse", 0xd39fcb60bc2b3e61u, 0x70290fe3726f1d20u},
-    {"portrait", "3c", "default", 0x0d8cdcb17d448ef7u, 0x9636bd2eaf80986au},
-    {"portrait", "3c", "stucki", 0xfeae8f7e7a48ce89u, 0xa1deea2bd8e54b4fu},
+    {"portrait", "3c", "default", 0x01e669a2a7e07af0u, 0x673f82e0bc624001u},
+    {"portrait", "3c", "stucki", 0xfb9a7db8dfd82af7u, 0x802c58b16183972du},
     {"portrait", "3c", "bayer4", 0x96b696a2a0be9b50u, 0xd3cf600c4cda2cc1u},
     {"portrait", "mcx", "default", 0xfd8192bbe72c94e7u, 0x030c890cf961bc1du},
     {"portrait", "mcx", "value blend", 0xb459c94beb564937u, 0x72373684cb84887au},
@@ -101,8 +101,8 @@ constexpr Lock kLocks[] = {
     {"portrait", "ns", "bayer8", 0xa7bf7a9b19c30c7au, 0x2d4e9c30e92c7e40u},
     {"portrait", "ns", "strength 50", 0xf4d67760bc119f45u, 0xeaa810c0b9d96736u},
     {"portrait", "ns", "fuse", 0x0d00424d3e074b60u, 0xc4a67b7be86ee7deu},
-    {"still-life", "3c", "default", 0x497147abfb6555ebu, 0x0483d83415c13e13u},
-    {"still-life", "3c", "stucki", 0x94081d4f1809cf24u, 0x7f7ec3bdc38284b0u},
+    {"still-life", "3c", "default", 0x8fc0ed1e5dd00a4fu, 0x1f4bc83a770745c5u},
+    {"still-life", "3c", "stucki", 0x68c71a80da7739b6u, 0xa6febf28eb09fe1bu},
     {"still-life", "3c", "bayer4", 0xdcb6b7d9cf0aa736u, 0xe86e5c5250a5fcbbu},
     {"still-life", "mcx", "default", 0x4efaf2b9dbf4a7cfu, 0x3c5e874b223cc616u},
     {"still-life", "mcx", "value blend", 0xb28727cb0cdfd464u, 0x5240b1a3ce4235d3u},
