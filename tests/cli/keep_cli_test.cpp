@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/keep_file.h"
@@ -22,6 +23,16 @@ std::string Extension(const ScreenModeInfo& info) {
 }
 
 std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// Every mode with cells to keep by the classic method, and those with a page by the fine one too.
+std::vector<std::pair<ScreenModeInfo, std::string>> ModesAndMethods() {
+  std::vector<std::pair<ScreenModeInfo, std::string>> runs;
+  for (const ScreenModeInfo& info : EveryScreenMode()) {
+    if (HasKeptCells(info.mode)) runs.push_back({info, "classic"});
+    if (HasPage(info.mode)) runs.push_back({info, "fine"});
+  }
+  return runs;
+}
 
 class KeepCli : public testing::Test {
  protected:
@@ -45,33 +56,30 @@ class KeepCli : public testing::Test {
 };
 
 // A screen nobody touched keeps nothing: the plain conversion's bytes, and no
-// marks, by either method. Its cells kept by a marks file (on both screens of
-// the two-screen modes) leave the error a converted cell leaves: again the
-// plain conversion's bytes, every one.
+// marks, by either method. Under the classic converters its cells kept by a
+// marks file (on both screens of the two-screen modes) leave the error a
+// converted cell leaves: again the plain conversion's bytes, every one.
 TEST_F(KeepCli, ItsOwnConversionGivesThePlainConversionInEveryMode) {
-  for (const ScreenModeInfo& info : EveryScreenMode()) {
-    if (!HasKeptCells(info.mode)) continue;
-    for (const std::string method : {"classic", "fine"}) {
-      if (method == "fine" && !HasPage(info.mode)) continue;
-      SCOPED_TRACE(std::string(info.name) + " " + method);
-      const std::string screen = "plain" + Extension(info);
-      const std::vector<uint8_t> plain = convert(info.mode, screen, {"--method", method});
-      ASSERT_EQ(plain.size(), size_t(info.rawSize));
-      EXPECT_EQ(convert(info.mode, "again" + Extension(info), {"--method", method, "--keep", screen}), plain);
-      EXPECT_FALSE(fs::exists(folder.file("again.keep")));
+  for (const auto& [info, method] : ModesAndMethods()) {
+    SCOPED_TRACE(std::string(info.name) + " " + method);
+    const std::string screen = "plain" + Extension(info);
+    const std::vector<uint8_t> plain = convert(info.mode, screen, {"--method", method});
+    ASSERT_EQ(plain.size(), size_t(info.rawSize));
+    EXPECT_EQ(convert(info.mode, "again" + Extension(info), {"--method", method, "--keep", screen}), plain);
+    EXPECT_FALSE(fs::exists(folder.file("again.keep")));
+    if (method == "fine") continue;
 
-      KeptCells cells(info.mode);
-      const CellGrid& grid = cells.grid();
-      for (int frame = 0; frame < grid.frames; ++frame) {
-        cells.keep(frame, grid.rows / 4, 3);
-        cells.keep(frame, grid.rows / 2, 17);
-        cells.keep(frame, grid.rows / 2 + 1, 18);
-      }
-      WriteKeepFile(folder.file(screen), cells);
-      EXPECT_EQ(convert(info.mode, "marked" + Extension(info), {"--method", method, "--keep", screen}), plain);
-      EXPECT_EQ(ReadKeepFile(folder.file("marked" + Extension(info)), info.mode), cells);
-      fs::remove(folder.file("plain.keep"));
+    KeptCells cells(info.mode);
+    const CellGrid& grid = cells.grid();
+    for (int frame = 0; frame < grid.frames; ++frame) {
+      cells.keep(frame, grid.rows / 4, 3);
+      cells.keep(frame, grid.rows / 2, 17);
+      cells.keep(frame, grid.rows / 2 + 1, 18);
     }
+    WriteKeepFile(folder.file(screen), cells);
+    EXPECT_EQ(convert(info.mode, "marked" + Extension(info), {"--method", method, "--keep", screen}), plain);
+    EXPECT_EQ(ReadKeepFile(folder.file("marked" + Extension(info)), info.mode), cells);
+    fs::remove(folder.file("plain.keep"));
   }
 }
 
@@ -94,22 +102,22 @@ void TouchUp(ScreenMode mode, std::vector<uint8_t>& screen, const Cell& cell) {
 }
 
 // Without a marks file the cells kept are those where the screen differs from
-// the conversion: their bytes stay exactly, the output's marks list them,
-// nothing in the cell rows above the first changes, and their error flows into
-// the cells converted after them.
+// the conversion: by either method their bytes stay exactly, the output's marks
+// list them and their error flows into the cells converted after them; under
+// the classic converters nothing in the cell rows above the first changes.
 TEST_F(KeepCli, AScreenTouchedUpElsewhereKeepsExactlyItsEditedCells) {
-  for (const ScreenModeInfo& info : EveryScreenMode()) {
-    if (!HasKeptCells(info.mode)) continue;
-    SCOPED_TRACE(std::string(info.name));
+  for (const auto& [info, method] : ModesAndMethods()) {
+    SCOPED_TRACE(std::string(info.name) + " " + method);
     const ScreenMode mode = info.mode;
     const CellGrid grid = CellGridOf(mode);
-    const std::vector<uint8_t> plain = convert(mode, "plain" + Extension(info));
+    const std::vector<uint8_t> plain = convert(mode, "plain" + Extension(info), {"--method", method});
     std::vector<Cell> cells = {{0, grid.rows / 3, 5}, {grid.frames - 1, grid.rows / 2, 20}};
     std::vector<uint8_t> edited = plain;
     for (const Cell& cell : cells) TouchUp(mode, edited, cell);
     WriteBytes(folder.file("edited" + Extension(info)), edited);
 
-    const std::vector<uint8_t> out = convert(mode, "out" + Extension(info), {"--keep", "edited" + Extension(info)});
+    const std::vector<uint8_t> out =
+        convert(mode, "out" + Extension(info), {"--method", method, "--keep", "edited" + Extension(info)});
     ASSERT_EQ(out.size(), plain.size());
     KeptCells expected(mode);
     for (const Cell& cell : cells) {
@@ -123,7 +131,9 @@ TEST_F(KeepCli, AScreenTouchedUpElsewhereKeepsExactlyItsEditedCells) {
         for (int column = 0; column < grid.columns; ++column) {
           if (expected.kept(frame, row, column)) continue;
           const bool same = CellBytes(mode, out, {frame, row, column}) == CellBytes(mode, plain, {frame, row, column});
-          if (row < cells[0].row) EXPECT_TRUE(same) << "frame " << frame << " row " << row << " column " << column;
+          // Fine's refining pass re-picks the pixels of a kept cell's neighbours on every side.
+          if (method == "classic" && row < cells[0].row)
+            EXPECT_TRUE(same) << "frame " << frame << " row " << row << " column " << column;
           changed += same ? 0 : 1;
         }
     EXPECT_GT(changed, 0) << "no cell saw the kept cells' error";
