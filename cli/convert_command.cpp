@@ -267,8 +267,7 @@ int RunSingle(ConvertArgs& a) {
 
 int RunFolder(ConvertArgs& a) {
   if (a.sample || !a.preview.empty()) throw UsageError("--sample and --preview go with a single OUTPUT; with -o use --preview-dir");
-  if (!a.keep.empty())
-    throw UsageError(kKeepOneScreen);
+  if (!a.keep.empty()) throw UsageError(kKeepOneScreen);
   if (!a.mode) throw UsageError("with -o OUTDIR, give --mode " + std::string(kModeChoice));
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
   for (const std::string& input : a.positional) {
@@ -324,8 +323,7 @@ int RunConvert(Args& args) {
   if (!NamesAnOutputFile(a.batch.outputDir)) return RunFolder(a);
   // One picture and -o photo.scr: the file, as the single form writes it; never a folder named like a file.
   const bool onePicture = a.sample ? a.positional.empty() : a.positional.size() == 1;
-  if (!a.keep.empty() && (!onePicture || a.recursive))
-    throw UsageError(kKeepOneScreen);
+  if (!a.keep.empty() && (!onePicture || a.recursive)) throw UsageError(kKeepOneScreen);
   if (!onePicture || a.recursive || !a.batch.previewDir.empty() || a.batch.jobs)
     throw UsageError("-o " + a.batch.outputDir + " names a file, not a folder: give INPUT OUTPUT to convert one picture, "
                      "or -o with a folder's name for several");

@@ -80,7 +80,7 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
   std::optional<KeptScreen> keep;
   if (s.keep) {
     StopIfInterrupted();
-    keep = KeptScreenOf(*s.keep, s.mode, plain ? std::span<const uint8_t>(plain->list.Data) : std::span<const uint8_t>());
+    keep = KeptScreenOf(*s.keep, s.mode, plain ? plain->list.Data : std::vector<uint8_t>());
     options.keep = &*keep;
   }
   const ConvertResult result = plain && (!keep || keep->cells.empty()) ? std::move(*plain) : convert();
@@ -105,10 +105,12 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
                         (IsStandardStream(file.path) ? kStandardOutputName : file.path));
   const std::optional<KeepFileSave> marks =
       keep && !IsStandardStream(output) ? KeepFileToSave(output, keep->cells) : std::nullopt;
-  if (keep)
-    TheConsole().detail(s.keep->path + ": " + std::to_string(keep->cells.count()) + (keep->cells.count() == 1 ? " cell" : " cells") + " kept" +
+  if (keep) {
+    const int count = keep->cells.count();
+    TheConsole().detail(s.keep->path + ": " + std::to_string(count) + (count == 1 ? " cell" : " cells") + " kept" +
                         (s.keep->marks ? " as its marks file lists" : " where it differs from the conversion") +
                         (marks ? ", marks to " + marks->path : ""));
+  }
   // The screen, its preview and its marks are saved together or not at all.
   timings.step("save", [&] {
     if (saving) saving();
