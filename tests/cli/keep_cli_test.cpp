@@ -175,6 +175,24 @@ TEST_F(KeepCli, MadeAgainInPlace) {
   EXPECT_EQ(files(), (std::set<std::string>{"pic.png", "contrast.scr", "face.scr", "face.keep"}));
 }
 
+// SCREENFILE is read as decode and export read a screen: a tape keeps its
+// screen's edited cells, its marks beside it.
+TEST_F(KeepCli, ATapeKeepsItsScreensEditedCells) {
+  const ScreenMode mode = ScreenMode::Normal;
+  std::vector<uint8_t> edited = convert(mode, "plain.scr");
+  const Cell cell = {0, 9, 30};
+  TouchUp(mode, edited, cell);
+  WriteBytes(folder.file("edited.scr"), edited);
+  const CliRun exported = RunCli({"export", "edited.scr", "edited.tap"}, folder);
+  ASSERT_EQ(exported.exitCode, 0) << exported.err;
+
+  const std::vector<uint8_t> out = convert(mode, "out.scr", {"--keep", "edited.tap"});
+  EXPECT_EQ(CellBytes(mode, out, cell), CellBytes(mode, edited, cell));
+  KeptCells kept(mode);
+  kept.keep(cell.frame, cell.row, cell.column);
+  EXPECT_EQ(ReadKeepFile(folder.file("out.scr"), mode), kept);
+}
+
 TEST_F(KeepCli, OnStandardOutputNoMarksAreWritten) {
   const ScreenMode mode = ScreenMode::Normal;
   std::vector<uint8_t> edited = convert(mode, "plain.scr");
@@ -197,6 +215,7 @@ TEST_F(KeepCli, RefusalsNameTheFileAndWriteNothing) {
   const std::string otherMarks = "tavlin-keep 1 mc\n0 0\n";
   WriteBytes(folder.file("other.keep"), {otherMarks.begin(), otherMarks.end()});
   WriteBytes(folder.file("taken.keep"), {'x'});
+  fs::create_directory(folder.file("folder.keep"));
   const std::set<std::string> before = files();
 
   struct Case {
@@ -215,6 +234,8 @@ TEST_F(KeepCli, RefusalsNameTheFileAndWriteNothing) {
       {{"--keep", "other.scr", "pic.png", "out.scr"},
        "Cannot use marks file other.keep: line 1: these are marks for mc (MultiColor), not for ns (Normal Screen)"},
       {{"-n", "--keep", "good.scr", "pic.png", "taken.scr"}, "Not replacing taken.keep: it exists"},
+      // The screen is saved with its marks or not at all.
+      {{"--keep", "good.scr", "pic.png", "folder.scr"}, "Cannot save folder.keep: it is a folder"},
   };
   for (const Case& c : failures) {
     std::vector<std::string> args = {"convert"};
