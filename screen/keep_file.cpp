@@ -59,9 +59,9 @@ std::string KeepFileText(const KeptCells& cells) {
   const ScreenModeInfo& info = ModeInfo(cells.mode());
   const CellGrid& grid = cells.grid();
   std::string text = std::string(kFormatName) + " " + std::to_string(kFormatVersion) + " " + std::string(info.name) +
-                     "\n# Cells touched up by hand, kept when the picture is converted again; one a line: " +
+                     "\n# Cells touched up by hand, kept when the picture is converted again.\n# One a line: " +
                      CellForm(grid) + (grid.frames > 1 ? " (frames 1 and 2, " : " (") + "rows " +
-                     Range(0, grid.rows - 1) + ", columns " + Range(0, grid.columns - 1) + ")\n";
+                     Range(0, grid.rows - 1) + ", columns " + Range(0, grid.columns - 1) + ").\n";
   for (int frame = 0; frame < grid.frames; ++frame)
     for (int row = 0; row < grid.rows; ++row)
       for (int column = 0; column < grid.columns; ++column) {
@@ -82,6 +82,8 @@ KeptCells ParseKeepFile(std::string_view text, ScreenMode mode, std::string_view
   const std::string header = std::string(kFormatName) + " " + std::to_string(kFormatVersion) + " " +
                              std::string(info.name);
   bool headerRead = false;
+  // A text editor may begin the file with UTF-8's byte order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const int lines = ForEachContentLine(text, [&](int line, std::string_view content) {
     const std::vector<std::string_view> words = Words(content);
     if (!headerRead) {

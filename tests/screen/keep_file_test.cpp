@@ -63,7 +63,7 @@ TEST(KeepFile, EveryModeReadsBackWhatItWrites) {
 
 TEST(KeepFile, AHandWrittenFileWithCommentsBlankLinesAndDuplicates) {
   const std::string text =
-      "# touched up in my paint program\n"
+      "\xEF\xBB\xBF# touched up in my paint program\n"
       "\n"
       "  TAVLIN-KEEP\t1  MCX   # header\r\n"
       "1 0 5\r\n"
