@@ -13,6 +13,7 @@
 #include "convert/worker_pool.h"
 #include "base/error.h"
 #include "screen/frame.h"
+#include "screen/kept_cells.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
 
@@ -93,8 +94,9 @@ struct Entry {
 
 // How the mode's screens are laid out for the fine method.
 struct Geometry {
-  int frames;      // 1 or 2 (3-Color is converted apart)
+  int frames;      // 1 or 2 (3-Color is dithered apart, then refined as one frame of corners)
   int cellHeight;  // 8 or 1
+  bool corners = false;  // 3-Color: a pixel shows any of the eight corners
   int cellRows() const { return kHeight / cellHeight; }
   int cellPixels() const { return kCellWidth * cellHeight; }
 };
@@ -138,8 +140,12 @@ const std::vector<std::array<uint8_t, 2>>& FramePairs() {
   return pairs;
 }
 
+// The options a pixel has: ink or paper in each frame, or a corner.
+int OptionCount(const Geometry& g) { return g.corners ? 8 : g.frames == 1 ? 2 : 4; }
+
 // Option k of a cell: bit 1 set shows the first frame's ink, bit 0 the second's.
 int EntryOf(const Geometry& g, const Candidate& c, int k) {
+  if (g.corners) return k;
   if (g.frames == 1) return k ? c.ink[0] : c.paper[0];
   return ((k & 2) ? c.ink[0] : c.paper[0]) * 16 + ((k & 1) ? c.ink[1] : c.paper[1]);
 }
@@ -192,17 +198,29 @@ struct Work {
   std::vector<Linear> shown;    // what the screen shows where it is decided
   std::vector<uint8_t> option;  // per pixel, the option it shows
   std::vector<Candidate> cells;  // per cell
+  // Kept cells: per pixel the bits of its option a kept frame fixes and their
+  // values (all 0 where nothing is kept); `allFixed` is every frame's bits.
+  std::vector<uint8_t> fixedMask, fixedBits;
+  uint8_t allFixed = 1;
+  bool fullyKept(size_t at) const { return fixedMask[at] == allFixed; }
 };
+
+// The bit of a pixel's option that says whether frame f shows its ink.
+uint8_t FrameBit(const Geometry& g, int f) { return uint8_t(g.frames == 1 || f == 1 ? 1 : 2); }
+
+// Whether option k agrees with the bits kept cells fix.
+bool Allowed(int k, uint8_t mask, uint8_t bits) { return (k & mask) == bits; }
 
 // The option nearest in light (the space the error is spread in, so the
 // dither keeps the mean), with flicker priced in; between options that show
 // the same blend, the one whose brighter frame the checkerboard asks for.
-int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, int y) {
+int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, int y, uint8_t mask, uint8_t bits) {
   const int options = s.geometry.frames == 1 ? 2 : 4;
-  int best = 0;
+  int best = bits;
   double bestCost = std::numeric_limits<double>::infinity(), bestPhase = 0;
   const double sign = PhaseSign(x, y);
   for (int k = 0; k < options; ++k) {
+    if (!Allowed(k, mask, bits)) continue;
     const Entry& e = s.entries[size_t(EntryOf(s.geometry, c, k))];
     const Linear off = Sub(v, e.light);
     const double d = Dot(off, off) + s.flickerWeight * e.flicker;
@@ -289,7 +307,7 @@ std::array<Lab, kMaxCellPixels> BlurCell(const Window& win, int x0, int y0, int 
 }
 
 // The window with the picture everywhere but above the cell row, where the
-// screen is already decided.
+// screen is already decided, and the kept cells of the row, known from the start.
 Window ContextOf(const Work& w, int x0, int y0, int cellHeight) {
   Window win;
   for (int wy = 0; wy < cellHeight + 2 * kReach; ++wy)
@@ -297,7 +315,8 @@ Window ContextOf(const Work& w, int x0, int y0, int cellHeight) {
       const int x = x0 - kReach + wx, y = y0 - kReach + wy;
       if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) continue;
       const size_t at = size_t(y) * kWidth + size_t(x);
-      win.light[size_t(wy * kWindowWidth + wx)] = y < y0 ? w.shown[at] : w.target[at];
+      const bool decided = y < y0 || (y < y0 + cellHeight && w.fullyKept(at));
+      win.light[size_t(wy * kWindowWidth + wx)] = decided ? w.shown[at] : w.target[at];
     }
   return win;
 }
@@ -308,6 +327,8 @@ struct CellTarget {
   std::array<Linear, kMaxCellPixels> want{};      // the picture plus the error the cell has received
   std::array<Lab, kMaxCellPixels> seen{};    // the picture as the eye sees it
   Window context;
+  uint8_t mask = 0;  // the option bits a kept frame fixes, and per pixel their values
+  std::array<uint8_t, kMaxCellPixels> bits{};
 };
 
 CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
@@ -327,6 +348,8 @@ CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
     for (int x = 0; x < kCellWidth; ++x) {
       const size_t at = size_t(t.y0 + y) * kWidth + size_t(t.x0 + x);
       t.want[size_t(y * kCellWidth + x)] = Add(w.target[at], w.error[at]);
+      t.mask = w.fixedMask[at];
+      t.bits[size_t(y * kCellWidth + x)] = w.fixedBits[at];
     }
   t.context = ContextOf(w, t.x0, t.y0, g.cellHeight);
   return t;
@@ -359,7 +382,7 @@ double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
       const size_t i = size_t(y * kCellWidth + x);
       const Linear v = Clamped(ordered ? Add(t.want[i], OrderedPush(s, spread, t.x0 + x, t.y0 + y))
                                        : Add(t.want[i], carried[i]));
-      const int k = PickOption(s, c, v, t.x0 + x, t.y0 + y);
+      const int k = PickOption(s, c, v, t.x0 + x, t.y0 + y, t.mask, t.bits[i]);
       const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
       win.light[size_t((y + kReach) * kWindowWidth + x + kReach)] = e.light;
       cost += s.flickerWeight * e.flicker - s.phaseWeight * PhaseSign(t.x0 + x, t.y0 + y) * e.phase;
@@ -510,8 +533,31 @@ Candidate Swapped(const Candidate& c) {
   return s;
 }
 
+// A two-frame cell with one frame kept: the other frame's every pair, priced in full.
+Candidate ChooseBesideKept(const Settings& s, const CellTarget& t, const Candidate& kept) {
+  const size_t free = t.mask == FrameBit(s.geometry, 0) ? 1 : 0;
+  Candidate best = kept;
+  double bestCost = std::numeric_limits<double>::infinity();
+  for (const auto& pair : FramePairs()) {
+    Candidate c = kept;
+    c.ink[free] = pair[0];
+    c.paper[free] = pair[1];
+    const double cost = Price(s, t, c);
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = c;
+    }
+  }
+  return best;
+}
+
+// The cell's colours: a kept cell's as they are, or the best candidate.
 Candidate ChooseCell(const Settings& s, const Work& w, int column, int row) {
+  const Candidate& now = w.cells[size_t(row * kByteColumns + column)];
+  const size_t corner = size_t(row * s.geometry.cellHeight) * kWidth + size_t(column * kCellWidth);
+  if (w.fullyKept(corner)) return now;
   const CellTarget t = TargetOf(s, w, column, row);
+  if (t.mask) return ChooseBesideKept(s, t, now);
   const Shortlist list = QuickPrices(s, PointsOf(s.geometry, t));
   Candidate best = list.items()[0].candidate;
   double bestCost = std::numeric_limits<double>::infinity();
@@ -550,7 +596,7 @@ void CommitRow(const Settings& s, Work& w, int row) {
       const Candidate& c = w.cells[size_t(row * kByteColumns + x / kCellWidth)];
       const Linear want = Add(w.target[at], w.error[at]);
       const Linear v = Clamped(ordered ? Add(want, OrderedPush(s, spreads[size_t(x / kCellWidth)], x, y)) : want);
-      const int k = PickOption(s, c, v, x, y);
+      const int k = PickOption(s, c, v, x, y, w.fixedMask[at], w.fixedBits[at]);
       w.option[at] = uint8_t(k);
       w.shown[at] = s.entries[size_t(EntryOf(g, c, k))].light;
       if (ordered) continue;
@@ -673,15 +719,16 @@ void Apply(Seen& seen, int x, int y, const Linear& change) {
 void RefinePixel(const Settings& s, Work& w, Seen& far, Seen& close, int x, int y) {
   const Geometry& g = s.geometry;
   const size_t at = size_t(y) * kWidth + size_t(x);
+  if (w.fullyKept(at)) return;
   const Candidate& c = w.cells[size_t((y / g.cellHeight) * kByteColumns + x / kCellWidth)];
-  const int options = g.frames == 1 ? 2 : 4;
+  const int options = OptionCount(g);
   const int now = w.option[at];
   const double ownNow = OwnCost(s, s.entries[size_t(EntryOf(g, c, now))], x, y);
   int best = now;
   double bestGain = 0;
   for (int k = 0; k < options; ++k) {
     // An option that shows what the pixel shows now (ink and paper alike) gains nothing.
-    if (EntryOf(g, c, k) == EntryOf(g, c, now)) continue;
+    if (EntryOf(g, c, k) == EntryOf(g, c, now) || !Allowed(k, w.fixedMask[at], w.fixedBits[at])) continue;
     const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
     const Linear change = Sub(e.light, w.shown[at]);
     const double gain =
@@ -714,22 +761,200 @@ void Refine(const Settings& s, Work& w, WorkerPool& pool) {
       });
 }
 
+// 3-Color's search: with every pixel a corner, each pixel in turn takes the
+// corner that brings the screen closest to the picture as the eye sees it.
+// Sixty-four Oklab conversions per corner tried would be too slow for Live,
+// so the seen error is a quadratic in light: at each pixel the blurred screen's
+// difference from the blurred picture, r, costs r' M r, M the Oklab metric
+// (lightness at kLightnessShare) linearised about the blurred picture by
+// secants of kSecant, which also tames Oklab's steepness near black. A
+// pixel's change d then costs 2 d.a + d' B d, a the blurred M r about it and
+// B the sum of its squared weights' M: a few multiplications per corner.
+constexpr double kSecant = 0.05;
+// Two sweeps: a third and fourth gained a few tenths of a percent on our photos.
+constexpr int kCornerSweeps = 2;
+
+struct Metric {
+  double xx, xy, xz, yy, yz, zz;  // symmetric 3x3
+  Linear times(const Linear& v) const {
+    return {xx * v.r + xy * v.g + xz * v.b, xy * v.r + yy * v.g + yz * v.b, xz * v.r + yz * v.g + zz * v.b};
+  }
+};
+
+Metric MetricAt(const Linear& p) {
+  const Lab at = FastOklab(p);
+  std::array<Lab, 3> d;
+  for (int c = 0; c < 3; ++c) {
+    Linear q = p;
+    double& v = c == 0 ? q.r : c == 1 ? q.g : q.b;
+    // Towards the middle, so the secant stays inside the cube.
+    const double h = v + kSecant <= 1 ? kSecant : -kSecant;
+    v += h;
+    const Lab to = FastOklab(q);
+    d[size_t(c)] = {(to.l - at.l) / h, (to.a - at.a) / h, (to.b - at.b) / h};
+  }
+  const auto dot = [](const Lab& x, const Lab& y) { return kLightnessShare * x.l * y.l + x.a * y.a + x.b * y.b; };
+  return {dot(d[0], d[0]), dot(d[0], d[1]), dot(d[0], d[2]), dot(d[1], d[1]), dot(d[1], d[2]), dot(d[2], d[2])};
+}
+
+// The pixels a pixel's light reaches through the eye's blur, with their weights
+// across and down (the taps renormalised at the screen's edges, as Seen has them).
+struct Footprint {
+  Reach reach;
+  std::array<double, 2 * kReach + 1> across{}, down{};  // from reach.x0 and reach.y0
+};
+
+Footprint FootprintOf(const Seen& seen, int x, int y) {
+  Footprint f{ReachOf(seen, x, y), {}, {}};
+  for (int qx = f.reach.x0; qx <= f.reach.x1; ++qx)
+    f.across[size_t(qx - f.reach.x0)] = seen.taps[size_t(x - qx + kReach)] * seen.acrossTotal[size_t(qx)];
+  for (int qy = f.reach.y0; qy <= f.reach.y1; ++qy)
+    f.down[size_t(qy - f.reach.y0)] = seen.taps[size_t(y - qy + kReach)] * seen.downTotal[size_t(qy)];
+  return f;
+}
+
+// Calls at(q, weight) for every pixel q the footprint covers.
+template <typename At>
+void ForFootprint(const Footprint& f, At at) {
+  for (int qy = f.reach.y0; qy <= f.reach.y1; ++qy)
+    for (int qx = f.reach.x0; qx <= f.reach.x1; ++qx)
+      at(size_t(qy) * kWidth + size_t(qx), f.across[size_t(qx - f.reach.x0)] * f.down[size_t(qy - f.reach.y0)]);
+}
+
+void SearchCorners(const Settings& s, Work& w, WorkerPool& pool) {
+  Seen seen{kEye, kReach, TapTotals(kEye, kWidth), TapTotals(kEye, kHeight), {}, {}, {}};
+  const std::vector<Linear> shown = Blurred(seen, w.shown), picture = Blurred(seen, w.target);
+  const size_t n = picture.size();
+  std::vector<Metric> metric(n);
+  std::vector<Linear> residual(n), pull(n);  // r and M r
+  pool.forEach(kHeight, [&](int, int y) {
+    for (size_t q = size_t(y) * kWidth; q < size_t(y + 1) * kWidth; ++q) {
+      metric[q] = MetricAt(picture[q]);
+      residual[q] = Sub(shown[q], picture[q]);
+      pull[q] = metric[q].times(residual[q]);
+    }
+  });
+  const auto visit = [&](int x, int y) {
+    const size_t at = size_t(y) * kWidth + size_t(x);
+    if (w.fixedMask[at]) return;
+    const Footprint f = FootprintOf(seen, x, y);
+    Linear a;
+    Metric b{};
+    ForFootprint(f, [&](size_t q, double weight) {
+      a = Add(a, Scale(pull[q], weight));
+      const double ww = weight * weight;
+      const Metric& m = metric[q];
+      b = {b.xx + ww * m.xx, b.xy + ww * m.xy, b.xz + ww * m.xz, b.yy + ww * m.yy, b.yz + ww * m.yz, b.zz + ww * m.zz};
+    });
+    int best = w.option[at];
+    double bestCost = 0;
+    for (int k = 0; k < 8; ++k) {
+      if (k == w.option[at]) continue;
+      const Linear d = Sub(s.entries[size_t(k)].light, w.shown[at]);
+      const double cost = 2 * Dot(d, a) + Dot(d, b.times(d));
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = k;
+      }
+    }
+    if (best == w.option[at]) return;
+    const Linear d = Sub(s.entries[size_t(best)].light, w.shown[at]);
+    ForFootprint(f, [&](size_t q, double weight) {
+      residual[q] = Add(residual[q], Scale(d, weight));
+      pull[q] = metric[q].times(residual[q]);
+    });
+    w.option[at] = uint8_t(best);
+    w.shown[at] = s.entries[size_t(best)].light;
+  };
+  constexpr int columns = kWidth / kBlock / 2, rows = kHeight / kBlock / 2;
+  for (int sweep = 0; sweep < kCornerSweeps; ++sweep)
+    for (int turn = 0; turn < 4; ++turn)
+      pool.forEach(columns * rows, [&](int, int i) {
+        const int bx = (2 * (i % columns) + turn % 2) * kBlock, by = (2 * (i / columns) + turn / 2) * kBlock;
+        for (int y = by; y < by + kBlock; ++y)
+          for (int x = bx; x < bx + kBlock; ++x) visit(x, y);
+      });
+}
+
 Work WorkOf(const Bitmap& picture) {
   Work w;
   w.target.resize(size_t(kWidth) * kHeight);
   w.error.assign(w.target.size(), Linear{});
   w.shown.assign(w.target.size(), Linear{});
   w.option.assign(w.target.size(), 0);
+  w.fixedMask.assign(w.target.size(), 0);
+  w.fixedBits.assign(w.target.size(), 0);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) w.target[size_t(y) * kWidth + size_t(x)] = ToLinear(picture.pixel(x, y));
   return w;
+}
+
+// Whether the conversion keeps any cell.
+bool Keeps(const ConvertOptions& options) { return options.keep && !options.keep->cells.empty(); }
+
+// Hands over each kept cell: `colours(frame, row, column, attribute)` (not in
+// 3-Color, which has none) and `take(frame, plane, y, x, ink)` for each of its
+// pixels' bits.
+template <typename Take, typename Colours>
+void ForKeptPixels(ScreenMode mode, const KeptScreen& keep, Take take, Colours colours) {
+  const CellGrid& grid = keep.cells.grid();
+  const int planes = mode == ScreenMode::ThreeColor ? 3 : 1;
+  for (int f = 0; f < grid.frames; ++f)
+    for (int row = 0; row < grid.rows; ++row)
+      for (int column = 0; column < grid.columns; ++column) {
+        if (!keep.cells.kept(f, row, column)) continue;
+        const std::vector<int> offsets = CellByteOffsets(mode, f, row, column);
+        if (planes == 1) colours(f, row, column, keep.bytes[size_t(offsets.back())]);
+        for (int plane = 0; plane < planes; ++plane)
+          for (int y = 0; y < grid.cellHeight; ++y) {
+            const uint8_t byte = keep.bytes[size_t(offsets[size_t(plane * grid.cellHeight + y)])];
+            for (int x = 0; x < kCellWidth; ++x)
+              take(f, plane, row * grid.cellHeight + y, column * kCellWidth + x, (byte >> (7 - x)) & 1);
+          }
+      }
+}
+
+// Takes the kept cells from the kept screen: their attributes as the cells'
+// colours and their bits as the options they fix; a cell kept in every frame
+// is shown as it is from the start.
+void TakeKept(ScreenMode mode, const Settings& s, const KeptScreen& keep, Work& w) {
+  const Geometry& g = s.geometry;
+  ForKeptPixels(
+      mode, keep,
+      [&](int f, int, int y, int x, int ink) {
+        const size_t at = size_t(y) * kWidth + size_t(x);
+        w.fixedMask[at] |= FrameBit(g, f);
+        if (ink) w.fixedBits[at] |= FrameBit(g, f);
+      },
+      [&](int f, int row, int column, uint8_t attribute) {
+        Candidate& c = w.cells[size_t(row * kByteColumns + column)];
+        c.ink[size_t(f)] = uint8_t(InkIndex(attribute));
+        c.paper[size_t(f)] = uint8_t(PaperIndex(attribute));
+      });
+  for (size_t at = 0; at < w.shown.size(); ++at) {
+    if (!w.fullyKept(at)) continue;
+    const Candidate& c = w.cells[(at / kWidth / size_t(g.cellHeight)) * kByteColumns + at % kWidth / kCellWidth];
+    w.option[at] = w.fixedBits[at];
+    w.shown[at] = s.entries[size_t(EntryOf(g, c, w.fixedBits[at]))].light;
+  }
+}
+
+// The kept cells' bytes exactly as the kept screen has them (a flash bit too).
+void CopyKept(ScreenMode mode, const KeptScreen& keep, tbytelist& list) {
+  const CellGrid& grid = keep.cells.grid();
+  for (int f = 0; f < grid.frames; ++f)
+    for (int row = 0; row < grid.rows; ++row)
+      for (int column = 0; column < grid.columns; ++column)
+        if (keep.cells.kept(f, row, column))
+          for (const int offset : CellByteOffsets(mode, f, row, column))
+            list.Data[size_t(offset)] = keep.bytes[size_t(offset)];
 }
 
 tbytelist EncodeCells(ScreenMode mode, const Geometry& g, const Work& w) {
   std::vector<ScreenCells> frames(size_t(g.frames));
   for (int f = 0; f < g.frames; ++f) {
     ScreenCells& cells = frames[size_t(f)];
-    const int bit = g.frames == 1 ? 1 : (f == 0 ? 2 : 1);
+    const int bit = FrameBit(g, f);
     for (const Candidate& c : w.cells) cells.attributes.push_back(AttributeOf(c.ink[size_t(f)], c.paper[size_t(f)]));
     for (const uint8_t k : w.option) cells.ink.push_back((k & bit) ? 1 : 0);
   }
@@ -745,6 +970,8 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
   Work w = WorkOf(picture);
   const int rows = s.geometry.cellRows();
   w.cells.resize(size_t(rows) * kByteColumns);
+  w.allFixed = uint8_t(s.geometry.frames == 1 ? 1 : 3);
+  if (Keeps(options)) TakeKept(mode, s, *options.keep, w);
   // A MultiColor line's 32 cells are little work for one batch: beyond four
   // threads the waiting between batches costs more than they save.
   const int threads = s.geometry.cellHeight == 1 ? (options.threads == 0 ? 4 : std::min(options.threads, 4))
@@ -766,8 +993,33 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
   if (!s.kernel.empty() && fine.strength == 100 && !multiColor) Refine(s, w, pool);
   ConvertResult result;
   result.list = EncodeCells(mode, s.geometry, w);
+  if (Keeps(options)) CopyKept(mode, *options.keep, result.list);
   result.preview = DecodeScreen(mode, result.list);
   return result;
+}
+
+// The nearest corner in light: each channel on from half its light.
+int NearestCorner(const Linear& v) { return (v.r >= 0.5 ? 1 : 0) | (v.g >= 0.5 ? 2 : 0) | (v.b >= 0.5 ? 4 : 0); }
+
+// Under diffusion, the corner nearest in light with its luminance difference
+// taken off: the error still spreads in light, so the mean is kept, but a grey
+// comes out as red, green and blue dots rather than white ones on black, whose
+// brightness the eye sees far more (on our photos 5 points closer at sigma 1,
+// 7 at sigma 0.5). Never negative: luminance is at most 0.75 of a change's length.
+int DiffusedCorner(const Linear& v) {
+  const auto luminance = [](const Linear& c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+  int best = 0;
+  double bestCost = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < 8; ++k) {
+    const Linear off = Sub(v, {double(k & 1), double((k >> 1) & 1), double((k >> 2) & 1)});
+    const double y = luminance(off);
+    const double cost = Dot(off, off) - y * y;
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = k;
+    }
+  }
+  return best;
 }
 
 // 3-Color: every pixel one of the eight corners of full red, green and blue,
@@ -776,9 +1028,25 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
   const FineOptions& fine = options.fine;
   const std::span<const DiffusionShare> kernel = DiffusionKernel(fine.dither);
   const double strength = fine.strength / 100.0;
+  std::vector<Entry> corners;
+  for (int k = 0; k < 8; ++k) {
+    const Linear light{double(k & 1), double((k >> 1) & 1), double((k >> 2) & 1)};
+    corners.push_back({light, FastOklab(light)});
+  }
   Work w = WorkOf(picture);
+  // The kept cells' corners, as their three planes' bits give them.
+  if (Keeps(options))
+    ForKeptPixels(
+        ScreenMode::ThreeColor, *options.keep,
+        [&](int, int plane, int y, int x, int ink) {
+          const size_t at = size_t(y) * kWidth + size_t(x);
+          w.fixedMask[at] = 1;
+          w.fixedBits[at] = uint8_t(w.fixedBits[at] | ink << plane);
+        },
+        [](int, int, int, uint8_t) {});
   std::vector<ScreenCells> planes(3);
   for (ScreenCells& p : planes) p.ink.assign(size_t(kWidth) * kHeight, 0);
+  const bool diffusing = !kernel.empty() && fine.strength > 0;
   for (int y = 0; y < kHeight; ++y) {
     if (y % 8 == 0) CheckGoOn(options.progress);
     for (int x = 0; x < kWidth; ++x) {
@@ -787,15 +1055,24 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
       const double push = OrderedThreshold(fine.dither, x, y) * strength;
       const Linear v = Clamped(Add(want, {push, push, push}));
       // The nearest corner in light: each channel on from half its light.
-      const int best = (v.r >= 0.5 ? 1 : 0) | (v.g >= 0.5 ? 2 : 0) | (v.b >= 0.5 ? 4 : 0);
-      for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((best >> plane) & 1);
-      const Linear corner{double(best & 1), double((best >> 1) & 1), double((best >> 2) & 1)};
-      SpreadError(kernel, x, y, Scale(Sub(v, corner), strength), OnScreen(w.error));
+      const int best = w.fixedMask[at] ? w.fixedBits[at] : diffusing ? DiffusedCorner(v) : NearestCorner(v);
+      w.option[at] = uint8_t(best);
+      w.shown[at] = corners[size_t(best)].light;
+      SpreadError(kernel, x, y, Scale(Sub(v, w.shown[at]), strength), OnScreen(w.error));
     }
     if (options.progress) options.progress->setPosition(y + 1);
   }
+  if (!kernel.empty() && fine.strength == 100) {
+    const Settings s{{1, 8, true}, corners, kernel, fine.dither, strength, 0, 0};
+    w.cells.resize(size_t(kHeight / 8) * kByteColumns);
+    WorkerPool pool(options.threads, kByteColumns);
+    SearchCorners(s, w, pool);
+  }
+  for (size_t at = 0; at < w.option.size(); ++at)
+    for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((w.option[at] >> plane) & 1);
   ConvertResult result;
   result.list = EncodeScreen(ScreenMode::ThreeColor, planes);
+  if (Keeps(options)) CopyKept(ScreenMode::ThreeColor, *options.keep, result.list);
   result.preview = DecodeScreen(ScreenMode::ThreeColor, result.list);
   return result;
 }
@@ -807,6 +1084,7 @@ ConvertResult ConvertFine(ScreenMode mode, const Bitmap& picture, const ConvertO
   if (!HasPage(mode))
     throw Error("The fine method converts the five modes of the window's pages, not " +
                 std::string(ModeInfo(mode).title));
+  if (options.keep) CheckKeptScreen(mode, *options.keep);
   return mode == ScreenMode::ThreeColor ? ConvertPlanes(picture, options) : ConvertCells(mode, picture, options);
 }
 

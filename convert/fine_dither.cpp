@@ -6,6 +6,7 @@
 
 #include "base/no_case.h"
 #include "convert/diffusion_kernels.h"
+#include "convert/fine_blue_noise.h"
 
 namespace tavlin {
 
@@ -20,6 +21,7 @@ constexpr FineDitherInfo kDithers[] = {
     {FineDither::Burkes, "burkes"},
     {FineDither::Bayer4, "bayer4"},
     {FineDither::Bayer8, "bayer8"},
+    {FineDither::BlueNoise, "blue-noise"},
     {FineDither::None, "none"},
 };
 
@@ -51,6 +53,7 @@ std::optional<KernelKind> KindOf(FineDither dither) {
     case FineDither::None:
     case FineDither::Bayer4:
     case FineDither::Bayer8:
+    case FineDither::BlueNoise:
       break;
   }
   return std::nullopt;
@@ -96,6 +99,11 @@ std::span<const DiffusionShare> DiffusionKernel(FineDither dither) {
 }
 
 double OrderedThreshold(FineDither dither, int x, int y) {
+  if (dither == FineDither::BlueNoise) {
+    constexpr int side = kBlueNoiseSide;
+    const uint16_t rank = BlueNoiseRanks()[size_t((y & (side - 1)) * side + (x & (side - 1)))];
+    return (rank + 0.5) / (side * side) - 0.5;
+  }
   const int bits = dither == FineDither::Bayer4 ? 2 : dither == FineDither::Bayer8 ? 3 : 0;
   if (bits == 0) return 0;
   const int side = 1 << bits;

@@ -1,6 +1,6 @@
 #pragma once
 // The fine method's dithering: the error-diffusion kernels and the ordered
-// threshold matrices, by the method's name.
+// threshold matrices (Bayer's and blue noise), by the method's name.
 #include <span>
 
 #include "convert/fine_options.h"

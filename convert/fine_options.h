@@ -26,6 +26,7 @@ enum class FineDither {
   Burkes,
   Bayer4,
   Bayer8,
+  BlueNoise,  // ordered, by a void-and-cluster mask (convert/fine_blue_noise.h)
 };
 
 struct FineDitherInfo {

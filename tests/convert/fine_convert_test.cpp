@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "convert/convert.h"
+#include "convert/fine_blue_noise.h"
 #include "convert/fine_dither.h"
 #include "convert/screen_score.h"
 #include "photo_pictures.h"
@@ -175,6 +176,36 @@ TEST(FineDithers, AreNamedAndOrderedAsTheirPublishedForms) {
   EXPECT_DOUBLE_EQ(total, 0.75);
   EXPECT_EQ(DiffusionKernel(FineDither::Stucki).size(), 12u);
   EXPECT_TRUE(DiffusionKernel(FineDither::Bayer8).empty());
+}
+
+// Every level of the blue-noise mask spreads its pixels evenly: each level's
+// pixels are never neighbours while they are sparse, and any 8x8 block holds
+// close to its share (white noise strays by 12 either way at half).
+TEST(FineDithers, BlueNoiseSpreadsEveryLevelEvenly) {
+  const std::vector<uint16_t>& rank = BlueNoiseRanks();
+  constexpr int side = kBlueNoiseSide;
+  ASSERT_EQ(rank.size(), size_t(side * side));
+  std::vector<int> seen(rank.size());
+  for (const uint16_t r : rank) ++seen[r];
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), side * side);
+  const auto on = [&](int x, int y, int level) { return rank[size_t((y & (side - 1)) * side + (x & (side - 1)))] < level; };
+  for (int tenth = 1; tenth < 10; ++tenth) {
+    const int level = side * side * tenth / 10;
+    for (int by = 0; by < side; by += 8)
+      for (int bx = 0; bx < side; bx += 8) {
+        int count = 0;
+        for (int y = by; y < by + 8; ++y)
+          for (int x = bx; x < bx + 8; ++x) count += on(x, y, level);
+        EXPECT_NEAR(count, 64 * tenth / 10.0, 4.5) << tenth << " " << bx << " " << by;
+      }
+    if (tenth > 1) continue;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        if (on(x, y, level)) EXPECT_FALSE(on(x + 1, y, level) || on(x, y + 1, level) || on(x + 1, y + 1, level) || on(x - 1, y + 1, level)) << x << " " << y;
+  }
+  EXPECT_EQ(OrderedThreshold(FineDither::BlueNoise, 3 + side, 5), OrderedThreshold(FineDither::BlueNoise, 3, 5 + side));
+  EXPECT_DOUBLE_EQ(OrderedThreshold(FineDither::BlueNoise, 7, 9), (rank[size_t(9 * side + 7)] + 0.5) / (side * side) - 0.5);
+  EXPECT_EQ(FineDitherFromName("Blue-Noise"), FineDither::BlueNoise);
 }
 
 }  // namespace

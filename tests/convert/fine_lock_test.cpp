@@ -34,6 +34,7 @@ std::vector<Setting> Settings(ScreenMode mode) {
     case ScreenMode::Normal:
       add("atkinson", [](FineOptions& f) { f.dither = FineDither::Atkinson; });
       add("bayer8", [](FineOptions& f) { f.dither = FineDither::Bayer8; });
+      add("blue noise", [](FineOptions& f) { f.dither = FineDither::BlueNoise; });
       add("strength 50", [](FineOptions& f) { f.strength = 50; });
       add("fuse", [](FineOptions& f) { f.palette = *FindBuiltInPalette("fuse"); });
       break;
@@ -46,6 +47,7 @@ std::vector<Setting> Settings(ScreenMode mode) {
     case ScreenMode::ThreeColor:
       add("stucki", [](FineOptions& f) { f.dither = FineDither::Stucki; });
       add("bayer4", [](FineOptions& f) { f.dither = FineDither::Bayer4; });
+      add("blue noise", [](FineOptions& f) { f.dither = FineDither::BlueNoise; });
       break;
     case ScreenMode::MultiColor:
       add("jarvis", [](FineOptions& f) { f.dither = FineDither::JarvisJudiceNinke; });
@@ -65,8 +67,9 @@ struct Lock {
 
 // Recorded after looking at the previews of the portrait and the still life.
 constexpr Lock kLocks[] = {
-    {"sample", "3c", "default", 0x8dfe6fa82dd53212u, 0xc84be3a82a206b00u},
-    {"sample", "3c", "stucki", 0xf7cddacf20394f40u, 0x48f91d905cb896b1u},
+    {"sample", "3c", "default", 0x14a5d68f22f4dc7du, 0xd92629872ea46055u},
+    {"sample", "3c", "blue noise", 0xd66825497a72e8f8u, 0xf86f7ad98842f8dcu},
+    {"sample", "3c", "stucki", 0x29fc434352927990u, 0x56789ccd8aa5164bu},
     {"sample", "3c", "bayer4", 0x8f224b880f43db6du, 0x7db278fe8783fe73u},
     {"sample", "mcx", "default", 0x208a2c6c98f63a0eu, 0x49cc13e84cda5ccdu},
     {"sample", "mcx", "value blend", 0xcad8e8031a5c643du, 0x8284190c8c509b51u},
@@ -79,12 +82,14 @@ constexpr Lock kLocks[] = {
     {"sample", "gs", "flicker 0", 0xb9c2ca20f1ded2cfu, 0x8963cbf57b91b38bu},
     {"sample", "gs", "flicker 100", 0x953ddf74021df1fdu, 0x0b7dc28f3d2e8766u},
     {"sample", "ns", "default", 0xbc0ba32900546d41u, 0xc9b3855828c28538u},
+    {"sample", "ns", "blue noise", 0xc3a5bd92cb22340eu, 0xa8e27e4fc6acdaa4u},
     {"sample", "ns", "atkinson", 0x8d01e82ecf578435u, 0x24ffd34a0ce3a986u},
     {"sample", "ns", "bayer8", 0x48e1e5e74aeb12c2u, 0x5ac03bc92914f9fcu},
     {"sample", "ns", "strength 50", 0x2998a48a5a5a3526u, 0xe357a479bcd9dd32u},
     {"sample", "ns", "fuse", 0xd39fcb60bc2b3e61u, 0x70290fe3726f1d20u},
-    {"portrait", "3c", "default", 0x0d8cdcb17d448ef7u, 0x9636bd2eaf80986au},
-    {"portrait", "3c", "stucki", 0xfeae8f7e7a48ce89u, 0xa1deea2bd8e54b4fu},
+    {"portrait", "3c", "default", 0x01e669a2a7e07af0u, 0x673f82e0bc624001u},
+    {"portrait", "3c", "blue noise", 0xe7d693792e7c9396u, 0x64d8da0a4e40f1fau},
+    {"portrait", "3c", "stucki", 0xfb9a7db8dfd82af7u, 0x802c58b16183972du},
     {"portrait", "3c", "bayer4", 0x96b696a2a0be9b50u, 0xd3cf600c4cda2cc1u},
     {"portrait", "mcx", "default", 0xfd8192bbe72c94e7u, 0x030c890cf961bc1du},
     {"portrait", "mcx", "value blend", 0xb459c94beb564937u, 0x72373684cb84887au},
@@ -97,12 +102,14 @@ constexpr Lock kLocks[] = {
     {"portrait", "gs", "flicker 0", 0xfb1bd37345a14271u, 0x827dbf3bd5d01890u},
     {"portrait", "gs", "flicker 100", 0x20715d6aa01d5f54u, 0xac3080e205f1487cu},
     {"portrait", "ns", "default", 0xcdc6152b4df48b3du, 0x849f870789a0cb28u},
+    {"portrait", "ns", "blue noise", 0xd458529236634430u, 0xa93890d16fe51d9eu},
     {"portrait", "ns", "atkinson", 0x84ba95fc1569e0ddu, 0x2f08bf6d4509d12eu},
     {"portrait", "ns", "bayer8", 0xa7bf7a9b19c30c7au, 0x2d4e9c30e92c7e40u},
     {"portrait", "ns", "strength 50", 0xf4d67760bc119f45u, 0xeaa810c0b9d96736u},
     {"portrait", "ns", "fuse", 0x0d00424d3e074b60u, 0xc4a67b7be86ee7deu},
-    {"still-life", "3c", "default", 0x497147abfb6555ebu, 0x0483d83415c13e13u},
-    {"still-life", "3c", "stucki", 0x94081d4f1809cf24u, 0x7f7ec3bdc38284b0u},
+    {"still-life", "3c", "default", 0x8fc0ed1e5dd00a4fu, 0x1f4bc83a770745c5u},
+    {"still-life", "3c", "blue noise", 0x043f678be86de4ccu, 0x89a12d0fd35200c7u},
+    {"still-life", "3c", "stucki", 0x68c71a80da7739b6u, 0xa6febf28eb09fe1bu},
     {"still-life", "3c", "bayer4", 0xdcb6b7d9cf0aa736u, 0xe86e5c5250a5fcbbu},
     {"still-life", "mcx", "default", 0x4efaf2b9dbf4a7cfu, 0x3c5e874b223cc616u},
     {"still-life", "mcx", "value blend", 0xb28727cb0cdfd464u, 0x5240b1a3ce4235d3u},
@@ -115,6 +122,7 @@ constexpr Lock kLocks[] = {
     {"still-life", "gs", "flicker 0", 0xcbc9fa2fe7be3be9u, 0x3d9fe48dd00ef88au},
     {"still-life", "gs", "flicker 100", 0x52e48dfc41a977f5u, 0x15838fffbf880695u},
     {"still-life", "ns", "default", 0x6a344becb369c433u, 0xd8a9ce6ab5b101feu},
+    {"still-life", "ns", "blue noise", 0x9085dab656684ff7u, 0xa5e18dcf845eb008u},
     {"still-life", "ns", "atkinson", 0x711d37390cd617f7u, 0x708ba9d69f6b74c6u},
     {"still-life", "ns", "bayer8", 0xe30b3fe0b645e1c9u, 0x37f6c27207e0c4d4u},
     {"still-life", "ns", "strength 50", 0x2e35b6b73be41670u, 0xd69deed0621350d2u},
