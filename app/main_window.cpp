@@ -242,18 +242,29 @@ void MainWindow::connectPage(ScreenPage& page) {
   connect(&page, &ScreenPage::viewRequested, this, [this, mode] { openView(mode); });
   connect(&page, &ScreenPage::fileDropped, this, [this, mode](const QString& path) { pageFileDropped(mode, path); });
   connect(&page, &ScreenPage::optionChanged, this, &MainWindow::follow);
+  connect(&page, &ScreenPage::screenEdited, this, [this, mode] {
+    updateView(mode);
+    updateSaveAction();
+    updateStaleMarks();
+  });
 }
 
 void MainWindow::openView(ScreenMode mode) {
   ViewWindow*& view = views_[size_t(mode)];
   if (!view) {
     view = new ViewWindow(mode, dialogs_, *settings_, this);
+    view->setPage(&page(mode));
     updateView(mode);
     view->showWorkingPicture(workingPicture_);
   }
   view->show();
   view->raise();
   view->activateWindow();
+}
+
+void MainWindow::editPage(ScreenMode mode) {
+  openView(mode);
+  views_[size_t(mode)]->setEditing(true);
 }
 
 void MainWindow::updateView(ScreenMode mode) {
@@ -346,7 +357,7 @@ void MainWindow::openPicture() {
 }
 
 void MainWindow::loadPictureFile(const QString& path) {
-  if (busy()) return;
+  if (busy() || !mayDropEdits()) return;
   const unsigned load = ++loadsStarted_;
   attempt(tr("Loading the picture %1").arg(path), [&] {
     loads_.run(
@@ -370,6 +381,7 @@ void MainWindow::pictureLoaded(const QString& path, unsigned load, Outcome<Frame
   if (!attempt(tr("Loading the picture %1").arg(path), [&] { loaded = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
   pictureName_ = QFileInfo(path).completeBaseName();
+  for (ScreenPage* pg : pages_) pg->dropEdits();
   fitSource_ = std::move(loaded.source);
   framing_.offset.reset();
   sourcePicture_ = loaded.fitted;
@@ -385,6 +397,17 @@ void MainWindow::pictureLoaded(const QString& path, unsigned load, Outcome<Frame
     for (const std::string& w : loaded.warnings) lines << QString::fromStdString(w);
     dialogs_.warning(this, ApplicationTitle(), lines.join('\n'));
   }
+}
+
+bool MainWindow::mayDropEdits() {
+  QStringList edited;
+  for (const ScreenPage* pg : pages_)
+    if (pg->hasEdits()) edited << Utf8Text(ModeInfo(pg->mode()).title);
+  return edited.isEmpty() ||
+         dialogs_.question(this, ApplicationTitle(),
+                           tr("A new picture clears the touch-up of %1: the kept cells and their undo. "
+                              "Load it anyway?")
+                               .arg(edited.join(QStringLiteral(", "))));
 }
 
 void MainWindow::setFraming(Framing framing) {
@@ -454,7 +477,8 @@ void MainWindow::convertPage(ScreenMode mode) {
   progressBar_->setPosition(0);
   ConvertOptions options = page(mode).convertOptions(screenDepth_);
   options.method = method_;
-  worker_->start(mode, workingPicture_, options);
+  // The cells touched up by hand are kept as they are now.
+  worker_->start(mode, workingPicture_, options, page(mode).keptScreen());
   converting_ = {mode, inputs(mode)};
   updateButtons();
   updateStaleMarks();
