@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "app/colour_strip.h"
@@ -104,9 +105,6 @@ void ViewWindow::buildEditControls(QLayout* layout) {
   tools->addWidget(forgetButton);
   static_cast<QBoxLayout*>(layout)->addLayout(tools);
 
-  // Ctrl+Y as well, as many programs take it for redo.
-  auto* redoY = new QToolButton(this);
-  redoY->hide();
   connect(editButton, &QToolButton::toggled, this, &ViewWindow::setEditing);
   connect(undoButton, &QToolButton::clicked, this, [this] {
     if (page_) page_->undo();
@@ -115,8 +113,8 @@ void ViewWindow::buildEditControls(QLayout* layout) {
     if (page_) page_->redo();
   };
   connect(redoButton, &QToolButton::clicked, this, redo);
-  redoY->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-  connect(redoY, &QToolButton::clicked, this, redo);
+  // Ctrl+Y as well, as many programs take it for redo.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this), &QShortcut::activated, this, redo);
   connect(forgetButton, &QToolButton::clicked, this, [this] {
     if (page_) page_->forgetEdits();
   });
@@ -236,8 +234,8 @@ void ViewWindow::swatchChosen(int swatch, bool ink) {
     (ink ? colours_.ink : colours_.paper) = SwatchColour(swatch);
     // Ink and paper share a cell's bright; black is the same either way.
     if (SwatchColour(swatch) != 0) colours_.bright = SwatchBright(swatch);
-    // A tool other than the brush would not use the colour just chosen.
-    if (tool_ != EditTool::Pencil) setTool(EditTool::Brush);
+    // The brush is the tool that puts the colour just chosen down.
+    setTool(EditTool::Brush);
   }
   updateColourStrip();
 }
