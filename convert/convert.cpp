@@ -34,6 +34,7 @@ bool BuildTwoScreenTables() {
 }  // namespace
 
 ConvertResult Convert(ScreenMode mode, const Bitmap& picture, const ConvertOptions& options) {
+  if (options.keep) CheckKeptScreen(mode, *options.keep);
   if (options.method == ConvertMethod::Fine) return ConvertFine(mode, picture, options);
   switch (mode) {
     case ScreenMode::ThreeColor:

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "convert/kept_cell_bytes.h"
 #include "convert/two_colour_reduction.h"
 #include "convert/worker_pool.h"
 #include "picture/fastdib.h"
@@ -44,6 +45,16 @@ ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
   Bitmap read = BlankPage();
   reading.DrawTo(read, 0, 0);
 
+  // A kept cell's pixels keep their bits in each plane.
+  const KeptCellBytes kept(ScreenMode::ThreeColor, options.keep);
+  const auto keptPixels = [&](int plane) -> KeptPixels {
+    if (!kept.any()) return {};
+    return [&kept, plane](int x, int y) {
+      if (!kept.kept(0, y / 8, x / 8)) return -1;
+      return int(PixelBit(kept.byte(0, y / 8, x / 8, 8 * plane + y % 8), x));
+    };
+  };
+
   // The three planes are reduced side by side: each reads only its channel.
   std::array<Bitmap, kPlanes> planes;  // red, green, blue, reduced to black and white
   WorkerPool pool(Convert3CThreads(options.threads), kPlanes);
@@ -55,7 +66,7 @@ ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
         const uint8_t v = i == 0 ? c.red() : i == 1 ? c.green() : c.blue();
         grey.setPixel(x, y, ColorRef::fromRgb(v, v, v));
       }
-    planes[size_t(i)] = ReduceToBlackWhite(grey, options.ditherMode, options.progress);
+    planes[size_t(i)] = ReduceToBlackWhite(grey, options.ditherMode, options.progress, keptPixels(i));
   });
 
   if (options.progress) options.progress->setRange(0, kLastLine);

@@ -19,10 +19,11 @@ using Chooser = TwoScreenPairChooser<Metric>;
 
 class GigaScreenConversion {
  public:
-  explicit GigaScreenConversion(const Bitmap& picture) {
+  GigaScreenConversion(const Bitmap& picture, const ConvertOptions& options)
+      : kept_(ScreenMode::GigaScreen, options.keep) {
     planes_.load(picture);
-    RowAttr.fill(kStartAttr1);
-    RowAttr2.fill(kStartAttr2);
+    attr1_.fill(kStartAttr1);
+    attr2_.fill(kStartAttr2);
   }
 
   // The literal search runs on the calling thread alone.
@@ -33,8 +34,8 @@ class GigaScreenConversion {
     RunCellRows(
         pool, options, [&](int, int r, int c) { choosePair(chooser, r, c); },
         [&](int y, int c) { decideCell(y, c, result.preview); });
-    result.list.Data.assign(ScreenBuf1.begin(), ScreenBuf1.end());
-    result.list.Data.insert(result.list.Data.end(), ScreenBuf2.begin(), ScreenBuf2.end());
+    result.list.Data.assign(screen1_.begin(), screen1_.end());
+    result.list.Data.insert(result.list.Data.end(), screen2_.begin(), screen2_.end());
     if (options.progress) options.progress->setPosition(0);
     return result;
   }
@@ -48,44 +49,49 @@ class GigaScreenConversion {
       for (int dy = 0; dy < 8; ++dy) {
         const int x = 8 * c + dx, y = 8 * r + dy;
         const size_t i = size_t(8 * dx + dy);
-        p.b[i] = planes_.B(y, x);
-        p.g[i] = planes_.G(y, x);
-        p.r[i] = planes_.R(y, x);
+        p.b[i] = planes_.b(y, x);
+        p.g[i] = planes_.g(y, x);
+        p.r[i] = planes_.r(y, x);
       }
     return p;
   }
 
+  // A cell kept on both screens is taken whole; kept on one, the other's
+  // attribute is chosen beside it.
   void choosePair(const Chooser& chooser, int r, int c) {
     const Metric::Pixels pixels = cellPixels(r, c);
-    const PairEntry pair =
-        chooser.choose(pixels, PairFromAttributes(RowAttr[size_t(c)], RowAttr2[size_t(c)]), std::nullopt);
-    RowAttr[size_t(c)] = AttrFromPair(pair.ink1, pair.paper1);
-    RowAttr2[size_t(c)] = AttrFromPair(pair.ink2, pair.paper2);
-    const PairLevels levels = TwoScreenLevels(pair);
-    RowLevelB[size_t(c)] = levels.LevelB;
-    RowLevelG[size_t(c)] = levels.LevelG;
-    RowLevelR[size_t(c)] = levels.LevelR;
-    ScreenBuf1[size_t(AttributeOffset(r, c))] = RowAttr[size_t(c)];
-    ScreenBuf2[size_t(AttributeOffset(r, c))] = RowAttr2[size_t(c)];
+    const TwoScreenCell cell = chooser.chooseCell(pixels, PairFromAttributes(attr1_[size_t(c)], attr2_[size_t(c)]),
+                                                  std::nullopt, kept_.screensAttribute(r, c));
+    attr1_[size_t(c)] = SeenAttribute(cell.attr[0]);
+    attr2_[size_t(c)] = SeenAttribute(cell.attr[1]);
+    levels_[size_t(c)] = TwoScreenLevels(cell.pair);
+    screen1_[size_t(AttributeOffset(r, c))] = cell.attr[0];
+    screen2_[size_t(AttributeOffset(r, c))] = cell.attr[1];
   }
 
+  // A kept screen's pixels keep their colours on it.
   void decideCell(int y, int c, Bitmap& preview) {
+    const PairLevels& levels = levels_[size_t(c)];
+    const std::array<int, 2> kept = kept_.screensByte(y / 8, c, y % 8);
     uint8_t bits1 = 0, bits2 = 0;
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
-      const PixelPick p = PickCombination<Metric>(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x),
-                                                  RowLevelB[size_t(c)], RowLevelG[size_t(c)], RowLevelR[size_t(c)],
-                                                  bits1, bits2);
+      const PixelPick p = PickCombination<Metric>(planes_.b(y, x), planes_.g(y, x), planes_.r(y, x), levels.b,
+                                                  levels.g, levels.r, bits1, bits2,
+                                                  KeptCombinations(kept, x));
       SpreadOverCells(planes_, y, x, p.error);
       preview.setPixel(x, y, p.colour);
     }
-    ScreenBuf1[size_t(ScreenOffset(y, c))] = bits1;
-    ScreenBuf2[size_t(ScreenOffset(y, c))] = bits2;
+    screen1_[size_t(ScreenOffset(y, c))] = bits1;
+    screen2_[size_t(ScreenOffset(y, c))] = bits2;
   }
 
+  const KeptCellBytes kept_;
   Planes planes_;
-  std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{};
-  std::array<std::array<uint8_t, 4>, kByteColumns> RowLevelB{}, RowLevelG{}, RowLevelR{};
-  std::array<uint8_t, kScreenSize> ScreenBuf1{}, ScreenBuf2{};
+  // Per character column: the pair chosen above (the start of the next
+  // search), then the current one, and the current pair's levels.
+  std::array<uint8_t, kByteColumns> attr1_{}, attr2_{};
+  std::array<PairLevels, kByteColumns> levels_{};
+  std::array<uint8_t, kScreenSize> screen1_{}, screen2_{};
 };
 
 }  // namespace
@@ -94,7 +100,7 @@ int ConvertGSThreads(int threads) { return PoolThreads(threads, kByteColumns); }
 
 ConvertResult ConvertGS(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   RequireScreenPicture(picture, "GigaScreen");
-  return std::make_unique<GigaScreenConversion>(picture)->run(options, method);
+  return std::make_unique<GigaScreenConversion>(picture, options)->run(options, method);
 }
 
 }  // namespace tavlin

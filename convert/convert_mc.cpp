@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "convert/error_spread.h"
+#include "convert/kept_cell_bytes.h"
 #include "convert/pair_search.h"
 #include "convert/pixel_pick.h"
 #include "convert/planes.h"
@@ -27,10 +28,16 @@ namespace {
 // line, reads the lines below only where no later line has reached yet.
 constexpr int kLead = 2;
 
+ScreenMode ModeOf(int cellHeight) {
+  return cellHeight == 1 ? ScreenMode::MultiColor : cellHeight == 4 ? ScreenMode::MultiColor4 : ScreenMode::MultiColor2;
+}
+
 class MultiColorConversion {
  public:
-  MultiColorConversion(const Bitmap& picture, int cellHeight)
-      : cellHeight_(cellHeight), preview_(kScreenWidth, kScreenHeight), rows_(size_t(kScreenHeight / cellHeight)) {
+  MultiColorConversion(const Bitmap& picture, int cellHeight, const ConvertOptions& options)
+      : cellHeight_(cellHeight),
+        kept_(ModeOf(cellHeight), options.keep),
+        preview_(kScreenWidth, kScreenHeight), rows_(size_t(kScreenHeight / cellHeight)) {
     planes_.load(picture);
   }
 
@@ -51,8 +58,14 @@ class MultiColorConversion {
  private:
   void settleCell(int y, int c, const ConvertOptions& options, PairSearch method) {
     const int row = y / cellHeight_;
-    if (y % cellHeight_ == 0) choosePair(row, c, TopPriority(options), method);
-    decideCell(y, c, rows_[size_t(row)].levels[size_t(c)]);
+    const bool kept = kept_.kept(0, row, c);
+    if (y % cellHeight_ == 0) {
+      if (kept)
+        keepPair(row, c);
+      else
+        choosePair(row, c, TopPriority(options), method);
+    }
+    decideCell(y, c, rows_[size_t(row)].levels[size_t(c)], kept ? kept_.byte(0, row, c, y % cellHeight_) : -1);
     // Before the line's last cell is published, so that the reports come in order.
     if (c == kByteColumns - 1 && options.progress) options.progress->setPosition(y);
   }
@@ -63,18 +76,29 @@ class MultiColorConversion {
   void choosePair(int row, int c, double topPriority, PairSearch method) {
     CellPixels cell;
     for (int y = row * cellHeight_; y < (row + 1) * cellHeight_; ++y)
-      for (int x = 8 * c; x < 8 * c + 8; ++x) cell.add(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x));
-    const uint8_t carried = row > 0 ? rows_[size_t(row - 1)].attr[size_t(c)] : kStartAttr;
+      for (int x = 8 * c; x < 8 * c + 8; ++x) cell.add(planes_.b(y, x), planes_.g(y, x), planes_.r(y, x));
+    const uint8_t carried = row > 0 ? SeenAttribute(rows_[size_t(row - 1)].attr[size_t(c)]) : kStartAttr;
     const std::optional<double> headStart = row % 7 != 0 ? std::optional<double>(topPriority) : std::nullopt;
     CellRow& here = rows_[size_t(row)];
     here.attr[size_t(c)] = ChoosePair(cell, carried, headStart, method, here.levels[size_t(c)]);
   }
 
-  void decideCell(int y, int c, const PairLevels& levels) {
+  // A kept cell's attribute stays, and shows as it would carried.
+  void keepPair(int row, int c) {
+    CellRow& here = rows_[size_t(row)];
+    here.attr[size_t(c)] = kept_.attribute(0, row, c);
+    const Pair pair = PairFromAttr(SeenAttribute(here.attr[size_t(c)]));
+    here.levels[size_t(c)].set(pair.ink, pair.paper);
+  }
+
+  // `keptBits`: the line's bitmap byte of a kept cell, whose pixels keep
+  // their colours; -1 in a converted cell.
+  void decideCell(int y, int c, const PairLevels& levels, int keptBits) {
     uint8_t bits = 0;
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
+      const ColourSet allowed = keptBits < 0 ? kAnyColour : KeptColour(PixelBit(uint8_t(keptBits), x));
       const PixelPick p =
-          PickPixel(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x), levels.LevelB, levels.LevelG, levels.LevelR);
+          PickPixel(planes_.b(y, x), planes_.g(y, x), planes_.r(y, x), levels.b, levels.g, levels.r, allowed);
       bits = ShiftInBit(bits, p.index);
       SpreadRight(planes_, y, x, p.error);
       SpreadBelow(planes_, y, x, p.error);
@@ -84,6 +108,7 @@ class MultiColorConversion {
   }
 
   const int cellHeight_;
+  const KeptCellBytes kept_;
   Planes planes_;
   Bitmap preview_;
   // Each line's bitmap row and each cell row's pairs on cache lines of their
@@ -116,7 +141,7 @@ ConvertResult ConvertMCCells(const Bitmap& picture, int cellHeight, const Conver
   if (cellHeight != 1 && cellHeight != 2 && cellHeight != 4)
     throw std::invalid_argument("ConvertMCCells: cells of 1, 2 or 4 lines");
   RequireScreenPicture(picture, ConverterName(cellHeight));
-  return std::make_unique<MultiColorConversion>(picture, cellHeight)->run(options, method);
+  return std::make_unique<MultiColorConversion>(picture, cellHeight, options)->run(options, method);
 }
 
 }  // namespace tavlin

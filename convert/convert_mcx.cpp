@@ -24,17 +24,18 @@ bool TopPriorityApplies(int y) { return y % 7 != 0; }
 
 class DoubleMultiColorConversion {
  public:
-  explicit DoubleMultiColorConversion(const Bitmap& picture) : preview_(kScreenWidth, kScreenHeight) {
+  DoubleMultiColorConversion(const Bitmap& picture, const ConvertOptions& options)
+      : kept_(ScreenMode::DoubleMultiColor, options.keep), preview_(kScreenWidth, kScreenHeight) {
     planes_.load(picture);
-    start_.RowAttr.fill(kStartAttr1);
-    start_.RowAttr2.fill(kStartAttr2);
+    start_.attr1.fill(kStartAttr1);
+    start_.attr2.fill(kStartAttr2);
   }
 
   ConvertResult run(const ConvertOptions& options, PairSearch method) {
     runLines(options, method);
     ConvertResult result{tbytelist{}, std::move(preview_)};
-    // ListBits1, ListAttr1, ListBits2, ListAttr2: each gathers one row of every line.
-    for (auto row : {&Line::RowBits, &Line::RowAttr, &Line::RowBits2, &Line::RowAttr2})
+    // Bitmap 1, attributes 1, bitmap 2, attributes 2: each gathers one row of every line.
+    for (auto row : {&Line::bits1, &Line::attr1, &Line::bits2, &Line::attr2})
       for (const Line& line : lines_)
         result.list.Data.insert(result.list.Data.end(), (line.*row).begin(), (line.*row).end());
     if (options.progress) options.progress->setPosition(0);
@@ -61,7 +62,7 @@ class DoubleMultiColorConversion {
     const Metric::Pixels pixels = cellPixels(y, c);
     // Top Priority is read afresh for every cell.
     const std::optional<double> headStart = TopPriorityApplies(y) ? std::optional(TopPriority(options)) : std::nullopt;
-    decideCell(y, c, chooser.choose(pixels, carriedPair(y, c), headStart));
+    decideCell(y, c, chooser.chooseCell(pixels, carriedPair(y, c), headStart, kept_.screensAttribute(y, c)));
     // Before the line's last cell is published, so that the bar only moves forward.
     if (c == kByteColumns - 1 && y % 8 == 0 && options.progress) options.progress->setPosition(y);
   }
@@ -69,9 +70,9 @@ class DoubleMultiColorConversion {
   Metric::Pixels cellPixels(int y, int c) {
     Metric::Pixels p{};
     for (int i = 0; i < Metric::kPixels; ++i) {
-      p.b[size_t(i)] = planes_.B(y, 8 * c + i);
-      p.g[size_t(i)] = planes_.G(y, 8 * c + i);
-      p.r[size_t(i)] = planes_.R(y, 8 * c + i);
+      p.b[size_t(i)] = planes_.b(y, 8 * c + i);
+      p.g[size_t(i)] = planes_.g(y, 8 * c + i);
+      p.r[size_t(i)] = planes_.r(y, 8 * c + i);
     }
     return p;
   }
@@ -79,19 +80,21 @@ class DoubleMultiColorConversion {
   // The pair chosen for the cell above, or the start pair on line 0.
   PairEntry carriedPair(int y, int c) const {
     const Line& above = y > 0 ? lines_[size_t(y - 1)] : start_;
-    return PairFromAttributes(above.RowAttr[size_t(c)], above.RowAttr2[size_t(c)]);
+    return PairFromAttributes(SeenAttribute(above.attr1[size_t(c)]), SeenAttribute(above.attr2[size_t(c)]));
   }
 
-  // Stores the pair and decides the cell's eight pixels with it.
-  void decideCell(int y, int c, PairEntry pair) {
+  // Stores the cell's attributes and decides its eight pixels with its pair;
+  // a kept screen's pixels keep their colours on it.
+  void decideCell(int y, int c, const TwoScreenCell& cell) {
     Line& line = lines_[size_t(y)];
-    line.RowAttr[size_t(c)] = AttrFromPair(pair.ink1, pair.paper1);
-    line.RowAttr2[size_t(c)] = AttrFromPair(pair.ink2, pair.paper2);
-    const PairLevels levels = TwoScreenLevels(pair);
+    line.attr1[size_t(c)] = cell.attr[0];
+    line.attr2[size_t(c)] = cell.attr[1];
+    const PairLevels levels = TwoScreenLevels(cell.pair);
+    const std::array<int, 2> kept = kept_.screensByte(y, c, 0);
     for (int x = 8 * c; x < 8 * c + 8; ++x) {
-      const PixelPick p = PickCombination<Metric>(planes_.B(y, x), planes_.G(y, x), planes_.R(y, x), levels.LevelB,
-                                                  levels.LevelG, levels.LevelR, line.RowBits[size_t(c)],
-                                                  line.RowBits2[size_t(c)]);
+      const PixelPick p = PickCombination<Metric>(planes_.b(y, x), planes_.g(y, x), planes_.r(y, x), levels.b,
+                                                  levels.g, levels.r, line.bits1[size_t(c)], line.bits2[size_t(c)],
+                                                  KeptCombinations(kept, x));
       spread(x, y, p.error);
       preview_.setPixel(x, y, p.colour);
     }
@@ -106,12 +109,13 @@ class DoubleMultiColorConversion {
     AddShares(planes_, y + 1, x + 1, e, 3.0 / 32);
   }
 
+  const KeptCellBytes kept_;
   Planes planes_;
   Bitmap preview_;
   // The attribute and bitmap rows of one line. Each line keeps its own, on
   // cache lines of its own, as neighbouring lines are settled at once.
   struct alignas(64) Line {
-    std::array<uint8_t, kByteColumns> RowAttr{}, RowAttr2{}, RowBits{}, RowBits2{};
+    std::array<uint8_t, kByteColumns> attr1{}, attr2{}, bits1{}, bits2{};
   };
   Line start_;
   std::array<Line, kScreenHeight> lines_{};
@@ -123,7 +127,7 @@ int ConvertMCXThreads(int threads) { return PoolThreads(threads, kScreenHeight);
 
 ConvertResult ConvertMCX(const Bitmap& picture, const ConvertOptions& options, PairSearch method) {
   RequireScreenPicture(picture, "Double MultiColor");
-  return std::make_unique<DoubleMultiColorConversion>(picture)->run(options, method);
+  return std::make_unique<DoubleMultiColorConversion>(picture, options)->run(options, method);
 }
 
 }  // namespace tavlin

@@ -117,8 +117,29 @@ class TDitherEngine final : public TDiffusionState {
   // The palette index for the pixel at Column(), `chosen` its colour; moves
   // the column one step in the row's direction.
   int DitherPixel(const LookupColour& colour, LookupColour& chosen) {
+    return Settle(colour, [&](const LookupColour& adjusted) { return lookup_.MatchColor(adjusted, chosen); }, chosen);
+  }
+
+  // As DitherPixel for a pixel kept as palette index `index`, whose colour is
+  // `keptColour`: the pixel takes it whatever is nearest, and its error
+  // spreads as any pixel's.
+  int KeepPixel(const LookupColour& colour, int index, const LookupColour& keptColour, LookupColour& chosen) {
+    return Settle(
+        colour,
+        [&](const LookupColour&) {
+          chosen = keptColour;
+          return index;
+        },
+        chosen);
+  }
+
+ private:
+  // `choose` maps the pixel's colour with the error passed on to it to a
+  // palette index, setting `chosen`.
+  template <class Choose>
+  int Settle(const LookupColour& colour, Choose choose, LookupColour& chosen) {
     if (Plain()) {
-      const int index = lookup_.MatchColor(colour, chosen);
+      const int index = choose(colour);
       Step();
       return index;
     }
@@ -127,7 +148,7 @@ class TDitherEngine final : public TDiffusionState {
     for (size_t c = 0; c < Channels(); ++c) adjusted[c] = Adjusted(c, Channel(colour, c));
     if (Channels() == 1) adjusted[1] = adjusted[2] = adjusted[0];
 
-    const int index = lookup_.MatchColor(LookupColour{adjusted[0], adjusted[1], adjusted[2]}, chosen);
+    const int index = choose(LookupColour{adjusted[0], adjusted[1], adjusted[2]});
     if (!IsGrey(chosen)) Unshare();
     for (size_t c = 0; c < Channels(); ++c) {
       const int32_t e = adjusted[c] - Channel(chosen, c);
@@ -137,7 +158,6 @@ class TDitherEngine final : public TDiffusionState {
     return index;
   }
 
- private:
   // Channel i (0 red, 1 green, 2 blue), read field by field: copying the whole
   // colour in one piece right after its fields were stored one by one stalls
   // the processor's store forwarding in this innermost loop.

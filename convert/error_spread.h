@@ -9,9 +9,9 @@
 namespace tavlin {
 
 inline void AddShares(Planes& planes, int y, int x, const PixelError& e, extended share) {
-  AddShare(planes.B(y, x), e.b, share);
-  AddShare(planes.G(y, x), e.g, share);
-  AddShare(planes.R(y, x), e.r, share);
+  AddShare(planes.b(y, x), e.b, share);
+  AddShare(planes.g(y, x), e.g, share);
+  AddShare(planes.r(y, x), e.r, share);
 }
 
 // 3/8 to the next pixel of the cell; from a cell's last pixel 3/64 into each of

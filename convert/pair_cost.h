@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "convert/colour_distance.h"
 #include "base/extended.h"
@@ -28,16 +29,16 @@ constexpr uint8_t AttrFromPair(int ink, int paper) { return uint8_t((ink & 7) + 
 
 // Doubled levels of the pair under test: index 0 ink, 1 paper, 2 half mix.
 struct PairLevels {
-  std::array<uint8_t, 4> LevelB{}, LevelG{}, LevelR{};
+  std::array<uint8_t, 4> b{}, g{}, r{};
 
   constexpr void set(int ink, int paper) {
-    LevelB = Channel(PaletteB, ink, paper);
-    LevelG = Channel(PaletteG, ink, paper);
-    LevelR = Channel(PaletteR, ink, paper);
+    b = channel(PaletteB, ink, paper);
+    g = channel(PaletteG, ink, paper);
+    r = channel(PaletteR, ink, paper);
   }
 
  private:
-  static constexpr std::array<uint8_t, 4> Channel(const std::array<uint8_t, 16>& t, int ink, int paper) {
+  static constexpr std::array<uint8_t, 4> channel(const std::array<uint8_t, 16>& t, int ink, int paper) {
     return {uint8_t(2 * t[ink]), uint8_t(2 * t[paper]), uint8_t(t[ink] + t[paper]), 0};
   }
 };
@@ -47,17 +48,23 @@ inline double Min5(double a, double b, double c, double d, double e) { return st
 
 // The pixel's cost for the pair: its distance to the nearest of the five levels.
 inline double PairPixelCost(double b, double g, double r, const PairLevels& p) {
-  const auto& B = p.LevelB;
-  const auto& G = p.LevelG;
-  const auto& R = p.LevelR;
+  const auto& blue = p.b;
+  const auto& green = p.g;
+  const auto& red = p.r;
   auto distance = [&](int lb, int lg, int lr) { return LevelDistance<AbsoluteDifference>(b, g, r, lb, lg, lr); };
-  return Min5(distance(B[0], G[0], R[0]), distance(B[1], G[1], R[1]), distance(B[2], G[2], R[2]),
-              distance((B[0] + B[2]) / 2, (G[0] + G[2]) / 2, (R[0] + R[2]) / 2),
-              distance((B[1] + B[2]) / 2, (G[1] + G[2]) / 2, (R[1] + R[2]) / 2));
+  return Min5(distance(blue[0], green[0], red[0]), distance(blue[1], green[1], red[1]), distance(blue[2], green[2], red[2]),
+              distance((blue[0] + blue[2]) / 2, (green[0] + green[2]) / 2, (red[0] + red[2]) / 2),
+              distance((blue[1] + blue[2]) / 2, (green[1] + green[2]) / 2, (red[1] + red[2]) / 2));
 }
 
 // A running sum rounded to double after each added term.
 inline double AddTerm(double sum, double term) { return double(extended(sum) + extended(term)); }
+
+// The cost a carried pair's rivals must beat: its own, multiplied by its head
+// start when it has one (Top Priority), in extended precision and rounded once.
+inline double CostWithHeadStart(double cost, std::optional<double> headStart) {
+  return headStart ? double(extended(cost) * extended(*headStart)) : cost;
+}
 
 // A cell's cost: the running sum of pixelCost(i) for i = 0..count-1 in that
 // order. It may stop once the sum reaches `stopAt`: no term is negative, so

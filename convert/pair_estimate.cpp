@@ -63,7 +63,7 @@ constexpr bool ShapesMatchPairLevels() {
     levels.set(p.ink, p.paper);
     const std::array<double, kSlots> slot = SlotLevels(p.ink >= 8 ? 127 : 64);
     const Shape& s = kShapes[j];
-    const std::array<const std::array<uint8_t, 4>*, 3> channel = {&levels.LevelB, &levels.LevelG, &levels.LevelR};
+    const std::array<const std::array<uint8_t, 4>*, 3> channel = {&levels.b, &levels.g, &levels.r};
     const std::array<uint8_t, 3> mixes = {s.ink, s.paper, s.half};
     for (int c = 0; c < 3; ++c) {
       const std::array<uint8_t, 4>& l = *channel[c];

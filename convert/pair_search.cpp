@@ -45,8 +45,7 @@ int ScanCandidates(const CellPixels& cell, const std::array<bool, kCandidates>& 
 // The carried pair's cost, scaled by its head start: the cost to beat.
 double CostToBeat(const CellPixels& cell, Pair carried, std::optional<double> headStart, PairLevels& levels) {
   levels.set(carried.ink, carried.paper);
-  const double cost = CellCost(cell, levels, kNoLimit);
-  return headStart ? double(extended(cost) * extended(*headStart)) : cost;
+  return CostWithHeadStart(CellCost(cell, levels, kNoLimit), headStart);
 }
 
 int LiteralChoice(const CellPixels& cell, Pair carried, std::optional<double> headStart, PairLevels& levels) {

@@ -15,20 +15,20 @@ struct Planes {
   static constexpr int kColumns = 265;  // column x lives at index x + 1
 
   using Plane = std::array<std::array<double, kColumns>, kRows>;
-  Plane PlaneB{}, PlaneG{}, PlaneR{};
+  Plane blue{}, green{}, red{};
 
-  double& B(int y, int x) { return PlaneB[y][x + 1]; }
-  double& G(int y, int x) { return PlaneG[y][x + 1]; }
-  double& R(int y, int x) { return PlaneR[y][x + 1]; }
+  double& b(int y, int x) { return blue[y][x + 1]; }
+  double& g(int y, int x) { return green[y][x + 1]; }
+  double& r(int y, int x) { return red[y][x + 1]; }
 
   // Rows 0..191, columns 0..255 from the 256x192 picture; the margins stay as they are.
   void load(const Bitmap& picture) {
     for (int y = 0; y < 192; ++y)
       for (int x = 0; x < 256; ++x) {
         const ColorRef c = picture.pixel(x, y);
-        B(y, x) = c.blue();
-        G(y, x) = c.green();
-        R(y, x) = c.red();
+        b(y, x) = c.blue();
+        g(y, x) = c.green();
+        r(y, x) = c.red();
       }
   }
 };

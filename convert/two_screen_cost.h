@@ -33,7 +33,7 @@ struct TargetColour {
   friend constexpr bool operator==(TargetColour, TargetColour) = default;
 };
 
-// LevelB/G/R[k]: per channel the sum of the two screens' palette values of
+// b/G/R[k]: per channel the sum of the two screens' palette values of
 // combination k: 0 ink1 with ink2, 1 paper1 with ink2, 2 ink1 with paper2,
 // 3 paper1 with paper2.
 constexpr PairLevels TwoScreenLevels(PairEntry pair) {
@@ -41,15 +41,15 @@ constexpr PairLevels TwoScreenLevels(PairEntry pair) {
   const std::array<uint8_t, 4> two = {pair.ink2, pair.ink2, pair.paper2, pair.paper2};
   PairLevels levels;
   for (size_t k = 0; k < 4; ++k) {
-    levels.LevelB[k] = uint8_t(PaletteB[one[k]] + PaletteB[two[k]]);
-    levels.LevelG[k] = uint8_t(PaletteG[one[k]] + PaletteG[two[k]]);
-    levels.LevelR[k] = uint8_t(PaletteR[one[k]] + PaletteR[two[k]]);
+    levels.b[k] = uint8_t(PaletteB[one[k]] + PaletteB[two[k]]);
+    levels.g[k] = uint8_t(PaletteG[one[k]] + PaletteG[two[k]]);
+    levels.r[k] = uint8_t(PaletteR[one[k]] + PaletteR[two[k]]);
   }
   return levels;
 }
 
 constexpr TargetColour Combination(const PairLevels& levels, int k) {
-  return {levels.LevelB[size_t(k)], levels.LevelG[size_t(k)], levels.LevelR[size_t(k)]};
+  return {levels.b[size_t(k)], levels.g[size_t(k)], levels.r[size_t(k)]};
 }
 
 // Each channel halfway between combinations a and b, rounded down.

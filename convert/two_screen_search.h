@@ -32,19 +32,20 @@
 // The Metric (convert/two_screen_cost.h) describes the converter. The
 // filtered search has a baseline and an AVX2 build
 // (convert/vector_builds.inc); both choose the same entries.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "convert/convert_options.h"
+#include "convert/kept_cell_bytes.h"
 #include "convert/pair_table.h"
 #include "convert/two_screen_cost.h"
-#include "base/extended.h"
 
 namespace tavlin {
 
-// One workspace per thread (ThreadFilteredPairSearch). For each cell:
-// load(), carriedCost(), choose().
+// One workspace per thread (ThreadFilteredPairSearch).
 template <class Metric>
 class FilteredPairSearch {
  public:
@@ -52,17 +53,11 @@ class FilteredPairSearch {
 
   virtual ~FilteredPairSearch() = default;
 
-  // The cell to search; it must stay as it is until the next load().
-  virtual void load(const Pixels& p) = 0;
-
-  // The exact cost of the carried pair, table entry `carriedIndex`, in the
-  // loaded cell. choose() starts from it.
-  virtual double carriedCost(int carriedIndex) = 0;
-
-  // The table index of the entry the literal search picks in the loaded
-  // cell when it starts from `costToBeat` (the carried pair's cost or less);
-  // -1 when the carried pair stays.
-  virtual int choose(double costToBeat) = 0;
+  // The table index of the entry the literal search picks in the cell `p`
+  // when it starts from the carried pair, table entry `carriedIndex`, its
+  // cost scaled by `headStart` (CostWithHeadStart); -1 when the carried pair
+  // stays.
+  virtual int choose(const Pixels& p, int carriedIndex, std::optional<double> headStart) = 0;
 };
 
 // The calling thread's workspace, of the widest build the processor runs.
@@ -74,6 +69,12 @@ FilteredPairSearch<Metric>& ThreadFilteredPairSearch();
 extern template FilteredPairSearch<GigaScreenMetric>& ThreadFilteredPairSearch();
 extern template FilteredPairSearch<DoubleMultiColorMetric>& ThreadFilteredPairSearch();
 
+// A two-screen cell: the attribute bytes of its screens and the pair they show.
+struct TwoScreenCell {
+  std::array<uint8_t, 2> attr;
+  PairEntry pair;
+};
+
 // A cell's pair, by the literal or the filtered search. The filtered search
 // works in the calling thread's workspace, so one chooser serves every
 // thread of a conversion.
@@ -82,18 +83,60 @@ class TwoScreenPairChooser {
  public:
   explicit TwoScreenPairChooser(PairSearch method) : method_(method) {}
 
+  // The filtered search starts from a table entry; a carried pair that is
+  // none (a kept cell's) is searched literally.
   PairEntry choose(const typename Metric::Pixels& pixels, PairEntry carried, std::optional<double> headStart) const {
-    auto toBeat = [&](double cost) { return headStart ? double(extended(cost) * extended(*headStart)) : cost; };
-    if (method_ == PairSearch::Filtered) {
-      FilteredPairSearch<Metric>& filtered = ThreadFilteredPairSearch<Metric>();
-      filtered.load(pixels);
-      // Every carried pair is a table entry: the start pair is one, and so is every choice.
-      const int index = filtered.choose(toBeat(filtered.carriedCost(PairTableIndex(carried))));
+    const int carriedIndex = PairTableIndex(carried);
+    if (method_ == PairSearch::Filtered && carriedIndex >= 0) {
+      const int index = ThreadFilteredPairSearch<Metric>().choose(pixels, carriedIndex, headStart);
       return index < 0 ? carried : PairTable()[size_t(index)];
     }
     PairEntry choice = carried;
-    double best = toBeat(LiteralCellCost<Metric>(carried, pixels, std::numeric_limits<double>::infinity()));
+    double best = CostWithHeadStart(
+        LiteralCellCost<Metric>(carried, pixels, std::numeric_limits<double>::infinity()), headStart);
     for (const PairEntry& entry : PairTable()) {
+      const double cost = LiteralCellCost<Metric>(entry, pixels, best);
+      if (cost < best) {
+        best = cost;
+        choice = entry;
+      }
+    }
+    return choice;
+  }
+
+  // A cell whose screen f keeps attribute keptAttr[f] (-1: converted): taken
+  // whole when both screens are kept, else chosen beside the kept screen, or
+  // by choose().
+  TwoScreenCell chooseCell(const typename Metric::Pixels& pixels, PairEntry carried, std::optional<double> headStart,
+                           const std::array<int, 2>& keptAttr) const {
+    const bool one = keptAttr[0] >= 0, two = keptAttr[1] >= 0;
+    auto seen = [&](int frame) { return SeenAttribute(uint8_t(keptAttr[size_t(frame)])); };
+    const PairEntry pair = one && two ? PairFromAttributes(seen(0), seen(1))
+                           : one      ? chooseBeside(pixels, carried, headStart, 0, seen(0))
+                           : two      ? chooseBeside(pixels, carried, headStart, 1, seen(1))
+                                      : choose(pixels, carried, headStart);
+    return {{one ? uint8_t(keptAttr[0]) : AttrFromPair(pair.ink1, pair.paper1),
+             two ? uint8_t(keptAttr[1]) : AttrFromPair(pair.ink2, pair.paper2)},
+            pair};
+  }
+
+  // The pair of a cell whose screen `frame` (0 or 1) is kept with attribute
+  // `attr` (below 128): that screen's colours fixed, the other screen's
+  // attribute searched literally among all 128, in order, from the carried
+  // pair's colours on that screen, with the same head start and tie rules.
+  PairEntry chooseBeside(const typename Metric::Pixels& pixels, PairEntry carried, std::optional<double> headStart,
+                         int frame, uint8_t attr) const {
+    const Pair fixed = PairFromAttr(attr);
+    auto with = [&](Pair other) {
+      const Pair one = frame == 0 ? fixed : other, two = frame == 0 ? other : fixed;
+      return PairEntry{uint8_t(one.ink), uint8_t(one.paper), uint8_t(two.ink), uint8_t(two.paper)};
+    };
+    PairEntry choice =
+        with(frame == 0 ? Pair{carried.ink2, carried.paper2} : Pair{carried.ink1, carried.paper1});
+    double best = CostWithHeadStart(
+        LiteralCellCost<Metric>(choice, pixels, std::numeric_limits<double>::infinity()), headStart);
+    for (int other = 0; other < 128; ++other) {
+      const PairEntry entry = with(PairFromAttr(uint8_t(other)));
       const double cost = LiteralCellCost<Metric>(entry, pixels, best);
       if (cost < best) {
         best = cost;

@@ -19,7 +19,7 @@ PairLevels BlackAndBlue() {
 
 PixelPick Pick(double b, double g, double r) {
   const PairLevels l = BlackAndBlue();
-  return PickPixel(b, g, r, l.LevelB, l.LevelG, l.LevelR);
+  return PickPixel(b, g, r, l.b, l.g, l.r);
 }
 
 TEST(PixelPick, BlueWeightScalesTheLevel) {
