@@ -11,6 +11,7 @@
 #include "cli/export_options.h"
 #include "cli/framing_options.h"
 #include "cli/input_picture.h"
+#include "cli/keep_option.h"
 #include "cli/load_warnings.h"
 #include "cli/method_options.h"
 #include "cli/mode_option.h"
@@ -22,6 +23,7 @@
 #include "export/export_format.h"
 #include "base/error.h"
 #include "screen/hobeta.h"
+#include "screen/keep_file.h"
 #include "screen/screen_file_kind.h"
 
 namespace tavlin::cli {
@@ -84,6 +86,10 @@ constexpr const char* kConvertMoreUsage =
     "  --timings         print the time of every step on standard error; setup:\n"
     "                    what is built once for the program's life (tables, threads)\n";
 
+constexpr const char* kKeepOneScreen =
+    "--keep keeps the cells of one screen: give it with a single INPUT and OUTPUT, and run "
+    "'tavlin-cli convert --keep SCREENFILE INPUT OUTPUT' once for each picture";
+
 constexpr const char* kPreviewOptionsAlone =
     "--palette, --render, --scale and --frames draw a preview: give --preview FILE (or --preview-dir DIR with -o)";
 
@@ -96,6 +102,7 @@ struct ConvertArgs {
   bool forceExtension = false;
   bool topGiven = false;
   std::string preview;
+  std::string keep;  // --keep SCREENFILE
   std::vector<std::string> positional;
   BatchSettings batch;
 };
@@ -147,6 +154,8 @@ ConvertArgs Parse(Args& args) {
       CheckPreviewName(a.preview);
     } else if (auto v = args.value("--output-dir", "-o")) {
       a.batch.outputDir = *v;
+    } else if (auto v = args.value("--keep")) {
+      a.keep = *v;
     } else if (auto v = args.value("--preview-dir")) {
       a.batch.previewDir = *v;
     } else if (auto v = args.value("--jobs")) {
@@ -244,15 +253,22 @@ int RunSingle(ConvertArgs& a) {
       exporting ? ExportPaths(*a.mode, output, a.settings.exporting) : std::vector<std::string>{output};
   outputs.insert(outputs.end(), written.begin(), written.end());
   if (!a.settings.paletteOut.empty()) outputs.push_back(a.settings.paletteOut);
+  if (!a.keep.empty()) {
+    CheckKeepOption(a.keep, a.settings.mode);
+    if (!IsStandardStream(output)) outputs.push_back(KeepFilePath(output));
+  }
   if (!a.sample && !IsStandardStream(input)) RefuseOutputsThatAreInputs({input}, outputs);
   if (const std::string taken = a.batch.noClobber ? FirstExisting(outputs) : ""; !taken.empty())
     throw Error("Not replacing " + taken + ": it exists, and --no-clobber keeps it");
+  if (!a.keep.empty()) a.settings.keep = ReadKeepSource(a.keep, a.settings.mode);
   ConvertPicture(a.settings, input, output, a.preview, a.batch.threads, Timings(a.batch.timings), PrintWarning);
   return 0;
 }
 
 int RunFolder(ConvertArgs& a) {
   if (a.sample || !a.preview.empty()) throw UsageError("--sample and --preview go with a single OUTPUT; with -o use --preview-dir");
+  if (!a.keep.empty())
+    throw UsageError(kKeepOneScreen);
   if (!a.mode) throw UsageError("with -o OUTDIR, give --mode " + std::string(kModeChoice));
   if (a.positional.empty()) throw UsageError("expected at least one INPUT after -o OUTDIR");
   for (const std::string& input : a.positional) {
@@ -284,7 +300,7 @@ int RunFolder(ConvertArgs& a) {
 }  // namespace
 
 std::string ConvertHelp() {
-  return std::string(kConvertUsage) + kMethodOptionsHelp + kBlendHelp + kFramingHelp + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
+  return std::string(kConvertUsage) + kKeepHelp + kMethodOptionsHelp + kBlendHelp + kFramingHelp + kStrictHelp + kDepthHelp + kConvertMoreUsage + kAdjustmentHelp +
          "How --preview and --preview-dir draw the preview (without these, as the page shows it):\n" +
          kFinePaletteHelp +
          kPreviewOptionsHelp + kExportOptionsHelp + kCommonHelp;
@@ -308,6 +324,8 @@ int RunConvert(Args& args) {
   if (!NamesAnOutputFile(a.batch.outputDir)) return RunFolder(a);
   // One picture and -o photo.scr: the file, as the single form writes it; never a folder named like a file.
   const bool onePicture = a.sample ? a.positional.empty() : a.positional.size() == 1;
+  if (!a.keep.empty() && (!onePicture || a.recursive))
+    throw UsageError(kKeepOneScreen);
   if (!onePicture || a.recursive || !a.batch.previewDir.empty() || a.batch.jobs)
     throw UsageError("-o " + a.batch.outputDir + " names a file, not a folder: give INPUT OUTPUT to convert one picture, "
                      "or -o with a folder's name for several");

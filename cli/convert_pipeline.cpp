@@ -18,6 +18,7 @@
 #include "picture/picture_header.h"
 #include "picture/sample_picture.h"
 #include "base/error.h"
+#include "screen/keep_file.h"
 #include "screen/screen_file.h"
 
 namespace tavlin::cli {
@@ -72,7 +73,17 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
   options.fine = s.method.fine;
   options.fine.palette = s.preview.chosenPalette();
   timings.stepIfDone("setup", [&] { return PrepareConversion(s.mode, threads); });
-  const ConvertResult result = timings.step("convert", [&] { return Convert(s.mode, picture, options); });
+  const auto convert = [&] { return timings.step("convert", [&] { return Convert(s.mode, picture, options); }); };
+  // Without marks, the cells kept are those where SCREENFILE differs from the plain conversion.
+  std::optional<ConvertResult> plain;
+  if (!s.keep || !s.keep->marks) plain = convert();
+  std::optional<KeptScreen> keep;
+  if (s.keep) {
+    StopIfInterrupted();
+    keep = KeptScreenOf(*s.keep, s.mode, plain ? std::span<const uint8_t>(plain->list.Data) : std::span<const uint8_t>());
+    options.keep = &*keep;
+  }
+  const ConvertResult result = plain && (!keep || keep->cells.empty()) ? std::move(*plain) : convert();
   StopIfInterrupted();
 
   const bool exporting = IsExportOutput(s, output);
@@ -92,11 +103,18 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
                         std::string(info.title) + " (" + std::string(info.name) + "), " + type + ", " +
                         std::to_string(file.bytes.size()) + " bytes to " +
                         (IsStandardStream(file.path) ? kStandardOutputName : file.path));
-  // The screen and its preview are saved together or not at all.
+  const std::optional<KeepFileSave> marks =
+      keep && !IsStandardStream(output) ? KeepFileToSave(output, keep->cells) : std::nullopt;
+  if (keep)
+    TheConsole().detail(s.keep->path + ": " + std::to_string(keep->cells.count()) + (keep->cells.count() == 1 ? " cell" : " cells") + " kept" +
+                        (s.keep->marks ? " as its marks file lists" : " where it differs from the conversion") +
+                        (marks ? ", marks to " + marks->path : ""));
+  // The screen, its preview and its marks are saved together or not at all.
   timings.step("save", [&] {
     if (saving) saving();
     OutputGroup outputs;
     for (ExportFile& file : files) outputs.add(file.path, std::move(file.bytes));
+    if (marks) outputs.add(marks->path, std::vector<uint8_t>(marks->text.begin(), marks->text.end()));
     if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();

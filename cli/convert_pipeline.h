@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/buffer_options.h"
+#include "cli/keep_option.h"
 #include "cli/load_warnings.h"
 #include "cli/method_options.h"
 #include "cli/preview_options.h"
@@ -33,6 +34,7 @@ struct ConvertSettings {
   PreviewOptions preview;  // how a preview is drawn
   ExportOptions exporting; // for an OUTPUT that is an export, or --split
   std::string paletteOut;  // Layer 2: a palette chosen for the picture, written here as .nxp; empty: the default
+  std::optional<KeepSource> keep;  // --keep: the screen whose kept cells the conversion keeps
 };
 
 // Whether `output` (with `settings`) is an export rather than a screen file.
@@ -41,7 +43,8 @@ bool IsExportOutput(const ConvertSettings& settings, const std::string& output);
 // `input` empty: the built-in sample picture; "-" standard input. `output` "-":
 // standard output. `preview` empty: no preview; "-" standard output. What the
 // load survived goes to `warn` (see TellWarnings). The screen and the preview
-// are saved together or not at all. `saving`, when given, is called once the
+// are saved together or not at all, and with --keep the marks file beside
+// `output` (none on standard output). `saving`, when given, is called once the
 // outputs are made, before they are saved: from there on the work waits for
 // the disk rather than a processor. Throws
 // tavlin::Error naming the file and the reason, Interrupted when a signal

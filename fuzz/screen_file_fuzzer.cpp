@@ -5,19 +5,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz_check.h"
 #include "screen/hobeta.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
 #include "screen/screen_file.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 void FuzzName(const uint8_t* data, size_t size) {
   const std::string name(reinterpret_cast<const char*>(data), std::min<size_t>(size, 64));

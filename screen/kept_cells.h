@@ -17,6 +17,7 @@ struct CellGrid {
   int rows = 24;
   int cellHeight = 8;  // pixel lines of a cell
   int frames = 1;      // screens whose cells are kept apart: 2 for GigaScreen and Double MultiColor
+
   friend bool operator==(const CellGrid&, const CellGrid&) = default;
 };
 

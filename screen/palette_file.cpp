@@ -5,25 +5,11 @@
 
 #include "base/error.h"
 #include "base/file_io.h"
+#include "screen/text_lines.h"
 
 namespace tavlin {
 
 namespace {
-
-std::string_view Trimmed(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// A short, printable copy of what the user wrote, for the message.
-std::string Quoted(std::string_view s) {
-  constexpr size_t kShown = 24;
-  std::string q = "'";
-  for (const char c : s.substr(0, kShown)) q += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-  return q + (s.size() > kShown ? "...'" : "'");
-}
 
 bool ParseColour(std::string_view s, ColorRef& colour) {
   if (s.size() != 6) return false;
@@ -44,22 +30,15 @@ DisplayPalette ParsePaletteText(std::string_view text, const std::string& path) 
   };
   DisplayPalette palette{path, "palette file " + path, {}};
   size_t count = 0;
-  int line = 0;
-  while (!text.empty()) {
-    ++line;
-    const size_t end = std::min(text.find('\n'), text.size());
-    std::string_view content = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    content = Trimmed(content.substr(0, std::min(content.find('#'), content.size())));
-    if (content.empty()) continue;
+  const int lines = ForEachContentLine(text, [&](int line, std::string_view content) {
     ColorRef colour;
     if (!ParseColour(content, colour))
-      throw fail(line, Quoted(content) + " is not a colour; write six hexadecimal digits RRGGBB");
+      throw fail(line, QuotedForMessage(content) + " is not a colour; write six hexadecimal digits RRGGBB");
     if (count == palette.colours.size()) throw fail(line, "a 17th colour; a palette has 16");
     palette.colours[count++] = colour;
-  }
+  });
   if (count < palette.colours.size())
-    throw fail(std::max(line, 1), "the file ends after " + std::to_string(count) +
+    throw fail(std::max(lines, 1), "the file ends after " + std::to_string(count) +
                                       " colours; a palette needs 16: black, blue, red, magenta, green, cyan, "
                                       "yellow, white, then their bright forms (lines starting with # are comments)");
   return palette;
