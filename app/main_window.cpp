@@ -47,6 +47,7 @@
 #include "base/error.h"
 #include "base/file_save.h"
 #include "screen/disk_screen.h"
+#include "screen/keep_file.h"
 #include "screen/screen_file.h"
 #include "screen/screen_file_kind.h"
 
@@ -533,14 +534,21 @@ void MainWindow::savePage(ScreenMode mode) {
     const QString path = PathWithSuffix(*choice, request);
     if (const QString refusal = SaveExtensionRefusal(mode, path); !refusal.isEmpty()) return showError(refusal);
     attempt(tr("Saving %1").arg(path), [&] {
+      const std::string file = path.toStdString();
+      // The marks go beside the screen in one save with it: both or neither.
+      const std::optional<KeepFileSave> marks = KeepFileToSave(file, page(mode).keptCells());
+      SaveGroup group;
       if (const std::optional<ExportKind> kind = SavedExportKind(mode, choice->filterIndex, path)) {
         // A short 3-Color screen's missing planes show black, as zero bytes do.
         tbytelist whole = page(mode).screen();
         whole.Data.resize(size_t(ModeInfo(mode).rawSize), 0);
-        ReplaceFileAtomically(path.toStdString(), ExportBytes(mode, whole, *kind, path.toStdString()));
-        return;
+        group.add(file, ExportBytes(mode, whole, *kind, file));
+      } else {
+        group.add(file, ScreenFileBytes(file, page(mode).screen(), choice->filterIndex == kHobetaFilterIndex));
       }
-      SaveScreenFile(path.toStdString(), page(mode).screen(), choice->filterIndex == kHobetaFilterIndex);
+      if (marks)
+        group.add(marks->path, std::span(reinterpret_cast<const uint8_t*>(marks->text.data()), marks->text.size()));
+      group.commit();
     });
   });
 }
@@ -571,7 +579,10 @@ bool MainWindow::loadScreenFile(ScreenMode mode, const QString& file) {
     origin = tr("%1: %2.").arg(QFileInfo(file).fileName(), QString::fromStdString(found.source));
   };
   if (!attempt(tr("Loading %1").arg(file), load)) return false;
-  placeScreen(mode, std::move(loaded), file, origin, QFileInfo(file).completeBaseName());
+  // A bad marks file is named, and the screen loads without its marks.
+  std::optional<KeptCells> kept;
+  const bool marksRead = attempt(tr("Reading the marks of %1").arg(file), [&] { kept = ReadKeepFile(path, mode); });
+  placeScreen(mode, std::move(loaded), file, origin, QFileInfo(file).completeBaseName(), marksRead ? kept : std::nullopt);
   return true;
 }
 
@@ -593,9 +604,9 @@ bool MainWindow::loadDiskScreen(ScreenMode mode, const DiskFilePath& at) {
 }
 
 void MainWindow::placeScreen(ScreenMode mode, LoadedScreen loaded, const QString& shown, const QString& origin,
-                             const QString& name) {
+                             const QString& name, std::optional<KeptCells> kept) {
   const std::string shortMessage = loaded.shortMessage(shown.toStdString());
-  page(mode).showLoaded(std::move(loaded), shown, origin, name, inputs(mode));
+  page(mode).showLoaded(std::move(loaded), shown, origin, name, inputs(mode), std::move(kept));
   // A conversion of this page under way would replace the screen just loaded.
   if (converting_ && converting_->first == mode) worker_->cancel();
   updateView(mode);

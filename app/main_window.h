@@ -209,9 +209,9 @@ class MainWindow : public QWidget {
   bool loadDiskScreen(ScreenMode mode, const DiskFilePath& at);
   // Puts a screen read from `shown` (a path, or "disk.trd:PIC.C") on the page.
   // `origin` says where in a tape, snapshot or disk image it was; `name` is
-  // the one the save dialog suggests.
+  // the one the save dialog suggests; `kept`, the marks read beside the file.
   void placeScreen(ScreenMode mode, LoadedScreen loaded, const QString& shown, const QString& origin,
-                   const QString& name);
+                   const QString& name, std::optional<KeptCells> kept = std::nullopt);
   void updateButtons();
   // The menu's "Save screen..." acts on the page shown, when it has a screen and nothing holds it up.
   void updateSaveAction();

@@ -18,10 +18,13 @@
 #include "app/view_canvas.h"
 #include "app/view_window.h"
 #include "fake_dialogs.h"
+#include "export/screen_container.h"
+#include "screen/keep_file.h"
 #include "screen/kept_cells.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
 #include "screen/screen_edit.h"
+#include "support/temp_folder.h"
 
 namespace tavlin {
 
@@ -263,6 +266,42 @@ class TouchUpTest : public QObject {
     e.page().undo();  // Forget edits
     QVERIFY(e.page().keptCells() == kept);
     QVERIFY(e.bytes() == converted);
+  }
+
+  // Saved raw, as Hobeta or on a tape, the edited bytes go with their marks
+  // beside them; loading the file brings both back, and a bad marks file is
+  // named while the screen still loads.
+  void theMarksTravelWithTheSavedScreen() {
+    test::TempFolder folder;
+    EditedPage e{ScreenMode::GigaScreen};
+    e.view->frameBox->setCurrentIndex(1);
+    e.view->clearButton->click();
+    Stroke(e.view->canvas, {QPoint(0, 180), QPoint(20, 180)});
+    const tbytelist edited = e.bytes();
+    const KeptCells kept = e.page().keptCells();
+    QCOMPARE(kept.count(), 3);
+    QVERIFY(kept.kept(1, 22, 2) && !kept.kept(0, 22, 2));
+    e.dialogs.answers = {FileChoice{QString::fromStdString(folder.file("edited.gsc")), 1},
+                         FileChoice{QString::fromStdString(folder.file("edited.$c")), 2},
+                         FileChoice{QString::fromStdString(folder.file("taped.tap")), 3}};
+    for (int i = 0; i < 3; ++i) e.window.savePage(e.mode);
+    QVERIFY(e.dialogs.messages.empty());
+    QVERIFY(test::ReadBytes(folder.file("edited.gsc")) == edited.Data);
+    QVERIFY(LoadScreenContainer(folder.file("taped.tap"), e.mode).screen.list == edited);
+    for (const char* marks : {"edited.keep", "taped.keep"})
+      QVERIFY(ReadKeepFile(folder.file(marks), e.mode) == kept);
+
+    FakeDialogs dialogs;
+    MainWindow again(dialogs);
+    QVERIFY(again.loadScreenFile(e.mode, QString::fromStdString(folder.file("taped.tap"))));
+    QVERIFY(again.page(e.mode).screen() == edited);
+    QVERIFY(again.page(e.mode).keptCells() == kept);
+    test::WriteBytes(folder.file("edited.keep"), std::vector<uint8_t>{'n', 'o', '\n'});
+    QVERIFY(again.loadScreenFile(e.mode, QString::fromStdString(folder.file("edited.gsc"))));
+    QCOMPARE(dialogs.messages.size(), size_t(1));
+    QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("edited.keep")));
+    QVERIFY(again.page(e.mode).screen() == edited);
+    QVERIFY(again.page(e.mode).keptCells().empty());
   }
 
   void aNewPictureAsksBeforeClearingTheEdits() {
