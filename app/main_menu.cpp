@@ -53,7 +53,7 @@ MainMenu CreateMainMenu(MainWindow& w) {
 
   QMenu* touchUp = menu->addMenu(MainWindow::tr("Touch-up"));
   touchUp->setObjectName(QStringLiteral("mnuTouchUp"));
-  AddAction(touchUp, w, MainWindow::tr("Edit page... (E in its view)"), {}, [&w] { w.editPage(w.currentPage()); });
+  AddAction(touchUp, w, MainWindow::tr("Touch up page..."), {}, [&w] { w.editPage(w.currentPage()); });
   AddAction(touchUp, w, MainWindow::tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
             [&w] { w.page(w.currentPage()).undo(); });
   AddAction(touchUp, w, MainWindow::tr("Redo"),
