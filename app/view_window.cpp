@@ -184,7 +184,7 @@ void ViewWindow::buildControls() {
   layout->addLayout(second);
   buildEditControls(layout);
   layout->addWidget(scrollArea, 1);
-  layout->addWidget(cellLabel);
+  addEditStatus(layout);
   layout->addWidget(noteLabel);
   layout->addWidget(scoreLabel);
 

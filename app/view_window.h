@@ -18,6 +18,7 @@
 #include "screen/frame_render.h"
 #include "screen/screen_mode.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -104,7 +105,9 @@ class ViewWindow : public QWidget {
 
  private:
   void buildControls();
-  void buildEditControls(QLayout* layout);
+  // The tools' row above the canvas; the status line and undo below it.
+  void buildEditControls(QBoxLayout* layout);
+  void addEditStatus(QBoxLayout* layout);
   void updateEditControls();
   void updateColourStrip();
   void swatchChosen(int swatch, bool ink);

@@ -49,7 +49,7 @@ QColor ThreeColorSwatch(int colour) {
 
 }  // namespace
 
-void ViewWindow::buildEditControls(QLayout* layout) {
+void ViewWindow::buildEditControls(QBoxLayout* layout) {
   const auto button = [this](const QString& text, const QString& tip, QKeySequence key, bool checkable) {
     auto* made = new QToolButton(this);
     made->setText(text);
@@ -100,10 +100,7 @@ void ViewWindow::buildEditControls(QLayout* layout) {
   tools->addWidget(brightBox);
   tools->addWidget(flashBox);
   tools->addStretch();
-  tools->addWidget(undoButton);
-  tools->addWidget(redoButton);
-  tools->addWidget(forgetButton);
-  static_cast<QBoxLayout*>(layout)->addLayout(tools);
+  layout->addLayout(tools);
 
   connect(editButton, &QToolButton::toggled, this, &ViewWindow::setEditing);
   connect(undoButton, &QToolButton::clicked, this, [this] {
@@ -149,6 +146,15 @@ void ViewWindow::buildEditControls(QLayout* layout) {
   });
   if (mode_ == ScreenMode::ThreeColor) colours_.colour = 7;
   setTool(EditTool::Pencil);
+}
+
+void ViewWindow::addEditStatus(QBoxLayout* layout) {
+  auto* status = new QHBoxLayout;
+  status->addWidget(cellLabel, 1);
+  status->addWidget(undoButton);
+  status->addWidget(redoButton);
+  status->addWidget(forgetButton);
+  layout->addLayout(status);
 }
 
 void ViewWindow::setPage(ScreenPage* page) {

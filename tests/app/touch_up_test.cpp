@@ -304,6 +304,33 @@ class TouchUpTest : public QObject {
     QVERIFY(again.page(e.mode).keptCells().empty());
   }
 
+  // The pointer over the canvas outlines the cell a tool changes and the
+  // status line names it. With TAVLIN_SCREENSHOT set, the window in the
+  // middle of a touch-up is written there (docs/touch-up.png, docs/maintaining.md).
+  void hoveringOutlinesTheCellAndNamesIt() {
+    EditedPage e{ScreenMode::Normal};
+    e.view->resize(1100, 960);
+    QTest::mouseClick(e.view->colourStrip, Qt::RightButton, {}, e.view->colourStrip->swatchCentre(8));      // bright blue
+    QTest::mouseClick(e.view->colourStrip, Qt::LeftButton, {}, e.view->colourStrip->swatchCentre(8 + 5));  // bright yellow
+    Stroke(e.view->canvas, {QPoint(100, 40), QPoint(150, 40)});
+    e.view->pencilButton->click();
+    Stroke(e.view->canvas, {QPoint(102, 44), QPoint(148, 44)});
+    Stroke(e.view->canvas, {QPoint(102, 45), QPoint(148, 45)}, Qt::RightButton);
+    Send(e.view->canvas, QEvent::MouseMove, QPoint(140, 60), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(e.view->canvas->outline(), QRect(136, 56, 8, 8));
+    const QString status = e.view->cellLabel->text();
+    QVERIFY2(status.startsWith(QStringLiteral("Column 17, row 7: attribute 0x")), qPrintable(status));
+    const QImage drawn = e.view->canvas->grab().toImage();
+    QCOMPARE(drawn.pixelColor(136 * kZoom, 56 * kZoom), QColor(Qt::white));
+    QCOMPARE(drawn.pixelColor(136 * kZoom + 1, 56 * kZoom + 1), QColor(Qt::black));
+    const ColorRef inside = e.view->shownPicture().pixel(140, 60);  // the cell itself shows as it is
+    QCOMPARE(drawn.pixelColor(At(QPoint(140, 60))), QColor(inside.red(), inside.green(), inside.blue()));
+    if (const QByteArray shot = qgetenv("TAVLIN_SCREENSHOT"); !shot.isEmpty()) {
+      QCoreApplication::processEvents();  // the buttons laid out for their new texts
+      QVERIFY(e.view->grab().save(QString::fromLocal8Bit(shot), "PNG"));
+    }
+  }
+
   void aNewPictureAsksBeforeClearingTheEdits() {
     EditedPage e{ScreenMode::Normal};
     Click(e.view->canvas, QPoint(3, 3));
