@@ -10,21 +10,22 @@ void PageEdits::record(PageScreen before) {
   redo_.clear();
 }
 
-std::optional<PageScreen> PageEdits::undo(PageScreen now) {
-  if (undo_.empty()) return std::nullopt;
-  PageScreen earlier = std::move(undo_.back());
-  undo_.pop_back();
-  redo_.push_back(std::move(now));
-  return earlier;
+namespace {
+
+// The newest step of `from` in place of `now`, which goes onto `to`.
+std::optional<PageScreen> Step(std::vector<PageScreen>& from, std::vector<PageScreen>& to, PageScreen now) {
+  if (from.empty()) return std::nullopt;
+  PageScreen step = std::move(from.back());
+  from.pop_back();
+  to.push_back(std::move(now));
+  return step;
 }
 
-std::optional<PageScreen> PageEdits::redo(PageScreen now) {
-  if (redo_.empty()) return std::nullopt;
-  PageScreen later = std::move(redo_.back());
-  redo_.pop_back();
-  undo_.push_back(std::move(now));
-  return later;
-}
+}  // namespace
+
+std::optional<PageScreen> PageEdits::undo(PageScreen now) { return Step(undo_, redo_, std::move(now)); }
+
+std::optional<PageScreen> PageEdits::redo(PageScreen now) { return Step(redo_, undo_, std::move(now)); }
 
 void PageEdits::clear() {
   undo_.clear();

@@ -12,18 +12,21 @@
 #include <set>
 
 #include "app/colour_strip.h"
+#include "app/flat_check_box.h"
 #include "app/main_window.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
 #include "app/view_canvas.h"
 #include "app/view_window.h"
 #include "fake_dialogs.h"
+#include "convert/convert.h"
 #include "export/screen_container.h"
 #include "screen/keep_file.h"
 #include "screen/kept_cells.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
 #include "screen/screen_edit.h"
+#include "support/changed_bytes.h"
 #include "support/temp_folder.h"
 
 namespace tavlin {
@@ -59,12 +62,7 @@ std::set<std::pair<int, int>> InkChanges(ScreenMode mode, const tbytelist& a, co
   return changed;
 }
 
-std::vector<size_t> ChangedBytes(const tbytelist& a, const tbytelist& b) {
-  std::vector<size_t> at;
-  for (size_t i = 0; i < a.Data.size(); ++i)
-    if (a.Data[i] != b.Data[i]) at.push_back(i);
-  return at;
-}
+std::vector<size_t> ChangedBytes(const tbytelist& a, const tbytelist& b) { return test::ChangedBytes(a.Data, b.Data); }
 
 // A window whose page of `mode` holds a conversion of the sample, its view open in Edit mode at 4x.
 struct EditedPage {
@@ -253,6 +251,11 @@ class TouchUpTest : public QObject {
         }
     QVERIFY(othersChanged);
     QVERIFY(e.page().keptCells() == kept);
+    // Exactly the core's conversion keeping those cells: the cells after them saw them as they are.
+    const KeptScreen keep{edited.Data, kept};
+    ConvertOptions options = e.page().convertOptions(e.window.screenDepth());
+    options.keep = &keep;
+    QVERIFY(converted == Convert(e.mode, e.window.workingPicture(), options).list);
 
     e.view->forgetButton->click();
     QVERIFY(e.page().keptCells().empty());
@@ -266,6 +269,23 @@ class TouchUpTest : public QObject {
     e.page().undo();  // Forget edits
     QVERIFY(e.page().keptCells() == kept);
     QVERIFY(e.bytes() == converted);
+  }
+
+  void liveKeepsTheEditedCellsWhenASliderMoves() {
+    EditedPage e{ScreenMode::MultiColor};
+    e.view->brushButton->click();
+    e.view->flashBox->setChecked(true);
+    Stroke(e.view->canvas, {QPoint(30, 100), QPoint(30, 103)});  // four 8x1 cells, one above the other
+    const tbytelist edited = e.bytes();
+    const KeptCells kept = e.page().keptCells();
+    QCOMPARE(kept.count(), 4);
+    e.window.liveSwitch()->click();
+    QVERIFY(e.window.live());
+    e.window.sliders().saturation->setValue(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!e.window.stale(e.mode) && !e.window.conversionRunning(), 60000);
+    QVERIFY(e.bytes() != edited);
+    for (int row = 100; row <= 103; ++row)
+      for (const int at : CellByteOffsets(e.mode, 0, row, 3)) QCOMPARE(e.bytes().Data[size_t(at)], edited.Data[size_t(at)]);
   }
 
   // Saved raw, as Hobeta or on a tape, the edited bytes go with their marks

@@ -11,6 +11,7 @@
 #include "screen/kept_cells.h"
 #include "screen/layout.h"
 #include "screen/screen_decode.h"
+#include "support/changed_bytes.h"
 
 namespace tavlin {
 namespace {
@@ -24,14 +25,6 @@ tbytelist Noise(ScreenMode mode, unsigned seed) {
   tbytelist bytes;
   for (int i = 0; i < ModeInfo(mode).rawSize; ++i) bytes.AddByte(uint8_t(random()));
   return bytes;
-}
-
-// The bytes that differ between two screens.
-std::vector<size_t> Changed(const tbytelist& a, const tbytelist& b) {
-  std::vector<size_t> at;
-  for (size_t i = 0; i < a.Data.size(); ++i)
-    if (a.Data[i] != b.Data[i]) at.push_back(i);
-  return at;
 }
 
 // A pixel set to ink shows the cell's ink in its frame, paper the paper, and
@@ -51,7 +44,7 @@ TEST(ScreenEdit, PencilSetsOnePixelOfItsFrameAndShowsItsCellsColours) {
           const uint8_t shown = DecodeFrames(mode, bytes)[size_t(frame)].index(x, y);
           EXPECT_EQ(shown, ink ? InkIndex(attribute) : PaperIndex(attribute)) << ModeInfo(mode).title;
         }
-        const std::vector<size_t> changed = Changed(before, bytes);
+        const std::vector<size_t> changed = test::ChangedBytes(before.Data, bytes.Data);
         ASSERT_LE(changed.size(), 1u);
         const std::vector<int> offsets = CellByteOffsets(mode, frame, cell.row, cell.column);
         for (const size_t at : changed) EXPECT_NE(std::find(offsets.begin(), offsets.end(), int(at)), offsets.end());
