@@ -457,8 +457,9 @@ void ViewWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ViewWindow::hideEvent(QHideEvent* event) {
-  // Nobody watches a hidden window flicker.
+  // Nobody watches a hidden window flicker; a stroke ends with it.
   flickerBox->setChecked(false);
+  pointerReleased();
   settings_.setValue(kGeometryKey, saveGeometry());
   QWidget::hideEvent(event);
 }
