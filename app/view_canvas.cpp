@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/bitmap_image.h"
 
@@ -41,6 +42,16 @@ void ViewCanvas::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QRect(QPoint(0, 0), sizeHint()), image_);
   drawGrid(p);
+  // A kept cell's top-left corner: a white and a black triangle, seen on any colour.
+  const int corner = std::max(3, zoom_ * 2);
+  for (const QRect& cell : kept_) {
+    const QPoint at = cell.topLeft() * zoom_;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({at, at + QPoint(corner + 1, 0), at + QPoint(0, corner + 1)}));
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygon({at, at + QPoint(corner - 1, 0), at + QPoint(0, corner - 1)}));
+  }
   if (outline_.isEmpty()) return;
   // Black inside white: the cells stand out on any colour.
   const QRect shown(outline_.topLeft() * zoom_, outline_.size() * zoom_);
@@ -69,12 +80,21 @@ void ViewCanvas::setEditing(bool editing) {
   editing_ = editing;
   setMouseTracking(editing);
   setCursor(editing ? Qt::CrossCursor : Qt::ArrowCursor);
-  if (!editing) setOutline({});
+  if (!editing) {
+    setOutline({});
+    setKeptCells({});
+  }
 }
 
 void ViewCanvas::setOutline(const QRect& outline) {
   if (outline == outline_) return;
   outline_ = outline;
+  update();
+}
+
+void ViewCanvas::setKeptCells(std::vector<QRect> cells) {
+  if (cells == kept_) return;
+  kept_ = std::move(cells);
   update();
 }
 

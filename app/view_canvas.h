@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "screen/bitmap.h"
 
@@ -37,6 +38,9 @@ class ViewCanvas : public QWidget {
   // The cells outlined, in the picture's pixels; empty: none.
   void setOutline(const QRect& outline);
   const QRect& outline() const { return outline_; }
+  // The kept cells, in the picture's pixels, each marked by a corner.
+  void setKeptCells(std::vector<QRect> cells);
+  const std::vector<QRect>& keptCells() const { return kept_; }
 
  signals:
   // `pixel` lies within the picture.
@@ -59,6 +63,7 @@ class ViewCanvas : public QWidget {
   GridLines grid_ = GridLines::None;
   bool editing_ = false;
   QRect outline_;
+  std::vector<QRect> kept_;
 
   std::optional<QPoint> pixelAt(QPointF position) const;
   void drawGrid(QPainter& p) const;

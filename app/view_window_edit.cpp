@@ -120,7 +120,7 @@ void ViewWindow::buildEditControls(QBoxLayout* layout) {
     if (rendering().kind == RenderKind::Frame)
       rendererBox->setCurrentIndex(rendererBox->findData(
           QString::fromStdString(RenderingName({RenderKind::Frame, editFrame() + 1}))));
-    updateColourStrip();
+    updateEditControls();
   });
   connect(colourStrip, &ColourStrip::inkChosen, this, [this](int swatch) { swatchChosen(swatch, true); });
   connect(colourStrip, &ColourStrip::paperChosen, this, [this](int swatch) { swatchChosen(swatch, false); });
@@ -212,6 +212,15 @@ void ViewWindow::updateEditControls() {
   if (!on) {
     cellLabel->clear();
     stroke_.reset();
+  } else {
+    // The kept cells of the frame edited, marked on the canvas.
+    std::vector<QRect> kept;
+    const KeptCells& cells = page_->keptCells();
+    const CellGrid& grid = cells.grid();
+    for (int row = 0; row < grid.rows; ++row)
+      for (int column = 0; column < grid.columns; ++column)
+        if (cells.kept(editFrame(), row, column)) kept.push_back(ToolCells(mode_, QPoint(column * 8, row * grid.cellHeight)));
+    canvas->setKeptCells(std::move(kept));
   }
   updateColourStrip();
 }

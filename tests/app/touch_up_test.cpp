@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "app/picture_box.h"
 #include "app/rx_slider.h"
+#include "app/settings.h"
 #include "app/view_canvas.h"
 #include "app/view_window.h"
 #include "fake_dialogs.h"
@@ -181,6 +182,12 @@ class TouchUpTest : public QObject {
     for (const size_t at : changed) QVERIFY(std::find(offsets.begin(), offsets.end(), int(at)) != offsets.end());
     QVERIFY(e.page().keptCells().kept(frame, cell.row, cell.column));
     QVERIFY(e.view->cellLabel->text().contains(QStringLiteral("Column 9")));
+    const int height = CellGridOf(e.mode).cellHeight;
+    QCOMPARE(e.view->canvas->keptCells(), std::vector<QRect>{QRect(72, cell.row * height, 8, height)});
+    if (frame == 1) {  // the other frame's cells are its own
+      e.view->frameBox->setCurrentIndex(0);
+      QVERIFY(e.view->canvas->keptCells().empty());
+    }
   }
 
   // Ink from the strip's left button, paper from its right, bright from the
@@ -349,6 +356,16 @@ class TouchUpTest : public QObject {
       QCoreApplication::processEvents();  // the buttons laid out for their new texts
       QVERIFY(e.view->grab().save(QString::fromLocal8Bit(shot), "PNG"));
     }
+  }
+
+  void aModeWithoutAPageIsNotEdited() {
+    FakeDialogs dialogs;
+    Settings settings;
+    ViewWindow view(ScreenMode::TimexHires, dialogs, settings);
+    view.showScreen(tbytelist{std::vector<uint8_t>(size_t(ModeInfo(ScreenMode::TimexHires).rawSize), 0x55)});
+    view.editButton->click();
+    QVERIFY(!view.editing() && !view.editButton->isEnabled());
+    QVERIFY(view.editButton->toolTip().contains(QStringLiteral("not touched up here")));
   }
 
   void aNewPictureAsksBeforeClearingTheEdits() {
