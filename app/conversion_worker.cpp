@@ -31,8 +31,10 @@ ConversionWorker::~ConversionWorker() {
   if (thread_.joinable()) thread_.join();
 }
 
-void ConversionWorker::start(ScreenMode mode, Bitmap picture, ConvertOptions options) {
-  Request request{mode, std::move(picture), options};
+void ConversionWorker::start(ScreenMode mode, Bitmap picture, ConvertOptions options,
+                             std::shared_ptr<const KeptScreen> keep) {
+  options.keep = keep.get();
+  Request request{mode, std::move(picture), options, std::move(keep)};
   if (running()) {
     stop_ = true;
     waiting_ = std::move(request);

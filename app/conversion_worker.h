@@ -8,6 +8,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -34,7 +35,9 @@ class ConversionWorker : public QObject {
   // `picture` is the conversion's own copy: later changes to the caller's
   // picture do not reach it. options.progress is supplied by the worker.
   // A conversion already running is told to stop; its result is dropped.
-  void start(ScreenMode mode, Bitmap picture, ConvertOptions options);
+  // `keep` (options.keep's screen, held while the conversion runs) may be null.
+  void start(ScreenMode mode, Bitmap picture, ConvertOptions options,
+             std::shared_ptr<const KeptScreen> keep = nullptr);
   // Tells the running conversion to stop and drops the waiting one; returns
   // at once. Neither reports a result; `stopped` follows.
   void cancel();
@@ -55,6 +58,7 @@ class ConversionWorker : public QObject {
     ScreenMode mode;
     Bitmap picture;
     ConvertOptions options;
+    std::shared_ptr<const KeptScreen> keep;
   };
   void launch(Request request);
   void finish(ScreenMode mode, std::optional<ConvertResult> result, std::exception_ptr error);

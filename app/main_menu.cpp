@@ -51,6 +51,16 @@ MainMenu CreateMainMenu(MainWindow& w) {
   AddAction(menu, w, MainWindow::tr("Reset sliders"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &MainWindow::resetSliders);
   AddAction(menu, w, MainWindow::tr("View page..."), {QKeySequence(Qt::Key_F3)}, [&w] { w.openView(w.currentPage()); });
 
+  QMenu* touchUp = menu->addMenu(MainWindow::tr("Touch-up"));
+  touchUp->setObjectName(QStringLiteral("mnuTouchUp"));
+  AddAction(touchUp, w, MainWindow::tr("Touch up page..."), {}, [&w] { w.editPage(w.currentPage()); });
+  AddAction(touchUp, w, MainWindow::tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            [&w] { w.page(w.currentPage()).undo(); });
+  AddAction(touchUp, w, MainWindow::tr("Redo"),
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+            [&w] { w.page(w.currentPage()).redo(); });
+  AddAction(touchUp, w, MainWindow::tr("Forget edits"), {}, [&w] { w.page(w.currentPage()).forgetEdits(); });
+
   const std::pair<Framing, QString> framings[] = {
       {Framing::Width, MainWindow::tr("256 pixels wide, centred")},
       {Framing::Whole, MainWindow::tr("Whole picture")},

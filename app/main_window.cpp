@@ -47,6 +47,7 @@
 #include "base/error.h"
 #include "base/file_save.h"
 #include "screen/disk_screen.h"
+#include "screen/keep_file.h"
 #include "screen/screen_file.h"
 #include "screen/screen_file_kind.h"
 
@@ -242,18 +243,29 @@ void MainWindow::connectPage(ScreenPage& page) {
   connect(&page, &ScreenPage::viewRequested, this, [this, mode] { openView(mode); });
   connect(&page, &ScreenPage::fileDropped, this, [this, mode](const QString& path) { pageFileDropped(mode, path); });
   connect(&page, &ScreenPage::optionChanged, this, &MainWindow::follow);
+  connect(&page, &ScreenPage::screenEdited, this, [this, mode] {
+    updateView(mode);
+    updateSaveAction();
+    updateStaleMarks();
+  });
 }
 
 void MainWindow::openView(ScreenMode mode) {
   ViewWindow*& view = views_[size_t(mode)];
   if (!view) {
     view = new ViewWindow(mode, dialogs_, *settings_, this);
+    view->setPage(&page(mode));
     updateView(mode);
     view->showWorkingPicture(workingPicture_);
   }
   view->show();
   view->raise();
   view->activateWindow();
+}
+
+void MainWindow::editPage(ScreenMode mode) {
+  openView(mode);
+  views_[size_t(mode)]->setEditing(true);
 }
 
 void MainWindow::updateView(ScreenMode mode) {
@@ -346,7 +358,7 @@ void MainWindow::openPicture() {
 }
 
 void MainWindow::loadPictureFile(const QString& path) {
-  if (busy()) return;
+  if (busy() || !mayDropEdits()) return;
   const unsigned load = ++loadsStarted_;
   attempt(tr("Loading the picture %1").arg(path), [&] {
     loads_.run(
@@ -370,6 +382,7 @@ void MainWindow::pictureLoaded(const QString& path, unsigned load, Outcome<Frame
   if (!attempt(tr("Loading the picture %1").arg(path), [&] { loaded = outcome.take(); })) return;
   // The sliders' values apply only from their next change on.
   pictureName_ = QFileInfo(path).completeBaseName();
+  for (ScreenPage* pg : pages_) pg->dropEdits();
   fitSource_ = std::move(loaded.source);
   framing_.offset.reset();
   sourcePicture_ = loaded.fitted;
@@ -385,6 +398,17 @@ void MainWindow::pictureLoaded(const QString& path, unsigned load, Outcome<Frame
     for (const std::string& w : loaded.warnings) lines << QString::fromStdString(w);
     dialogs_.warning(this, ApplicationTitle(), lines.join('\n'));
   }
+}
+
+bool MainWindow::mayDropEdits() {
+  QStringList edited;
+  for (const ScreenPage* pg : pages_)
+    if (pg->hasEdits()) edited << Utf8Text(ModeInfo(pg->mode()).title);
+  return edited.isEmpty() ||
+         dialogs_.question(this, ApplicationTitle(),
+                           tr("A new picture clears the touch-up of %1: the kept cells and their undo. "
+                              "Load it anyway?")
+                               .arg(edited.join(QStringLiteral(", "))));
 }
 
 void MainWindow::setFraming(Framing framing) {
@@ -454,7 +478,8 @@ void MainWindow::convertPage(ScreenMode mode) {
   progressBar_->setPosition(0);
   ConvertOptions options = page(mode).convertOptions(screenDepth_);
   options.method = method_;
-  worker_->start(mode, workingPicture_, options);
+  // The cells touched up by hand are kept as they are now.
+  worker_->start(mode, workingPicture_, options, page(mode).keptScreen());
   converting_ = {mode, inputs(mode)};
   updateButtons();
   updateStaleMarks();
@@ -509,14 +534,21 @@ void MainWindow::savePage(ScreenMode mode) {
     const QString path = PathWithSuffix(*choice, request);
     if (const QString refusal = SaveExtensionRefusal(mode, path); !refusal.isEmpty()) return showError(refusal);
     attempt(tr("Saving %1").arg(path), [&] {
+      const std::string file = path.toStdString();
+      // The marks go beside the screen in one save with it: both or neither.
+      const std::optional<KeepFileSave> marks = KeepFileToSave(file, page(mode).keptCells());
+      SaveGroup group;
       if (const std::optional<ExportKind> kind = SavedExportKind(mode, choice->filterIndex, path)) {
         // A short 3-Color screen's missing planes show black, as zero bytes do.
         tbytelist whole = page(mode).screen();
         whole.Data.resize(size_t(ModeInfo(mode).rawSize), 0);
-        ReplaceFileAtomically(path.toStdString(), ExportBytes(mode, whole, *kind, path.toStdString()));
-        return;
+        group.add(file, ExportBytes(mode, whole, *kind, file));
+      } else {
+        group.add(file, ScreenFileBytes(file, page(mode).screen(), choice->filterIndex == kHobetaFilterIndex));
       }
-      SaveScreenFile(path.toStdString(), page(mode).screen(), choice->filterIndex == kHobetaFilterIndex);
+      if (marks)
+        group.add(marks->path, std::span(reinterpret_cast<const uint8_t*>(marks->text.data()), marks->text.size()));
+      group.commit();
     });
   });
 }
@@ -547,7 +579,10 @@ bool MainWindow::loadScreenFile(ScreenMode mode, const QString& file) {
     origin = tr("%1: %2.").arg(QFileInfo(file).fileName(), QString::fromStdString(found.source));
   };
   if (!attempt(tr("Loading %1").arg(file), load)) return false;
-  placeScreen(mode, std::move(loaded), file, origin, QFileInfo(file).completeBaseName());
+  // A bad marks file is named, and the screen loads without its marks.
+  std::optional<KeptCells> kept;
+  const bool marksRead = attempt(tr("Reading the marks of %1").arg(file), [&] { kept = ReadKeepFile(path, mode); });
+  placeScreen(mode, std::move(loaded), file, origin, QFileInfo(file).completeBaseName(), marksRead ? kept : std::nullopt);
   return true;
 }
 
@@ -569,9 +604,9 @@ bool MainWindow::loadDiskScreen(ScreenMode mode, const DiskFilePath& at) {
 }
 
 void MainWindow::placeScreen(ScreenMode mode, LoadedScreen loaded, const QString& shown, const QString& origin,
-                             const QString& name) {
+                             const QString& name, std::optional<KeptCells> kept) {
   const std::string shortMessage = loaded.shortMessage(shown.toStdString());
-  page(mode).showLoaded(std::move(loaded), shown, origin, name, inputs(mode));
+  page(mode).showLoaded(std::move(loaded), shown, origin, name, inputs(mode), std::move(kept));
   // A conversion of this page under way would replace the screen just loaded.
   if (converting_ && converting_->first == mode) worker_->cancel();
   updateView(mode);

@@ -122,6 +122,8 @@ class MainWindow : public QWidget {
   // The page's view window, opened by a double-click or the context menu on
   // its preview and by F3 for the current page; it follows the page.
   void openView(ScreenMode mode);
+  // The view opened in Edit mode, when the page holds a screen.
+  void editPage(ScreenMode mode);
   // Null until the page's view was first opened.
   ViewWindow* view(ScreenMode mode) const { return views_[size_t(mode)]; }
   // A file opened from outside (the command line, a drop on the picture box):
@@ -193,6 +195,8 @@ class MainWindow : public QWidget {
   void pictureLoaded(const QString& path, unsigned load, Outcome<FramedLoad> outcome);
   // The loaded picture fitted again with framing_, the sliders applied as before.
   void reframe();
+  // No page has edits, or the user agrees to lose them for a new picture.
+  bool mayDropEdits();
   void conversionDone(ScreenMode mode, const ConvertResult& result);
   void conversionFailed(ScreenMode mode, const std::exception_ptr& error);
   void conversionStopped(ScreenMode mode);
@@ -205,9 +209,9 @@ class MainWindow : public QWidget {
   bool loadDiskScreen(ScreenMode mode, const DiskFilePath& at);
   // Puts a screen read from `shown` (a path, or "disk.trd:PIC.C") on the page.
   // `origin` says where in a tape, snapshot or disk image it was; `name` is
-  // the one the save dialog suggests.
+  // the one the save dialog suggests; `kept`, the marks read beside the file.
   void placeScreen(ScreenMode mode, LoadedScreen loaded, const QString& shown, const QString& origin,
-                   const QString& name);
+                   const QString& name, std::optional<KeptCells> kept = std::nullopt);
   void updateButtons();
   // The menu's "Save screen..." acts on the page shown, when it has a screen and nothing holds it up.
   void updateSaveAction();

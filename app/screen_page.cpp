@@ -14,6 +14,7 @@
 #include "app/utf8_text.h"
 #include "convert/convert_options.h"
 #include "screen/colour.h"
+#include "screen/screen_decode.h"
 #include "screen/screen_file.h"
 
 namespace tavlin {
@@ -79,7 +80,7 @@ QString PageControlName(ScreenMode mode, const char* control) {
   return QString::fromLatin1(Traits(mode).name) + QString::fromLatin1(control);
 }
 
-ScreenPage::ScreenPage(ScreenMode mode, QWidget* parent) : QWidget(parent), mode_(mode) {
+ScreenPage::ScreenPage(ScreenMode mode, QWidget* parent) : QWidget(parent), mode_(mode), kept_(mode) {
   setObjectName(PageControlName(mode, "Page"));
   const QString title = Utf8Text(ModeInfo(mode).title);
   MakeLabel(PageControlName(mode, "Title").toLatin1().constData(), this, QPoint(2, 2), title, true);
@@ -172,8 +173,25 @@ ConvertOptions ScreenPage::convertOptions(int32_t screenDepth) const {
 QString ScreenPage::dialogFilter() const { return tr(Traits(mode_).filter); }
 
 void ScreenPage::showConversion(const ConvertResult& result, const QString& sourceName, const ConversionInputs& basis) {
-  screen_ = result.list;
-  preview_->setPicture(result.preview);
+  recordReplaced();
+  tbytelist made = result.list;
+  // An edit made while the conversion ran, after it took the kept cells, stays too.
+  bool edited = false;
+  if (!kept_.empty() && made.Count() == ModeInfo(mode_).rawSize) {
+    screen_.Data.resize(made.Data.size(), 0);
+    const CellGrid& grid = kept_.grid();
+    for (int frame = 0; frame < grid.frames; ++frame)
+      for (int row = 0; row < grid.rows; ++row)
+        for (int column = 0; column < grid.columns; ++column) {
+          if (!kept_.kept(frame, row, column)) continue;
+          for (const int at : CellByteOffsets(mode_, frame, row, column)) {
+            edited |= made.Data[size_t(at)] != screen_.Data[size_t(at)];
+            made.Data[size_t(at)] = screen_.Data[size_t(at)];
+          }
+        }
+  }
+  screen_ = std::move(made);
+  preview_->setPicture(edited ? DecodeScreen(mode_, screen_) : result.preview);
   status_->showNote({}, {});
   sourceName_ = sourceName;
   holdsScreen_ = true;
@@ -182,7 +200,9 @@ void ScreenPage::showConversion(const ConvertResult& result, const QString& sour
 }
 
 void ScreenPage::showLoaded(LoadedScreen loaded, const QString& shown, const QString& origin, const QString& name,
-                            const ConversionInputs& basis) {
+                            const ConversionInputs& basis, std::optional<KeptCells> kept) {
+  recordReplaced();
+  kept_ = kept.value_or(KeptCells(mode_));
   screen_ = std::move(loaded.list);
   preview_->setPicture(loaded.preview);
   QStringList note{origin, LoadNote(loaded)};
@@ -204,6 +224,72 @@ void ScreenPage::setIdle(bool idle) {
   convert_->setEnabled(idle);
   load_->setEnabled(idle);
   save_->setEnabled(idle && holdsScreen_);
+}
+
+PageScreen ScreenPage::current() const { return {screen_, kept_, converted_, basis_}; }
+
+void ScreenPage::restore(PageScreen screen) {
+  screen_ = std::move(screen.bytes);
+  kept_ = std::move(screen.kept);
+  converted_ = screen.converted;
+  basis_ = screen.basis;
+  preview_->setPicture(DecodeScreen(mode_, screen_));
+  emit screenEdited();
+}
+
+void ScreenPage::recordReplaced() {
+  if (holdsScreen_ && hasEdits()) edits_.record(current());
+}
+
+void ScreenPage::beginStroke() {
+  if (holdsScreen_) strokeStart_ = current();
+}
+
+void ScreenPage::edit(const ScreenChange& change) {
+  if (!strokeStart_) return;
+  screen_.Data.resize(size_t(ModeInfo(mode_).rawSize), 0);
+  change(screen_.Data, kept_);
+  preview_->setPicture(DecodeScreen(mode_, screen_));
+  emit screenEdited();
+}
+
+void ScreenPage::endStroke() {
+  if (!strokeStart_) return;
+  PageScreen before = std::move(*strokeStart_);
+  strokeStart_.reset();
+  if (!(before == current())) {
+    edits_.record(std::move(before));
+    emit screenEdited();  // undo is offered now
+  }
+}
+
+std::shared_ptr<const KeptScreen> ScreenPage::keptScreen() const {
+  if (kept_.empty()) return nullptr;
+  auto keep = std::make_shared<KeptScreen>(KeptScreen{screen_.Data, kept_});
+  keep->bytes.resize(size_t(ModeInfo(mode_).rawSize), 0);
+  return keep;
+}
+
+void ScreenPage::undo() {
+  if (std::optional<PageScreen> earlier = edits_.undo(current())) restore(std::move(*earlier));
+}
+
+void ScreenPage::redo() {
+  if (std::optional<PageScreen> later = edits_.redo(current())) restore(std::move(*later));
+}
+
+void ScreenPage::forgetEdits() {
+  if (kept_.empty()) return;
+  edits_.record(current());
+  kept_.clear();
+  emit screenEdited();
+}
+
+void ScreenPage::dropEdits() {
+  edits_.clear();
+  kept_.clear();
+  strokeStart_.reset();
+  emit screenEdited();
 }
 
 }  // namespace tavlin

@@ -182,18 +182,26 @@ void ViewWindow::buildControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(second);
+  buildEditControls(layout);
   layout->addWidget(scrollArea, 1);
+  addEditStatus(layout);
   layout->addWidget(noteLabel);
   layout->addWidget(scoreLabel);
 
   connect(zoomBox, &QComboBox::currentIndexChanged, this, &ViewWindow::zoomChanged);
-  connect(heatMapBox, &QCheckBox::toggled, this, &ViewWindow::refresh);
+  connect(heatMapBox, &QCheckBox::toggled, this, [this](bool on) {
+    if (on) setEditing(false);
+    refresh();
+  });
   connect(gridBox, &QCheckBox::toggled, this, [this](bool on) {
     settings_.setValue(kGridKey, on);
     updateZoom();
   });
   connect(resultButton, &QRadioButton::toggled, this, [this] {
-    if (!showingResult()) flickerBox->setChecked(false);
+    if (!showingResult()) {
+      flickerBox->setChecked(false);
+      setEditing(false);
+    }
     refresh();
   });
   connect(rendererBox, &QComboBox::currentIndexChanged, this, [this] {
@@ -249,8 +257,14 @@ void ViewWindow::showScreen(const tbytelist& bytes, std::optional<ConvertMethod>
   if (!HasOwnPalette(mode_)) frames_ = DecodeFrames(mode_, bytes);
   bytes_ = bytes;
   method_ = method;
-  updateScore();
+  // Scoring every step of a drag would hold the pencil up.
+  if (stroke_)
+    scoreTimer_.start();
+  else
+    updateScore();
   refresh();
+  updateEditControls();
+  if (editing() && hovered_) describeCell(*hovered_);
 }
 
 void ViewWindow::showWorkingPicture(const Bitmap& picture) {
@@ -313,6 +327,7 @@ void ViewWindow::paletteChosen(int index) {
     settings_.setValue(kPaletteKey, Utf8Text(palette().name));
     updateScore();
     refresh();
+    updateColourStrip();
     return;
   }
   FileDialogRequest request;
@@ -353,6 +368,7 @@ void ViewWindow::addPaletteFile(const DisplayPalette& p) {
 }
 
 void ViewWindow::flickerChanged() {
+  if (flickerBox->isChecked()) setEditing(false);
   flickerFrames_.clear();
   flickerTimer_.stop();
   if (flickerBox->isChecked() && showingResult() && frames_.size() > 1) {
@@ -441,8 +457,9 @@ void ViewWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ViewWindow::hideEvent(QHideEvent* event) {
-  // Nobody watches a hidden window flicker.
+  // Nobody watches a hidden window flicker; a stroke ends with it.
   flickerBox->setChecked(false);
+  pointerReleased();
   settings_.setValue(kGeometryKey, saveGeometry());
   QWidget::hideEvent(event);
 }

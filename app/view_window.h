@@ -2,12 +2,14 @@
 // A page seen as a Spectrum shows it: zoom 1x to 8x or to fit, the cell grid
 // from 4x, the renderers and palettes of the core, the frames shown in turn
 // ("Flicker"), the working picture at the same zoom, and a PNG of what it
-// shows. The main window keeps it up to date with the page.
+// shows. The main window keeps it up to date with the page. In Edit mode the
+// picture is a canvas the touch-up tools work on, through the page.
 #include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
+#include "app/edit_tools.h"
 #include "convert/fine_options.h"
 #include "convert/screen_score.h"
 #include "screen/bitmap.h"
@@ -16,6 +18,7 @@
 #include "screen/frame_render.h"
 #include "screen/screen_mode.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -23,10 +26,13 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QToolButton;
 
 namespace tavlin {
 
+class ColourStrip;
 class Dialogs;
+class ScreenPage;
 class Settings;
 class ViewCanvas;
 
@@ -49,6 +55,17 @@ class ViewWindow : public QWidget {
   // made the screen; none for a screen loaded from a file.
   void showScreen(const tbytelist& bytes, std::optional<ConvertMethod> method = std::nullopt);
   void showWorkingPicture(const Bitmap& picture);
+  // The page Edit mode edits; none (a file of a mode without a page): no Edit.
+  void setPage(ScreenPage* page);
+
+  // Edit mode: the canvas takes the tools, within the page's mode's rules.
+  bool editing() const;
+  void setEditing(bool on);
+  EditTool tool() const { return tool_; }
+  void setTool(EditTool tool);
+  const EditColours& editColours() const { return colours_; }
+  // The frame the tools edit: 0, or 1 in the two-screen modes.
+  int editFrame() const;
 
   // The zoom in use: the chosen one, or the whole factor that fits.
   int zoom() const;
@@ -71,6 +88,15 @@ class ViewWindow : public QWidget {
   QLabel* scoreLabel;         // which method made the page, and its score against the working picture
   QScrollArea* scrollArea;
   ViewCanvas* canvas;
+  // The touch-up: Edit (E), the tools (P, A, I, S, C), the frame edited,
+  // the colours, undo, redo, Forget edits and the cell under the pointer.
+  QToolButton* editButton;
+  QToolButton *pencilButton, *brushButton, *pickButton, *swapButton, *clearButton;
+  QComboBox* frameBox;
+  ColourStrip* colourStrip;
+  QCheckBox *brightBox, *flashBox;
+  QToolButton *undoButton, *redoButton, *forgetButton;
+  QLabel* cellLabel;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -79,6 +105,18 @@ class ViewWindow : public QWidget {
 
  private:
   void buildControls();
+  // The tools' row above the canvas; the status line and undo below it.
+  void buildEditControls(QBoxLayout* layout);
+  void addEditStatus(QBoxLayout* layout);
+  void updateEditControls();
+  void updateColourStrip();
+  void swatchChosen(int swatch, bool ink);
+  void pointerPressed(QPoint pixel, Qt::MouseButton button);
+  void pointerMoved(QPoint pixel, Qt::MouseButtons buttons);
+  void pointerReleased();
+  // The outline and the status line for the cell under the pointer.
+  void describeCell(QPoint pixel);
+  void pick(QPoint pixel);
   void restoreSettings();
   bool showingResult() const;
   Rendering rendering() const;
@@ -111,6 +149,12 @@ class ViewWindow : public QWidget {
   int paletteIndex_ = 0;                  // the item chosen before "Palette file…"
   QString paletteProblem_;                // why the remembered palette file was not used
   QTimer flickerTimer_;
+  ScreenPage* page_ = nullptr;
+  EditTool tool_ = EditTool::Pencil;
+  EditColours colours_;
+  std::optional<EditStroke> stroke_;
+  std::optional<QPoint> hovered_;
+  QTimer scoreTimer_;  // while a stroke goes on, the score follows it a little later
 };
 
 }  // namespace tavlin

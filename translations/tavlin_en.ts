@@ -636,6 +636,34 @@ header (*.h).</translation>
         <source>TR-DOS disk image</source>
         <translation>TR-DOS disk image</translation>
     </message>
+    <message>
+        <source>Touch-up</source>
+        <translation>Touch-up</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Forget edits</source>
+        <translation>Forget edits</translation>
+    </message>
+    <message>
+        <source>A new picture clears the touch-up of %1: the kept cells and their undo. Load it anyway?</source>
+        <translation>A new picture clears the touch-up of %1: the kept cells and their undo. Load it anyway?</translation>
+    </message>
+    <message>
+        <source>Reading the marks of %1</source>
+        <translation>Reading the marks of %1</translation>
+    </message>
+    <message>
+        <source>Touch up page...</source>
+        <translation>Touch up page...</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::PicturePreview</name>
@@ -944,6 +972,162 @@ header (*.h).</translation>
     <message>
         <source>; flicker %1</source>
         <translation>; flicker %1</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Touches up the screen by hand on the canvas, within the mode&apos;s rules</source>
+        <translation>Touches up the screen by hand on the canvas, within the mode&apos;s rules</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>Left button: ink, right button: paper, on the pixel under the pointer</source>
+        <translation>Left button: ink, right button: paper, on the pixel under the pointer</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Gives the cell the ink, paper, bright and flash chosen</source>
+        <translation>Gives the cell the ink, paper, bright and flash chosen</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>Takes the cell&apos;s ink, paper, bright and flash for the brush</source>
+        <translation>Takes the cell&apos;s ink, paper, bright and flash for the brush</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>Exchanges the cell&apos;s ink and paper and inverts its pixels: it looks the same</source>
+        <translation>Exchanges the cell&apos;s ink and paper and inverts its pixels: it looks the same</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Makes every pixel of the cell paper</source>
+        <translation>Makes every pixel of the cell paper</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Takes back the last stroke, Forget edits or conversion of an edited screen</source>
+        <translation>Takes back the last stroke, Forget edits or conversion of an edited screen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Does again what undo took back (also Ctrl+Y)</source>
+        <translation>Does again what undo took back (also Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Forget edits</source>
+        <translation>Forget edits</translation>
+    </message>
+    <message>
+        <source>The edited cells are converted again like the others from the next conversion on</source>
+        <translation>The edited cells are converted again like the others from the next conversion on</translation>
+    </message>
+    <message>
+        <source>Frame 1</source>
+        <translation>Frame 1</translation>
+    </message>
+    <message>
+        <source>Frame 2</source>
+        <translation>Frame 2</translation>
+    </message>
+    <message>
+        <source>The screen of the two the tools edit</source>
+        <translation>The screen of the two the tools edit</translation>
+    </message>
+    <message>
+        <source>Left button: ink, right button: paper; after them, the colours the cell under the pointer shows with both frames</source>
+        <translation>Left button: ink, right button: paper; after them, the colours the cell under the pointer shows with both frames</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Touches up the screen by hand on the canvas, within the mode&apos;s rules (E)</source>
+        <translation>Touches up the screen by hand on the canvas, within the mode&apos;s rules (E)</translation>
+    </message>
+    <message>
+        <source>Screens of this mode are not touched up here: load the file onto its page</source>
+        <translation>Screens of this mode are not touched up here: load the file onto its page</translation>
+    </message>
+    <message>
+        <source>Forget edits (%1 cells)</source>
+        <translation>Forget edits (%1 cells)</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, frame %3</source>
+        <translation>Column %1, row %2, frame %3</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Column %1, row %2</translation>
+    </message>
+    <message>
+        <source>: pixel %1</source>
+        <translation>: pixel %1</translation>
+    </message>
+    <message>
+        <source>: attribute %1, ink %2, paper %3</source>
+        <translation>: attribute %1, ink %2, paper %3</translation>
+    </message>
+    <message>
+        <source>, bright</source>
+        <translation>, bright</translation>
+    </message>
+    <message>
+        <source>, flash</source>
+        <translation>, flash</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (kept)</translation>
     </message>
 </context>
 </TS>

@@ -614,6 +614,34 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
         <source>TR-DOS disk image</source>
         <translation>Образ диска TR-DOS</translation>
     </message>
+    <message>
+        <source>Touch-up</source>
+        <translation>Ретушь</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Forget edits</source>
+        <translation>Забыть правки</translation>
+    </message>
+    <message>
+        <source>A new picture clears the touch-up of %1: the kept cells and their undo. Load it anyway?</source>
+        <translation>Новая картинка сбросит ретушь страниц %1: сохраняемые знакоместа и их отмену. Всё равно загрузить?</translation>
+    </message>
+    <message>
+        <source>Reading the marks of %1</source>
+        <translation>Чтение пометок %1</translation>
+    </message>
+    <message>
+        <source>Touch up page...</source>
+        <translation>Ретушировать страницу...</translation>
+    </message>
 </context>
 <context>
     <name>tavlin::PicturePreview</name>
@@ -922,6 +950,162 @@ Timex TC2048 (*.szx, *.z80). Double MC так не сохраняется.
     <message>
         <source>; flicker %1</source>
         <translation>; мерцание %1</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>чёрный</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>пурпурный</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>голубой</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>белый</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Touches up the screen by hand on the canvas, within the mode&apos;s rules</source>
+        <translation>Ретушь экрана вручную на холсте, по правилам режима</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Карандаш</translation>
+    </message>
+    <message>
+        <source>Left button: ink, right button: paper, on the pixel under the pointer</source>
+        <translation>Левая кнопка: ink, правая: paper, в точке под указателем</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Gives the cell the ink, paper, bright and flash chosen</source>
+        <translation>Даёт знакоместу выбранные ink, paper, bright и flash</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Пипетка</translation>
+    </message>
+    <message>
+        <source>Takes the cell&apos;s ink, paper, bright and flash for the brush</source>
+        <translation>Берёт ink, paper, bright и flash знакоместа для кисти</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Обмен</translation>
+    </message>
+    <message>
+        <source>Exchanges the cell&apos;s ink and paper and inverts its pixels: it looks the same</source>
+        <translation>Меняет местами ink и paper знакоместа и инвертирует его точки: выглядит оно так же</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Makes every pixel of the cell paper</source>
+        <translation>Делает все точки знакоместа цвета paper</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Takes back the last stroke, Forget edits or conversion of an edited screen</source>
+        <translation>Отменяет последний мазок, «Забыть правки» или конвертацию отретушированного экрана</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Does again what undo took back (also Ctrl+Y)</source>
+        <translation>Повторяет отменённое (также Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Forget edits</source>
+        <translation>Забыть правки</translation>
+    </message>
+    <message>
+        <source>The edited cells are converted again like the others from the next conversion on</source>
+        <translation>Со следующей конвертации исправленные знакоместа конвертируются заново, как остальные</translation>
+    </message>
+    <message>
+        <source>Frame 1</source>
+        <translation>Кадр 1</translation>
+    </message>
+    <message>
+        <source>Frame 2</source>
+        <translation>Кадр 2</translation>
+    </message>
+    <message>
+        <source>The screen of the two the tools edit</source>
+        <translation>Какой из двух экранов правят инструменты</translation>
+    </message>
+    <message>
+        <source>Left button: ink, right button: paper; after them, the colours the cell under the pointer shows with both frames</source>
+        <translation>Левая кнопка: ink, правая: paper; за ними цвета, которые знакоместо под указателем даёт обоими кадрами</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Touches up the screen by hand on the canvas, within the mode&apos;s rules (E)</source>
+        <translation>Ретушь экрана вручную на холсте, по правилам режима (E)</translation>
+    </message>
+    <message>
+        <source>Screens of this mode are not touched up here: load the file onto its page</source>
+        <translation>Экраны этого режима здесь не ретушируются: загрузите файл на его страницу</translation>
+    </message>
+    <message>
+        <source>Forget edits (%1 cells)</source>
+        <translation>Забыть правки (знакомест: %1)</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, frame %3</source>
+        <translation>Столбец %1, строка %2, кадр %3</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>: pixel %1</source>
+        <translation>: точка %1</translation>
+    </message>
+    <message>
+        <source>: attribute %1, ink %2, paper %3</source>
+        <translation>: атрибут %1, ink %2, paper %3</translation>
+    </message>
+    <message>
+        <source>, bright</source>
+        <translation>, bright</translation>
+    </message>
+    <message>
+        <source>, flash</source>
+        <translation>, flash</translation>
+    </message>
+    <message>
+        <source> (kept)</source>
+        <translation> (сохраняется)</translation>
     </message>
 </context>
 </TS>
