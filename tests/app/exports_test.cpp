@@ -49,9 +49,7 @@ std::vector<Filter> ExpectedExports(ScreenMode mode) {
   switch (mode) {
     case ScreenMode::DoubleMultiColor: return {kAsm, kHeader};
     case ScreenMode::MultiColor: return {kTap, kTzx, kSzx, kZ80, kMlt, kAsm, kHeader};
-    case ScreenMode::ThreeColor:
-    case ScreenMode::GigaScreen:
-    case ScreenMode::Normal: break;
+    default: break;
   }
   return {kTap, kTzx, kSna, kSzx, kZ80, kAsm, kHeader};
 }

@@ -76,7 +76,6 @@ class ScreenFilesTest : public QObject {
     test::WriteBytes(file, Noise(size_t(ModeInfo(mode).rawSize), 1));
     FakeDialogs dialogs;
     MainWindow f(dialogs);
-    const ScreenPage& p = f.page(mode);
     dialogs.answers = {Choose(file)};
     f.loadPage(mode);
     f.savePage(mode);
@@ -172,7 +171,6 @@ class ScreenFilesTest : public QObject {
     test::WriteBytes(in, Noise(size_t(ModeInfo(mode).rawSize), 3));
     FakeDialogs dialogs;
     MainWindow f(dialogs);
-    const ScreenPage& p = f.page(mode);
     dialogs.answers = {Choose(in), Choose(out, filter)};
     f.loadPage(mode);
     f.savePage(mode);

@@ -57,8 +57,7 @@ std::vector<Setting> Settings(ScreenMode mode) {
           settings.push_back({std::string(name) + " at " + std::to_string(depth), 75, dither, depth});
       return settings;
     }
-    case ScreenMode::GigaScreen:
-    case ScreenMode::Normal:
+    default:
       break;
   }
   return {{"default"}};

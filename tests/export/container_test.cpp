@@ -77,7 +77,7 @@ TEST_P(SnapshotReadBack, NamesTheMachineAndHoldsTheScreenWhereItShows) {
       EXPECT_EQ(Slice(bank5, 0, kBitmapSize), Slice(raw.Data, 0, kBitmapSize));
       EXPECT_EQ(Slice(bank5, kBitmapSize, kAttributeSize), std::vector<uint8_t>(kAttributeSize, 0x42));
       break;
-    case ScreenMode::DoubleMultiColor: FAIL();
+    default: FAIL();
   }
 }
 
@@ -183,7 +183,7 @@ TEST_P(TapeReadBack, HoldsTheLoaderTheViewerAndTheScreenInCheckedBlocks) {
       ASSERT_EQ(data.size(), 3u) << "one block of drawing code for each plane";
       for (const auto& [address, bytes] : data) EXPECT_EQ(address, 0xc000u);
       break;
-    case ScreenMode::DoubleMultiColor: FAIL();
+    default: FAIL();
   }
 }
 
