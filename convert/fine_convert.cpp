@@ -761,18 +761,22 @@ void Refine(const Settings& s, Work& w, WorkerPool& pool) {
       });
 }
 
-// 3-Color's search: with every pixel a corner, each pixel in turn takes the
-// corner that brings the screen closest to the picture as the eye sees it.
-// Sixty-four Oklab conversions per corner tried would be too slow for Live,
-// so the seen error is a quadratic in light: at each pixel the blurred screen's
-// difference from the blurred picture, r, costs r' M r, M the Oklab metric
-// (lightness at kLightnessShare) linearised about the blurred picture by
-// secants of kSecant, which also tames Oklab's steepness near black. A
-// pixel's change d then costs 2 d.a + d' B d, a the blurred M r about it and
-// B the sum of its squared weights' M: a few multiplications per corner.
+// The quadratic search, a cheaper refining pass (3-Color, Normal Screen): with
+// every pixel decided, each pixel in turn takes the option that brings the
+// screen closest to the picture as the eye sees it. Sixty-four Oklab
+// conversions per option tried would be too slow for Live, so the seen error
+// is a quadratic in light: at each pixel the blurred screen's difference from
+// the blurred picture, r, costs r' M r, M the Oklab metric (lightness at
+// kLightnessShare) linearised about the blurred picture by secants of
+// kSecant, which also tames Oklab's steepness near black. A pixel's change d
+// then costs 2 d.a + d' B d, a the blurred M r about it and B the sum of its
+// squared weights' M: a few multiplications per option.
 constexpr double kSecant = 0.05;
-// Two sweeps: a third and fourth gained a few tenths of a percent on our photos.
+// 3-Color's two sweeps: a third and fourth gained a few tenths of a percent on
+// our photos. Normal Screen's two, at sigma 1 only, score as Refine's one pass
+// at both distances did at sigma 1 (2 points less at sigma 0.5), in two thirds of its time.
 constexpr int kCornerSweeps = 2;
+constexpr int kNormalSweeps = 2;
 
 struct Metric {
   double xx, xy, xz, yy, yz, zz;  // symmetric 3x3
@@ -821,53 +825,88 @@ void ForFootprint(const Footprint& f, At at) {
       at(size_t(qy) * kWidth + size_t(qx), f.across[size_t(qx - f.reach.x0)] * f.down[size_t(qy - f.reach.y0)]);
 }
 
-void SearchCorners(const Settings& s, Work& w, WorkerPool& pool) {
-  Seen seen{kEye, kReach, TapTotals(kEye, kWidth), TapTotals(kEye, kHeight), {}, {}, {}};
-  const std::vector<Linear> shown = Blurred(seen, w.shown), picture = Blurred(seen, w.target);
+// The seen error at one viewing distance, as the quadratic search keeps it.
+struct QuadraticView {
+  Seen seen;
+  double share;  // of the price
+  std::vector<Metric> metric;
+  std::vector<Linear> residual, pull;  // r and M r
+};
+
+QuadraticView ViewOf(const Taps& taps, double share, const Work& w, WorkerPool& pool) {
+  QuadraticView v{{taps, taps[0] == 0 ? 1 : kReach, TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}},
+                  share, {}, {}, {}};
+  const std::vector<Linear> shown = Blurred(v.seen, w.shown), picture = Blurred(v.seen, w.target);
   const size_t n = picture.size();
-  std::vector<Metric> metric(n);
-  std::vector<Linear> residual(n), pull(n);  // r and M r
+  v.metric.resize(n);
+  v.residual.resize(n);
+  v.pull.resize(n);
   pool.forEach(kHeight, [&](int, int y) {
     for (size_t q = size_t(y) * kWidth; q < size_t(y + 1) * kWidth; ++q) {
-      metric[q] = MetricAt(picture[q]);
-      residual[q] = Sub(shown[q], picture[q]);
-      pull[q] = metric[q].times(residual[q]);
+      v.metric[q] = MetricAt(picture[q]);
+      v.residual[q] = Sub(shown[q], picture[q]);
+      v.pull[q] = v.metric[q].times(v.residual[q]);
     }
   });
+  return v;
+}
+
+// Each pixel in turn, in blocks as Refine goes, takes the option that lowers
+// the quadratic price of the screen over the views, with its own cost (flicker
+// and the checkerboard's wish) scaled by `ownScale`.
+void SearchPixels(const Settings& s, Work& w, WorkerPool& pool, std::vector<QuadraticView>& views, int sweeps,
+                  double ownScale) {
+  const Geometry& g = s.geometry;
   const auto visit = [&](int x, int y) {
     const size_t at = size_t(y) * kWidth + size_t(x);
-    if (w.fixedMask[at]) return;
-    const Footprint f = FootprintOf(seen, x, y);
-    Linear a;
-    Metric b{};
-    ForFootprint(f, [&](size_t q, double weight) {
-      a = Add(a, Scale(pull[q], weight));
-      const double ww = weight * weight;
-      const Metric& m = metric[q];
-      b = {b.xx + ww * m.xx, b.xy + ww * m.xy, b.xz + ww * m.xz, b.yy + ww * m.yy, b.yz + ww * m.yz, b.zz + ww * m.zz};
-    });
-    int best = w.option[at];
+    if (w.fullyKept(at)) return;
+    const Candidate& c = w.cells[size_t((y / g.cellHeight) * kByteColumns + x / kCellWidth)];
+    std::array<Footprint, 2> f;
+    std::array<Linear, 2> a;
+    std::array<Metric, 2> b{};
+    for (size_t v = 0; v < views.size(); ++v) {
+      QuadraticView& view = views[v];
+      f[v] = FootprintOf(view.seen, x, y);
+      ForFootprint(f[v], [&](size_t q, double weight) {
+        a[v] = Add(a[v], Scale(view.pull[q], weight));
+        const double ww = weight * weight;
+        const Metric& m = view.metric[q];
+        Metric& bv = b[v];
+        bv = {bv.xx + ww * m.xx, bv.xy + ww * m.xy, bv.xz + ww * m.xz,
+              bv.yy + ww * m.yy, bv.yz + ww * m.yz, bv.zz + ww * m.zz};
+      });
+    }
+    const int now = w.option[at];
+    const double ownNow = ownScale * OwnCost(s, s.entries[size_t(EntryOf(g, c, now))], x, y);
+    int best = now;
     double bestCost = 0;
-    for (int k = 0; k < 8; ++k) {
-      if (k == w.option[at]) continue;
-      const Linear d = Sub(s.entries[size_t(k)].light, w.shown[at]);
-      const double cost = 2 * Dot(d, a) + Dot(d, b.times(d));
+    for (int k = 0; k < OptionCount(g); ++k) {
+      if (EntryOf(g, c, k) == EntryOf(g, c, now) || !Allowed(k, w.fixedMask[at], w.fixedBits[at])) continue;
+      const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
+      const Linear d = Sub(e.light, w.shown[at]);
+      double cost = ownScale * OwnCost(s, e, x, y) - ownNow;
+      for (size_t v = 0; v < views.size(); ++v)
+        cost += views[v].share * (2 * Dot(d, a[v]) + Dot(d, b[v].times(d)));
       if (cost < bestCost) {
         bestCost = cost;
         best = k;
       }
     }
-    if (best == w.option[at]) return;
-    const Linear d = Sub(s.entries[size_t(best)].light, w.shown[at]);
-    ForFootprint(f, [&](size_t q, double weight) {
-      residual[q] = Add(residual[q], Scale(d, weight));
-      pull[q] = metric[q].times(residual[q]);
-    });
+    if (best == now) return;
+    const Linear light = s.entries[size_t(EntryOf(g, c, best))].light;
+    const Linear d = Sub(light, w.shown[at]);
+    for (size_t v = 0; v < views.size(); ++v) {
+      QuadraticView& view = views[v];
+      ForFootprint(f[v], [&](size_t q, double weight) {
+        view.residual[q] = Add(view.residual[q], Scale(d, weight));
+        view.pull[q] = view.metric[q].times(view.residual[q]);
+      });
+    }
     w.option[at] = uint8_t(best);
-    w.shown[at] = s.entries[size_t(best)].light;
+    w.shown[at] = light;
   };
   constexpr int columns = kWidth / kBlock / 2, rows = kHeight / kBlock / 2;
-  for (int sweep = 0; sweep < kCornerSweeps; ++sweep)
+  for (int sweep = 0; sweep < sweeps; ++sweep)
     for (int turn = 0; turn < 4; ++turn)
       pool.forEach(columns * rows, [&](int, int i) {
         const int bx = (2 * (i % columns) + turn % 2) * kBlock, by = (2 * (i / columns) + turn / 2) * kBlock;
@@ -988,9 +1027,19 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
   }
   // Refining dithers as diffusion at full strength would: a user who asks for
   // an ordered pattern, a weaker dither or none gets it as asked. MultiColor,
-  // well ahead already, is left unrefined to stay live.
+  // well ahead already, is left unrefined to stay live. The two-frame modes'
+  // flicker and checkerboard are priced beside distances, not squares of them,
+  // so they keep Refine.
   const bool multiColor = s.geometry.frames == 1 && s.geometry.cellHeight == 1;
-  if (!s.kernel.empty() && fine.strength == 100 && !multiColor) Refine(s, w, pool);
+  if (!s.kernel.empty() && fine.strength == 100 && !multiColor) {
+    if (s.geometry.frames == 2) {
+      Refine(s, w, pool);
+    } else {
+      std::vector<QuadraticView> views;
+      views.push_back(ViewOf(kEye, 1, w, pool));
+      SearchPixels(s, w, pool, views, kNormalSweeps, 0);
+    }
+  }
   ConvertResult result;
   result.list = EncodeCells(mode, s.geometry, w);
   if (Keeps(options)) CopyKept(mode, *options.keep, result.list);
@@ -1066,7 +1115,9 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
     const Settings s{{1, 8, true}, corners, kernel, fine.dither, strength, 0, 0};
     w.cells.resize(size_t(kHeight / 8) * kByteColumns);
     WorkerPool pool(options.threads, kByteColumns);
-    SearchCorners(s, w, pool);
+    std::vector<QuadraticView> views;
+    views.push_back(ViewOf(kEye, 1, w, pool));
+    SearchPixels(s, w, pool, views, kCornerSweeps, 0);
   }
   for (size_t at = 0; at < w.option.size(); ++at)
     for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((w.option[at] >> plane) & 1);
