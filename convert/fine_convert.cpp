@@ -644,9 +644,10 @@ struct Seen {
   }
 };
 
-std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light) {
+// Row by row on the pool's threads; each row's sums in a fixed order.
+std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light, WorkerPool& pool) {
   std::vector<Linear> across(light.size()), out(light.size());
-  for (int y = 0; y < kHeight; ++y)
+  pool.forEach(kHeight, [&](int, int y) {
     for (int x = 0; x < kWidth; ++x) {
       Linear sum;
       for (int i = -kReach; i <= kReach; ++i)
@@ -654,7 +655,8 @@ std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light) 
           sum = Add(sum, Scale(light[size_t(y) * kWidth + size_t(x + i)], seen.taps[size_t(i + kReach)]));
       across[size_t(y) * kWidth + size_t(x)] = Scale(sum, seen.acrossTotal[size_t(x)]);
     }
-  for (int y = 0; y < kHeight; ++y)
+  });
+  pool.forEach(kHeight, [&](int, int y) {
     for (int x = 0; x < kWidth; ++x) {
       Linear sum;
       for (int i = -kReach; i <= kReach; ++i)
@@ -662,19 +664,22 @@ std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light) 
           sum = Add(sum, Scale(across[size_t(y + i) * kWidth + size_t(x)], seen.taps[size_t(i + kReach)]));
       out[size_t(y) * kWidth + size_t(x)] = Scale(sum, seen.downTotal[size_t(y)]);
     }
+  });
   return out;
 }
 
-Seen SeenOf(const Taps& taps, const Work& w) {
+Seen SeenOf(const Taps& taps, const Work& w, WorkerPool& pool) {
   Seen seen{taps, taps[0] == 0 ? 1 : kReach, TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}};
-  seen.shown = Blurred(seen, w.shown);
-  const std::vector<Linear> picture = Blurred(seen, w.target);
+  seen.shown = Blurred(seen, w.shown, pool);
+  const std::vector<Linear> picture = Blurred(seen, w.target, pool);
   seen.picture.resize(picture.size());
   seen.distance.resize(picture.size());
-  for (size_t i = 0; i < picture.size(); ++i) {
-    seen.picture[i] = FastOklab(picture[i]);
-    seen.distance[i] = Distance(FastOklab(seen.shown[i]), seen.picture[i]);
-  }
+  pool.forEach(kHeight, [&](int, int y) {
+    for (size_t i = size_t(y) * kWidth; i < size_t(y + 1) * kWidth; ++i) {
+      seen.picture[i] = FastOklab(picture[i]);
+      seen.distance[i] = Distance(FastOklab(seen.shown[i]), seen.picture[i]);
+    }
+  });
   return seen;
 }
 
@@ -750,7 +755,7 @@ void RefinePixel(const Settings& s, Work& w, Seen& far, Seen& close, int x, int 
 // Blocks in four turns, those of a turn two blocks apart so no pixel of one
 // sees a pixel of another: the same screen on any number of threads.
 void Refine(const Settings& s, Work& w, WorkerPool& pool) {
-  Seen far = SeenOf(kEye, w), close = SeenOf(kEyeClose, w);
+  Seen far = SeenOf(kEye, w, pool), close = SeenOf(kEyeClose, w, pool);
   constexpr int columns = kWidth / kBlock / 2, rows = kHeight / kBlock / 2;
   for (int sweep = 0; sweep < kRefineSweeps; ++sweep)
     for (int turn = 0; turn < 4; ++turn)
@@ -772,10 +777,11 @@ void Refine(const Settings& s, Work& w, WorkerPool& pool) {
 // then costs 2 d.a + d' B d, a the blurred M r about it and B the sum of its
 // squared weights' M: a few multiplications per option.
 constexpr double kSecant = 0.05;
-// 3-Color's two sweeps: a third and fourth gained a few tenths of a percent on
-// our photos. Normal Screen's two, at sigma 1 only, score as Refine's one pass
-// at both distances did at sigma 1 (2 points less at sigma 0.5), in two thirds of its time.
-constexpr int kCornerSweeps = 2;
+// 3-Color's one sweep: a second gained under a point at sigma 1 on our photos
+// and would double the search's time, which 3-Color's budget for Live cannot
+// spare. Normal Screen's two, at sigma 1 only, score as Refine's one pass at
+// both distances did at sigma 1 (2 points less at sigma 0.5), in two thirds of its time.
+constexpr int kCornerSweeps = 1;
 constexpr int kNormalSweeps = 2;
 
 struct Metric {
@@ -785,17 +791,24 @@ struct Metric {
   }
 };
 
+// Oklab's change per unit of each channel at p: its matrices about the cube
+// root's secant over kSecant at each cone response (towards the middle, so the
+// secant stays inside the table's range).
 Metric MetricAt(const Linear& p) {
-  const Lab at = FastOklab(p);
+  const FastCubeRoot& cbrt = Cbrt();
+  const Linear c = Clamped(p);
+  std::array<double, 3> slope;
+  for (size_t j = 0; j < 3; ++j) {
+    const double cone = kOklabCones[j][0] * c.r + kOklabCones[j][1] * c.g + kOklabCones[j][2] * c.b;
+    const double h = cone + kSecant <= 1 ? kSecant : -kSecant;
+    slope[j] = (cbrt(cone + h) - cbrt(cone)) / h;
+  }
   std::array<Lab, 3> d;
-  for (int c = 0; c < 3; ++c) {
-    Linear q = p;
-    double& v = c == 0 ? q.r : c == 1 ? q.g : q.b;
-    // Towards the middle, so the secant stays inside the cube.
-    const double h = v + kSecant <= 1 ? kSecant : -kSecant;
-    v += h;
-    const Lab to = FastOklab(q);
-    d[size_t(c)] = {(to.l - at.l) / h, (to.a - at.a) / h, (to.b - at.b) / h};
+  for (size_t ch = 0; ch < 3; ++ch) {
+    std::array<double, 3> out{};
+    for (size_t i = 0; i < 3; ++i)
+      for (size_t j = 0; j < 3; ++j) out[i] += kOklabLab[i][j] * slope[j] * kOklabCones[j][ch];
+    d[ch] = {out[0], out[1], out[2]};
   }
   const auto dot = [](const Lab& x, const Lab& y) { return kLightnessShare * x.l * y.l + x.a * y.a + x.b * y.b; };
   return {dot(d[0], d[0]), dot(d[0], d[1]), dot(d[0], d[2]), dot(d[1], d[1]), dot(d[1], d[2]), dot(d[2], d[2])};
@@ -836,7 +849,7 @@ struct QuadraticView {
 QuadraticView ViewOf(const Taps& taps, double share, const Work& w, WorkerPool& pool) {
   QuadraticView v{{taps, taps[0] == 0 ? 1 : kReach, TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}},
                   share, {}, {}, {}};
-  const std::vector<Linear> shown = Blurred(v.seen, w.shown), picture = Blurred(v.seen, w.target);
+  const std::vector<Linear> shown = Blurred(v.seen, w.shown, pool), picture = Blurred(v.seen, w.target, pool);
   const size_t n = picture.size();
   v.metric.resize(n);
   v.residual.resize(n);
@@ -867,14 +880,15 @@ void SearchPixels(const Settings& s, Work& w, WorkerPool& pool, std::vector<Quad
     for (size_t v = 0; v < views.size(); ++v) {
       QuadraticView& view = views[v];
       f[v] = FootprintOf(view.seen, x, y);
-      ForFootprint(f[v], [&](size_t q, double weight) {
-        a[v] = Add(a[v], Scale(view.pull[q], weight));
-        const double ww = weight * weight;
-        const Metric& m = view.metric[q];
-        Metric& bv = b[v];
-        bv = {bv.xx + ww * m.xx, bv.xy + ww * m.xy, bv.xz + ww * m.xz,
-              bv.yy + ww * m.yy, bv.yz + ww * m.yz, bv.zz + ww * m.zz};
-      });
+      ForFootprint(f[v], [&](size_t q, double weight) { a[v] = Add(a[v], Scale(view.pull[q], weight)); });
+      // B with the metric taken as the pixel's own across its footprint: the
+      // blurred picture's metric changes little over two pixels.
+      double across = 0, down = 0;
+      for (const double t : f[v].across) across += t * t;
+      for (const double t : f[v].down) down += t * t;
+      const double ww = across * down;
+      const Metric& m = view.metric[at];
+      b[v] = {ww * m.xx, ww * m.xy, ww * m.xz, ww * m.yy, ww * m.yz, ww * m.zz};
     }
     const int now = w.option[at];
     const double ownNow = ownScale * OwnCost(s, s.entries[size_t(EntryOf(g, c, now))], x, y);
