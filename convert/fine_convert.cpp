@@ -645,8 +645,12 @@ struct Seen {
 };
 
 // Row by row on the pool's threads; each row's sums in a fixed order.
-std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light, WorkerPool& pool) {
-  std::vector<Linear> across(light.size()), out(light.size());
+// `across` holds the first pass (kept by the caller for the next blur: every
+// fresh megabyte costs page faults).
+std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light, WorkerPool& pool,
+                            std::vector<Linear>& across) {
+  across.resize(light.size());
+  std::vector<Linear> out(light.size());
   pool.forEach(kHeight, [&](int, int y) {
     for (int x = 0; x < kWidth; ++x) {
       Linear sum;
@@ -670,8 +674,9 @@ std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light, 
 
 Seen SeenOf(const Taps& taps, const Work& w, WorkerPool& pool) {
   Seen seen{taps, taps[0] == 0 ? 1 : kReach, TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}};
-  seen.shown = Blurred(seen, w.shown, pool);
-  const std::vector<Linear> picture = Blurred(seen, w.target, pool);
+  std::vector<Linear> across;
+  seen.shown = Blurred(seen, w.shown, pool, across);
+  const std::vector<Linear> picture = Blurred(seen, w.target, pool, across);
   seen.picture.resize(picture.size());
   seen.distance.resize(picture.size());
   pool.forEach(kHeight, [&](int, int y) {
@@ -849,15 +854,16 @@ struct QuadraticView {
 QuadraticView ViewOf(const Taps& taps, double share, const Work& w, WorkerPool& pool) {
   QuadraticView v{{taps, taps[0] == 0 ? 1 : kReach, TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}},
                   share, {}, {}, {}};
-  const std::vector<Linear> shown = Blurred(v.seen, w.shown, pool), picture = Blurred(v.seen, w.target, pool);
+  std::vector<Linear> across;
+  v.residual = Blurred(v.seen, w.shown, pool, across);  // the blurred screen, then less the picture
+  const std::vector<Linear> picture = Blurred(v.seen, w.target, pool, across);
   const size_t n = picture.size();
   v.metric.resize(n);
-  v.residual.resize(n);
   v.pull.resize(n);
   pool.forEach(kHeight, [&](int, int y) {
     for (size_t q = size_t(y) * kWidth; q < size_t(y + 1) * kWidth; ++q) {
       v.metric[q] = MetricAt(picture[q]);
-      v.residual[q] = Sub(shown[q], picture[q]);
+      v.residual[q] = Sub(v.residual[q], picture[q]);
       v.pull[q] = v.metric[q].times(v.residual[q]);
     }
   });
