@@ -94,9 +94,8 @@ struct Entry {
 
 // How the mode's screens are laid out for the fine method.
 struct Geometry {
-  int frames;      // 1 or 2 (3-Color is dithered apart, then refined as one frame of corners)
+  int frames;      // 1 or 2 (3-Color is converted apart)
   int cellHeight;  // 8 or 1
-  bool corners = false;  // 3-Color: a pixel shows any of the eight corners
   int cellRows() const { return kHeight / cellHeight; }
   int cellPixels() const { return kCellWidth * cellHeight; }
 };
@@ -140,12 +139,11 @@ const std::vector<std::array<uint8_t, 2>>& FramePairs() {
   return pairs;
 }
 
-// The options a pixel has: ink or paper in each frame, or a corner.
-int OptionCount(const Geometry& g) { return g.corners ? 8 : g.frames == 1 ? 2 : 4; }
+// The options a pixel has: ink or paper in each frame.
+int OptionCount(const Geometry& g) { return g.frames == 1 ? 2 : 4; }
 
 // Option k of a cell: bit 1 set shows the first frame's ink, bit 0 the second's.
 int EntryOf(const Geometry& g, const Candidate& c, int k) {
-  if (g.corners) return k;
   if (g.frames == 1) return k ? c.ink[0] : c.paper[0];
   return ((k & 2) ? c.ink[0] : c.paper[0]) * 16 + ((k & 1) ? c.ink[1] : c.paper[1]);
 }
@@ -771,7 +769,7 @@ void Refine(const Settings& s, Work& w, WorkerPool& pool) {
       });
 }
 
-// The quadratic search, a cheaper refining pass (3-Color, Normal Screen): with
+// The quadratic search, a cheaper refining pass (Normal Screen): with
 // every pixel decided, each pixel in turn takes the option that brings the
 // screen closest to the picture as the eye sees it. Sixty-four Oklab
 // conversions per option tried would be too slow for Live, so the seen error
@@ -782,11 +780,10 @@ void Refine(const Settings& s, Work& w, WorkerPool& pool) {
 // then costs 2 d.a + d' B d, a the blurred M r about it and B the sum of its
 // squared weights' M: a few multiplications per option.
 constexpr double kSecant = 0.05;
-// 3-Color's one sweep: a second gained under a point at sigma 1 on our photos
-// and would double the search's time, which 3-Color's budget for Live cannot
-// spare. Normal Screen's two, at sigma 1 only, score as Refine's one pass at
-// both distances did at sigma 1 (2 points less at sigma 0.5), in two thirds of its time.
-constexpr int kCornerSweeps = 1;
+// Normal Screen's two sweeps, at sigma 1 only, score as Refine's one pass at
+// both distances did at sigma 1 (2 points less at sigma 0.5), in two thirds of
+// its time. (3-Color searched so came 2 points closer at sigma 1, but took
+// 12 ms on one thread where its budget for Live is 5 on four.)
 constexpr int kNormalSweeps = 2;
 
 struct Metric {
@@ -1097,11 +1094,6 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
   const FineOptions& fine = options.fine;
   const std::span<const DiffusionShare> kernel = DiffusionKernel(fine.dither);
   const double strength = fine.strength / 100.0;
-  std::vector<Entry> corners;
-  for (int k = 0; k < 8; ++k) {
-    const Linear light{double(k & 1), double((k >> 1) & 1), double((k >> 2) & 1)};
-    corners.push_back({light, FastOklab(light)});
-  }
   Work w = WorkOf(picture);
   // The kept cells' corners, as their three planes' bits give them.
   if (Keeps(options))
@@ -1123,21 +1115,12 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
       const Linear want = Add(w.target[at], w.error[at]);
       const double push = OrderedThreshold(fine.dither, x, y) * strength;
       const Linear v = Clamped(Add(want, {push, push, push}));
-      // The nearest corner in light: each channel on from half its light.
       const int best = w.fixedMask[at] ? w.fixedBits[at] : diffusing ? DiffusedCorner(v) : NearestCorner(v);
       w.option[at] = uint8_t(best);
-      w.shown[at] = corners[size_t(best)].light;
+      w.shown[at] = {double(best & 1), double((best >> 1) & 1), double((best >> 2) & 1)};
       SpreadError(kernel, x, y, Scale(Sub(v, w.shown[at]), strength), OnScreen(w.error));
     }
     if (options.progress) options.progress->setPosition(y + 1);
-  }
-  if (!kernel.empty() && fine.strength == 100) {
-    const Settings s{{1, 8, true}, corners, kernel, fine.dither, strength, 0, 0};
-    w.cells.resize(size_t(kHeight / 8) * kByteColumns);
-    WorkerPool pool(options.threads, kByteColumns);
-    std::vector<QuadraticView> views;
-    views.push_back(ViewOf(kEye, 1, w, pool));
-    SearchPixels(s, w, pool, views, kCornerSweeps, 0);
   }
   for (size_t at = 0; at < w.option.size(); ++at)
     for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((w.option[at] >> plane) & 1);
