@@ -26,18 +26,28 @@ double CubeRoot(double x);
 const std::array<double, 256>& LinearLevels();
 Linear ToLinear(ColorRef colour);
 
+// Oklab's two matrices: linear sRGB to the cone responses (before the cube
+// root), and the roots to L, a, b.
+inline constexpr double kOklabCones[3][3] = {{0.4122214708, 0.5363325363, 0.0514459929},
+                                             {0.2119034982, 0.6806995451, 0.1073969566},
+                                             {0.0883024619, 0.2817188376, 0.6299787005}};
+inline constexpr double kOklabLab[3][3] = {{0.2104542553, 0.7936177850, -0.0040720468},
+                                           {1.9779984951, -2.4285922050, 0.4505937099},
+                                           {0.0259040371, 0.7827717662, -0.8086757660}};
+
 // Oklab of linear sRGB with the cube root given (CubeRoot, or a faster stand-in
 // for it); components outside 0..1 are clamped first.
 template <typename CubeRootOf>
 Lab OklabWith(const Linear& c, CubeRootOf cubeRoot) {
   const auto clamp = [](double v) { return v < 0 ? 0.0 : v > 1 ? 1.0 : v; };
   const double r = clamp(c.r), g = clamp(c.g), b = clamp(c.b);
-  const double l = cubeRoot(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-  const double m = cubeRoot(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-  const double s = cubeRoot(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-          1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-          0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+  const auto& m = kOklabCones;
+  const auto& n = kOklabLab;
+  const double l = cubeRoot(m[0][0] * r + m[0][1] * g + m[0][2] * b);
+  const double mm = cubeRoot(m[1][0] * r + m[1][1] * g + m[1][2] * b);
+  const double s = cubeRoot(m[2][0] * r + m[2][1] * g + m[2][2] * b);
+  return {n[0][0] * l + n[0][1] * mm + n[0][2] * s, n[1][0] * l + n[1][1] * mm + n[1][2] * s,
+          n[2][0] * l + n[2][1] * mm + n[2][2] * s};
 }
 
 Lab ToOklab(const Linear& colour);

@@ -94,9 +94,8 @@ struct Entry {
 
 // How the mode's screens are laid out for the fine method.
 struct Geometry {
-  int frames;      // 1 or 2 (3-Color is dithered apart, then refined as one frame of corners)
+  int frames;      // 1 or 2 (3-Color is converted apart)
   int cellHeight;  // 8 or 1
-  bool corners = false;  // 3-Color: a pixel shows any of the eight corners
   int cellRows() const { return kHeight / cellHeight; }
   int cellPixels() const { return kCellWidth * cellHeight; }
 };
@@ -140,12 +139,11 @@ const std::vector<std::array<uint8_t, 2>>& FramePairs() {
   return pairs;
 }
 
-// The options a pixel has: ink or paper in each frame, or a corner.
-int OptionCount(const Geometry& g) { return g.corners ? 8 : g.frames == 1 ? 2 : 4; }
+// The options a pixel has: ink or paper in each frame.
+int OptionCount(const Geometry& g) { return g.frames == 1 ? 2 : 4; }
 
 // Option k of a cell: bit 1 set shows the first frame's ink, bit 0 the second's.
 int EntryOf(const Geometry& g, const Candidate& c, int k) {
-  if (g.corners) return k;
   if (g.frames == 1) return k ? c.ink[0] : c.paper[0];
   return ((k & 2) ? c.ink[0] : c.paper[0]) * 16 + ((k & 1) ? c.ink[1] : c.paper[1]);
 }
@@ -644,9 +642,14 @@ struct Seen {
   }
 };
 
-std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light) {
-  std::vector<Linear> across(light.size()), out(light.size());
-  for (int y = 0; y < kHeight; ++y)
+// Row by row on the pool's threads; each row's sums in a fixed order.
+// `across` holds the first pass (kept by the caller for the next blur: every
+// fresh megabyte costs page faults).
+std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light, WorkerPool& pool,
+                            std::vector<Linear>& across) {
+  across.resize(light.size());
+  std::vector<Linear> out(light.size());
+  pool.forEach(kHeight, [&](int, int y) {
     for (int x = 0; x < kWidth; ++x) {
       Linear sum;
       for (int i = -kReach; i <= kReach; ++i)
@@ -654,7 +657,8 @@ std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light) 
           sum = Add(sum, Scale(light[size_t(y) * kWidth + size_t(x + i)], seen.taps[size_t(i + kReach)]));
       across[size_t(y) * kWidth + size_t(x)] = Scale(sum, seen.acrossTotal[size_t(x)]);
     }
-  for (int y = 0; y < kHeight; ++y)
+  });
+  pool.forEach(kHeight, [&](int, int y) {
     for (int x = 0; x < kWidth; ++x) {
       Linear sum;
       for (int i = -kReach; i <= kReach; ++i)
@@ -662,19 +666,23 @@ std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light) 
           sum = Add(sum, Scale(across[size_t(y + i) * kWidth + size_t(x)], seen.taps[size_t(i + kReach)]));
       out[size_t(y) * kWidth + size_t(x)] = Scale(sum, seen.downTotal[size_t(y)]);
     }
+  });
   return out;
 }
 
-Seen SeenOf(const Taps& taps, const Work& w) {
+Seen SeenOf(const Taps& taps, const Work& w, WorkerPool& pool) {
   Seen seen{taps, taps[0] == 0 ? 1 : kReach, TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}};
-  seen.shown = Blurred(seen, w.shown);
-  const std::vector<Linear> picture = Blurred(seen, w.target);
+  std::vector<Linear> across;
+  seen.shown = Blurred(seen, w.shown, pool, across);
+  const std::vector<Linear> picture = Blurred(seen, w.target, pool, across);
   seen.picture.resize(picture.size());
   seen.distance.resize(picture.size());
-  for (size_t i = 0; i < picture.size(); ++i) {
-    seen.picture[i] = FastOklab(picture[i]);
-    seen.distance[i] = Distance(FastOklab(seen.shown[i]), seen.picture[i]);
-  }
+  pool.forEach(kHeight, [&](int, int y) {
+    for (size_t i = size_t(y) * kWidth; i < size_t(y + 1) * kWidth; ++i) {
+      seen.picture[i] = FastOklab(picture[i]);
+      seen.distance[i] = Distance(FastOklab(seen.shown[i]), seen.picture[i]);
+    }
+  });
   return seen;
 }
 
@@ -750,7 +758,7 @@ void RefinePixel(const Settings& s, Work& w, Seen& far, Seen& close, int x, int 
 // Blocks in four turns, those of a turn two blocks apart so no pixel of one
 // sees a pixel of another: the same screen on any number of threads.
 void Refine(const Settings& s, Work& w, WorkerPool& pool) {
-  Seen far = SeenOf(kEye, w), close = SeenOf(kEyeClose, w);
+  Seen far = SeenOf(kEye, w, pool), close = SeenOf(kEyeClose, w, pool);
   constexpr int columns = kWidth / kBlock / 2, rows = kHeight / kBlock / 2;
   for (int sweep = 0; sweep < kRefineSweeps; ++sweep)
     for (int turn = 0; turn < 4; ++turn)
@@ -761,18 +769,22 @@ void Refine(const Settings& s, Work& w, WorkerPool& pool) {
       });
 }
 
-// 3-Color's search: with every pixel a corner, each pixel in turn takes the
-// corner that brings the screen closest to the picture as the eye sees it.
-// Sixty-four Oklab conversions per corner tried would be too slow for Live,
-// so the seen error is a quadratic in light: at each pixel the blurred screen's
-// difference from the blurred picture, r, costs r' M r, M the Oklab metric
-// (lightness at kLightnessShare) linearised about the blurred picture by
-// secants of kSecant, which also tames Oklab's steepness near black. A
-// pixel's change d then costs 2 d.a + d' B d, a the blurred M r about it and
-// B the sum of its squared weights' M: a few multiplications per corner.
+// The quadratic search, a cheaper refining pass (Normal Screen): with
+// every pixel decided, each pixel in turn takes the option that brings the
+// screen closest to the picture as the eye sees it. Sixty-four Oklab
+// conversions per option tried would be too slow for Live, so the seen error
+// is a quadratic in light: at each pixel the blurred screen's difference from
+// the blurred picture, r, costs r' M r, M the Oklab metric (lightness at
+// kLightnessShare) linearised about the blurred picture by secants of
+// kSecant, which also tames Oklab's steepness near black. A pixel's change d
+// then costs 2 d.a + d' B d, a the blurred M r about it and B the sum of its
+// squared weights' M: a few multiplications per option.
 constexpr double kSecant = 0.05;
-// Two sweeps: a third and fourth gained a few tenths of a percent on our photos.
-constexpr int kCornerSweeps = 2;
+// Normal Screen's two sweeps, at sigma 1 only, score as Refine's one pass at
+// both distances did at sigma 1 (2 points less at sigma 0.5), in two thirds of
+// its time. (3-Color searched so came 2 points closer at sigma 1, but took
+// 12 ms on one thread where its budget for Live is 5 on four.)
+constexpr int kNormalSweeps = 2;
 
 struct Metric {
   double xx, xy, xz, yy, yz, zz;  // symmetric 3x3
@@ -781,17 +793,24 @@ struct Metric {
   }
 };
 
+// Oklab's change per unit of each channel at p: its matrices about the cube
+// root's secant over kSecant at each cone response (towards the middle, so the
+// secant stays inside the table's range).
 Metric MetricAt(const Linear& p) {
-  const Lab at = FastOklab(p);
+  const FastCubeRoot& cbrt = Cbrt();
+  const Linear c = Clamped(p);
+  std::array<double, 3> slope;
+  for (size_t j = 0; j < 3; ++j) {
+    const double cone = kOklabCones[j][0] * c.r + kOklabCones[j][1] * c.g + kOklabCones[j][2] * c.b;
+    const double h = cone + kSecant <= 1 ? kSecant : -kSecant;
+    slope[j] = (cbrt(cone + h) - cbrt(cone)) / h;
+  }
   std::array<Lab, 3> d;
-  for (int c = 0; c < 3; ++c) {
-    Linear q = p;
-    double& v = c == 0 ? q.r : c == 1 ? q.g : q.b;
-    // Towards the middle, so the secant stays inside the cube.
-    const double h = v + kSecant <= 1 ? kSecant : -kSecant;
-    v += h;
-    const Lab to = FastOklab(q);
-    d[size_t(c)] = {(to.l - at.l) / h, (to.a - at.a) / h, (to.b - at.b) / h};
+  for (size_t ch = 0; ch < 3; ++ch) {
+    std::array<double, 3> out{};
+    for (size_t i = 0; i < 3; ++i)
+      for (size_t j = 0; j < 3; ++j) out[i] += kOklabLab[i][j] * slope[j] * kOklabCones[j][ch];
+    d[ch] = {out[0], out[1], out[2]};
   }
   const auto dot = [](const Lab& x, const Lab& y) { return kLightnessShare * x.l * y.l + x.a * y.a + x.b * y.b; };
   return {dot(d[0], d[0]), dot(d[0], d[1]), dot(d[0], d[2]), dot(d[1], d[1]), dot(d[1], d[2]), dot(d[2], d[2])};
@@ -821,53 +840,90 @@ void ForFootprint(const Footprint& f, At at) {
       at(size_t(qy) * kWidth + size_t(qx), f.across[size_t(qx - f.reach.x0)] * f.down[size_t(qy - f.reach.y0)]);
 }
 
-void SearchCorners(const Settings& s, Work& w, WorkerPool& pool) {
-  Seen seen{kEye, kReach, TapTotals(kEye, kWidth), TapTotals(kEye, kHeight), {}, {}, {}};
-  const std::vector<Linear> shown = Blurred(seen, w.shown), picture = Blurred(seen, w.target);
+// The seen error at one viewing distance, as the quadratic search keeps it.
+struct QuadraticView {
+  Seen seen;
+  double share;  // of the price
+  std::vector<Metric> metric;
+  std::vector<Linear> residual, pull;  // r and M r
+};
+
+QuadraticView ViewOf(const Taps& taps, double share, const Work& w, WorkerPool& pool) {
+  QuadraticView v{{taps, taps[0] == 0 ? 1 : kReach, TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}},
+                  share, {}, {}, {}};
+  std::vector<Linear> across;
+  v.residual = Blurred(v.seen, w.shown, pool, across);  // the blurred screen, then less the picture
+  const std::vector<Linear> picture = Blurred(v.seen, w.target, pool, across);
   const size_t n = picture.size();
-  std::vector<Metric> metric(n);
-  std::vector<Linear> residual(n), pull(n);  // r and M r
+  v.metric.resize(n);
+  v.pull.resize(n);
   pool.forEach(kHeight, [&](int, int y) {
     for (size_t q = size_t(y) * kWidth; q < size_t(y + 1) * kWidth; ++q) {
-      metric[q] = MetricAt(picture[q]);
-      residual[q] = Sub(shown[q], picture[q]);
-      pull[q] = metric[q].times(residual[q]);
+      v.metric[q] = MetricAt(picture[q]);
+      v.residual[q] = Sub(v.residual[q], picture[q]);
+      v.pull[q] = v.metric[q].times(v.residual[q]);
     }
   });
+  return v;
+}
+
+// Each pixel in turn, in blocks as Refine goes, takes the option that lowers
+// the quadratic price of the screen over the views, with its own cost (flicker
+// and the checkerboard's wish) scaled by `ownScale`.
+void SearchPixels(const Settings& s, Work& w, WorkerPool& pool, std::vector<QuadraticView>& views, int sweeps,
+                  double ownScale) {
+  const Geometry& g = s.geometry;
   const auto visit = [&](int x, int y) {
     const size_t at = size_t(y) * kWidth + size_t(x);
-    if (w.fixedMask[at]) return;
-    const Footprint f = FootprintOf(seen, x, y);
-    Linear a;
-    Metric b{};
-    ForFootprint(f, [&](size_t q, double weight) {
-      a = Add(a, Scale(pull[q], weight));
-      const double ww = weight * weight;
-      const Metric& m = metric[q];
-      b = {b.xx + ww * m.xx, b.xy + ww * m.xy, b.xz + ww * m.xz, b.yy + ww * m.yy, b.yz + ww * m.yz, b.zz + ww * m.zz};
-    });
-    int best = w.option[at];
+    if (w.fullyKept(at)) return;
+    const Candidate& c = w.cells[size_t((y / g.cellHeight) * kByteColumns + x / kCellWidth)];
+    std::array<Footprint, 2> f;
+    std::array<Linear, 2> a;
+    std::array<Metric, 2> b{};
+    for (size_t v = 0; v < views.size(); ++v) {
+      QuadraticView& view = views[v];
+      f[v] = FootprintOf(view.seen, x, y);
+      ForFootprint(f[v], [&](size_t q, double weight) { a[v] = Add(a[v], Scale(view.pull[q], weight)); });
+      // B with the metric taken as the pixel's own across its footprint: the
+      // blurred picture's metric changes little over two pixels.
+      double across = 0, down = 0;
+      for (const double t : f[v].across) across += t * t;
+      for (const double t : f[v].down) down += t * t;
+      const double ww = across * down;
+      const Metric& m = view.metric[at];
+      b[v] = {ww * m.xx, ww * m.xy, ww * m.xz, ww * m.yy, ww * m.yz, ww * m.zz};
+    }
+    const int now = w.option[at];
+    const double ownNow = ownScale * OwnCost(s, s.entries[size_t(EntryOf(g, c, now))], x, y);
+    int best = now;
     double bestCost = 0;
-    for (int k = 0; k < 8; ++k) {
-      if (k == w.option[at]) continue;
-      const Linear d = Sub(s.entries[size_t(k)].light, w.shown[at]);
-      const double cost = 2 * Dot(d, a) + Dot(d, b.times(d));
+    for (int k = 0; k < OptionCount(g); ++k) {
+      if (EntryOf(g, c, k) == EntryOf(g, c, now) || !Allowed(k, w.fixedMask[at], w.fixedBits[at])) continue;
+      const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
+      const Linear d = Sub(e.light, w.shown[at]);
+      double cost = ownScale * OwnCost(s, e, x, y) - ownNow;
+      for (size_t v = 0; v < views.size(); ++v)
+        cost += views[v].share * (2 * Dot(d, a[v]) + Dot(d, b[v].times(d)));
       if (cost < bestCost) {
         bestCost = cost;
         best = k;
       }
     }
-    if (best == w.option[at]) return;
-    const Linear d = Sub(s.entries[size_t(best)].light, w.shown[at]);
-    ForFootprint(f, [&](size_t q, double weight) {
-      residual[q] = Add(residual[q], Scale(d, weight));
-      pull[q] = metric[q].times(residual[q]);
-    });
+    if (best == now) return;
+    const Linear light = s.entries[size_t(EntryOf(g, c, best))].light;
+    const Linear d = Sub(light, w.shown[at]);
+    for (size_t v = 0; v < views.size(); ++v) {
+      QuadraticView& view = views[v];
+      ForFootprint(f[v], [&](size_t q, double weight) {
+        view.residual[q] = Add(view.residual[q], Scale(d, weight));
+        view.pull[q] = view.metric[q].times(view.residual[q]);
+      });
+    }
     w.option[at] = uint8_t(best);
-    w.shown[at] = s.entries[size_t(best)].light;
+    w.shown[at] = light;
   };
   constexpr int columns = kWidth / kBlock / 2, rows = kHeight / kBlock / 2;
-  for (int sweep = 0; sweep < kCornerSweeps; ++sweep)
+  for (int sweep = 0; sweep < sweeps; ++sweep)
     for (int turn = 0; turn < 4; ++turn)
       pool.forEach(columns * rows, [&](int, int i) {
         const int bx = (2 * (i % columns) + turn % 2) * kBlock, by = (2 * (i / columns) + turn / 2) * kBlock;
@@ -988,9 +1044,19 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
   }
   // Refining dithers as diffusion at full strength would: a user who asks for
   // an ordered pattern, a weaker dither or none gets it as asked. MultiColor,
-  // well ahead already, is left unrefined to stay live.
+  // well ahead already, is left unrefined to stay live. The two-frame modes'
+  // flicker and checkerboard are priced beside distances, not squares of them,
+  // so they keep Refine.
   const bool multiColor = s.geometry.frames == 1 && s.geometry.cellHeight == 1;
-  if (!s.kernel.empty() && fine.strength == 100 && !multiColor) Refine(s, w, pool);
+  if (!s.kernel.empty() && fine.strength == 100 && !multiColor) {
+    if (s.geometry.frames == 2) {
+      Refine(s, w, pool);
+    } else {
+      std::vector<QuadraticView> views;
+      views.push_back(ViewOf(kEye, 1, w, pool));
+      SearchPixels(s, w, pool, views, kNormalSweeps, 0);
+    }
+  }
   ConvertResult result;
   result.list = EncodeCells(mode, s.geometry, w);
   if (Keeps(options)) CopyKept(mode, *options.keep, result.list);
@@ -1028,11 +1094,6 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
   const FineOptions& fine = options.fine;
   const std::span<const DiffusionShare> kernel = DiffusionKernel(fine.dither);
   const double strength = fine.strength / 100.0;
-  std::vector<Entry> corners;
-  for (int k = 0; k < 8; ++k) {
-    const Linear light{double(k & 1), double((k >> 1) & 1), double((k >> 2) & 1)};
-    corners.push_back({light, FastOklab(light)});
-  }
   Work w = WorkOf(picture);
   // The kept cells' corners, as their three planes' bits give them.
   if (Keeps(options))
@@ -1054,19 +1115,12 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
       const Linear want = Add(w.target[at], w.error[at]);
       const double push = OrderedThreshold(fine.dither, x, y) * strength;
       const Linear v = Clamped(Add(want, {push, push, push}));
-      // The nearest corner in light: each channel on from half its light.
       const int best = w.fixedMask[at] ? w.fixedBits[at] : diffusing ? DiffusedCorner(v) : NearestCorner(v);
       w.option[at] = uint8_t(best);
-      w.shown[at] = corners[size_t(best)].light;
+      w.shown[at] = {double(best & 1), double((best >> 1) & 1), double((best >> 2) & 1)};
       SpreadError(kernel, x, y, Scale(Sub(v, w.shown[at]), strength), OnScreen(w.error));
     }
     if (options.progress) options.progress->setPosition(y + 1);
-  }
-  if (!kernel.empty() && fine.strength == 100) {
-    const Settings s{{1, 8, true}, corners, kernel, fine.dither, strength, 0, 0};
-    w.cells.resize(size_t(kHeight / 8) * kByteColumns);
-    WorkerPool pool(options.threads, kByteColumns);
-    SearchCorners(s, w, pool);
   }
   for (size_t at = 0; at < w.option.size(); ++at)
     for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((w.option[at] >> plane) & 1);

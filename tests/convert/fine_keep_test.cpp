@@ -41,7 +41,7 @@ ConvertOptions Fine(int threads = 0, const KeptScreen* keep = nullptr) {
 constexpr int kKeptTop = 144;
 // How far up the refining passes can carry a change: a pixel's choice sees
 // pixels 4 away through the eye's blur, each of a pass's four turns goes over
-// 8x8 blocks, and 3-Color's search makes two passes.
+// 8x8 blocks, and Normal Screen's search makes two passes.
 constexpr int kRefineReach = 2 * 4 * (8 + 4);
 
 // A few cells in the middle of the screen painted by hand: stripes in a
