@@ -540,8 +540,8 @@ void MainWindow::savePage(ScreenMode mode) {
       SaveGroup group;
       if (const std::optional<ExportKind> kind = SavedExportKind(mode, choice->filterIndex, path)) {
         // A short 3-Color screen's missing planes show black, as zero bytes do.
-        tbytelist whole = page(mode).screen();
-        whole.Data.resize(size_t(ModeInfo(mode).rawSize), 0);
+        ScreenBytes whole = page(mode).screen();
+        whole.resize(size_t(ModeInfo(mode).rawSize), 0);
         group.add(file, ExportBytes(mode, whole, *kind, file));
       } else {
         group.add(file, ScreenFileBytes(file, page(mode).screen(), choice->filterIndex == kHobetaFilterIndex));
@@ -644,7 +644,7 @@ void MainWindow::openScreenView(ScreenMode mode, const QString& path) {
   view->setAttribute(Qt::WA_DeleteOnClose);
   view->setWindowTitle(
       tr("%1 (%2) - %3").arg(QFileInfo(path).fileName(), Utf8Text(ModeInfo(mode).title), ApplicationTitle()));
-  view->showScreen(loaded.list);
+  view->showScreen(loaded.bytes);
   view->showWorkingPicture(workingPicture_);
   connect(view, &QObject::destroyed, this, [this, view] { std::erase(screenViews_, view); });
   screenViews_.push_back(view);

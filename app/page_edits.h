@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "app/conversion_inputs.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/kept_cells.h"
 
 namespace tavlin {
 
 // Everything of a page an undo step puts back.
 struct PageScreen {
-  tbytelist bytes;
+  ScreenBytes bytes;
   KeptCells kept;
   bool converted = false;
   ConversionInputs basis{};

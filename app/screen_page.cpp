@@ -174,19 +174,19 @@ QString ScreenPage::dialogFilter() const { return tr(Traits(mode_).filter); }
 
 void ScreenPage::showConversion(const ConvertResult& result, const QString& sourceName, const ConversionInputs& basis) {
   recordReplaced();
-  tbytelist made = result.list;
+  ScreenBytes made = result.bytes;
   // An edit made while the conversion ran, after it took the kept cells, stays too.
   bool edited = false;
-  if (!kept_.empty() && made.Count() == ModeInfo(mode_).rawSize) {
-    screen_.Data.resize(made.Data.size(), 0);
+  if (!kept_.empty() && int(made.size()) == ModeInfo(mode_).rawSize) {
+    screen_.resize(made.size(), 0);
     const CellGrid& grid = kept_.grid();
     for (int frame = 0; frame < grid.frames; ++frame)
       for (int row = 0; row < grid.rows; ++row)
         for (int column = 0; column < grid.columns; ++column) {
           if (!kept_.kept(frame, row, column)) continue;
           for (const int at : CellByteOffsets(mode_, frame, row, column)) {
-            edited |= made.Data[size_t(at)] != screen_.Data[size_t(at)];
-            made.Data[size_t(at)] = screen_.Data[size_t(at)];
+            edited |= made[size_t(at)] != screen_[size_t(at)];
+            made[size_t(at)] = screen_[size_t(at)];
           }
         }
   }
@@ -203,7 +203,7 @@ void ScreenPage::showLoaded(LoadedScreen loaded, const QString& shown, const QSt
                             const ConversionInputs& basis, std::optional<KeptCells> kept) {
   recordReplaced();
   kept_ = kept.value_or(KeptCells(mode_));
-  screen_ = std::move(loaded.list);
+  screen_ = std::move(loaded.bytes);
   preview_->setPicture(loaded.preview);
   QStringList note{origin, LoadNote(loaded)};
   note.removeAll(QString());
@@ -247,8 +247,8 @@ void ScreenPage::beginStroke() {
 
 void ScreenPage::edit(const ScreenChange& change) {
   if (!strokeStart_) return;
-  screen_.Data.resize(size_t(ModeInfo(mode_).rawSize), 0);
-  change(screen_.Data, kept_);
+  screen_.resize(size_t(ModeInfo(mode_).rawSize), 0);
+  change(screen_, kept_);
   preview_->setPicture(DecodeScreen(mode_, screen_));
   emit screenEdited();
 }
@@ -265,7 +265,7 @@ void ScreenPage::endStroke() {
 
 std::shared_ptr<const KeptScreen> ScreenPage::keptScreen() const {
   if (kept_.empty()) return nullptr;
-  auto keep = std::make_shared<KeptScreen>(KeptScreen{screen_.Data, kept_});
+  auto keep = std::make_shared<KeptScreen>(KeptScreen{screen_, kept_});
   keep->bytes.resize(size_t(ModeInfo(mode_).rawSize), 0);
   return keep;
 }

@@ -17,7 +17,7 @@
 #include "app/conversion_inputs.h"
 #include "app/page_edits.h"
 #include "convert/convert_options.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -64,7 +64,7 @@ class ScreenPage : public QWidget {
   QString dialogFilter() const;
 
   // The screen: empty until converted or loaded.
-  const tbytelist& screen() const { return screen_; }
+  const ScreenBytes& screen() const { return screen_; }
   // Converted or loaded once: "Save" is offered.
   bool holdsScreen() const { return holdsScreen_; }
   // The base name of the picture or file the screen came from, for Save to suggest.
@@ -139,7 +139,7 @@ class ScreenPage : public QWidget {
   RxSlider* topPriority_ = nullptr;
   std::atomic<double> topPriorityFactor_{kDefaultTopPriority};
 
-  tbytelist screen_;
+  ScreenBytes screen_;
   QString sourceName_;
   bool holdsScreen_ = false;
   bool converted_ = false;    // the screen is a conversion, not a loaded file

@@ -89,7 +89,7 @@ ViewWindow::ViewWindow(ScreenMode mode, Dialogs& dialogs, Settings& settings, QW
   setObjectName(QStringLiteral("ViewWindow") + Utf8Text(ModeInfo(mode).name).toUpper());
   setWindowTitle(tr("%1 - %2").arg(Utf8Text(ModeInfo(mode).title), ApplicationTitle()));
   // ULAplus and Layer 2 show colours of their own palettes, not frames of the sixteen.
-  if (!HasOwnPalette(mode_)) frames_ = DecodeFrames(mode_, tbytelist());
+  if (!HasOwnPalette(mode_)) frames_ = DecodeFrames(mode_, ScreenBytes());
   working_ = Bitmap(256, 192);
   working_.fill(kBlack);
   flickerTimer_.setTimerType(Qt::PreciseTimer);
@@ -253,7 +253,7 @@ void ViewWindow::restoreSettings() {
   paletteBox->setCurrentIndex(paletteIndex_);
 }
 
-void ViewWindow::showScreen(const tbytelist& bytes, std::optional<ConvertMethod> method) {
+void ViewWindow::showScreen(const ScreenBytes& bytes, std::optional<ConvertMethod> method) {
   if (!HasOwnPalette(mode_)) frames_ = DecodeFrames(mode_, bytes);
   bytes_ = bytes;
   method_ = method;

@@ -53,7 +53,7 @@ class ViewWindow : public QWidget {
   ScreenMode mode() const { return mode_; }
   // The page's bytes and the working picture; each shows at once. `method`
   // made the screen; none for a screen loaded from a file.
-  void showScreen(const tbytelist& bytes, std::optional<ConvertMethod> method = std::nullopt);
+  void showScreen(const ScreenBytes& bytes, std::optional<ConvertMethod> method = std::nullopt);
   void showWorkingPicture(const Bitmap& picture);
   // The page Edit mode edits; none (a file of a mode without a page): no Edit.
   void setPage(ScreenPage* page);
@@ -138,7 +138,7 @@ class ViewWindow : public QWidget {
   Dialogs& dialogs_;
   Settings& settings_;
   std::vector<Frame> frames_;
-  tbytelist bytes_;
+  ScreenBytes bytes_;
   std::optional<ConvertMethod> method_;
   std::optional<ScreenScore> score_;
   Bitmap working_;

@@ -280,7 +280,7 @@ void ViewWindow::pointerReleased() {
 }
 
 void ViewWindow::pick(QPoint pixel) {
-  const std::span<const uint8_t> bytes = page_->screen().Data;
+  const std::span<const uint8_t> bytes = page_->screen();
   if (int64_t(bytes.size()) != ModeInfo(mode_).rawSize) return;
   if (mode_ == ScreenMode::ThreeColor) {
     colours_.colour = ThreeColorPixel(bytes, pixel.x(), pixel.y());
@@ -299,7 +299,7 @@ void ViewWindow::describeCell(QPoint pixel) {
   hovered_ = pixel;
   canvas->setOutline(ToolCells(mode_, pixel));
   const CellPlace cell = CellOfPixel(mode_, pixel.x(), pixel.y());
-  const std::span<const uint8_t> bytes = page_->screen().Data;
+  const std::span<const uint8_t> bytes = page_->screen();
   const bool whole = int64_t(bytes.size()) == ModeInfo(mode_).rawSize;
   const bool kept = page_->keptCells().kept(editFrame(), cell.row, cell.column);
   QString text = TwoFrames(mode_) ? tr("Column %1, row %2, frame %3").arg(cell.column).arg(cell.row).arg(editFrame() + 1)

@@ -15,7 +15,7 @@ void BM_Convert3C(benchmark::State& state) {
   options.threads = int(state.range(1));
   for (auto _ : state) {
     const ConvertResult result = Convert3C(picture, options);
-    benchmark::DoNotOptimize(result.list.Data.data());
+    benchmark::DoNotOptimize(result.bytes.data());
   }
 }
 BENCHMARK(BM_Convert3C)

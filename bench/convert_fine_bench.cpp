@@ -29,14 +29,14 @@ void BM_ConvertFine(benchmark::State& state) {
   const Bitmap& picture = Photo(int(state.range(1)));
   const int threads = int(state.range(2));
   const ConvertOptions options = Fine(threads);
-  for (auto _ : state) benchmark::DoNotOptimize(Convert(mode, picture, options).list.Data.data());
+  for (auto _ : state) benchmark::DoNotOptimize(Convert(mode, picture, options).bytes.data());
   state.SetLabel(bench::PhotoLabel(mode, int(state.range(1)), threads));
 }
 
 void BM_ScoreScreen(benchmark::State& state) {
   const ScreenMode mode = ScreenMode(state.range(0));
   const Bitmap& picture = Photo(0);
-  const tbytelist screen = Convert(mode, picture, Fine(0)).list;
+  const ScreenBytes screen = Convert(mode, picture, Fine(0)).bytes;
   for (auto _ : state)
     benchmark::DoNotOptimize(ScoreScreen(picture, mode, screen, TavlinPalette(), BlendModel::Light).errors.data());
   state.SetLabel(std::string(ModeInfo(mode).name));

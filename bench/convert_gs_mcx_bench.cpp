@@ -30,7 +30,7 @@ void BM_Convert(benchmark::State& state) {
   const Bitmap& picture = Picture(int(state.range(0)));
   ConvertOptions options;
   options.threads = int(state.range(1));
-  for (auto _ : state) benchmark::DoNotOptimize(Converter(picture, options).list.Data.data());
+  for (auto _ : state) benchmark::DoNotOptimize(Converter(picture, options).bytes.data());
   state.SetLabel(std::string(state.range(0) == 0 ? "sample" : "noise") +
                  (state.range(1) == 0 ? ", every core" : ", 1 thread"));
 }

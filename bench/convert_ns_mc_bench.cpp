@@ -17,7 +17,7 @@ void Run(benchmark::State& state, Converter convert, const Bitmap& picture, Pair
   options.threads = int(state.range(0));
   for (auto _ : state) {
     ConvertResult result = convert(picture, options, method);
-    benchmark::DoNotOptimize(result.list.Data.data());
+    benchmark::DoNotOptimize(result.bytes.data());
   }
 }
 

@@ -20,7 +20,7 @@ void BM_ConvertPhoto(benchmark::State& state) {
   const Bitmap& picture = Photo(int(state.range(1)));
   ConvertOptions options;
   options.threads = int(state.range(2));
-  for (auto _ : state) benchmark::DoNotOptimize(Convert(mode, picture, options).list.Data.data());
+  for (auto _ : state) benchmark::DoNotOptimize(Convert(mode, picture, options).bytes.data());
   state.SetLabel(bench::PhotoLabel(mode, int(state.range(1)), int(state.range(2))));
 }
 

@@ -10,15 +10,15 @@ namespace {
 void BM_PackPlane(benchmark::State& state) {
   const Bitmap picture = SamplePicture();
   for (auto _ : state) {
-    tbytelist list;
+    ScreenBytes list;
     PackPlane(picture, list);
-    benchmark::DoNotOptimize(list.Data.data());
+    benchmark::DoNotOptimize(list.data());
   }
 }
 BENCHMARK(BM_PackPlane);
 
 void BM_UnpackPlane(benchmark::State& state) {
-  tbytelist list;
+  ScreenBytes list;
   PackPlane(SamplePicture(), list);
   Bitmap target(256, 192);
   for (auto _ : state) {

@@ -80,7 +80,7 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
   std::optional<KeptScreen> keep;
   if (s.keep) {
     StopIfInterrupted();
-    keep = KeptScreenOf(*s.keep, s.mode, plain ? plain->list.Data : std::vector<uint8_t>());
+    keep = KeptScreenOf(*s.keep, s.mode, plain ? plain->bytes : std::vector<uint8_t>());
     options.keep = &*keep;
   }
   const ConvertResult result = plain && (!keep || keep->cells.empty()) ? std::move(*plain) : convert();
@@ -88,10 +88,10 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
 
   const bool exporting = IsExportOutput(s, output);
   std::vector<ExportFile> files =
-      exporting ? ExportFiles(s.mode, result.list, output, s.exporting)
-                : std::vector<ExportFile>{{output, ScreenFileBytes(HobetaName(input, output), result.list, s.hobeta)}};
+      exporting ? ExportFiles(s.mode, result.bytes, output, s.exporting)
+                : std::vector<ExportFile>{{output, ScreenFileBytes(HobetaName(input, output), result.bytes, s.hobeta)}};
   if (!s.paletteOut.empty())
-    files.push_back({s.paletteOut, std::vector<uint8_t>(result.list.Data.begin(), result.list.Data.begin() + kLayer2PaletteSize)});
+    files.push_back({s.paletteOut, std::vector<uint8_t>(result.bytes.begin(), result.bytes.begin() + kLayer2PaletteSize)});
   const ScreenModeInfo& info = ModeInfo(s.mode);
   const std::optional<ExportKind> kind = ExportKindFromPath(output);
   const std::string type = s.exporting.split ? "split parts"
@@ -117,7 +117,7 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
     OutputGroup outputs;
     for (ExportFile& file : files) outputs.add(file.path, std::move(file.bytes));
     if (marks) outputs.add(marks->path, std::vector<uint8_t>(marks->text.begin(), marks->text.end()));
-    if (!preview.empty()) AddPreviews(outputs, s.mode, result.list, preview, s.preview);
+    if (!preview.empty()) AddPreviews(outputs, s.mode, result.bytes, preview, s.preview);
     StopIfInterrupted();
     outputs.commit();
   });

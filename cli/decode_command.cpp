@@ -85,7 +85,7 @@ int RunDecode(Args& args) {
   TellScreenNotes(name, loaded, a.strict);
   // The preview and its frames are saved together or not at all.
   OutputGroup outputs;
-  AddPreviews(outputs, a.mode, loaded.list, a.preview, a.options);
+  AddPreviews(outputs, a.mode, loaded.bytes, a.preview, a.options);
   StopIfInterrupted();
   outputs.commit();
   const ScreenModeInfo& info = ModeInfo(a.mode);

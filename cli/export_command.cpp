@@ -82,9 +82,9 @@ int ExportToDisk(const ExportArgs& a) {
   const std::string name = InputName(a.input.path);
   TellScreenNotes(name, loaded);
   StopIfInterrupted();
-  loaded.list.Data.resize(size_t(ModeInfo(a.mode).rawSize), 0);
+  loaded.bytes.resize(size_t(ModeInfo(a.mode).rawSize), 0);
   const DiskFile entry = ScreenDiskEntry(at, a.input.path);
-  const std::vector<uint8_t> image = DiskImageWithFile(at, entry, loaded.list.Data, a.replace);
+  const std::vector<uint8_t> image = DiskImageWithFile(at, entry, loaded.bytes, a.replace);
   SaveGroup group;
   group.add(at.image, image);
   StopIfInterrupted();
@@ -109,9 +109,9 @@ int RunExport(Args& args) {
   TellScreenNotes(name, loaded);
   StopIfInterrupted();
   // A short 3-Color file shows its missing planes black, as zero bytes do.
-  loaded.list.Data.resize(size_t(info.rawSize), 0);
+  loaded.bytes.resize(size_t(info.rawSize), 0);
   SaveGroup group;
-  for (const ExportFile& file : ExportFiles(a.mode, loaded.list, a.output, a.options)) group.add(file.path, file.bytes);
+  for (const ExportFile& file : ExportFiles(a.mode, loaded.bytes, a.output, a.options)) group.add(file.path, file.bytes);
   StopIfInterrupted();
   group.commit();
   if (!TheConsole().quiet())

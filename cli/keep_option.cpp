@@ -28,7 +28,7 @@ KeepSource ReadKeepSource(const std::string& path, ScreenMode mode) {
   if (loaded.shortFile())
     throw Error(refused + "it holds " + std::to_string(loaded.bytesRead) + " bytes of screen; a " +
                 std::string(info.title) + " screen has " + std::to_string(loaded.bytesNeeded));
-  return {path, loaded.list.Data, ReadKeepFile(path, mode)};
+  return {path, loaded.bytes, ReadKeepFile(path, mode)};
 }
 
 KeptScreen KeptScreenOf(const KeepSource& source, ScreenMode mode, std::span<const uint8_t> plain) {

@@ -90,7 +90,7 @@ std::vector<std::string> PreviewPaths(ScreenMode mode, const std::string& path, 
   return paths;
 }
 
-void AddPreviews(OutputGroup& outputs, ScreenMode mode, const tbytelist& bytes, const std::string& path,
+void AddPreviews(OutputGroup& outputs, ScreenMode mode, const ScreenBytes& bytes, const std::string& path,
                  const PreviewOptions& o) {
   const std::vector<std::string> paths = PreviewPaths(mode, path, o);
   // One frame in colours of the screen's own: every drawing of it is the same.

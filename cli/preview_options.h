@@ -7,7 +7,7 @@
 
 #include "cli/args.h"
 #include "cli/output_file.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/display_palette.h"
 #include "screen/frame_render.h"
 #include "screen/screen_mode.h"
@@ -43,7 +43,7 @@ std::string FramePath(const std::string& path, int frame);
 std::vector<std::string> PreviewPaths(ScreenMode mode, const std::string& path, const PreviewOptions& options);
 
 // Adds the PNGs of PreviewPaths to `outputs`, so they are saved with the rest or not at all.
-void AddPreviews(OutputGroup& outputs, ScreenMode mode, const tbytelist& bytes, const std::string& path,
+void AddPreviews(OutputGroup& outputs, ScreenMode mode, const ScreenBytes& bytes, const std::string& path,
                  const PreviewOptions& options);
 
 }  // namespace tavlin::cli

@@ -121,7 +121,7 @@ int RunScore(Args& args) {
   const LoadedScreen loaded = LoadInputScreen(a.screen, a.mode);
   TellScreenNotes(InputName(a.screen.path), loaded);
   const DisplayPalette& palette = a.palette ? *a.palette : TavlinPalette();
-  const ScreenScore score = ScoreScreen(picture, a.mode, loaded.list, palette, a.blend);
+  const ScreenScore score = ScoreScreen(picture, a.mode, loaded.bytes, palette, a.blend);
   if (!a.heatMap.empty()) WriteOutput(a.heatMap, EncodePreview(ErrorHeatMap(score), a.heatMap));
   const ScreenModeInfo& info = ModeInfo(a.mode);
   std::string lines = InputName(a.screen.path) + " against " +

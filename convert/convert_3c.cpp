@@ -79,7 +79,7 @@ ConvertResult Convert3C(const Bitmap& picture, const ConvertOptions& options) {
     }
   }
 
-  for (const Bitmap& plane : planes) PackPlane(plane, result.list);
+  for (const Bitmap& plane : planes) PackPlane(plane, result.bytes);
   if (options.progress) options.progress->setPosition(0);
   return result;
 }

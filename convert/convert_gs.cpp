@@ -28,14 +28,14 @@ class GigaScreenConversion {
 
   // The literal search runs on the calling thread alone.
   ConvertResult run(const ConvertOptions& options, PairSearch method) {
-    ConvertResult result{tbytelist{}, Bitmap(kScreenWidth, kScreenHeight)};
+    ConvertResult result{ScreenBytes{}, Bitmap(kScreenWidth, kScreenHeight)};
     WorkerPool pool(method == PairSearch::Literal ? 1 : ConvertGSThreads(options.threads), kByteColumns);
     const Chooser chooser(method);
     RunCellRows(
         pool, options, [&](int, int r, int c) { choosePair(chooser, r, c); },
         [&](int y, int c) { decideCell(y, c, result.preview); });
-    result.list.Data.assign(screen1_.begin(), screen1_.end());
-    result.list.Data.insert(result.list.Data.end(), screen2_.begin(), screen2_.end());
+    result.bytes.assign(screen1_.begin(), screen1_.end());
+    result.bytes.insert(result.bytes.end(), screen2_.begin(), screen2_.end());
     if (options.progress) options.progress->setPosition(0);
     return result;
   }

@@ -62,15 +62,15 @@ ConvertResult ConvertTimexHires(const Bitmap& picture, const ConvertOptions& opt
   }
 
   ConvertResult result;
-  result.list.Data.assign(size_t(kTimexHiresSize), 0);
+  result.bytes.assign(size_t(kTimexHiresSize), 0);
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kHiresWidth; ++x)
       if (best.ink[size_t(y) * kHiresWidth + size_t(x)]) {
         const int column = x / 8;
-        result.list.Data[size_t((column % 2) * kBitmapSize + ScreenOffset(y, column / 2))] |= uint8_t(0x80 >> (x % 8));
+        result.bytes[size_t((column % 2) * kBitmapSize + ScreenOffset(y, column / 2))] |= uint8_t(0x80 >> (x % 8));
       }
-  result.list.Data[size_t(2 * kBitmapSize)] = TimexHiresPort(bestInk);
-  result.preview = DecodeScreen(ScreenMode::TimexHires, result.list);
+  result.bytes[size_t(2 * kBitmapSize)] = TimexHiresPort(bestInk);
+  result.preview = DecodeScreen(ScreenMode::TimexHires, result.bytes);
   if (options.progress) options.progress->setPosition(0);
   return result;
 }

@@ -66,15 +66,15 @@ ConvertResult ConvertLayer2(const Bitmap& picture, const ConvertOptions& options
   ConvertResult result;
   std::vector<LookupColour> colours;
   if (options.choosePalette) {
-    result.list.Data = ChosenPalette(picture, colours);
+    result.bytes = ChosenPalette(picture, colours);
   } else {
     for (int i = 0; i < kColours; ++i) {
       const ColorRef c = Layer2Colour(Layer2Entry(Layer2DefaultPalette(), i));
       colours.push_back(FromColorRef(c));
     }
   }
-  const size_t pixels = result.list.Data.size();
-  result.list.Data.resize(pixels + size_t(kLayer2PixelsSize), 0);
+  const size_t pixels = result.bytes.size();
+  result.bytes.resize(pixels + size_t(kLayer2PixelsSize), 0);
 
   const PaletteLookup lookup(colours);
   DitherEngine engine(options.ditherMode, kScreenWidth, lookup);
@@ -85,12 +85,12 @@ ConvertResult ConvertLayer2(const Bitmap& picture, const ConvertOptions& options
     for (int32_t x = engine.column(); x >= 0 && x < kScreenWidth; x = engine.column()) {
       LookupColour chosen;
       const int index = engine.ditherPixel(FromColorRef(picture.pixel(x, y)), chosen);
-      result.list.Data[pixels + size_t(y * kScreenWidth + x)] = uint8_t(index);
+      result.bytes[pixels + size_t(y * kScreenWidth + x)] = uint8_t(index);
     }
     engine.nextRow();
   }
   if (options.progress) options.progress->setPosition(0);
-  result.preview = DecodeScreen(ScreenMode::Layer2, result.list);
+  result.preview = DecodeScreen(ScreenMode::Layer2, result.bytes);
   return result;
 }
 

@@ -48,9 +48,9 @@ class MultiColorConversion {
       if (c == 0) CheckGoOn(options.progress);
       settleCell(y, c, options, method);
     });
-    ConvertResult result{tbytelist{}, std::move(preview_)};
-    for (const Line& line : lines_) result.list.Data.insert(result.list.Data.end(), line.bits.begin(), line.bits.end());
-    for (const CellRow& row : rows_) result.list.Data.insert(result.list.Data.end(), row.attr.begin(), row.attr.end());
+    ConvertResult result{ScreenBytes{}, std::move(preview_)};
+    for (const Line& line : lines_) result.bytes.insert(result.bytes.end(), line.bits.begin(), line.bits.end());
+    for (const CellRow& row : rows_) result.bytes.insert(result.bytes.end(), row.attr.begin(), row.attr.end());
     if (options.progress) options.progress->setPosition(0);
     return result;
   }

@@ -33,11 +33,11 @@ class DoubleMultiColorConversion {
 
   ConvertResult run(const ConvertOptions& options, PairSearch method) {
     runLines(options, method);
-    ConvertResult result{tbytelist{}, std::move(preview_)};
+    ConvertResult result{ScreenBytes{}, std::move(preview_)};
     // Bitmap 1, attributes 1, bitmap 2, attributes 2: each gathers one row of every line.
     for (auto row : {&Line::bits1, &Line::attr1, &Line::bits2, &Line::attr2})
       for (const Line& line : lines_)
-        result.list.Data.insert(result.list.Data.end(), (line.*row).begin(), (line.*row).end());
+        result.bytes.insert(result.bytes.end(), (line.*row).begin(), (line.*row).end());
     if (options.progress) options.progress->setPosition(0);
     return result;
   }

@@ -37,8 +37,8 @@ class NormalScreenConversion {
     RunCellRows(
         pool, options, [&](int thread, int row, int c) { choosePair(scratch[size_t(thread)], row, c, method); },
         [&](int y, int c) { decideCell(y, c); });
-    ConvertResult result{tbytelist{}, std::move(preview_)};
-    result.list.Data.assign(screen_.begin(), screen_.end());
+    ConvertResult result{ScreenBytes{}, std::move(preview_)};
+    result.bytes.assign(screen_.begin(), screen_.end());
     if (options.progress) options.progress->setPosition(0);
     return result;
   }

@@ -8,7 +8,7 @@
 #include "convert/progress.h"
 #include "base/extended.h"
 #include "screen/bitmap.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/kept_cells.h"
 #include "base/error.h"
 #include "screen/layout.h"
@@ -71,7 +71,7 @@ inline void RequireScreenPicture(const Bitmap& picture, std::string_view convert
 
 // What a converter hands back: the page's bytes and a 256x192 preview.
 struct ConvertResult {
-  tbytelist list;
+  ScreenBytes bytes;
   Bitmap preview;
 };
 

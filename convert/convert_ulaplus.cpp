@@ -188,7 +188,7 @@ ConvertResult ConvertUlaPlus(const Bitmap& picture, const ConvertOptions& option
   }
 
   ConvertResult result;
-  std::vector<uint8_t>& bytes = result.list.Data;
+  std::vector<uint8_t>& bytes = result.bytes;
   bytes.assign(size_t(kUlaPlusSize), 0);
   for (int row = 0; row < kCellRows; ++row)
     for (int c = 0; c < kByteColumns; ++c) {
@@ -204,7 +204,7 @@ ConvertResult ConvertUlaPlus(const Bitmap& picture, const ConvertOptions& option
     }
   for (size_t e = 0; e < palette.size(); ++e) bytes[size_t(kScreenSize) + e] = GrbByte(palette[e]);
   if (options.progress) options.progress->setPosition(0);
-  result.preview = DecodeScreen(ScreenMode::UlaPlus, result.list);
+  result.preview = DecodeScreen(ScreenMode::UlaPlus, result.bytes);
   return result;
 }
 

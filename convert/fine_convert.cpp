@@ -996,17 +996,17 @@ void TakeKept(ScreenMode mode, const Settings& s, const KeptScreen& keep, Work& 
 }
 
 // The kept cells' bytes exactly as the kept screen has them (a flash bit too).
-void CopyKept(ScreenMode mode, const KeptScreen& keep, tbytelist& list) {
+void CopyKept(ScreenMode mode, const KeptScreen& keep, ScreenBytes& list) {
   const CellGrid& grid = keep.cells.grid();
   for (int f = 0; f < grid.frames; ++f)
     for (int row = 0; row < grid.rows; ++row)
       for (int column = 0; column < grid.columns; ++column)
         if (keep.cells.kept(f, row, column))
           for (const int offset : CellByteOffsets(mode, f, row, column))
-            list.Data[size_t(offset)] = keep.bytes[size_t(offset)];
+            list[size_t(offset)] = keep.bytes[size_t(offset)];
 }
 
-tbytelist EncodeCells(ScreenMode mode, const Geometry& g, const Work& w) {
+ScreenBytes EncodeCells(ScreenMode mode, const Geometry& g, const Work& w) {
   std::vector<ScreenCells> frames(size_t(g.frames));
   for (int f = 0; f < g.frames; ++f) {
     ScreenCells& cells = frames[size_t(f)];
@@ -1058,9 +1058,9 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
     }
   }
   ConvertResult result;
-  result.list = EncodeCells(mode, s.geometry, w);
-  if (Keeps(options)) CopyKept(mode, *options.keep, result.list);
-  result.preview = DecodeScreen(mode, result.list);
+  result.bytes = EncodeCells(mode, s.geometry, w);
+  if (Keeps(options)) CopyKept(mode, *options.keep, result.bytes);
+  result.preview = DecodeScreen(mode, result.bytes);
   return result;
 }
 
@@ -1125,9 +1125,9 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
   for (size_t at = 0; at < w.option.size(); ++at)
     for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((w.option[at] >> plane) & 1);
   ConvertResult result;
-  result.list = EncodeScreen(ScreenMode::ThreeColor, planes);
-  if (Keeps(options)) CopyKept(ScreenMode::ThreeColor, *options.keep, result.list);
-  result.preview = DecodeScreen(ScreenMode::ThreeColor, result.list);
+  result.bytes = EncodeScreen(ScreenMode::ThreeColor, planes);
+  if (Keeps(options)) CopyKept(ScreenMode::ThreeColor, *options.keep, result.bytes);
+  result.preview = DecodeScreen(ScreenMode::ThreeColor, result.bytes);
   return result;
 }
 

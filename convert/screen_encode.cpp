@@ -11,7 +11,7 @@ uint8_t AttributeOf(int ink, int paper) {
   return uint8_t((ink & 7) | (paper & 7) << 3 | ((ink | paper) & 8 ? 0x40 : 0));
 }
 
-tbytelist EncodeScreen(ScreenMode mode, std::span<const ScreenCells> frames) {
+ScreenBytes EncodeScreen(ScreenMode mode, std::span<const ScreenCells> frames) {
   if (int(frames.size()) != FrameCount(mode)) throw std::invalid_argument("EncodeScreen: wrong number of frames");
   const bool multicolor = mode == ScreenMode::MultiColor || mode == ScreenMode::DoubleMultiColor;
   const int frameSize = mode == ScreenMode::ThreeColor ? kBitmapSize : multicolor ? kMultiColorSize : kScreenSize;
@@ -32,8 +32,8 @@ tbytelist EncodeScreen(ScreenMode mode, std::span<const ScreenCells> frames) {
           base[AttributeOffset(y / 8, c)] = cells.attributes[size_t(32 * (y / 8) + c)];
       }
   }
-  tbytelist list;
-  list.Data = std::move(bytes);
+  ScreenBytes list;
+  list = std::move(bytes);
   return list;
 }
 

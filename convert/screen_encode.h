@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -22,6 +22,6 @@ struct ScreenCells {
 uint8_t AttributeOf(int ink, int paper);
 
 // frames.size() must be FrameCount(mode); throws std::invalid_argument otherwise.
-tbytelist EncodeScreen(ScreenMode mode, std::span<const ScreenCells> frames);
+ScreenBytes EncodeScreen(ScreenMode mode, std::span<const ScreenCells> frames);
 
 }  // namespace tavlin

@@ -56,7 +56,7 @@ double Percentile95(std::vector<float> values) {
 
 }  // namespace
 
-ScreenScore ScoreScreen(const Bitmap& picture, ScreenMode mode, const tbytelist& bytes, const DisplayPalette& palette,
+ScreenScore ScoreScreen(const Bitmap& picture, ScreenMode mode, const ScreenBytes& bytes, const DisplayPalette& palette,
                         BlendModel blend) {
   RequireScreenPicture(picture, "score");
   // ULAplus and Layer 2 show their own palettes' colours, whatever the display's.

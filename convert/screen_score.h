@@ -9,7 +9,7 @@
 
 #include "convert/fine_options.h"
 #include "screen/bitmap.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/display_palette.h"
 #include "screen/screen_mode.h"
 
@@ -35,7 +35,7 @@ struct ScreenScore {
 // `picture` must be 256x192 (tavlin::Error otherwise). The screen is shown as
 // the display would: colours from `palette` (3-Color's planes fully on), two
 // frames mixed by `blend`.
-ScreenScore ScoreScreen(const Bitmap& picture, ScreenMode mode, const tbytelist& bytes, const DisplayPalette& palette,
+ScreenScore ScoreScreen(const Bitmap& picture, ScreenMode mode, const ScreenBytes& bytes, const DisplayPalette& palette,
                         BlendModel blend);
 
 // The errors as a picture: black for none through red and yellow to white at

@@ -62,15 +62,15 @@ const std::vector<std::pair<ScreenMode, SpectrumProgram>>& ViewerPrograms() {
   static const std::vector<std::pair<ScreenMode, SpectrumProgram>> programs = [] {
     std::vector<std::pair<ScreenMode, SpectrumProgram>> list;
     for (const ScreenMode mode : kViewerModes) {
-      tbytelist blank;
-      blank.Data.resize(size_t(ModeInfo(mode).rawSize), 0);
+      ScreenBytes blank;
+      blank.resize(size_t(ModeInfo(mode).rawSize), 0);
       list.emplace_back(mode, BuildSpectrumProgram(mode, blank));
     }
     // Timex hi-res: the viewer holds the screen mode, so one program for each ink.
     for (int ink = 0; ink < 8; ++ink) {
-      tbytelist blank;
-      blank.Data.resize(size_t(kTimexHiresSize), 0);
-      blank.Data.back() = TimexHiresPort(ink);
+      ScreenBytes blank;
+      blank.resize(size_t(kTimexHiresSize), 0);
+      blank.back() = TimexHiresPort(ink);
       list.emplace_back(ScreenMode::TimexHires, BuildSpectrumProgram(ScreenMode::TimexHires, blank));
     }
     return list;
@@ -85,8 +85,8 @@ std::optional<std::vector<uint8_t>> ViewerScreen(ScreenMode mode, const Spectrum
                                                  const std::vector<std::vector<uint8_t>>& blocks) {
   std::vector<uint8_t> screen = ScreenFromBlocks(mode, blocks);
   if (mode == ScreenMode::TimexHires) screen.push_back(program.timexScreenMode);
-  tbytelist list;
-  list.Data = screen;
+  ScreenBytes list;
+  list = screen;
   const SpectrumProgram rebuilt = BuildSpectrumProgram(mode, list);
   for (size_t i = 0; i < blocks.size(); ++i)
     if (rebuilt.tapeData[i].bytes != blocks[i]) return std::nullopt;

@@ -76,8 +76,8 @@ bool HasDataLayout(ScreenMode mode) {
          mode == ScreenMode::MultiColor2;
 }
 
-std::vector<DataPart> ScreenParts(ScreenMode mode, const tbytelist& screen, std::optional<DataLayout> layout) {
-  const std::span<const uint8_t> bytes(screen.Data);
+std::vector<DataPart> ScreenParts(ScreenMode mode, const ScreenBytes& screen, std::optional<DataLayout> layout) {
+  const std::span<const uint8_t> bytes(screen);
   std::vector<DataPart> parts;
   switch (mode) {
     case ScreenMode::ThreeColor:

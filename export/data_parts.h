@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -23,7 +23,7 @@ struct DataPart {
 // Concatenated, the parts are the raw file, except that the MultiColor modes'
 // bitmaps and MultiColor's and Double MultiColor's attributes come in `layout`
 // (nullopt: the .mc file's own, linear).
-std::vector<DataPart> ScreenParts(ScreenMode mode, const tbytelist& screen, std::optional<DataLayout> layout);
+std::vector<DataPart> ScreenParts(ScreenMode mode, const ScreenBytes& screen, std::optional<DataLayout> layout);
 
 // The parts' names in file order, as ScreenParts gives them.
 std::vector<std::string> PartNames(ScreenMode mode);

@@ -54,8 +54,8 @@ std::string KindName(ExportKind kind) {
   return "." + std::string(info.extensions.substr(0, info.extensions.find(';'))) + " " + std::string(info.description);
 }
 
-std::vector<uint8_t> MltBytes(const tbytelist& screen) {
-  const std::span<const uint8_t> bytes(screen.Data);
+std::vector<uint8_t> MltBytes(const ScreenBytes& screen) {
+  const std::span<const uint8_t> bytes(screen);
   std::vector<uint8_t> mlt = PlainToScreenOrder(bytes.first(kBitmapSize));
   mlt.insert(mlt.end(), bytes.begin() + kBitmapSize, bytes.end());
   return mlt;
@@ -107,7 +107,7 @@ void CheckExportable(ScreenMode mode, ExportKind kind) {
   if (!refusal.empty()) throw Error("Cannot write " + ModeName(mode) + " as a " + KindName(kind) + ": " + refusal);
 }
 
-std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, ExportKind kind, const std::string& path,
+std::vector<uint8_t> ExportBytes(ScreenMode mode, const ScreenBytes& screen, ExportKind kind, const std::string& path,
                                  const ExportOptions& options) {
   CheckExportable(mode, kind);
   if (kind == ExportKind::Mlt) return MltBytes(screen);
@@ -148,7 +148,7 @@ std::vector<std::string> ExportPaths(ScreenMode mode, const std::string& path, c
   return paths;
 }
 
-std::vector<ExportFile> ExportFiles(ScreenMode mode, const tbytelist& screen, const std::string& path,
+std::vector<ExportFile> ExportFiles(ScreenMode mode, const ScreenBytes& screen, const std::string& path,
                                     const ExportOptions& options) {
   std::vector<ExportFile> files;
   if (options.split) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "export/data_parts.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -47,7 +47,7 @@ struct ExportOptions {
 // The export's bytes; `screen` holds the mode's whole raw file and `path` is
 // where it will be written (tapes and data take their names from it). Refuses
 // as CheckExportable does.
-std::vector<uint8_t> ExportBytes(ScreenMode mode, const tbytelist& screen, ExportKind kind, const std::string& path,
+std::vector<uint8_t> ExportBytes(ScreenMode mode, const ScreenBytes& screen, ExportKind kind, const std::string& path,
                                  const ExportOptions& options = {});
 
 // The files an export writes: `path`, or with `split` its parts beside it,
@@ -62,7 +62,7 @@ struct ExportFile {
 // What an export writes, in ExportPaths' order, for the caller to save as one
 // group. Without `split` the path's extension gives the kind (tavlin::Error
 // when it names none); refuses as CheckExportable does.
-std::vector<ExportFile> ExportFiles(ScreenMode mode, const tbytelist& screen, const std::string& path,
+std::vector<ExportFile> ExportFiles(ScreenMode mode, const ScreenBytes& screen, const std::string& path,
                                     const ExportOptions& options);
 
 }  // namespace tavlin

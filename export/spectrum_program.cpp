@@ -55,14 +55,14 @@ std::vector<MemoryBlock> TableBlocks(const MemoryBlock& viewer, uint16_t table,
   return blocks;
 }
 
-std::vector<uint8_t> Part(const tbytelist& screen, int offset, int size) {
-  return std::vector<uint8_t>(screen.Data.begin() + offset, screen.Data.begin() + offset + size);
+std::vector<uint8_t> Part(const ScreenBytes& screen, int offset, int size) {
+  return std::vector<uint8_t>(screen.begin() + offset, screen.begin() + offset + size);
 }
 
 // The screen as `count` parts of `size` bytes in a row, each as `load` turns it into what the tape carries.
 template <typename Load>
-std::vector<std::vector<uint8_t>> TapeParts(const tbytelist& screen, int count, int size, Load load) {
-  const std::span<const uint8_t> bytes(screen.Data);
+std::vector<std::vector<uint8_t>> TapeParts(const ScreenBytes& screen, int count, int size, Load load) {
+  const std::span<const uint8_t> bytes(screen);
   std::vector<std::vector<uint8_t>> parts;
   for (int i = 0; i < count; ++i) parts.push_back(load(bytes.subspan(size_t(i) * size_t(size), size_t(size))));
   return parts;
@@ -70,14 +70,14 @@ std::vector<std::vector<uint8_t>> TapeParts(const tbytelist& screen, int count, 
 
 std::vector<uint8_t> AsItIs(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
-SpectrumProgram NormalProgram(const tbytelist& screen) {
+SpectrumProgram NormalProgram(const ScreenBytes& screen) {
   namespace v = viewers::normal;
   SpectrumProgram p = WithViewer(SpectrumMachine::Spectrum48K, v::kCode, v::kOrigin, v::kStart, 0, v::kStackTop);
-  p.tapeData.push_back({0, kScreenAddress, screen.Data});
+  p.tapeData.push_back({0, kScreenAddress, screen});
   return p;
 }
 
-SpectrumProgram GigaScreenProgram(const tbytelist& screen) {
+SpectrumProgram GigaScreenProgram(const ScreenBytes& screen) {
   namespace v = viewers::gigascreen;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::Spectrum128K, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
@@ -98,26 +98,26 @@ SpectrumProgram TimexProgram(uint8_t screenMode, std::vector<uint8_t> at4000, st
   return p;
 }
 
-SpectrumProgram MultiColorProgram(const tbytelist& screen) {
-  const std::span<const uint8_t> bytes(screen.Data);
+SpectrumProgram MultiColorProgram(const ScreenBytes& screen) {
+  const std::span<const uint8_t> bytes(screen);
   return TimexProgram(uint8_t(viewers::multicolor::kHicolour), PlainToScreenOrder(bytes.first(kBitmapSize)),
                       PlainToScreenOrder(bytes.subspan(kBitmapSize)));
 }
 
 // Hi-res in the file's colours; only those bits of its port byte count.
-SpectrumProgram TimexHiresProgram(const tbytelist& screen) {
-  return TimexProgram(TimexHiresPort(TimexHiresInkOf(screen.Data.at(size_t(2 * kBitmapSize)))),
+SpectrumProgram TimexHiresProgram(const ScreenBytes& screen) {
+  return TimexProgram(TimexHiresPort(TimexHiresInkOf(screen.at(size_t(2 * kBitmapSize)))),
                       Part(screen, 0, kBitmapSize), Part(screen, kBitmapSize, kBitmapSize));
 }
 
 // Bank 5's screen and bank 7's: the bitmap in the screen's order in both, the
 // attributes of the top halves of the character rows in the first, of the
 // bottom halves in the second.
-SpectrumProgram MultiColor4Program(const tbytelist& screen) {
+SpectrumProgram MultiColor4Program(const ScreenBytes& screen) {
   namespace v = viewers::multicolor_8x4;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::Pentagon128, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
-  const std::span<const uint8_t> bytes(screen.Data);
+  const std::span<const uint8_t> bytes(screen);
   std::vector<uint8_t> halves[2];
   for (int half = 0; half < 2; ++half) {
     halves[half] = PlainToScreenOrder(bytes.first(kBitmapSize));
@@ -131,7 +131,7 @@ SpectrumProgram MultiColor4Program(const tbytelist& screen) {
   return p;
 }
 
-SpectrumProgram ThreeColorProgram(const tbytelist& screen) {
+SpectrumProgram ThreeColorProgram(const ScreenBytes& screen) {
   namespace v = viewers::three_color;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::Pentagon128, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
@@ -146,11 +146,11 @@ SpectrumProgram ThreeColorProgram(const tbytelist& screen) {
 
 // The viewer switches the palette on before it copies the screen from its
 // buffer; a snapshot holds the screen in place as well, for its first frame.
-SpectrumProgram UlaPlusProgram(const tbytelist& screen) {
+SpectrumProgram UlaPlusProgram(const ScreenBytes& screen) {
   namespace v = viewers::ulaplus;
   SpectrumProgram p =
       WithViewer(SpectrumMachine::Spectrum48K, v::kCode, v::kOrigin, v::kStart, v::kTapeEntry, v::kStackTop);
-  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {screen.Data});
+  p.tapeData = TableBlocks(p.viewer, v::kBlocks, {screen});
   p.snapshotOnly.push_back({0, kScreenAddress, Part(screen, 0, kScreenSize)});
   p.ulaplusPalette = Part(screen, kScreenSize, kUlaPlusPaletteSize);
   return p;
@@ -175,8 +175,8 @@ int BankAt(uint16_t address, uint8_t page) {
   return page & 7;
 }
 
-SpectrumProgram BuildSpectrumProgram(ScreenMode mode, const tbytelist& screen) {
-  if (screen.Count() != ModeInfo(mode).rawSize)
+SpectrumProgram BuildSpectrumProgram(ScreenMode mode, const ScreenBytes& screen) {
+  if (int(screen.size()) != ModeInfo(mode).rawSize)
     throw std::invalid_argument("a screen to export must hold its mode's whole file");
   switch (mode) {
     case ScreenMode::Normal: return NormalProgram(screen);

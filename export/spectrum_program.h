@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -47,6 +47,6 @@ struct SpectrumProgram {
 
 // `screen` holds the mode's whole raw file; the mode is one that
 // ExportRefusal (export/export_format.h) lets through to some container.
-SpectrumProgram BuildSpectrumProgram(ScreenMode mode, const tbytelist& screen);
+SpectrumProgram BuildSpectrumProgram(ScreenMode mode, const ScreenBytes& screen);
 
 }  // namespace tavlin

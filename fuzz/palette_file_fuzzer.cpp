@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(message.starts_with("Cannot use palette fuzz.pal: line "));
     return 0;
   }
-  const std::vector<tavlin::Frame> frames = tavlin::DecodeFrames(tavlin::ScreenMode::GigaScreen, tavlin::tbytelist());
+  const std::vector<tavlin::Frame> frames = tavlin::DecodeFrames(tavlin::ScreenMode::GigaScreen, tavlin::ScreenBytes());
   for (const tavlin::RenderKind kind : {tavlin::RenderKind::Preview, tavlin::RenderKind::BlendLinear}) {
     const tavlin::Bitmap b = tavlin::RenderFrames(tavlin::ScreenMode::GigaScreen, frames, {kind, 1}, palette);
     Check(b.pixel(0, 0) == palette.colours[0]);

@@ -17,10 +17,10 @@ namespace {
 
 void FuzzName(const uint8_t* data, size_t size) {
   const std::string name(reinterpret_cast<const char*>(data), std::min<size_t>(size, 64));
-  tavlin::tbytelist header;
+  tavlin::ScreenBytes header;
   tavlin::BuildHobetaHeader(name, int32_t(std::min<size_t>(size, tavlin::kHobetaMaxDataLength)), header);
-  Check(header.Count() == tavlin::kHobetaHeaderSize);
-  for (int i = 0; i < 8; ++i) Check(header.GetByte(i) >= 0x20 && header.GetByte(i) < 0x7F);
+  Check(int(header.size()) == tavlin::kHobetaHeaderSize);
+  for (int i = 0; i < 8; ++i) Check(tavlin::ByteAt(header, i) >= 0x20 && tavlin::ByteAt(header, i) < 0x7F);
   (void)tavlin::IsHobetaName(name);
 }
 
@@ -31,7 +31,7 @@ void FuzzLoad(const uint8_t* data, size_t size, const tavlin::ScreenModeInfo& mo
   Check(loaded.bytesNeeded == mode.rawSize);
   Check(size_t(loaded.bytesRead) == std::min(body, size_t(mode.rawSize)));
   const int32_t listSize = mode.mode == tavlin::ScreenMode::ThreeColor ? loaded.bytesRead : mode.rawSize;
-  Check(loaded.list.Count() == listSize);
+  Check(int(loaded.bytes.size()) == listSize);
   Check(loaded.preview.width() == tavlin::kScreenWidth && loaded.preview.height() == tavlin::kScreenHeight);
   Check(loaded.shortFile() == !loaded.shortMessage("f").empty());
   // Recognition under a raw name reads the header only when the whole file is there.
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const tavlin::ScreenModeInfo& mode = modes[data[0] % modes.size()];
   const bool hobeta = (data[0] / modes.size()) % 2 == 1;
   FuzzLoad(data + 1, size - 1, mode, hobeta);
-  tavlin::tbytelist bytes;
-  bytes.Data.assign(data + 1, data + size);
+  tavlin::ScreenBytes bytes;
+  bytes.assign(data + 1, data + size);
   const tavlin::Bitmap preview = tavlin::DecodeScreen(mode.mode, bytes);
   Check(preview.width() == tavlin::kScreenWidth && preview.height() == tavlin::kScreenHeight);
   return 0;

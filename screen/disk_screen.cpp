@@ -77,10 +77,10 @@ LoadedScreen LoadDiskScreen(const DiskImage& image, const DiskFile& file, Screen
 
 DiskFile ScreenDiskEntry(const DiskFilePath& at, const std::string& sourcePath) {
   const std::string base = at.name.empty() ? std::filesystem::path(sourcePath).stem().string() : at.name;
-  tbytelist header;
+  ScreenBytes header;
   BuildHobetaHeader(base + ".C", 0, header);
   DiskFile entry;
-  entry.name.assign(header.Data.begin(), header.Data.begin() + kTrdosNameSize);
+  entry.name.assign(header.begin(), header.begin() + kTrdosNameSize);
   entry.type = at.type;
   entry.start = kScreenStart;
   return entry;

@@ -28,11 +28,11 @@ constexpr ScreenLayout kMultiColor2 = {
 // Paints every byte column: where bit (7 - k) is set, colour `ink`, else `paper`;
 // cellColours(y, c, ink, paper) gives the two colours of line y, column c.
 template <typename CellColours>
-Frame DecodeBitmap(const tbytelist& bytes, int base, int (*bitmap)(int, int), CellColours cellColours) {
+Frame DecodeBitmap(const ScreenBytes& bytes, int base, int (*bitmap)(int, int), CellColours cellColours) {
   Frame frame;
   for (int y = 0; y < kScreenHeight; ++y)
     for (int c = 0; c < kByteColumns; ++c) {
-      const uint8_t pixels = bytes.GetByte(base + bitmap(y, c));
+      const uint8_t pixels = ByteAt(bytes, base + bitmap(y, c));
       uint8_t ink = 0, paper = 0;
       cellColours(y, c, ink, paper);
       for (int k = 0; k < 8; ++k) frame.setIndex(8 * c + k, y, (pixels & (0x80 >> k)) ? ink : paper);
@@ -40,16 +40,16 @@ Frame DecodeBitmap(const tbytelist& bytes, int base, int (*bitmap)(int, int), Ce
   return frame;
 }
 
-Frame DecodeScreenAt(const ScreenLayout& layout, const tbytelist& bytes, int base) {
+Frame DecodeScreenAt(const ScreenLayout& layout, const ScreenBytes& bytes, int base) {
   return DecodeBitmap(bytes, base, layout.bitmap, [&](int y, int c, uint8_t& ink, uint8_t& paper) {
-    const uint8_t attribute = bytes.GetByte(base + layout.attribute(y, c));
+    const uint8_t attribute = ByteAt(bytes, base + layout.attribute(y, c));
     ink = uint8_t(InkIndex(attribute));
     paper = uint8_t(PaperIndex(attribute));
   });
 }
 
-Frame DecodePlane(const tbytelist& bytes, int plane) {
-  if (bytes.Count() < (plane + 1) * kBitmapSize) return Frame();
+Frame DecodePlane(const ScreenBytes& bytes, int plane) {
+  if (int(bytes.size()) < (plane + 1) * kBitmapSize) return Frame();
   return DecodeBitmap(bytes, plane * kBitmapSize, ScreenOffset, [plane](int, int, uint8_t& ink, uint8_t& paper) {
     ink = ThreeColorInk(plane);
     paper = 0;
@@ -57,13 +57,13 @@ Frame DecodePlane(const tbytelist& bytes, int plane) {
 }
 
 // Each 512-pixel line: the byte of column c at 0x4000, then the one at 0x6000.
-Frame DecodeTimexHires(const tbytelist& bytes) {
+Frame DecodeTimexHires(const ScreenBytes& bytes) {
   Frame frame(kHiresWidth);
-  const uint8_t ink = TimexHiresInk(bytes.GetByte(2 * kBitmapSize));
+  const uint8_t ink = TimexHiresInk(ByteAt(bytes, 2 * kBitmapSize));
   const uint8_t paper = uint8_t(ink ^ 7);
   for (int y = 0; y < kScreenHeight; ++y)
     for (int c = 0; c < 2 * kByteColumns; ++c) {
-      const uint8_t pixels = bytes.GetByte((c % 2) * kBitmapSize + ScreenOffset(y, c / 2));
+      const uint8_t pixels = ByteAt(bytes, (c % 2) * kBitmapSize + ScreenOffset(y, c / 2));
       for (int k = 0; k < 8; ++k) frame.setIndex(8 * c + k, y, (pixels & (0x80 >> k)) ? ink : paper);
     }
   return frame;
@@ -100,7 +100,7 @@ uint8_t ThreeColorInk(int plane) {
   return inks[plane];
 }
 
-std::vector<Frame> DecodeFrames(ScreenMode mode, const tbytelist& bytes) {
+std::vector<Frame> DecodeFrames(ScreenMode mode, const ScreenBytes& bytes) {
   switch (mode) {
     case ScreenMode::Normal:
       return {DecodeScreenAt(kInterleaved, bytes, 0)};

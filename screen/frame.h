@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -44,6 +44,6 @@ uint8_t ThreeColorInk(int plane);
 // The modes of the sixteen Spectrum colours (not HasOwnPalette: std::invalid_argument).
 // Bytes past the list's end read as 0; flash plays no part. A 3-Color plane the
 // list does not hold completely is black everywhere.
-std::vector<Frame> DecodeFrames(ScreenMode mode, const tbytelist& bytes);
+std::vector<Frame> DecodeFrames(ScreenMode mode, const ScreenBytes& bytes);
 
 }  // namespace tavlin

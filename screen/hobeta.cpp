@@ -46,7 +46,7 @@ uint8_t UpperAscii(uint8_t c) { return c >= 'a' && c <= 'z' ? uint8_t(c - 'a' + 
 
 }  // namespace
 
-void BuildHobetaHeader(const std::string& fileName, int32_t dataLength, tbytelist& header) {
+void BuildHobetaHeader(const std::string& fileName, int32_t dataLength, ScreenBytes& header) {
   if (dataLength < 0 || dataLength > kHobetaMaxDataLength)
     throw std::invalid_argument("BuildHobetaHeader: data length out of range");
   const std::string_view name = LastComponent(fileName);
@@ -67,7 +67,7 @@ void BuildHobetaHeader(const std::string& fileName, int32_t dataLength, tbytelis
   const uint16_t checksum = Checksum(bytes.data());
   bytes[15] = uint8_t(checksum & 0xFF);
   bytes[16] = uint8_t(checksum >> 8);
-  for (const uint8_t b : bytes) header.AddByte(b);
+  for (const uint8_t b : bytes) header.push_back(b);
 }
 
 bool IsHobetaHeaderFor(const uint8_t* header, int32_t dataLength) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 
 namespace tavlin {
 
@@ -17,7 +17,7 @@ inline constexpr int32_t kHobetaMaxDataLength = 255 * 256;
 // printable ASCII, a multi-byte one included, becomes '_'. The type byte is the
 // extension's last character upper-cased, 0 without an extension.
 // Throws std::invalid_argument when dataLength is outside 0..kHobetaMaxDataLength.
-void BuildHobetaHeader(const std::string& fileName, int32_t dataLength, tbytelist& header);
+void BuildHobetaHeader(const std::string& fileName, int32_t dataLength, ScreenBytes& header);
 
 // True when the extension of the path's last component starts with '$' (.$c, .$C, .$b).
 bool IsHobetaName(const std::string& path);

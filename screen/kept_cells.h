@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -63,7 +64,7 @@ class KeptCells {
 // are and converts every other cell, the error of the kept cells carried into
 // their neighbours as that of any converted cell.
 struct KeptScreen {
-  std::vector<uint8_t> bytes;
+  ScreenBytes bytes;
   KeptCells cells;
 };
 

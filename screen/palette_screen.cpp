@@ -42,29 +42,29 @@ const std::array<uint8_t, 512>& Layer2DefaultPalette() {
 
 int Layer2ListSize(int64_t available) { return available <= kLayer2PixelsSize ? kLayer2PixelsSize : kLayer2Size; }
 
-Bitmap DecodePaletteScreen(ScreenMode mode, const tbytelist& bytes) {
+Bitmap DecodePaletteScreen(ScreenMode mode, const ScreenBytes& bytes) {
   Bitmap picture(kScreenWidth, kScreenHeight);
   if (mode == ScreenMode::UlaPlus) {
     for (int y = 0; y < kScreenHeight; ++y)
       for (int c = 0; c < kByteColumns; ++c) {
-        const uint8_t pixels = bytes.GetByte(ScreenOffset(y, c));
-        const uint8_t attribute = bytes.GetByte(AttributeOffset(y / 8, c));
-        const ColorRef ink = UlaPlusColour(bytes.GetByte(kScreenSize + UlaPlusInkEntry(attribute)));
-        const ColorRef paper = UlaPlusColour(bytes.GetByte(kScreenSize + UlaPlusPaperEntry(attribute)));
+        const uint8_t pixels = ByteAt(bytes, ScreenOffset(y, c));
+        const uint8_t attribute = ByteAt(bytes, AttributeOffset(y / 8, c));
+        const ColorRef ink = UlaPlusColour(ByteAt(bytes, kScreenSize + UlaPlusInkEntry(attribute)));
+        const ColorRef paper = UlaPlusColour(ByteAt(bytes, kScreenSize + UlaPlusPaperEntry(attribute)));
         for (int k = 0; k < 8; ++k) picture.setPixel(8 * c + k, y, (pixels & (0x80 >> k)) ? ink : paper);
       }
     return picture;
   }
   if (mode == ScreenMode::Layer2) {
-    const bool ownPalette = bytes.Count() > kLayer2PixelsSize;
+    const bool ownPalette = int(bytes.size()) > kLayer2PixelsSize;
     const std::span<const uint8_t> palette =
-        ownPalette ? std::span<const uint8_t>(bytes.Data).first(kLayer2PaletteSize) : Layer2DefaultPalette();
+        ownPalette ? std::span<const uint8_t>(bytes).first(kLayer2PaletteSize) : Layer2DefaultPalette();
     const int pixels = ownPalette ? kLayer2PaletteSize : 0;
     std::array<ColorRef, 256> colours;
     for (int i = 0; i < 256; ++i) colours[size_t(i)] = Layer2Colour(Layer2Entry(palette, i));
     for (int y = 0; y < kScreenHeight; ++y)
       for (int x = 0; x < kScreenWidth; ++x)
-        picture.setPixel(x, y, colours[bytes.GetByte(pixels + y * kScreenWidth + x)]);
+        picture.setPixel(x, y, colours[ByteAt(bytes, pixels + y * kScreenWidth + x)]);
     return picture;
   }
   throw std::invalid_argument("DecodePaletteScreen: the mode has no palette of its own");

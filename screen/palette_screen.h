@@ -8,7 +8,7 @@
 #include <span>
 
 #include "screen/bitmap.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -43,6 +43,6 @@ int Layer2ListSize(int64_t available);
 
 // The 256x192 picture of the mode's bytes (HasOwnPalette); bytes past the
 // list's end read as 0.
-Bitmap DecodePaletteScreen(ScreenMode mode, const tbytelist& bytes);
+Bitmap DecodePaletteScreen(ScreenMode mode, const ScreenBytes& bytes);
 
 }  // namespace tavlin

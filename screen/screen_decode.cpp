@@ -7,7 +7,7 @@
 
 namespace tavlin {
 
-Bitmap DecodeScreen(ScreenMode mode, const tbytelist& bytes) {
+Bitmap DecodeScreen(ScreenMode mode, const ScreenBytes& bytes) {
   if (HasOwnPalette(mode)) return DecodePaletteScreen(mode, bytes);
   return RenderFrames(mode, DecodeFrames(mode, bytes), Rendering{}, TavlinPalette());
 }

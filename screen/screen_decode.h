@@ -2,7 +2,7 @@
 // Turns a page's screen bytes into the 256x192 picture a Spectrum shows for them
 // (512x192 for Timex hi-res).
 #include "screen/bitmap.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -14,6 +14,6 @@ namespace tavlin {
 // completely stays off everywhere. Timex hi-res shows the port byte's bright ink
 // and its complement. ULAplus and Layer 2 show their own palettes' colours
 // (DecodePaletteScreen).
-Bitmap DecodeScreen(ScreenMode mode, const tbytelist& bytes);
+Bitmap DecodeScreen(ScreenMode mode, const ScreenBytes& bytes);
 
 }  // namespace tavlin

@@ -18,21 +18,21 @@
 
 namespace tavlin {
 
-std::vector<uint8_t> ScreenFileBytes(const std::string& path, const tbytelist& list, bool hobeta) {
-  tbytelist file;
-  if (hobeta) BuildHobetaHeader(path, list.Count(), file);
-  file.Data.insert(file.Data.end(), list.Data.begin(), list.Data.end());
-  return std::move(file.Data);
+std::vector<uint8_t> ScreenFileBytes(const std::string& path, const ScreenBytes& list, bool hobeta) {
+  ScreenBytes file;
+  if (hobeta) BuildHobetaHeader(path, int(list.size()), file);
+  file.insert(file.end(), list.begin(), list.end());
+  return file;
 }
 
-void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta) {
+void SaveScreenFile(const std::string& path, const ScreenBytes& list, bool hobeta) {
   ReplaceFileAtomically(path, ScreenFileBytes(path, list, hobeta));
 }
 
 std::string LoadedScreen::shortMessage(const std::string& path) const {
   if (!shortFile()) return {};
   // Only a 3-Color list stops where the file did; the others are filled up with zeros.
-  const bool planes = list.Count() < bytesNeeded;
+  const bool planes = int(bytes.size()) < bytesNeeded;
   return path + " holds " + std::to_string(bytesRead) + " bytes of screen; this mode needs " +
          std::to_string(bytesNeeded) + ". " +
          (planes ? "Planes the file does not complete stay black." : "The missing bytes read as zero.");
@@ -47,10 +47,10 @@ LoadedScreen LoadScreenBytes(const uint8_t* data, size_t size, ScreenMode mode, 
   loaded.hobeta = hobeta;
   loaded.bytesRead = int32_t(take);
   loaded.bytesNeeded = needed;
-  if (take > 0) loaded.list.Data.assign(data + skip, data + skip + take);
+  if (take > 0) loaded.bytes.assign(data + skip, data + skip + take);
   // 3-Color keeps only what was read; the other pages always hold a whole screen.
-  if (mode != ScreenMode::ThreeColor) loaded.list.Data.resize(size_t(needed), 0);
-  loaded.preview = DecodeScreen(mode, loaded.list);
+  if (mode != ScreenMode::ThreeColor) loaded.bytes.resize(size_t(needed), 0);
+  loaded.preview = DecodeScreen(mode, loaded.bytes);
   return loaded;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "screen/bitmap.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/screen_mode.h"
 
 namespace tavlin {
@@ -15,17 +15,17 @@ namespace tavlin {
 // The bytes of the file `path` holding `list`: after a Hobeta header built from
 // the path's file name when `hobeta` is set (the caller's choice of file type
 // decides, not the extension).
-std::vector<uint8_t> ScreenFileBytes(const std::string& path, const tbytelist& list, bool hobeta);
+std::vector<uint8_t> ScreenFileBytes(const std::string& path, const ScreenBytes& list, bool hobeta);
 
 // Saves ScreenFileBytes through the atomic save: an existing file is replaced
 // only by a complete new one. Throws tavlin::Error naming the file and the
 // system's reason.
-void SaveScreenFile(const std::string& path, const tbytelist& list, bool hobeta);
+void SaveScreenFile(const std::string& path, const ScreenBytes& list, bool hobeta);
 
 struct LoadedScreen {
   // Normal, GigaScreen, MultiColor, Double MultiColor: the mode's whole size,
   // bytes the file did not hold being zero. 3-Color: the bytes read.
-  tbytelist list;
+  ScreenBytes bytes;
   Bitmap preview;     // 256x192; 512x192 for Timex hi-res
   bool hobeta = false;
   bool hobetaByContent = false;  // a raw name, but the bytes are a Hobeta file of this mode

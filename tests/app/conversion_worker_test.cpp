@@ -57,7 +57,7 @@ class ConversionWorkerTest : public QObject {
     QVERIFY(started[0] == Flat(0) && started[1] == Flat(180));
     QCOMPARE(outcomes.converted.size(), size_t(1));
     const ConvertResult expected = Convert(ScreenMode::Normal, Flat(180));
-    QVERIFY(outcomes.converted[0].list == expected.list);
+    QVERIFY(outcomes.converted[0].bytes == expected.bytes);
     QVERIFY(outcomes.converted[0].preview == expected.preview);
     QVERIFY(outcomes.failures.empty());
     QCOMPARE(outcomes.stopped, 0);
@@ -78,7 +78,7 @@ class ConversionWorkerTest : public QObject {
     gate.open();
     QTRY_VERIFY(!worker.running());
     QCOMPARE(outcomes.converted.size(), size_t(1));
-    QVERIFY(outcomes.converted[0].list == Convert(ScreenMode::GigaScreen, Flat(225)).list);
+    QVERIFY(outcomes.converted[0].bytes == Convert(ScreenMode::GigaScreen, Flat(225)).bytes);
     QVERIFY(gate.started().back() == Flat(225));
     QCOMPARE(outcomes.stopped, 0);
   }

@@ -171,7 +171,7 @@ class DesktopHabitsTest : public QObject {
     QTest::keyClick(&f, Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(f.conversionRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
-    QCOMPARE(f.page(ScreenMode::MultiColor).screen().Count(), 12288);
+    QCOMPARE(int(f.page(ScreenMode::MultiColor).screen().size()), 12288);
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(dialogs.saved.size(), size_t(1));
     QCOMPARE(dialogs.saved[0].defaultSuffix, QStringLiteral("mc"));

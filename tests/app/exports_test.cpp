@@ -22,11 +22,11 @@ namespace tavlin {
 
 namespace {
 
-tbytelist Noise(ScreenMode mode) {
+ScreenBytes Noise(ScreenMode mode) {
   std::mt19937 random(unsigned(mode) + 40);
-  tbytelist list;
-  list.Data.resize(size_t(ModeInfo(mode).rawSize));
-  for (uint8_t& b : list.Data) b = uint8_t(random());
+  ScreenBytes list;
+  list.resize(size_t(ModeInfo(mode).rawSize));
+  for (uint8_t& b : list) b = uint8_t(random());
   return list;
 }
 
@@ -70,9 +70,9 @@ class ExportsTest : public QObject {
   void everyExportFilterWritesTheCoresExport() {
     QFETCH(ScreenMode, mode);
     test::TempFolder folder;
-    const tbytelist screen = Noise(mode);
+    const ScreenBytes screen = Noise(mode);
     const std::string in = folder.file("in.raw");
-    test::WriteBytes(in, screen.Data);
+    test::WriteBytes(in, screen);
     FakeDialogs dialogs;
     MainWindow f(dialogs);
     dialogs.answers = {Choose(in)};
@@ -98,7 +98,7 @@ class ExportsTest : public QObject {
       QVERIFY(test::ReadBytes(path) == ExportBytes(mode, screen, exports[i].kind, path));
     }
     const std::string raw = "raw." + std::string(ModeInfo(mode).extensions.substr(0, ModeInfo(mode).extensions.find(';')));
-    QVERIFY(test::ReadBytes(folder.file(raw)) == screen.Data);
+    QVERIFY(test::ReadBytes(folder.file(raw)) == screen);
   }
 
   // A typed extension names the export; one the mode cannot be shown in gets
@@ -121,7 +121,7 @@ class ExportsTest : public QObject {
       QVERIFY(refusal.startsWith(QStringLiteral("Cannot write")));
       test::TempFolder folder;
       const std::string in = folder.file("in.raw"), out = folder.file(c.name);
-      test::WriteBytes(in, Noise(c.mode).Data);
+      test::WriteBytes(in, Noise(c.mode));
       FakeDialogs dialogs;
       MainWindow f(dialogs);
       dialogs.answers = {Choose(in), Choose(out, 3)};
@@ -139,7 +139,7 @@ class ExportsTest : public QObject {
   // into the page's own layout.
   void mltScreenshotsLoadOnTheMultiColorPage() {
     test::TempFolder folder;
-    const tbytelist screen = Noise(ScreenMode::MultiColor);
+    const ScreenBytes screen = Noise(ScreenMode::MultiColor);
     const std::string shot = folder.file("shot.mlt");
     test::WriteBytes(shot, ExportBytes(ScreenMode::MultiColor, screen, ExportKind::Mlt, shot));
     FakeDialogs dialogs;
@@ -157,12 +157,12 @@ class ExportsTest : public QObject {
   // A screen saved to a +3 disk loads with its 128-byte header skipped, and the page says so.
   void plus3DosFilesLoadWithTheHeaderSkipped() {
     test::TempFolder folder;
-    const tbytelist screen = Noise(ScreenMode::Normal);
+    const ScreenBytes screen = Noise(ScreenMode::Normal);
     std::vector<uint8_t> file(128, 0);
     const char signature[] = "PLUS3DOS\x1A";
     std::copy(signature, signature + 9, file.begin());
     for (size_t i = 0; i < 127; ++i) file[127] = uint8_t(file[127] + file[i]);
-    file.insert(file.end(), screen.Data.begin(), screen.Data.end());
+    file.insert(file.end(), screen.begin(), screen.end());
     const std::string path = folder.file("disk.scr");
     test::WriteBytes(path, file);
     FakeDialogs dialogs;

@@ -74,13 +74,13 @@ class FineMethodTest : public QObject {
     f.showPage(ScreenMode::GigaScreen);
     f.convertPage(ScreenMode::GigaScreen);
     WaitUntilIdle(f);
-    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == Convert(ScreenMode::GigaScreen, f.workingPicture()).list);
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == Convert(ScreenMode::GigaScreen, f.workingPicture()).bytes);
     QVERIFY(f.progressBar()->text() != QStringLiteral("out of date"));
     f.setMethod(ConvertMethod::Fine);
     QCOMPARE(f.progressBar()->text(), QStringLiteral("out of date"));
     f.convertPage(ScreenMode::GigaScreen);
     WaitUntilIdle(f);
-    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == FineOf(ScreenMode::GigaScreen, f.workingPicture()).list);
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == FineOf(ScreenMode::GigaScreen, f.workingPicture()).bytes);
     QVERIFY(f.progressBar()->text() != QStringLiteral("out of date"));
   }
 
@@ -90,10 +90,10 @@ class FineMethodTest : public QObject {
     f.showPage(ScreenMode::Normal);
     f.liveSwitch()->click();
     WaitUntilIdle(f);
-    QVERIFY(f.page(ScreenMode::Normal).screen() == Convert(ScreenMode::Normal, f.workingPicture()).list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Convert(ScreenMode::Normal, f.workingPicture()).bytes);
     MethodAction(f, QStringLiteral("Fine"))->trigger();
     WaitUntilIdle(f);
-    QVERIFY(f.page(ScreenMode::Normal).screen() == FineOf(ScreenMode::Normal, f.workingPicture()).list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == FineOf(ScreenMode::Normal, f.workingPicture()).bytes);
   }
 
   void theViewSaysWhichMethodAndShowsTheScoreAndItsMap() {

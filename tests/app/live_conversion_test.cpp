@@ -111,12 +111,12 @@ class LiveConversionTest : public QObject {
     f.liveSwitch()->click();
     QVERIFY(f.conversionRunning());
     w.waitUntilIdle();
-    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, f.workingPicture()).list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, f.workingPicture()).bytes);
     f.sliders().brightnessR->setValue(40);
     QVERIFY(f.conversionRunning());
     w.waitUntilIdle();
     const ConvertResult expected = Expected(f, ScreenMode::Normal, Adjusted(f));
-    QVERIFY(f.page(ScreenMode::Normal).screen() == expected.list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == expected.bytes);
     QVERIFY(f.page(ScreenMode::Normal).preview()->picture() == expected.preview);
     QVERIFY(!f.stale(ScreenMode::Normal) && !f.page(ScreenMode::Normal).preview()->stale());
     QCOMPARE(w.results, 2);
@@ -125,12 +125,12 @@ class LiveConversionTest : public QObject {
     w.waitUntilIdle();
     f.page(ScreenMode::ThreeColor).ditherChoice()->setCurrentIndex(0);
     w.waitUntilIdle();
-    QVERIFY(f.page(ScreenMode::ThreeColor).screen() == Expected(f, ScreenMode::ThreeColor, Adjusted(f)).list);
+    QVERIFY(f.page(ScreenMode::ThreeColor).screen() == Expected(f, ScreenMode::ThreeColor, Adjusted(f)).bytes);
     f.showPage(ScreenMode::MultiColor);
     w.waitUntilIdle();
     f.page(ScreenMode::MultiColor).topPrioritySlider()->setValue(30);
     w.waitUntilIdle();
-    QVERIFY(f.page(ScreenMode::MultiColor).screen() == Expected(f, ScreenMode::MultiColor, Adjusted(f)).list);
+    QVERIFY(f.page(ScreenMode::MultiColor).screen() == Expected(f, ScreenMode::MultiColor, Adjusted(f)).bytes);
     QVERIFY(w.dialogs.messages.empty());
   }
 
@@ -150,7 +150,7 @@ class LiveConversionTest : public QObject {
     w.waitUntilIdle();
     QCOMPARE(w.results, 1);
     const ConvertResult expected = Expected(f, ScreenMode::GigaScreen, Adjusted(f));
-    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == expected.list);
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == expected.bytes);
     QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == expected.preview);
     QVERIFY(w.gate.started().back() == Adjusted(f));
     QVERIFY(!f.stale(ScreenMode::GigaScreen));
@@ -166,9 +166,9 @@ class LiveConversionTest : public QObject {
     w.gate.open();
     f.liveSwitch()->click();
     w.waitUntilIdle();
-    const tbytelist before = f.page(ScreenMode::DoubleMultiColor).screen();
+    const ScreenBytes before = f.page(ScreenMode::DoubleMultiColor).screen();
     const Bitmap preview = f.page(ScreenMode::DoubleMultiColor).preview()->picture();
-    QCOMPARE(before.Count(), ModeInfo(ScreenMode::DoubleMultiColor).rawSize);
+    QCOMPARE(int(before.size()), ModeInfo(ScreenMode::DoubleMultiColor).rawSize);
 
     w.gate.close();
     f.sliders().addition->setValue(-60);
@@ -187,7 +187,7 @@ class LiveConversionTest : public QObject {
     w.waitUntilIdle();
     QCOMPARE(w.results, 2);
     QVERIFY(f.page(ScreenMode::DoubleMultiColor).screen() ==
-            Expected(f, ScreenMode::DoubleMultiColor, Adjusted(f)).list);
+            Expected(f, ScreenMode::DoubleMultiColor, Adjusted(f)).bytes);
     QVERIFY(!f.stale(ScreenMode::DoubleMultiColor) && !f.page(ScreenMode::DoubleMultiColor).preview()->stale());
   }
 
@@ -242,7 +242,7 @@ class LiveConversionTest : public QObject {
     f.sliders().contrastB->setValue(-30);
     w.gate.open();
     w.waitUntilIdle();
-    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, startedFrom).list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, startedFrom).bytes);
     QVERIFY(f.page(ScreenMode::Normal).preview()->stale());
   }
 
@@ -296,7 +296,7 @@ class LiveConversionTest : public QObject {
     QVERIFY(f.conversionRunning());
     w.waitUntilIdle();
     QVERIFY(!f.page(ScreenMode::Normal).preview()->stale());
-    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, Adjusted(f)).list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, Adjusted(f)).bytes);
     QTest::mouseClick(f.modeButton(ScreenMode::GigaScreen), Qt::LeftButton);
     QVERIFY(!f.conversionRunning());
     QCOMPARE(w.results, 3);
@@ -317,13 +317,13 @@ class LiveConversionTest : public QObject {
     w.gate.open();
     w.waitUntilIdle();
     QCOMPARE(w.results, 0);
-    QVERIFY(f.page(ScreenMode::Normal).screen().Data == std::vector<uint8_t>(6912, 0x38));
+    QVERIFY(f.page(ScreenMode::Normal).screen() == std::vector<uint8_t>(6912, 0x38));
     QVERIFY(!f.page(ScreenMode::Normal).preview()->stale());
     QCOMPARE(f.progressBar()->text(), QStringLiteral("0 of 192 lines"));
     // The next change converts the page again.
     f.sliders().addition->setValue(5);
     w.waitUntilIdle();
-    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, Adjusted(f)).list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == Expected(f, ScreenMode::Normal, Adjusted(f)).bytes);
   }
 
   // Closing during a live conversion returns without waiting for it.

@@ -55,7 +55,7 @@ class MainWindowTest : public QObject {
       QVERIFY(p.preview()->picture() == Black());
       QVERIFY(!p.saveButton()->isEnabled());
       QVERIFY(p.convertButton()->isEnabled() && p.loadButton()->isEnabled());
-      QCOMPARE(p.screen().Count(), 0);
+      QVERIFY(p.screen().empty());
     }
     QVERIFY(f.pictureBox()->picture() == SamplePicture());
     QVERIFY(f.sourcePicture() == SamplePicture());
@@ -212,8 +212,8 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(p.convertButton()->isEnabled());
     QVERIFY(dialogs.messages.empty());
     QVERIFY(p.preview()->picture() == expected.preview);
-    QVERIFY(p.screen() == expected.list);
-    QCOMPARE(p.screen().Count(), ModeInfo(mode).rawSize);
+    QVERIFY(p.screen() == expected.bytes);
+    QCOMPARE(int(p.screen().size()), ModeInfo(mode).rawSize);
     QVERIFY(p.saveButton()->isEnabled());
     QCOMPARE(f.progressBar()->text(), QStringLiteral("192 of 192 lines"));
     // The other pages are untouched.
@@ -342,10 +342,10 @@ class MainWindowTest : public QObject {
     WaitForConversion(f);
     QTRY_VERIFY(p.convertButton()->isEnabled());
     QVERIFY(dialogs.messages.empty());
-    QVERIFY(p.screen() == expected.list);
+    QVERIFY(p.screen() == expected.bytes);
     QVERIFY(p.preview()->picture() == expected.preview);
     const ConvertResult standard = Convert(mode, f.workingPicture(), ConvertOptions{});
-    QVERIFY(!(standard.list == expected.list));
+    QVERIFY(!(standard.bytes == expected.bytes));
   }
 
   // 3-Color sets its own range; the next conversion of another mode runs on 0..192 again.
@@ -406,7 +406,7 @@ class MainWindowTest : public QObject {
       QVERIFY(!f.conversionRunning());
     }
     QCoreApplication::processEvents();
-    QCOMPARE(f.page(ScreenMode::ThreeColor).screen().Count(), 0);
+    QVERIFY(f.page(ScreenMode::ThreeColor).screen().empty());
     QVERIFY(f.page(ScreenMode::ThreeColor).preview()->picture() == Black());
     QVERIFY(dialogs.messages.empty());
   }
@@ -450,7 +450,7 @@ class MainWindowTest : public QObject {
     WaitForConversion(f);
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QCOMPARE(dialogs.messages[0].text, QStringLiteral("Converting to Normal Screen failed: overheated"));
-    QCOMPARE(f.page(ScreenMode::Normal).screen().Count(), 0);
+    QVERIFY(f.page(ScreenMode::Normal).screen().empty());
     QVERIFY(f.page(ScreenMode::Normal).convertButton()->isEnabled() &&
             !f.page(ScreenMode::Normal).saveButton()->isEnabled());
   }
@@ -495,7 +495,7 @@ class MainWindowTest : public QObject {
     MainWindow f(dialogs);
     dialogs.answers = {FileChoice{QString::fromStdString(screen), 1}};
     f.loadPage(ScreenMode::Normal);
-    const tbytelist list = f.page(ScreenMode::Normal).screen();
+    const ScreenBytes list = f.page(ScreenMode::Normal).screen();
     const Bitmap preview = f.page(ScreenMode::Normal).preview()->picture();
 
     dialogs.onFileDialog = [outOfMemory] {

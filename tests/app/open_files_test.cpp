@@ -82,8 +82,8 @@ class OpenFilesTest : public QObject {
     QFETCH(ScreenMode, mode);
     test::TempFolder folder;
     const std::string path = folder.file(name.toStdString());
-    tbytelist list;
-    list.Data = Bytes(size, size);
+    ScreenBytes list;
+    list = Bytes(size, size);
     SaveScreenFile(path, list, hobeta);
     FakeDialogs dialogs;
     MainWindow f(dialogs);
@@ -93,13 +93,13 @@ class OpenFilesTest : public QObject {
     const LoadedScreen expected = LoadScreenFile(path, mode);
     const ScreenMode modes[] = {ScreenMode::ThreeColor, ScreenMode::DoubleMultiColor, ScreenMode::MultiColor,
                                 ScreenMode::GigaScreen, ScreenMode::Normal};
-    const tbytelist* lists[] = {&f.page(ScreenMode::ThreeColor).screen(),
+    const ScreenBytes* lists[] = {&f.page(ScreenMode::ThreeColor).screen(),
                                 &f.page(ScreenMode::DoubleMultiColor).screen(),
                                 &f.page(ScreenMode::MultiColor).screen(), &f.page(ScreenMode::GigaScreen).screen(),
                                 &f.page(ScreenMode::Normal).screen()};
-    for (size_t i = 0; i < 5; ++i) QCOMPARE(lists[i]->Count() > 0, modes[i] == mode);
-    QVERIFY(*lists[size_t(mode)] == expected.list);
-    QVERIFY(expected.list == list);
+    for (size_t i = 0; i < 5; ++i) QCOMPARE(!lists[i]->empty(), modes[i] == mode);
+    QVERIFY(*lists[size_t(mode)] == expected.bytes);
+    QVERIFY(expected.bytes == list);
     QVERIFY(f.sourcePicture() == SamplePicture());
     QVERIFY(dialogs.messages.empty());
   }
@@ -122,8 +122,8 @@ class OpenFilesTest : public QObject {
     QFETCH(int, width);
     test::TempFolder folder;
     const std::string path = folder.file(name.toStdString());
-    tbytelist list;
-    list.Data = Bytes(ModeInfo(mode).rawSize, 5);
+    ScreenBytes list;
+    list = Bytes(ModeInfo(mode).rawSize, 5);
     SaveScreenFile(path, list, false);
     FakeDialogs dialogs;
     MainWindow f(dialogs);
@@ -173,7 +173,7 @@ class OpenFilesTest : public QObject {
     QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("Unknown picture file extension (.xyz)")));
     QVERIFY(dialogs.messages[1].text.contains(QString::fromStdString(sgi)));
     QVERIFY(f.workingPicture() == before);
-    QCOMPARE(f.page(ScreenMode::ThreeColor).screen().Count(), 0);
+    QVERIFY(f.page(ScreenMode::ThreeColor).screen().empty());
   }
 
   void openingStopsNothingButTheConversion_data() {
@@ -208,12 +208,12 @@ class OpenFilesTest : public QObject {
     QVERIFY(f.pictureBox()->isEnabled() && f.page(ScreenMode::GigaScreen).convertButton()->isEnabled());
     f.openFile(QString::fromStdString(scr));
     QCOMPARE(f.currentPage(), ScreenMode::Normal);
-    QCOMPARE(f.page(ScreenMode::Normal).screen().Data, screen);
+    QCOMPARE(f.page(ScreenMode::Normal).screen(), screen);
     QVERIFY(dialogs.messages.empty());
     gate.open();
     QTRY_VERIFY_WITH_TIMEOUT(!f.conversionRunning(), 60000);
-    QCOMPARE(f.page(ScreenMode::Normal).screen().Data, screen);
-    QCOMPARE(f.page(ScreenMode::GigaScreen).screen().Count(), 0);  // the stopped conversion's result never arrives
+    QCOMPARE(f.page(ScreenMode::Normal).screen(), screen);
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen().empty());  // the stopped conversion's result never arrives
   }
 
   // A picture dropped on a page's preview loads as the picture and leaves the
@@ -236,7 +236,7 @@ class OpenFilesTest : public QObject {
     QVERIFY(Drop(f.page(ScreenMode::GigaScreen).preview(), {QUrl::fromLocalFile(QString::fromStdString(png))}));
     QTRY_VERIFY(!f.pictureLoading());
     QVERIFY(f.sourcePicture() == FitPicture(LoadPicture(png).picture, f.screenDepth()));
-    QCOMPARE(f.page(ScreenMode::GigaScreen).screen().Data, giga);
+    QCOMPARE(f.page(ScreenMode::GigaScreen).screen(), giga);
     QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == preview);
     QVERIFY(dialogs.messages.empty());
 
@@ -248,7 +248,7 @@ class OpenFilesTest : public QObject {
     QCOMPARE(dialogs.messages[0].caption, ApplicationTitle());
     QVERIFY(dialogs.messages[0].text.contains(QString::fromStdString(odd)));
     QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("neither a picture nor a screen file")));
-    QCOMPARE(f.page(ScreenMode::GigaScreen).screen().Data, giga);
+    QCOMPARE(f.page(ScreenMode::GigaScreen).screen(), giga);
     QVERIFY(f.sourcePicture() == picture);
   }
 
@@ -269,11 +269,11 @@ class OpenFilesTest : public QObject {
 
     f.showPage(ScreenMode::GigaScreen);
     QVERIFY(Drop(f.page(ScreenMode::GigaScreen).preview(), {QUrl::fromLocalFile(QString::fromStdString(screen))}));
-    QCOMPARE(f.page(ScreenMode::GigaScreen).screen().Data, giga);
+    QCOMPARE(f.page(ScreenMode::GigaScreen).screen(), giga);
     QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() ==
             LoadScreenFile(screen, ScreenMode::GigaScreen).preview);
     QVERIFY(f.page(ScreenMode::GigaScreen).saveButton()->isEnabled());
-    QCOMPARE(f.page(ScreenMode::Normal).screen().Count(), 0);
+    QVERIFY(f.page(ScreenMode::Normal).screen().empty());
 
     // Text, several files or a remote file are refused at the door.
     const QUrl file = QUrl::fromLocalFile(QString::fromStdString(png));

@@ -116,7 +116,7 @@ class ScreenFilesTest : public QObject {
     f.loadPage(mode);
     QVERIFY(dialogs.messages.empty());
     QVERIFY(p.preview()->picture() == expected.preview);
-    QVERIFY(p.screen() == expected.list);
+    QVERIFY(p.screen() == expected.bytes);
     QVERIFY(p.saveButton()->isEnabled());
 
     const std::string out = folder.file("out.raw");
@@ -127,18 +127,18 @@ class ScreenFilesTest : public QObject {
     QVERIFY(dialogs.messages.empty());
     QCOMPARE(test::ReadBytes(out), bytes);
     test::TempFolder reference;
-    SaveScreenFile(reference.file("pic.$c"), expected.list, true);
+    SaveScreenFile(reference.file("pic.$c"), expected.bytes, true);
     const std::string sameName = reference.file(std::filesystem::path(odd).filename().string());
-    SaveScreenFile(sameName, expected.list, true);
+    SaveScreenFile(sameName, expected.bytes, true);
     QCOMPARE(test::ReadBytes(hobeta), test::ReadBytes(reference.file("pic.$c")));
     QCOMPARE(test::ReadBytes(odd), test::ReadBytes(sameName));
     QCOMPARE(test::ReadBytes(hobeta).size(), bytes.size() + 17);
-    QVERIFY(p.screen() == expected.list);
+    QVERIFY(p.screen() == expected.bytes);
 
     // The Hobeta file loads back to the same screen.
     dialogs.answers = {Choose(hobeta)};
     f.loadPage(mode);
-    QVERIFY(p.screen() == expected.list);
+    QVERIFY(p.screen() == expected.bytes);
     QVERIFY(p.preview()->picture() == expected.preview);
   }
 
@@ -214,7 +214,7 @@ class ScreenFilesTest : public QObject {
     QCOMPARE(test::ReadBytes(raw), bytes);
     QCOMPARE(test::ReadBytes(hobeta).size(), bytes.size() + 17);
 
-    const tbytelist before = p.screen();
+    const ScreenBytes before = p.screen();
     const std::string other = folder.file("other.raw");
     test::WriteBytes(other, std::vector<uint8_t>(bytes.size(), 0));
     dialogs.answers = {Choose(other), Choose(hobeta)};
@@ -230,8 +230,8 @@ class ScreenFilesTest : public QObject {
   void hobetaUnderARawNameAndLongFilesAreNoted() {
     test::TempFolder folder;
     const std::vector<uint8_t> screen = Noise(6912, 8);
-    tbytelist list;
-    list.Data = screen;
+    ScreenBytes list;
+    list = screen;
     const std::string disguised = folder.file("photo.scr"), longer = folder.file("long.scr");
     SaveScreenFile(disguised, list, true);
     std::vector<uint8_t> extra = screen;
@@ -252,7 +252,7 @@ class ScreenFilesTest : public QObject {
 
     dialogs.answers = {Choose(longer)};
     f.page(ScreenMode::Normal).loadButton()->click();
-    QCOMPARE(f.page(ScreenMode::Normal).screen().Data, screen);
+    QCOMPARE(f.page(ScreenMode::Normal).screen(), screen);
     QCOMPARE(status->text(), QStringLiteral("Bytes after the screen, ignored: 88."));
     QVERIFY(status->toolTip().endsWith(QStringLiteral(
         "Its size fits no layout; expected 6912 bytes raw, 6929 with a Hobeta header or 7040 with a +3DOS header.")));
@@ -283,7 +283,7 @@ class ScreenFilesTest : public QObject {
     QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Tavlin by Morvel"));
     QCOMPARE(dialogs.messages[0].text, QString::fromStdString(expected.shortMessage(file)));
     QVERIFY(f.page(ScreenMode::GigaScreen).preview()->picture() == expected.preview);
-    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == expected.list);
+    QVERIFY(f.page(ScreenMode::GigaScreen).screen() == expected.bytes);
     QVERIFY(f.page(ScreenMode::GigaScreen).saveButton()->isEnabled());
   }
 
@@ -296,7 +296,7 @@ class ScreenFilesTest : public QObject {
     MainWindow f(dialogs);
     dialogs.answers = {Choose(good)};
     f.loadPage(ScreenMode::Normal);
-    const tbytelist list = f.page(ScreenMode::Normal).screen();
+    const ScreenBytes list = f.page(ScreenMode::Normal).screen();
     const Bitmap preview = f.page(ScreenMode::Normal).preview()->picture();
 
     QString reason;

@@ -20,10 +20,10 @@ namespace tavlin {
 
 namespace {
 
-tbytelist Noise(ScreenMode mode, unsigned seed) {
+ScreenBytes Noise(ScreenMode mode, unsigned seed) {
   std::mt19937 random(seed);
-  tbytelist list;
-  for (int i = 0; i < ModeInfo(mode).rawSize; ++i) list.AddByte(uint8_t(random()));
+  ScreenBytes list;
+  for (int i = 0; i < ModeInfo(mode).rawSize; ++i) list.push_back(uint8_t(random()));
   return list;
 }
 
@@ -42,12 +42,12 @@ QStringList Names(const DiskFileRequest& list) {
 struct NormalDisk {
   test::TempFolder folder;
   std::string path = folder.file("pics.trd");
-  tbytelist first = Noise(ScreenMode::Normal, 1), second = Noise(ScreenMode::Normal, 2);
+  ScreenBytes first = Noise(ScreenMode::Normal, 1), second = Noise(ScreenMode::Normal, 2);
   NormalDisk() {
     AddToDisk(path, "boot", 'B', std::vector<uint8_t>(120, 0x20));
-    AddToDisk(path, "first", 'C', first.Data);
-    AddToDisk(path, "giga", 'C', Noise(ScreenMode::GigaScreen, 3).Data);
-    AddToDisk(path, "second", 'C', second.Data);
+    AddToDisk(path, "first", 'C', first);
+    AddToDisk(path, "giga", 'C', Noise(ScreenMode::GigaScreen, 3));
+    AddToDisk(path, "second", 'C', second);
   }
 };
 
@@ -59,11 +59,11 @@ class SpectrumSideFilesTest : public QObject {
  private slots:
   void pagesLoadTapesSnapshotsAndDiskImages() {
     test::TempFolder folder;
-    const tbytelist giga = Noise(ScreenMode::GigaScreen, 4);
+    const ScreenBytes giga = Noise(ScreenMode::GigaScreen, 4);
     const std::string tape = folder.file("g.tzx"), snapshot = folder.file("g.szx"), disk = folder.file("g.trd");
     test::WriteBytes(tape, ExportBytes(ScreenMode::GigaScreen, giga, ExportKind::Tzx, tape));
     test::WriteBytes(snapshot, ExportBytes(ScreenMode::GigaScreen, giga, ExportKind::Szx, snapshot));
-    AddToDisk(disk, "title", 'C', giga.Data);
+    AddToDisk(disk, "title", 'C', giga);
 
     const std::string blank = folder.file("blank.gsc");
     test::WriteBytes(blank, std::vector<uint8_t>(size_t(ModeInfo(ScreenMode::GigaScreen).rawSize), 0));
@@ -98,7 +98,7 @@ class SpectrumSideFilesTest : public QObject {
       }
     QVERIFY(dialogs.diskFileLists.empty());
 
-    const tbytelist before = f.page(ScreenMode::Normal).screen();
+    const ScreenBytes before = f.page(ScreenMode::Normal).screen();
     emit f.page(ScreenMode::Normal).preview()->fileDropped(QString::fromStdString(tape));
     QCOMPARE(dialogs.messages.size(), size_t(1));
     QVERIFY(dialogs.messages[0].text.contains("holds a GigaScreen screen"));
@@ -140,7 +140,7 @@ class SpectrumSideFilesTest : public QObject {
     NormalDisk disk;
     FakeDialogs dialogs;
     MainWindow f(dialogs);
-    const tbytelist before = f.page(ScreenMode::Normal).screen();
+    const ScreenBytes before = f.page(ScreenMode::Normal).screen();
     emit f.page(ScreenMode::Normal).preview()->fileDropped(QString::fromStdString(disk.path));
     QCOMPARE(dialogs.diskFileLists.size(), size_t(1));
     const DiskFileRequest& list = dialogs.diskFileLists[0];
@@ -179,7 +179,7 @@ class SpectrumSideFilesTest : public QObject {
     QVERIFY(f.page(ScreenMode::GigaScreen).screen() == Noise(ScreenMode::GigaScreen, 3));
     QCOMPARE(f.page(ScreenMode::GigaScreen).status()->text(), QStringLiteral("giga.C on pics.trd."));
 
-    const tbytelist before = f.page(ScreenMode::MultiColor).screen();
+    const ScreenBytes before = f.page(ScreenMode::MultiColor).screen();
     emit f.page(ScreenMode::MultiColor).preview()->fileDropped(QString::fromStdString(disk.path));
     QVERIFY(dialogs.diskFileLists.empty());
     QCOMPARE(dialogs.messages.size(), size_t(1));

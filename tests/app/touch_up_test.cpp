@@ -55,15 +55,15 @@ void Stroke(ViewCanvas* canvas, std::initializer_list<QPoint> path, Qt::MouseBut
 void Click(ViewCanvas* canvas, QPoint pixel, Qt::MouseButton button = Qt::LeftButton) { Stroke(canvas, {pixel}, button); }
 
 // The pixels whose ink differs between two screens of the mode.
-std::set<std::pair<int, int>> InkChanges(ScreenMode mode, const tbytelist& a, const tbytelist& b, int frame = 0) {
+std::set<std::pair<int, int>> InkChanges(ScreenMode mode, const ScreenBytes& a, const ScreenBytes& b, int frame = 0) {
   std::set<std::pair<int, int>> changed;
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
-      if (PixelInk(mode, a.Data, frame, x, y) != PixelInk(mode, b.Data, frame, x, y)) changed.insert({x, y});
+      if (PixelInk(mode, a, frame, x, y) != PixelInk(mode, b, frame, x, y)) changed.insert({x, y});
   return changed;
 }
 
-std::vector<size_t> ChangedBytes(const tbytelist& a, const tbytelist& b) { return test::ChangedBytes(a.Data, b.Data); }
+std::vector<size_t> ChangedBytes(const ScreenBytes& a, const ScreenBytes& b) { return test::ChangedBytes(a, b); }
 
 // A window whose page of `mode` holds a conversion of the sample, its view open in Edit mode at 4x.
 struct EditedPage {
@@ -81,7 +81,7 @@ struct EditedPage {
     QTRY_VERIFY(view->editing());
   }
   ScreenPage& page() { return window.page(mode); }
-  const tbytelist& bytes() { return page().screen(); }
+  const ScreenBytes& bytes() { return page().screen(); }
 
   ScreenMode mode;
   FakeDialogs dialogs;
@@ -105,16 +105,16 @@ class TouchUpTest : public QObject {
     EditedPage e{ScreenMode(mode)};
     QVERIFY(e.view->editing());
     QCOMPARE(e.view->tool(), EditTool::Pencil);
-    const tbytelist before = e.bytes();
+    const ScreenBytes before = e.bytes();
     // A diagonal drag, then a straight one with the right button for paper.
     Stroke(e.view->canvas, {QPoint(10, 20), QPoint(14, 24)});
     std::set<std::pair<int, int>> inked;
     for (int i = 0; i <= 4; ++i) inked.insert({10 + i, 20 + i});
-    for (const auto& [x, y] : inked) QVERIFY(PixelInk(e.mode, e.bytes().Data, 0, x, y));
+    for (const auto& [x, y] : inked) QVERIFY(PixelInk(e.mode, e.bytes(), 0, x, y));
     for (const auto& p : InkChanges(e.mode, before, e.bytes())) QVERIFY(inked.count(p));
-    const tbytelist afterFirst = e.bytes();
+    const ScreenBytes afterFirst = e.bytes();
     Stroke(e.view->canvas, {QPoint(100, 50), QPoint(120, 50)}, Qt::RightButton);
-    for (int x = 100; x <= 120; ++x) QVERIFY(!PixelInk(e.mode, e.bytes().Data, 0, x, 50));
+    for (int x = 100; x <= 120; ++x) QVERIFY(!PixelInk(e.mode, e.bytes(), 0, x, 50));
     for (const auto& [x, y] : InkChanges(e.mode, afterFirst, e.bytes())) QVERIFY(y == 50 && x >= 100 && x <= 120);
     // Only the bitmap changed, and exactly the cells crossed are kept.
     for (const size_t at : ChangedBytes(before, e.bytes())) QVERIFY(at < size_t(kBitmapSize));
@@ -132,12 +132,12 @@ class TouchUpTest : public QObject {
 
   void undoAndRedoRestoreTheBytesStrokeByStroke() {
     EditedPage e{ScreenMode::Normal};
-    const tbytelist original = e.bytes();
+    const ScreenBytes original = e.bytes();
     Stroke(e.view->canvas, {QPoint(0, 0), QPoint(30, 0)});
-    const tbytelist first = e.bytes();
+    const ScreenBytes first = e.bytes();
     e.view->swapButton->click();
     Stroke(e.view->canvas, {QPoint(40, 40), QPoint(60, 40)});  // three cells swapped, each once
-    const tbytelist second = e.bytes();
+    const ScreenBytes second = e.bytes();
     QVERIFY(first != original && second != first);
     QTest::keyClick(e.view, Qt::Key_Z, Qt::ControlModifier);
     QTRY_VERIFY(e.bytes() == first);
@@ -170,7 +170,7 @@ class TouchUpTest : public QObject {
     const int frame = CellGridOf(e.mode).frames - 1;
     e.view->frameBox->setCurrentIndex(frame);
     const Bitmap shown = e.view->shownPicture();
-    const tbytelist before = e.bytes();
+    const ScreenBytes before = e.bytes();
     QTest::keyClick(e.view, Qt::Key_S);
     QTRY_COMPARE(e.view->tool(), EditTool::Swap);
     Click(e.view->canvas, QPoint(77, 99));
@@ -207,12 +207,12 @@ class TouchUpTest : public QObject {
     QTest::mouseClick(e.view->colourStrip, Qt::RightButton, {}, e.view->colourStrip->swatchCentre(8));     // bright blue
     e.view->flashBox->setChecked(true);
     QCOMPARE(e.view->tool(), EditTool::Brush);
-    const tbytelist before = e.bytes();
+    const ScreenBytes before = e.bytes();
     Click(e.view->canvas, QPoint(200, 130));
     const CellPlace cell = CellOfPixel(e.mode, 200, 130);
     const size_t attribute = size_t(CellByteOffsets(e.mode, frame, cell.row, cell.column).back());
     QCOMPARE(ChangedBytes(before, e.bytes()), std::vector<size_t>{attribute});
-    QCOMPARE(int(e.bytes().Data[attribute]), int(MakeAttribute(6, 1, true, true)));
+    QCOMPARE(int(e.bytes()[attribute]), int(MakeAttribute(6, 1, true, true)));
     if (CellGridOf(e.mode).frames == 2) QCOMPARE(int(e.view->colourStrip->pairColours().size()), 4);
     // The eyedropper takes a cell's attribute back for the brush.
     QTest::mouseClick(e.view->colourStrip, Qt::LeftButton, {}, e.view->colourStrip->swatchCentre(0));
@@ -227,9 +227,9 @@ class TouchUpTest : public QObject {
     QVERIFY(!e.view->brushButton->isEnabled() && !e.view->swapButton->isEnabled());
     QTest::mouseClick(e.view->colourStrip, Qt::LeftButton, {}, e.view->colourStrip->swatchCentre(3));  // magenta
     Stroke(e.view->canvas, {QPoint(5, 5), QPoint(9, 5)});
-    for (int x = 5; x <= 9; ++x) QCOMPARE(ThreeColorPixel(e.bytes().Data, x, 5), 3);
+    for (int x = 5; x <= 9; ++x) QCOMPARE(ThreeColorPixel(e.bytes(), x, 5), 3);
     Click(e.view->canvas, QPoint(7, 5), Qt::RightButton);
-    QCOMPARE(ThreeColorPixel(e.bytes().Data, 7, 5), 0);
+    QCOMPARE(ThreeColorPixel(e.bytes(), 7, 5), 0);
   }
 
   // Convert after an edit (here after a slider moved): the edited cells'
@@ -240,7 +240,7 @@ class TouchUpTest : public QObject {
     e.view->brushButton->click();
     e.view->flashBox->setChecked(true);  // flash no converter sets
     Stroke(e.view->canvas, {QPoint(60, 60), QPoint(71, 60)});
-    const tbytelist edited = e.bytes();
+    const ScreenBytes edited = e.bytes();
     const KeptCells kept = e.page().keptCells();
     QCOMPARE(kept.count(), 2);
     e.window.sliders().brightnessR->setValue(60);
@@ -248,28 +248,28 @@ class TouchUpTest : public QObject {
     e.window.convertPage(e.mode);
     QTRY_VERIFY_WITH_TIMEOUT(!e.window.conversionRunning(), 60000);
     QVERIFY(!e.window.stale(e.mode));
-    const tbytelist converted = e.bytes();
+    const ScreenBytes converted = e.bytes();
     bool othersChanged = false;
     for (int row = 0; row < 24; ++row)
       for (int column = 0; column < 32; ++column)
         for (const int at : CellByteOffsets(e.mode, 0, row, column)) {
-          if (kept.kept(0, row, column)) QCOMPARE(converted.Data[size_t(at)], edited.Data[size_t(at)]);
-          else othersChanged |= converted.Data[size_t(at)] != edited.Data[size_t(at)];
+          if (kept.kept(0, row, column)) QCOMPARE(converted[size_t(at)], edited[size_t(at)]);
+          else othersChanged |= converted[size_t(at)] != edited[size_t(at)];
         }
     QVERIFY(othersChanged);
     QVERIFY(e.page().keptCells() == kept);
     // Exactly the core's conversion keeping those cells: the cells after them saw them as they are.
-    const KeptScreen keep{edited.Data, kept};
+    const KeptScreen keep{edited, kept};
     ConvertOptions options = e.page().convertOptions(e.window.screenDepth());
     options.keep = &keep;
-    QVERIFY(converted == Convert(e.mode, e.window.workingPicture(), options).list);
+    QVERIFY(converted == Convert(e.mode, e.window.workingPicture(), options).bytes);
 
     e.view->forgetButton->click();
     QVERIFY(e.page().keptCells().empty());
     e.window.convertPage(e.mode);
     QTRY_VERIFY_WITH_TIMEOUT(!e.window.conversionRunning(), 60000);
     const size_t flashed = size_t(AttributeOffset(7, 7));
-    QVERIFY((e.bytes().Data[flashed] & 0x80) == 0);  // converted like any other cell
+    QVERIFY((e.bytes()[flashed] & 0x80) == 0);  // converted like any other cell
     e.page().undo();  // the conversion
     QVERIFY(e.bytes() == converted);
     QVERIFY(e.page().keptCells().empty());
@@ -283,7 +283,7 @@ class TouchUpTest : public QObject {
     e.view->brushButton->click();
     e.view->flashBox->setChecked(true);
     Stroke(e.view->canvas, {QPoint(30, 100), QPoint(30, 103)});  // four 8x1 cells, one above the other
-    const tbytelist edited = e.bytes();
+    const ScreenBytes edited = e.bytes();
     const KeptCells kept = e.page().keptCells();
     QCOMPARE(kept.count(), 4);
     e.window.liveSwitch()->click();
@@ -292,7 +292,7 @@ class TouchUpTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!e.window.stale(e.mode) && !e.window.conversionRunning(), 60000);
     QVERIFY(e.bytes() != edited);
     for (int row = 100; row <= 103; ++row)
-      for (const int at : CellByteOffsets(e.mode, 0, row, 3)) QCOMPARE(e.bytes().Data[size_t(at)], edited.Data[size_t(at)]);
+      for (const int at : CellByteOffsets(e.mode, 0, row, 3)) QCOMPARE(e.bytes()[size_t(at)], edited[size_t(at)]);
   }
 
   // Saved raw, as Hobeta or on a tape, the edited bytes go with their marks
@@ -304,7 +304,7 @@ class TouchUpTest : public QObject {
     e.view->frameBox->setCurrentIndex(1);
     e.view->clearButton->click();
     Stroke(e.view->canvas, {QPoint(0, 180), QPoint(20, 180)});
-    const tbytelist edited = e.bytes();
+    const ScreenBytes edited = e.bytes();
     const KeptCells kept = e.page().keptCells();
     QCOMPARE(kept.count(), 3);
     QVERIFY(kept.kept(1, 22, 2) && !kept.kept(0, 22, 2));
@@ -313,8 +313,8 @@ class TouchUpTest : public QObject {
                          FileChoice{QString::fromStdString(folder.file("taped.tap")), 3}};
     for (int i = 0; i < 3; ++i) e.window.savePage(e.mode);
     QVERIFY(e.dialogs.messages.empty());
-    QVERIFY(test::ReadBytes(folder.file("edited.gsc")) == edited.Data);
-    QVERIFY(LoadScreenContainer(folder.file("taped.tap"), e.mode).screen.list == edited);
+    QVERIFY(test::ReadBytes(folder.file("edited.gsc")) == edited);
+    QVERIFY(LoadScreenContainer(folder.file("taped.tap"), e.mode).screen.bytes == edited);
     for (const char* marks : {"edited.keep", "taped.keep"})
       QVERIFY(ReadKeepFile(folder.file(marks), e.mode) == kept);
 
@@ -362,7 +362,7 @@ class TouchUpTest : public QObject {
     FakeDialogs dialogs;
     Settings settings;
     ViewWindow view(ScreenMode::TimexHires, dialogs, settings);
-    view.showScreen(tbytelist{std::vector<uint8_t>(size_t(ModeInfo(ScreenMode::TimexHires).rawSize), 0x55)});
+    view.showScreen(ScreenBytes{std::vector<uint8_t>(size_t(ModeInfo(ScreenMode::TimexHires).rawSize), 0x55)});
     view.editButton->click();
     QVERIFY(!view.editing() && !view.editButton->isEnabled());
     QVERIFY(view.editButton->toolTip().contains(QStringLiteral("not touched up here")));

@@ -81,7 +81,7 @@ class ViewWindowTest : public QObject {
     dialogs.answers.push_back(Choose(png));
     QTest::mouseClick(view->exportButton, Qt::LeftButton);
     QVERIFY(dialogs.messages.empty());
-    test::WriteBytes(folder.file("page.gsc"), f.page(ScreenMode::GigaScreen).screen().Data);
+    test::WriteBytes(folder.file("page.gsc"), f.page(ScreenMode::GigaScreen).screen());
     const test::CliRun cli = test::RunCli(
         {"decode", "page.gsc", "cli.png", "--render", "linear", "--palette", "fuse", "--scale", "3"}, folder);
     QCOMPARE(cli.exitCode, 0);
@@ -136,8 +136,8 @@ class ViewWindowTest : public QObject {
     MainWindow f(dialogs);
     f.openView(ScreenMode::Normal);
     ViewWindow* view = f.view(ScreenMode::Normal);
-    const tbytelist screen = test::NoiseBytes(kScreenSize, 31);
-    test::WriteBytes(folder.file("s.scr"), screen.Data);
+    const ScreenBytes screen = test::NoiseBytes(kScreenSize, 31);
+    test::WriteBytes(folder.file("s.scr"), screen);
     QVERIFY(f.loadScreenFile(ScreenMode::Normal, QString::fromStdString(folder.file("s.scr"))));
     QVERIFY(view->shownPicture() == DecodeScreen(ScreenMode::Normal, screen));
 
@@ -224,7 +224,7 @@ class ViewWindowTest : public QObject {
     FakeDialogs dialogs;
     Settings settings;
     ViewWindow view(ScreenMode::GigaScreen, dialogs, settings);
-    const tbytelist bytes = test::NoiseBytes(kGigaScreenSize, 12);
+    const ScreenBytes bytes = test::NoiseBytes(kGigaScreenSize, 12);
     view.showScreen(bytes);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -259,10 +259,10 @@ class ViewWindowTest : public QObject {
     FakeDialogs dialogs;
     Settings settings;
     auto view = std::make_unique<ViewWindow>(ScreenMode::Normal, dialogs, settings);
-    tbytelist screen;
-    screen.Data.assign(kScreenSize, 0xFF);
-    screen.Data.resize(kScreenSize, 0);
-    std::fill(screen.Data.begin() + kBitmapSize, screen.Data.end(), uint8_t(0x40 | 5));  // bright cyan ink
+    ScreenBytes screen;
+    screen.assign(kScreenSize, 0xFF);
+    screen.resize(kScreenSize, 0);
+    std::fill(screen.begin() + kBitmapSize, screen.end(), uint8_t(0x40 | 5));  // bright cyan ink
     view->showScreen(screen);
     SelectText(view->paletteBox, QStringLiteral("mame"));
 

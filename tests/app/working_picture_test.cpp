@@ -183,7 +183,7 @@ class WorkingPictureTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(f.page(ScreenMode::Normal).convertButton()->isEnabled(), 60000);
     QVERIFY(dialogs.messages.empty());
     QVERIFY(f.page(ScreenMode::Normal).preview()->picture() == expected.preview);
-    QVERIFY(f.page(ScreenMode::Normal).screen() == expected.list);
+    QVERIFY(f.page(ScreenMode::Normal).screen() == expected.bytes);
   }
 };
 

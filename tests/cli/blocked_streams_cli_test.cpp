@@ -45,7 +45,7 @@ struct Pipe {
 
 class BlockedStreams : public testing::Test {
  protected:
-  void SetUp() override { test::WriteBytes(folder.file("x.scr"), test::NoiseBytes(6912, 7).Data); }
+  void SetUp() override { test::WriteBytes(folder.file("x.scr"), test::NoiseBytes(6912, 7)); }
   std::string err() const {
     const std::vector<uint8_t> e = ReadBytes(folder.file(".cli-err"));
     return {e.begin(), e.end()};

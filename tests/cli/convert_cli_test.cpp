@@ -35,7 +35,7 @@ TEST_F(ConvertCli, SampleToNormalScreenWithPreview) {
   const ConvertResult expected = ConvertNS(SamplePicture());
   const std::vector<uint8_t> bytes = ReadBytes(folder.file("out.scr"));
   EXPECT_EQ(bytes.size(), 6912u);
-  EXPECT_EQ(bytes, expected.list.Data);
+  EXPECT_EQ(bytes, expected.bytes);
   const Bitmap preview = test::ReadImageFile(folder.file("p.png"));
   EXPECT_EQ(preview.width(), 256);
   EXPECT_EQ(preview.height(), 192);
@@ -50,7 +50,7 @@ TEST_F(ConvertCli, SampleToMultiColorWithTopPriority) {
   options.topPriority = &top;
   const std::vector<uint8_t> bytes = ReadBytes(folder.file("out.mc"));
   EXPECT_EQ(bytes.size(), 12288u);
-  EXPECT_EQ(bytes, ConvertMC(SamplePicture(), options).list.Data);
+  EXPECT_EQ(bytes, ConvertMC(SamplePicture(), options).bytes);
 }
 
 TEST_F(ConvertCli, ModeFromTheOutputExtensionInAnyCase) {
@@ -80,14 +80,14 @@ TEST_F(ConvertCli, AsIsTakesA256x192PictureOfAnyFormat) {
   test::WriteBytes(folder.file("in.tga"), Targa(picture));
   const CliRun run = convert({"--as-is", "in.png", "out.scr", "--timings"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(ReadBytes(folder.file("out.scr")), ConvertNS(picture).list.Data);
+  EXPECT_EQ(ReadBytes(folder.file("out.scr")), ConvertNS(picture).bytes);
   for (const char* step : {"load: ", "convert: ", "save: "}) EXPECT_TRUE(Has(run.err, step)) << step;
   EXPECT_TRUE(Has(run.err, " ms\n"));
   EXPECT_FALSE(Has(run.err, "fit: "));
 
   const CliRun targa = convert({"--as-is", "in.tga", "tga.scr"});
   ASSERT_EQ(targa.exitCode, 0) << targa.err;
-  EXPECT_EQ(ReadBytes(folder.file("tga.scr")), ConvertNS(picture).list.Data);
+  EXPECT_EQ(ReadBytes(folder.file("tga.scr")), ConvertNS(picture).bytes);
 }
 
 TEST_F(ConvertCli, AsIsReadsAPixmapAndAPpmPreviewReadsBack) {
@@ -96,7 +96,7 @@ TEST_F(ConvertCli, AsIsReadsAPixmapAndAPpmPreviewReadsBack) {
   const CliRun run = convert({"--as-is", "-m", "ns", "in.ppm", "out.scr", "--preview", "p.ppm"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const ConvertResult expected = ConvertNS(picture);
-  EXPECT_EQ(ReadBytes(folder.file("out.scr")), expected.list.Data);
+  EXPECT_EQ(ReadBytes(folder.file("out.scr")), expected.bytes);
   EXPECT_EQ(ReadPnm(ReadFileBytes(folder.file("p.ppm"))), expected.preview);
 }
 

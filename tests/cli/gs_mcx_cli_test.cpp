@@ -16,7 +16,7 @@ namespace {
 
 TEST(GsMcxCli, GigaScreenByModeOrByExtension) {
   const TempFolder folder;
-  const std::vector<uint8_t> expected = ConvertGS(SamplePicture()).list.Data;
+  const std::vector<uint8_t> expected = ConvertGS(SamplePicture()).bytes;
   ASSERT_EQ(expected.size(), 13824u);
   const CliRun byMode = RunCli({"convert", "--sample", "-m", "gs", "out.gsc"}, folder);
   ASSERT_EQ(byMode.exitCode, 0) << byMode.err;
@@ -32,14 +32,14 @@ TEST(GsMcxCli, DoubleMultiColorWithTopPriority) {
   ASSERT_EQ(standard.exitCode, 0) << standard.err;
   const std::vector<uint8_t> bytes = ReadBytes(folder.file("out.mcx"));
   EXPECT_EQ(bytes.size(), 24576u);
-  EXPECT_EQ(bytes, ConvertMCX(SamplePicture()).list.Data);
+  EXPECT_EQ(bytes, ConvertMCX(SamplePicture()).bytes);
 
   const CliRun top = RunCli({"convert", "--sample", "--top", "40", "--threads", "1", "top.mcx"}, folder);
   ASSERT_EQ(top.exitCode, 0) << top.err;
   std::atomic<double> factor(0.4);
   ConvertOptions options;
   options.topPriority = &factor;
-  EXPECT_EQ(ReadBytes(folder.file("top.mcx")), ConvertMCX(SamplePicture(), options).list.Data);
+  EXPECT_EQ(ReadBytes(folder.file("top.mcx")), ConvertMCX(SamplePicture(), options).bytes);
   EXPECT_NE(ReadBytes(folder.file("top.mcx")), bytes);
 }
 

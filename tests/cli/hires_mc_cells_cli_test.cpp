@@ -46,7 +46,7 @@ TEST(NewModesCli, HiresTakesA512PixelPictureAsItIs) {
   CliRun run = RunCli({"convert", "--as-is", "-m", "hires", "wide.png", "out.scr", "--preview", "p.png"}, folder);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const ConvertResult expected = ConvertTimexHires(wide);
-  EXPECT_EQ(ReadBytes(folder.file("out.scr")), expected.list.Data);
+  EXPECT_EQ(ReadBytes(folder.file("out.scr")), expected.bytes);
   EXPECT_TRUE(test::ReadImageFile(folder.file("p.png")) == expected.preview);
 
   run = RunCli({"convert", "--as-is", "-m", "mc4", "wide.png", "out.mc4"}, folder);

@@ -132,8 +132,9 @@ TEST_F(KeepCli, AScreenTouchedUpElsewhereKeepsExactlyItsEditedCells) {
           if (expected.kept(frame, row, column)) continue;
           const bool same = CellBytes(mode, out, {frame, row, column}) == CellBytes(mode, plain, {frame, row, column});
           // Fine's refining pass re-picks the pixels of a kept cell's neighbours on every side.
-          if (method == "classic" && row < cells[0].row)
+          if (method == "classic" && row < cells[0].row) {
             EXPECT_TRUE(same) << "frame " << frame << " row " << row << " column " << column;
+          }
           changed += same ? 0 : 1;
         }
     EXPECT_GT(changed, 0) << "no cell saw the kept cells' error";

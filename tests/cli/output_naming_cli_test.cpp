@@ -86,7 +86,7 @@ TEST_F(OutputNaming, OutputDirNamedLikeAFileWithOnePictureIsTheOutput) {
   EXPECT_EQ(ReadBytes(folder.file("o1.scr")), screen);
   const CliRun sample = RunCli({"convert", "-m", "ns", "--sample", "--output-dir=s.scr"}, folder);
   ASSERT_EQ(sample.exitCode, 0) << sample.err;
-  EXPECT_EQ(ReadBytes(folder.file("s.scr")), ConvertNS(SamplePicture()).list.Data);
+  EXPECT_EQ(ReadBytes(folder.file("s.scr")), ConvertNS(SamplePicture()).bytes);
 
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"convert", "-m", "ns", "a.png", "b.jpg", "-o", "o2.scr"},

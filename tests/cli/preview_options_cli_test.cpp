@@ -17,17 +17,17 @@
 namespace tavlin::test {
 namespace {
 
-tbytelist Part(const tbytelist& list, int from, int size) {
-  tbytelist part;
-  part.Data.assign(list.Data.begin() + from, list.Data.begin() + from + size);
+ScreenBytes Part(const ScreenBytes& list, int from, int size) {
+  ScreenBytes part;
+  part.assign(list.begin() + from, list.begin() + from + size);
   return part;
 }
 
 class CliPreviewOptions : public ::testing::Test {
  protected:
   // Writes `bytes` as `name` and decodes it with `options` into out.png.
-  CliRun Decode(const std::string& name, const tbytelist& bytes, std::vector<std::string> options) {
-    WriteBytes(folder.file(name), bytes.Data);
+  CliRun Decode(const std::string& name, const ScreenBytes& bytes, std::vector<std::string> options) {
+    WriteBytes(folder.file(name), bytes);
     std::vector<std::string> args = {"decode", name, "out.png"};
     args.insert(args.end(), options.begin(), options.end());
     return RunCli(args, folder);
@@ -40,7 +40,7 @@ class CliPreviewOptions : public ::testing::Test {
 
 TEST_F(CliPreviewOptions, DefaultsAreTodaysPreviewByteForByte) {
   for (const ScreenModeInfo& mode : AllScreenModes()) {
-    const tbytelist bytes = test::NoiseBytes(mode.rawSize, 21);
+    const ScreenBytes bytes = test::NoiseBytes(mode.rawSize, 21);
     const std::string name = "s." + std::string(mode.extensions.substr(0, mode.extensions.find(';')));
     ASSERT_EQ(Decode(name, bytes, {}).exitCode, 0) << mode.name;
     const std::vector<uint8_t> plain = ReadBytes(folder.file("out.png"));
@@ -51,7 +51,7 @@ TEST_F(CliPreviewOptions, DefaultsAreTodaysPreviewByteForByte) {
 }
 
 TEST_F(CliPreviewOptions, ScaleThreeMakesEachPixelThreeByThree) {
-  const tbytelist bytes = test::NoiseBytes(kGigaScreenSize, 4);
+  const ScreenBytes bytes = test::NoiseBytes(kGigaScreenSize, 4);
   const CliRun run = Decode("s.gsc", bytes, {"--scale", "3"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Bitmap big = Read("out.png"), preview = DecodeScreen(ScreenMode::GigaScreen, bytes);
@@ -62,14 +62,14 @@ TEST_F(CliPreviewOptions, ScaleThreeMakesEachPixelThreeByThree) {
 }
 
 TEST_F(CliPreviewOptions, FramesAreWrittenBesideThePreview) {
-  const tbytelist giga = test::NoiseBytes(kGigaScreenSize, 8);
+  const ScreenBytes giga = test::NoiseBytes(kGigaScreenSize, 8);
   ASSERT_EQ(Decode("s.gsc", giga, {"--frames", "--render", "linear"}).exitCode, 0);
   EXPECT_EQ(Read("out-1.png"), DecodeScreen(ScreenMode::Normal, Part(giga, 0, kScreenSize)));
   EXPECT_EQ(Read("out-2.png"), DecodeScreen(ScreenMode::Normal, Part(giga, kScreenSize, kScreenSize)));
   EXPECT_FALSE(Exists("out-3.png"));
   EXPECT_NE(Read("out.png"), DecodeScreen(ScreenMode::GigaScreen, giga));  // the linear blend, not the preview
 
-  const tbytelist mcx = test::NoiseBytes(kDoubleMultiColorSize, 8);
+  const ScreenBytes mcx = test::NoiseBytes(kDoubleMultiColorSize, 8);
   ASSERT_EQ(Decode("s.mcx", mcx, {"--frames", "--render", "frame:2"}).exitCode, 0);
   EXPECT_EQ(Read("out.png"), DecodeScreen(ScreenMode::MultiColor, Part(mcx, kMultiColorSize, kMultiColorSize)));
   EXPECT_EQ(Read("out-2.png"), Read("out.png"));
@@ -79,9 +79,9 @@ TEST_F(CliPreviewOptions, FramesAreWrittenBesideThePreview) {
   EXPECT_EQ(Read("out-1.png"), Read("out.png"));
   EXPECT_FALSE(Exists("out-2.png"));
 
-  tbytelist planes;
-  planes.Data.assign(kThreeColorSize, 0);
-  std::fill(planes.Data.begin() + kBitmapSize, planes.Data.begin() + 2 * kBitmapSize, 0xFF);  // green everywhere
+  ScreenBytes planes;
+  planes.assign(kThreeColorSize, 0);
+  std::fill(planes.begin() + kBitmapSize, planes.begin() + 2 * kBitmapSize, 0xFF);  // green everywhere
   ASSERT_EQ(Decode("s.rgb", planes, {"--frames", "--palette", "fuse", "--scale", "2"}).exitCode, 0);
   EXPECT_EQ(Read("out-1.png").pixel(9, 9), kBlack);
   EXPECT_EQ(Read("out-2.png").pixel(9, 9), ColorRef::fromRgb(0, 255, 0));
@@ -92,11 +92,11 @@ TEST_F(CliPreviewOptions, APaletteFilesColoursAppear) {
   std::string text = "# index: red green blue\n";
   for (int i = 0; i < 16; ++i) text += (i == 3 ? "123456" : i == 14 ? "abcdef" : "000000") + std::string("\n");
   WriteBytes(folder.file("my.pal"), std::vector<uint8_t>(text.begin(), text.end()));
-  tbytelist screen;
-  screen.Data.assign(kScreenSize, 0);
-  screen.Data[0] = 0xF0;                                          // pixels 0-3 ink, 4-7 paper
-  screen.Data[size_t(AttributeOffset(0, 0))] = 3;                // magenta ink, black paper
-  screen.Data[size_t(AttributeOffset(0, 1))] = 0x40 | (6 << 3);  // bright yellow paper
+  ScreenBytes screen;
+  screen.assign(kScreenSize, 0);
+  screen[0] = 0xF0;                                          // pixels 0-3 ink, 4-7 paper
+  screen[size_t(AttributeOffset(0, 0))] = 3;                // magenta ink, black paper
+  screen[size_t(AttributeOffset(0, 1))] = 0x40 | (6 << 3);  // bright yellow paper
   const CliRun run = Decode("s.scr", screen, {"--palette", "my.pal"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Bitmap out = Read("out.png");
@@ -108,7 +108,7 @@ TEST_F(CliPreviewOptions, APaletteFilesColoursAppear) {
 TEST_F(CliPreviewOptions, ABadPaletteFileIsRefusedAndNothingIsWritten) {
   WriteBytes(folder.file("bad.pal"), {'0', '0', '0', '0', '0', '0', '\n', 'x', 'y', 'z', '\n'});
   WriteBytes(folder.file("out.png"), {'o', 'l', 'd'});
-  const tbytelist screen = test::NoiseBytes(kScreenSize, 2);
+  const ScreenBytes screen = test::NoiseBytes(kScreenSize, 2);
   const CliRun decode = Decode("s.scr", screen, {"--frames", "--palette", "bad.pal"});
   EXPECT_EQ(decode.exitCode, 1);
   EXPECT_TRUE(Has(decode.err, "bad.pal: line 2: 'xyz' is not a colour")) << decode.err;
@@ -143,7 +143,7 @@ TEST_F(CliPreviewOptions, PaletteListAndUsageErrors) {
   for (const char* name : {"tavlin", "fuse", "mame", "zesarux-old", "zesarux-real"})
     EXPECT_TRUE(Has(list.out, name)) << list.out;
 
-  WriteBytes(folder.file("s.scr"), test::NoiseBytes(kScreenSize, 1).Data);
+  WriteBytes(folder.file("s.scr"), test::NoiseBytes(kScreenSize, 1));
   const std::vector<UsageCase> cases = {
       {{"decode", "s.scr", "o.png", "--render", "frame:2"}, "Normal Screen has 1 frame"},
       {{"decode", "-m", "3c", "s.scr", "o.png", "--render", "frame:4"}, "3-Color has 3 frames"},
@@ -161,7 +161,7 @@ TEST_F(CliPreviewOptions, PaletteListAndUsageErrors) {
 // The 3-Color preview shows each plane's channel fully on: a palette there is
 // warned of once, and still drawn, since a script may give it for every mode.
 TEST_F(CliPreviewOptions, APaletteTheThreeColorPreviewDoesNotUseIsWarnedOf) {
-  const tbytelist planes = test::NoiseBytes(kThreeColorSize, 5);
+  const ScreenBytes planes = test::NoiseBytes(kThreeColorSize, 5);
   const std::string warning = "warning: --palette does not change a 3-Color preview";
   ASSERT_EQ(Decode("s.rgb", planes, {}).exitCode, 0);
   const std::vector<uint8_t> plain = ReadBytes(folder.file("out.png"));

@@ -35,10 +35,10 @@ class CliScreenFileTest : public ::testing::Test {
 
 TEST_F(CliScreenFileTest, DecodeWritesThePreviewOfEveryModesFile) {
   for (const ScreenModeInfo& mode : AllScreenModes()) {
-    tbytelist list;
-    list.Data = Pattern(mode.rawSize);
+    ScreenBytes list;
+    list = Pattern(mode.rawSize);
     const std::string raw = "screen." + DefaultExtension(mode), png = std::string(mode.name) + ".png";
-    WriteBytes(folder.file(raw), list.Data);
+    WriteBytes(folder.file(raw), list);
     const CliRun run = RunCli({"decode", raw, png}, folder);
     ASSERT_EQ(run.exitCode, 0) << mode.name << ": " << run.err;
     EXPECT_EQ(test::ReadImageFile(folder.file(png)), DecodeScreen(mode.mode, list)) << mode.name;
@@ -47,10 +47,10 @@ TEST_F(CliScreenFileTest, DecodeWritesThePreviewOfEveryModesFile) {
     EXPECT_TRUE(Has(run.out, std::to_string(mode.rawSize))) << run.out;
     EXPECT_TRUE(Has(run.out, "complete")) << run.out;
 
-    tbytelist file;
-    BuildHobetaHeader("screen.$c", list.Count(), file);
-    file.Data.insert(file.Data.end(), list.Data.begin(), list.Data.end());
-    WriteBytes(folder.file("screen.$c"), file.Data);
+    ScreenBytes file;
+    BuildHobetaHeader("screen.$c", int(list.size()), file);
+    file.insert(file.end(), list.begin(), list.end());
+    WriteBytes(folder.file("screen.$c"), file);
     const CliRun hobeta = RunCli({"decode", "-m", std::string(mode.name), "screen.$c", "h.png"}, folder);
     ASSERT_EQ(hobeta.exitCode, 0) << mode.name << ": " << hobeta.err;
     EXPECT_EQ(test::ReadImageFile(folder.file("h.png")), DecodeScreen(mode.mode, list)) << mode.name;
@@ -71,21 +71,21 @@ TEST_F(CliScreenFileTest, DecodeOfAShortFileSucceedsAndSaysShort) {
 // A Hobeta file under a raw name is read as Hobeta, and a longer file names the
 // bytes it ignored, each in one line on standard error.
 TEST_F(CliScreenFileTest, DecodeNotesHobetaUnderARawNameAndIgnoredBytes) {
-  tbytelist file;
+  ScreenBytes file;
   BuildHobetaHeader("pic.scr", 6912, file);
   const std::vector<uint8_t> screen = Pattern(6912);
-  file.Data.insert(file.Data.end(), screen.begin(), screen.end());
-  WriteBytes(folder.file("pic.scr"), file.Data);
+  file.insert(file.end(), screen.begin(), screen.end());
+  WriteBytes(folder.file("pic.scr"), file);
   const CliRun hobeta = RunCli({"decode", "pic.scr", "h.png"}, folder);
   ASSERT_EQ(hobeta.exitCode, 0) << hobeta.err;
-  tbytelist list;
-  list.Data = screen;
+  ScreenBytes list;
+  list = screen;
   EXPECT_EQ(test::ReadImageFile(folder.file("h.png")), DecodeScreen(ScreenMode::Normal, list));
   EXPECT_TRUE(Has(hobeta.out, "Hobeta")) << hobeta.out;
   EXPECT_EQ(hobeta.err, "note: pic.scr starts with a Hobeta header, so it was read as a Hobeta file.\n");
 
-  file.Data.push_back(0);
-  WriteBytes(folder.file("long.scr"), file.Data);
+  file.push_back(0);
+  WriteBytes(folder.file("long.scr"), file);
   const CliRun longer = RunCli({"decode", "long.scr", "l.png"}, folder);
   ASSERT_EQ(longer.exitCode, 0) << longer.err;
   EXPECT_TRUE(Has(longer.out, "raw")) << longer.out;
@@ -96,11 +96,11 @@ TEST_F(CliScreenFileTest, DecodeNotesHobetaUnderARawNameAndIgnoredBytes) {
 }
 
 TEST_F(CliScreenFileTest, DecodeReadsMltAndPlus3DosFilesAsTheirRawScreen) {
-  tbytelist mc;
-  mc.Data = Pattern(kMultiColorSize);
-  std::vector<uint8_t> mlt = mc.Data;
+  ScreenBytes mc;
+  mc = Pattern(kMultiColorSize);
+  std::vector<uint8_t> mlt = mc;
   for (int y = 0; y < kScreenHeight; ++y)
-    for (int c = 0; c < kByteColumns; ++c) mlt[size_t(ScreenOffset(y, c))] = mc.Data[size_t(PlainOffset(y, c))];
+    for (int c = 0; c < kByteColumns; ++c) mlt[size_t(ScreenOffset(y, c))] = mc[size_t(PlainOffset(y, c))];
   WriteBytes(folder.file("shot.mlt"), mlt);
   const CliRun fromMlt = RunCli({"decode", "shot.mlt", "mlt.png"}, folder);
   ASSERT_EQ(fromMlt.exitCode, 0) << fromMlt.err;
@@ -111,13 +111,13 @@ TEST_F(CliScreenFileTest, DecodeReadsMltAndPlus3DosFilesAsTheirRawScreen) {
   ASSERT_EQ(piped.exitCode, 0) << piped.err;
   EXPECT_EQ(test::ReadImageFile(folder.file("piped.png")), DecodeScreen(ScreenMode::MultiColor, mc));
 
-  tbytelist screen;
-  screen.Data = Pattern(kScreenSize);
+  ScreenBytes screen;
+  screen = Pattern(kScreenSize);
   std::vector<uint8_t> disk(kPlus3DosHeaderSize, 0);
   const std::string signature = "PLUS3DOS\x1A";
   std::copy(signature.begin(), signature.end(), disk.begin());
   for (int i = 0; i < kPlus3DosHeaderSize - 1; ++i) disk.back() = uint8_t(disk.back() + disk[size_t(i)]);
-  disk.insert(disk.end(), screen.Data.begin(), screen.Data.end());
+  disk.insert(disk.end(), screen.begin(), screen.end());
   WriteBytes(folder.file("disk.scr"), disk);
   const CliRun fromDisk = RunCli({"decode", "disk.scr", "disk.png"}, folder);
   ASSERT_EQ(fromDisk.exitCode, 0) << fromDisk.err;

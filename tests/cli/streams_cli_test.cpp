@@ -104,8 +104,8 @@ TEST_F(StreamsCli, OneOutputAtMostOnStandardOutput) {
 TEST_F(StreamsCli, DecodeReadsStandardInputAndWritesThePreviewToStandardOutput) {
   ASSERT_EQ(RunCli({"convert", "-m", "gs", "--hobeta", "png.png", "screen.$c"}, folder).exitCode, 0);
   const std::vector<uint8_t> file = ReadBytes(folder.file("screen.$c"));
-  tbytelist list;
-  list.Data.assign(file.begin() + kHobetaHeaderSize, file.end());
+  ScreenBytes list;
+  list.assign(file.begin() + kHobetaHeaderSize, file.end());
 
   const CliRun run = RunCli({"decode", "-m", "gs", "--input-format", "$c", "-", "-"}, folder, "screen.$c");
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -116,7 +116,7 @@ TEST_F(StreamsCli, DecodeReadsStandardInputAndWritesThePreviewToStandardOutput) 
   EXPECT_TRUE(Has(run.err, "Hobeta")) << run.err;
 
   // Without --mode the format names the mode; raw is the default.
-  test::WriteBytes(folder.file("raw.gsc"), list.Data);
+  test::WriteBytes(folder.file("raw.gsc"), list);
   const CliRun raw = RunCli({"decode", "--input-format", "gsc", "-", "raw.png"}, folder, "raw.gsc");
   ASSERT_EQ(raw.exitCode, 0) << raw.err;
   EXPECT_EQ(test::ReadImageFile(folder.file("raw.png")), test::ReadImageFile(folder.file("out.png")));

@@ -103,7 +103,7 @@ TEST(Cancel, EveryConverterAsksBetweenAnyTwoProgressReports) {
     if (c.threads != 1) continue;  // one thread: the events come in the order they happened
     StoppingProgress never(1 << 30);
     const ConvertResult result = c.convert(NoisePicture(), With(never, 1));
-    EXPECT_FALSE(result.list.Data.empty()) << c.name;
+    EXPECT_FALSE(result.bytes.empty()) << c.name;
     std::vector<int> events = never.events();
     ASSERT_FALSE(events.empty()) << c.name;
     ASSERT_EQ(events.back(), 0) << c.name;

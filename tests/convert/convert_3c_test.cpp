@@ -32,7 +32,7 @@ ConvertResult Run3C(const Bitmap& picture, DitherMode mode, int depth = 32) {
 
 // Bytes [first, first + 6144) of the list: one plane.
 std::vector<uint8_t> Plane(const ConvertResult& result, int plane) {
-  const auto begin = result.list.Data.begin() + plane * kBitmapSize;
+  const auto begin = result.bytes.begin() + plane * kBitmapSize;
   return {begin, begin + kBitmapSize};
 }
 
@@ -44,7 +44,7 @@ TEST(Convert3C, PureRedInEveryMode) {
   for (const DitherMode mode : kModes)
     for (const int depth : {16, 24, 32}) {
       const ConvertResult result = Run3C(Filled(ColorRef::fromRgb(255, 0, 0)), mode, depth);
-      ASSERT_EQ(result.list.Count(), kThreeColorSize);
+      ASSERT_EQ(int(result.bytes.size()), kThreeColorSize);
       EXPECT_TRUE(AllBytes(Plane(result, 0), 255)) << int(mode) << " at " << depth;
       EXPECT_TRUE(AllBytes(Plane(result, 1), 0)) << int(mode) << " at " << depth;
       EXPECT_TRUE(AllBytes(Plane(result, 2), 0)) << int(mode) << " at " << depth;
@@ -60,12 +60,12 @@ TEST(Convert3C, ChannelsJustEitherSideOfTheThreshold) {
   EXPECT_TRUE(AllBytes(Plane(nearest, 2), 0));
   for (const DitherMode mode : {DitherMode::FloydSteinberg, DitherMode::Stucki}) {
     const ConvertResult result = Run3C(picture, mode);
-    EXPECT_EQ(result.list.GetByte(0), 0xAA) << int(mode);
-    EXPECT_EQ(result.list.GetByte(kBitmapSize), 0x55) << int(mode);
+    EXPECT_EQ(ByteAt(result.bytes, 0), 0xAA) << int(mode);
+    EXPECT_EQ(ByteAt(result.bytes, kBitmapSize), 0x55) << int(mode);
     EXPECT_TRUE(AllBytes(Plane(result, 2), 0)) << int(mode);
     // Line 1 (offset 256) is the opposite pattern.
-    EXPECT_EQ(result.list.GetByte(256), 0x55) << int(mode);
-    EXPECT_EQ(result.list.GetByte(kBitmapSize + 256), 0xAA) << int(mode);
+    EXPECT_EQ(ByteAt(result.bytes, 256), 0x55) << int(mode);
+    EXPECT_EQ(ByteAt(result.bytes, kBitmapSize + 256), 0xAA) << int(mode);
   }
 }
 
@@ -73,8 +73,8 @@ TEST(Convert3C, PreviewShowsThePlanes) {
   const ConvertResult result = Run3C(SamplePicture(), DitherMode::Stucki);
   std::vector<Bitmap> planes;
   for (int i = 0; i < 3; ++i) {
-    tbytelist one;
-    one.Data = Plane(result, i);
+    ScreenBytes one;
+    one = Plane(result, i);
     Bitmap plane(256, 192);
     UnpackPlane(one, plane);
     planes.push_back(plane);
@@ -99,9 +99,9 @@ TEST(Convert3C, ReadsThroughABufferOfTheScreenDepth) {
       cut.setPixel(x, y, ColorRef::fromRgb(Widen5(c.red() / 8), Widen5(c.green() / 8), Widen5(c.blue() / 8)));
     }
   const ConvertResult at16 = Run3C(SamplePicture(), DitherMode::FloydSteinberg, 16);
-  EXPECT_EQ(at16.list, Run3C(cut, DitherMode::FloydSteinberg, 32).list);
-  EXPECT_NE(at16.list, Run3C(SamplePicture(), DitherMode::FloydSteinberg, 32).list);
-  EXPECT_EQ(Run3C(SamplePicture(), DitherMode::Stucki, 24).list, Run3C(SamplePicture(), DitherMode::Stucki, 32).list);
+  EXPECT_EQ(at16.bytes, Run3C(cut, DitherMode::FloydSteinberg, 32).bytes);
+  EXPECT_NE(at16.bytes, Run3C(SamplePicture(), DitherMode::FloydSteinberg, 32).bytes);
+  EXPECT_EQ(Run3C(SamplePicture(), DitherMode::Stucki, 24).bytes, Run3C(SamplePicture(), DitherMode::Stucki, 32).bytes);
 }
 
 TEST(Convert3C, ProgressCountsThePreviewLines) {
@@ -123,7 +123,7 @@ TEST(Convert3C, ThroughTheDispatchAndOnlyFor256x192) {
   ConvertOptions options;
   options.ditherMode = DitherMode::Nearest;
   const ConvertResult result = Convert(ScreenMode::ThreeColor, SamplePicture(), options);
-  EXPECT_EQ(result.list, Run3C(SamplePicture(), DitherMode::Nearest).list);
+  EXPECT_EQ(result.bytes, Run3C(SamplePicture(), DitherMode::Nearest).bytes);
   EXPECT_THROW(Convert3C(Bitmap(255, 192), options), Error);
   EXPECT_THROW(Convert3C(Bitmap(256, 193), options), Error);
 }

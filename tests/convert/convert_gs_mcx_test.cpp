@@ -66,14 +66,14 @@ const Mode kModes[] = {
 
 void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
 
-uint8_t Attr(const tbytelist& list, int block, const Layout& l, int y, int c) {
-  return list.GetByte(block + l.attrOffset(y, c));
+uint8_t Attr(const ScreenBytes& list, int block, const Layout& l, int y, int c) {
+  return ByteAt(list, block + l.attrOffset(y, c));
 }
 
 // The colour index pixel (x, y) shows on one screen.
-int ScreenColour(const tbytelist& list, int bitmap, int attr, const Layout& l, int x, int y) {
+int ScreenColour(const ScreenBytes& list, int bitmap, int attr, const Layout& l, int x, int y) {
   const int c = x / 8;
-  const bool ink = (list.GetByte(bitmap + l.bitmapOffset(y, c)) >> (7 - x % 8)) & 1;
+  const bool ink = (ByteAt(list, bitmap + l.bitmapOffset(y, c)) >> (7 - x % 8)) & 1;
   const uint8_t a = Attr(list, attr, l, y, c);
   return ink ? InkIndex(a) : PaperIndex(a);
 }
@@ -83,14 +83,14 @@ class TwoScreenTest : public ::testing::TestWithParam<Mode> {};
 TEST_P(TwoScreenTest, BlackKeepsTheStartPairsAndInkEverywhere) {
   const Mode& mode = GetParam();
   const ConvertResult result = mode.fast(UniformPicture(kBlack), {});
-  ASSERT_EQ(result.list.Count(), mode.size);
+  ASSERT_EQ(int(result.bytes.size()), mode.size);
   const Layout& l = mode.layout;
   for (int y = 0; y < 192; ++y)
     for (int c = 0; c < 32; ++c) {
-      ASSERT_EQ(result.list.GetByte(l.bitmap1 + l.bitmapOffset(y, c)), 0xFF) << y << "," << c;
-      ASSERT_EQ(result.list.GetByte(l.bitmap2 + l.bitmapOffset(y, c)), 0xFF) << y << "," << c;
-      ASSERT_EQ(Attr(result.list, l.attr1, l, y, c), 0x38) << y << "," << c;
-      ASSERT_EQ(Attr(result.list, l.attr2, l, y, c), 0x68) << y << "," << c;
+      ASSERT_EQ(ByteAt(result.bytes, l.bitmap1 + l.bitmapOffset(y, c)), 0xFF) << y << "," << c;
+      ASSERT_EQ(ByteAt(result.bytes, l.bitmap2 + l.bitmapOffset(y, c)), 0xFF) << y << "," << c;
+      ASSERT_EQ(Attr(result.bytes, l.attr1, l, y, c), 0x38) << y << "," << c;
+      ASSERT_EQ(Attr(result.bytes, l.attr2, l, y, c), 0x68) << y << "," << c;
     }
   EXPECT_EQ(result.preview, UniformPicture(kBlack));
 }
@@ -102,15 +102,15 @@ TEST_P(TwoScreenTest, BytesShowThePreview) {
   const Layout& l = mode.layout;
   for (const Bitmap& picture : {SamplePicture(), NoisePicture(7)}) {
     const ConvertResult result = mode.fast(picture, {});
-    ASSERT_EQ(result.list.Count(), mode.size);
+    ASSERT_EQ(int(result.bytes.size()), mode.size);
     for (int y = 0; y < 192; ++y)
       for (int x = 0; x < 256; ++x) {
         if (x % 8 == 0) {
-          ASSERT_EQ(Attr(result.list, l.attr1, l, y, x / 8) & 0x80, 0);
-          ASSERT_EQ(Attr(result.list, l.attr2, l, y, x / 8) & 0x80, 0);
+          ASSERT_EQ(Attr(result.bytes, l.attr1, l, y, x / 8) & 0x80, 0);
+          ASSERT_EQ(Attr(result.bytes, l.attr2, l, y, x / 8) & 0x80, 0);
         }
-        const ColorRef shown = TwoScreenColour(ScreenColour(result.list, l.bitmap1, l.attr1, l, x, y),
-                                               ScreenColour(result.list, l.bitmap2, l.attr2, l, x, y));
+        const ColorRef shown = TwoScreenColour(ScreenColour(result.bytes, l.bitmap1, l.attr1, l, x, y),
+                                               ScreenColour(result.bytes, l.bitmap2, l.attr2, l, x, y));
         ASSERT_EQ(shown, result.preview.pixel(x, y)) << "pixel " << x << "," << y;
       }
   }
@@ -128,8 +128,8 @@ TEST_P(TwoScreenTest, EqualEntriesTieAndTheLowerIndexWins) {
     for (int x = 0; x < 8; ++x) picture.setPixel(x, y, colours[(x + y) % 4]);
   for (const Converter& convert : {mode.fast, mode.literal}) {
     const ConvertResult result = convert(picture, {});
-    EXPECT_EQ(Attr(result.list, mode.layout.attr1, mode.layout, 0, 0), 0x38);
-    EXPECT_EQ(Attr(result.list, mode.layout.attr2, mode.layout, 0, 0), 0x30);
+    EXPECT_EQ(Attr(result.bytes, mode.layout.attr1, mode.layout, 0, 0), 0x38);
+    EXPECT_EQ(Attr(result.bytes, mode.layout.attr2, mode.layout, 0, 0), 0x30);
   }
 }
 
@@ -180,7 +180,7 @@ TEST_P(TwoScreenTest, FastEqualsLiteral) {
       ConvertOptions options;
       options.threads = threads;
       const ConvertResult fast = mode.fast(picture, options);
-      EXPECT_EQ(fast.list, literal.list) << threads << " threads";
+      EXPECT_EQ(fast.bytes, literal.bytes) << threads << " threads";
       EXPECT_EQ(fast.preview, literal.preview) << threads << " threads";
     }
   }
@@ -198,16 +198,16 @@ TEST_P(TwoScreenTest, DispatchedByMode) {
   const Mode& mode = GetParam();
   const ScreenMode screenMode = mode.size == kGigaScreenSize ? ScreenMode::GigaScreen : ScreenMode::DoubleMultiColor;
   const Bitmap picture = NoisePicture(3);
-  EXPECT_EQ(Convert(screenMode, picture).list, mode.fast(picture, {}).list);
+  EXPECT_EQ(Convert(screenMode, picture).bytes, mode.fast(picture, {}).bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Converters, TwoScreenTest, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Whether column c of line y has another pair than the line above, on either screen.
-bool PairChanged(const tbytelist& list, int y, int c) {
+bool PairChanged(const ScreenBytes& list, int y, int c) {
   for (int attributes : {kBitmapSize, 3 * kBitmapSize})
-    if (list.GetByte(attributes + PlainOffset(y, c)) != list.GetByte(attributes + PlainOffset(y - 1, c))) return true;
+    if (ByteAt(list, attributes + PlainOffset(y, c)) != ByteAt(list, attributes + PlainOffset(y - 1, c))) return true;
   return false;
 }
 
@@ -225,7 +225,7 @@ TEST(ConvertMCX, TopPriorityZeroKeepsPairsBetweenSevenths) {
   int changesOnSevenths = 0;
   for (int y = 1; y < 192; ++y)
     for (int c = 0; c < 32; ++c) {
-      const bool changed = PairChanged(result.list, y, c);
+      const bool changed = PairChanged(result.bytes, y, c);
       if (y % 7 != 0)
         ASSERT_FALSE(changed) << "line " << y << ", column " << c;
       else
@@ -252,19 +252,19 @@ TEST(ConvertMCX, TopPriorityIsReadForEveryCell) {
   const ConvertResult result = ConvertMCX(SamplePicture(), options);
   int changesBefore = 0;
   for (int y = 1; y <= 96; ++y)
-    for (int c = 0; c < 32; ++c) changesBefore += y % 7 != 0 && PairChanged(result.list, y, c);
+    for (int c = 0; c < 32; ++c) changesBefore += y % 7 != 0 && PairChanged(result.bytes, y, c);
   EXPECT_GT(changesBefore, 0);
   for (int y = 97; y < 192; ++y) {
     if (y % 7 == 0) continue;
-    for (int c = 0; c < 32; ++c) ASSERT_FALSE(PairChanged(result.list, y, c)) << "line " << y << ", column " << c;
+    for (int c = 0; c < 32; ++c) ASSERT_FALSE(PairChanged(result.bytes, y, c)) << "line " << y << ", column " << c;
   }
 }
 
 // At 1 the carried pair only wins ties, so more pairs change than at the default.
 TEST(ConvertMCX, TopPriorityIsReadFromTheOptions) {
   const Bitmap picture = SamplePicture();
-  EXPECT_NE(ConvertMCXAt(picture, 1.0).list, ConvertMCXAt(picture, 0.75).list);
-  EXPECT_EQ(ConvertMCXAt(picture, 0.75).list, ConvertMCX(picture, {}).list);
+  EXPECT_NE(ConvertMCXAt(picture, 1.0).bytes, ConvertMCXAt(picture, 0.75).bytes);
+  EXPECT_EQ(ConvertMCXAt(picture, 0.75).bytes, ConvertMCX(picture, {}).bytes);
 }
 
 }  // namespace

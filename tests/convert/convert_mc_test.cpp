@@ -16,8 +16,8 @@
 namespace tavlin {
 namespace {
 
-uint8_t Attr(const ConvertResult& r, int y, int c) { return r.list.GetByte(kBitmapSize + PlainOffset(y, c)); }
-uint8_t Bits(const ConvertResult& r, int y, int c) { return r.list.GetByte(PlainOffset(y, c)); }
+uint8_t Attr(const ConvertResult& r, int y, int c) { return ByteAt(r.bytes, kBitmapSize + PlainOffset(y, c)); }
+uint8_t Bits(const ConvertResult& r, int y, int c) { return ByteAt(r.bytes, PlainOffset(y, c)); }
 
 ConvertResult ConvertAt(const Bitmap& picture, double factor, PairSearch method = PairSearch::Filtered) {
   const std::atomic<double> top(factor);
@@ -39,9 +39,9 @@ class MultiColorUniform : public testing::TestWithParam<UniformCase> {};
 TEST_P(MultiColorUniform, GivesOneBitmapByteAndOneAttribute) {
   const UniformCase& k = GetParam();
   const ConvertResult result = ConvertMC(UniformPicture(k.colour));
-  ASSERT_EQ(result.list.Count(), kMultiColorSize);
-  for (int i = 0; i < kBitmapSize; ++i) ASSERT_EQ(result.list.Data[size_t(i)], k.bitmap) << "bitmap byte " << i;
-  for (int i = kBitmapSize; i < kMultiColorSize; ++i) ASSERT_EQ(result.list.Data[size_t(i)], k.attr) << "byte " << i;
+  ASSERT_EQ(int(result.bytes.size()), kMultiColorSize);
+  for (int i = 0; i < kBitmapSize; ++i) ASSERT_EQ(result.bytes[size_t(i)], k.bitmap) << "bitmap byte " << i;
+  for (int i = kBitmapSize; i < kMultiColorSize; ++i) ASSERT_EQ(result.bytes[size_t(i)], k.attr) << "byte " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MultiColorUniform,
@@ -65,7 +65,7 @@ TEST(ConvertMC, FilteredSearchGivesTheLiteralBytes) {
     for (const double factor : {0.0, 0.4, 0.75, 1.0}) {
       const ConvertResult literal = ConvertAt(picture, factor, PairSearch::Literal);
       const ConvertResult filtered = ConvertAt(picture, factor, PairSearch::Filtered);
-      EXPECT_EQ(filtered.list, literal.list) << "factor " << factor;
+      EXPECT_EQ(filtered.bytes, literal.bytes) << "factor " << factor;
       EXPECT_EQ(filtered.preview, literal.preview) << "factor " << factor;
     }
 }
@@ -140,19 +140,19 @@ TEST(ConvertMC, SameBytesAndPreviewEveryTimeAndEveryPixelSet) {
   const Bitmap picture = SamplePicture();
   const ConvertResult first = ConvertMC(picture);
   const ConvertResult second = ConvertMC(picture);
-  EXPECT_EQ(first.list, second.list);
+  EXPECT_EQ(first.bytes, second.bytes);
   EXPECT_EQ(first.preview, second.preview);
   EXPECT_TRUE(AllPixelsAreLevels(first.preview));
-  EXPECT_EQ(Convert(ScreenMode::MultiColor, picture).list, first.list);
-  EXPECT_EQ(ConvertAt(picture, kDefaultTopPriority).list, first.list);
+  EXPECT_EQ(Convert(ScreenMode::MultiColor, picture).bytes, first.bytes);
+  EXPECT_EQ(ConvertAt(picture, kDefaultTopPriority).bytes, first.bytes);
 }
 
 TEST(ConvertMC, NoAttributeSetsFlashAndInkNeverEqualsPaper) {
   for (const Bitmap& picture : {SamplePicture(), NoisePicture()}) {
     const ConvertResult result = ConvertMC(picture);
-    ASSERT_EQ(result.list.Count(), kMultiColorSize);
+    ASSERT_EQ(int(result.bytes.size()), kMultiColorSize);
     for (int i = kBitmapSize; i < kMultiColorSize; ++i) {
-      const uint8_t a = result.list.Data[size_t(i)];
+      const uint8_t a = result.bytes[size_t(i)];
       ASSERT_LT(a, 128) << "byte " << i;
       ASSERT_NE(InkIndex(a), PaperIndex(a)) << "byte " << i;
     }
@@ -213,7 +213,7 @@ TEST(ConvertMC, EveryThreadCountGivesTheBytesOfOneLineAtATime) {
         ConvertOptions options;
         options.threads = threads;
         const ConvertResult result = ConvertMCCells(picture, cellHeight, options);
-        EXPECT_EQ(result.list, literal.list) << cellHeight << "-line cells, " << threads << " threads";
+        EXPECT_EQ(result.bytes, literal.bytes) << cellHeight << "-line cells, " << threads << " threads";
         EXPECT_EQ(result.preview, literal.preview) << cellHeight << "-line cells, " << threads << " threads";
       }
     }

@@ -28,9 +28,9 @@ class NormalUniform : public testing::TestWithParam<UniformCase> {};
 TEST_P(NormalUniform, GivesOneBitmapByteAndOneAttribute) {
   const UniformCase& k = GetParam();
   const ConvertResult result = ConvertNS(UniformPicture(k.colour));
-  ASSERT_EQ(result.list.Count(), kScreenSize);
-  for (int i = 0; i < kBitmapSize; ++i) ASSERT_EQ(result.list.Data[size_t(i)], k.bitmap) << "bitmap byte " << i;
-  for (int i = kBitmapSize; i < kScreenSize; ++i) ASSERT_EQ(result.list.Data[size_t(i)], k.attr) << "byte " << i;
+  ASSERT_EQ(int(result.bytes.size()), kScreenSize);
+  for (int i = 0; i < kBitmapSize; ++i) ASSERT_EQ(result.bytes[size_t(i)], k.bitmap) << "bitmap byte " << i;
+  for (int i = kBitmapSize; i < kScreenSize; ++i) ASSERT_EQ(result.bytes[size_t(i)], k.attr) << "byte " << i;
   for (int y = 0; y < 192; ++y)
     for (int x = 0; x < 256; ++x) ASSERT_EQ(result.preview.pixel(x, y), k.preview) << x << "," << y;
 }
@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConvertNS, Grey64GivesACheckerboardInTheFirstCellRow) {
   const ConvertResult result = ConvertNS(UniformPicture(ColorRef::fromRgb(64, 64, 64)));
   for (int c = 0; c < kByteColumns; ++c) {
-    EXPECT_EQ(result.list.GetByte(AttributeOffset(0, c)), 56) << "column " << c;
+    EXPECT_EQ(ByteAt(result.bytes, AttributeOffset(0, c)), 56) << "column " << c;
     for (int y = 0; y < 8; ++y)
-      EXPECT_EQ(result.list.GetByte(ScreenOffset(y, c)), y % 2 == 0 ? 85 : 170) << "line " << y << " column " << c;
+      EXPECT_EQ(ByteAt(result.bytes, ScreenOffset(y, c)), y % 2 == 0 ? 85 : 170) << "line " << y << " column " << c;
   }
   // First pixel paper (grey), the next ink (black).
   EXPECT_EQ(result.preview.pixel(0, 0), ColorRef::fromRgb(128, 128, 128));
@@ -61,7 +61,7 @@ TEST(ConvertNS, FilteredSearchGivesTheLiteralBytes) {
   for (const Bitmap& picture : {SamplePicture(), NoisePicture(), NoisePicture(777), CoarseNoisePicture()}) {
     const ConvertResult literal = ConvertNS(picture, {}, PairSearch::Literal);
     const ConvertResult filtered = ConvertNS(picture, {}, PairSearch::Filtered);
-    EXPECT_EQ(filtered.list, literal.list);
+    EXPECT_EQ(filtered.bytes, literal.bytes);
     EXPECT_EQ(filtered.preview, literal.preview);
   }
 }
@@ -74,7 +74,7 @@ TEST(ConvertNS, AnyNumberOfThreadsGivesTheSameBytes) {
     for (const int threads : {2, 3, 0}) {
       options.threads = threads;
       const ConvertResult several = ConvertNS(picture, options);
-      EXPECT_EQ(several.list, single.list) << threads << " threads";
+      EXPECT_EQ(several.bytes, single.bytes) << threads << " threads";
       EXPECT_EQ(several.preview, single.preview) << threads << " threads";
     }
   }
@@ -84,18 +84,18 @@ TEST(ConvertNS, SameBytesAndPreviewEveryTimeAndEveryPixelSet) {
   const Bitmap picture = SamplePicture();
   const ConvertResult first = ConvertNS(picture);
   const ConvertResult second = ConvertNS(picture);
-  EXPECT_EQ(first.list, second.list);
+  EXPECT_EQ(first.bytes, second.bytes);
   EXPECT_EQ(first.preview, second.preview);
   EXPECT_TRUE(AllPixelsAreLevels(first.preview));
-  EXPECT_EQ(Convert(ScreenMode::Normal, picture).list, first.list);
+  EXPECT_EQ(Convert(ScreenMode::Normal, picture).bytes, first.bytes);
 }
 
 TEST(ConvertNS, NoAttributeSetsFlashAndInkNeverEqualsPaper) {
   for (const Bitmap& picture : {SamplePicture(), NoisePicture()}) {
     const ConvertResult result = ConvertNS(picture);
-    ASSERT_EQ(result.list.Count(), kScreenSize);
+    ASSERT_EQ(int(result.bytes.size()), kScreenSize);
     for (int i = kBitmapSize; i < kScreenSize; ++i) {
-      const uint8_t a = result.list.Data[size_t(i)];
+      const uint8_t a = result.bytes[size_t(i)];
       ASSERT_LT(a, 128) << "byte " << i;
       ASSERT_NE(InkIndex(a), PaperIndex(a)) << "byte " << i;
     }

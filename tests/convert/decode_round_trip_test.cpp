@@ -45,8 +45,8 @@ TEST_P(DecodeRoundTrip, DecodingTheConvertersBytesGivesItsPreview) {
   const ScreenMode mode = GetParam();
   for (const Bitmap& picture : Pictures()) {
     const ConvertResult result = Convert(mode, picture);
-    ASSERT_EQ(result.list.Count(), ModeInfo(mode).rawSize);
-    EXPECT_EQ(DecodeScreen(mode, result.list), result.preview);
+    ASSERT_EQ(int(result.bytes.size()), ModeInfo(mode).rawSize);
+    EXPECT_EQ(DecodeScreen(mode, result.bytes), result.preview);
   }
 }
 

@@ -41,7 +41,7 @@ ConvertOptions Fine(int threads = 0) {
 
 ScreenScore Score(const Bitmap& picture, ScreenMode mode, const ConvertResult& result,
                   const DisplayPalette& palette = TavlinPalette(), BlendModel blend = BlendModel::Light) {
-  return ScoreScreen(picture, mode, result.list, palette, blend);
+  return ScoreScreen(picture, mode, result.bytes, palette, blend);
 }
 
 class FineByMode : public ::testing::TestWithParam<Mode> {};
@@ -66,9 +66,9 @@ TEST_P(FineByMode, GivesTheSameBytesOnAnyNumberOfThreads) {
   const ScreenMode mode = GetParam().mode;
   const Bitmap photo = StillLifePicture();
   const ConvertResult one = Convert(mode, photo, Fine(1));
-  EXPECT_EQ(one.list.Count(), ModeInfo(mode).rawSize);
-  EXPECT_EQ(one.preview, DecodeScreen(mode, one.list));
-  for (const int threads : {2, 3, 0}) EXPECT_EQ(Convert(mode, photo, Fine(threads)).list, one.list) << threads;
+  EXPECT_EQ(int(one.bytes.size()), ModeInfo(mode).rawSize);
+  EXPECT_EQ(one.preview, DecodeScreen(mode, one.bytes));
+  for (const int threads : {2, 3, 0}) EXPECT_EQ(Convert(mode, photo, Fine(threads)).bytes, one.bytes) << threads;
 }
 
 TEST_P(FineByMode, StopsWhenToldAndRefusesAPictureOfAnotherSize) {
@@ -92,7 +92,9 @@ TEST(Fine, RefusesTheModesWithoutAPage) {
   ConvertOptions options;
   options.method = ConvertMethod::Fine;
   for (const ScreenModeInfo& info : EveryScreenMode())
-    if (!HasPage(info.mode)) EXPECT_THROW(Convert(info.mode, SamplePicture(), options), Error) << info.name;
+    if (!HasPage(info.mode)) {
+      EXPECT_THROW(Convert(info.mode, SamplePicture(), options), Error) << info.name;
+    }
 }
 
 TEST(Fine, ShowsAPaletteColourAsItself) {
@@ -111,7 +113,7 @@ TEST(Fine, ConvertsForThePaletteAndTheBlendItIsGiven) {
   forFuse.fine.palette = fuse;
   const ConvertResult fuseScreen = Convert(ScreenMode::Normal, photo, forFuse);
   const ConvertResult tavlinScreen = Convert(ScreenMode::Normal, photo, Fine());
-  EXPECT_NE(fuseScreen.list, tavlinScreen.list);
+  EXPECT_NE(fuseScreen.bytes, tavlinScreen.bytes);
   EXPECT_LT(Score(photo, ScreenMode::Normal, fuseScreen, fuse).distances[1].mean,
             Score(photo, ScreenMode::Normal, tavlinScreen, fuse).distances[1].mean);
 
@@ -141,21 +143,21 @@ TEST(Fine, FlickerWeighsAgainstAccuracy) {
 TEST(Fine, EveryDitherAndStrengthMakesItsOwnScreen) {
   const Bitmap photo = PortraitPicture();
   for (const ScreenMode mode : {ScreenMode::Normal, ScreenMode::ThreeColor}) {
-    std::vector<tbytelist> seen;
+    std::vector<ScreenBytes> seen;
     for (const FineDitherInfo& d : FineDithers()) {
       ConvertOptions options = Fine();
       options.fine.dither = d.dither;
-      const tbytelist bytes = Convert(mode, photo, options).list;
-      EXPECT_EQ(bytes.Count(), ModeInfo(mode).rawSize);
-      for (const tbytelist& other : seen) EXPECT_NE(bytes, other) << d.name;
+      const ScreenBytes bytes = Convert(mode, photo, options).bytes;
+      EXPECT_EQ(int(bytes.size()), ModeInfo(mode).rawSize);
+      for (const ScreenBytes& other : seen) EXPECT_NE(bytes, other) << d.name;
       seen.push_back(bytes);
     }
     ConvertOptions none = Fine(), weak = Fine(), half = Fine();
     none.fine.dither = FineDither::None;
     weak.fine.strength = 0;
     half.fine.strength = 50;
-    EXPECT_EQ(Convert(mode, photo, weak).list, Convert(mode, photo, none).list);
-    EXPECT_NE(Convert(mode, photo, half).list, Convert(mode, photo, Fine()).list);
+    EXPECT_EQ(Convert(mode, photo, weak).bytes, Convert(mode, photo, none).bytes);
+    EXPECT_NE(Convert(mode, photo, half).bytes, Convert(mode, photo, Fine()).bytes);
   }
 }
 
@@ -201,7 +203,10 @@ TEST(FineDithers, BlueNoiseSpreadsEveryLevelEvenly) {
     if (tenth > 1) continue;
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x)
-        if (on(x, y, level)) EXPECT_FALSE(on(x + 1, y, level) || on(x, y + 1, level) || on(x + 1, y + 1, level) || on(x - 1, y + 1, level)) << x << " " << y;
+        if (on(x, y, level)) {
+          EXPECT_FALSE(on(x + 1, y, level) || on(x, y + 1, level) || on(x + 1, y + 1, level) || on(x - 1, y + 1, level))
+              << x << " " << y;
+        }
   }
   EXPECT_EQ(OrderedThreshold(FineDither::BlueNoise, 3 + side, 5), OrderedThreshold(FineDither::BlueNoise, 3, 5 + side));
   EXPECT_DOUBLE_EQ(OrderedThreshold(FineDither::BlueNoise, 7, 9), (rank[size_t(9 * side + 7)] + 0.5) / (side * side) - 0.5);

@@ -47,8 +47,8 @@ constexpr int kRefineReach = 2 * 4 * (8 + 4);
 // A few cells in the middle of the screen painted by hand: stripes in a
 // flashing bright attribute (3-Color: its three planes' own patterns). The
 // two-screen modes keep some cells in one frame only, some in both.
-KeptScreen HandPainted(ScreenMode mode, const tbytelist& screen) {
-  KeptScreen keep{screen.Data, KeptCells(mode)};
+KeptScreen HandPainted(ScreenMode mode, const ScreenBytes& screen) {
+  KeptScreen keep{screen, KeptCells(mode)};
   const CellGrid& grid = keep.cells.grid();
   const int top = kKeptTop / grid.cellHeight;
   for (int row = top; row < top + std::max(1, 16 / grid.cellHeight); ++row)
@@ -66,9 +66,9 @@ KeptScreen HandPainted(ScreenMode mode, const tbytelist& screen) {
 }
 
 // Whether a cell's bytes are the same in two screens.
-bool SameCell(ScreenMode mode, int frame, int row, int column, const tbytelist& a, const tbytelist& b) {
+bool SameCell(ScreenMode mode, int frame, int row, int column, const ScreenBytes& a, const ScreenBytes& b) {
   for (const int offset : CellByteOffsets(mode, frame, row, column))
-    if (a.Data[size_t(offset)] != b.Data[size_t(offset)]) return false;
+    if (a[size_t(offset)] != b[size_t(offset)]) return false;
   return true;
 }
 
@@ -77,15 +77,15 @@ class FineKeeps : public ::testing::TestWithParam<Mode> {};
 TEST_P(FineKeeps, TakesKeptCellsAsTheyAreAndConvertsTheRestAroundThem) {
   const ScreenMode mode = GetParam().mode;
   const Bitmap photo = PortraitPicture();
-  const tbytelist plain = Convert(mode, photo, Fine()).list;
+  const ScreenBytes plain = Convert(mode, photo, Fine()).bytes;
 
-  const KeptScreen none{std::vector<uint8_t>(plain.Data.size(), 0x77), KeptCells(mode)};
-  EXPECT_EQ(Convert(mode, photo, Fine(0, &none)).list, plain);
+  const KeptScreen none{std::vector<uint8_t>(plain.size(), 0x77), KeptCells(mode)};
+  EXPECT_EQ(Convert(mode, photo, Fine(0, &none)).bytes, plain);
 
   const KeptScreen keep = HandPainted(mode, plain);
   const ConvertResult kept = Convert(mode, photo, Fine(1, &keep));
-  EXPECT_EQ(kept.preview, DecodeScreen(mode, kept.list));
-  EXPECT_EQ(Convert(mode, photo, Fine(0, &keep)).list, kept.list);
+  EXPECT_EQ(kept.preview, DecodeScreen(mode, kept.bytes));
+  EXPECT_EQ(Convert(mode, photo, Fine(0, &keep)).bytes, kept.bytes);
   const CellGrid& grid = keep.cells.grid();
   int laterChanged = 0;
   for (int frame = 0; frame < grid.frames; ++frame)
@@ -93,11 +93,11 @@ TEST_P(FineKeeps, TakesKeptCellsAsTheyAreAndConvertsTheRestAroundThem) {
       for (int column = 0; column < grid.columns; ++column) {
         const int bottom = (row + 1) * grid.cellHeight;
         if (keep.cells.kept(frame, row, column)) {
-          EXPECT_TRUE(SameCell(mode, frame, row, column, kept.list, tbytelist{keep.bytes}))
+          EXPECT_TRUE(SameCell(mode, frame, row, column, kept.bytes, ScreenBytes{keep.bytes}))
               << "kept " << frame << " " << row << " " << column;
         } else if (bottom <= kKeptTop - kRefineReach) {
-          EXPECT_TRUE(SameCell(mode, frame, row, column, kept.list, plain)) << "before " << row << " " << column;
-        } else if (row * grid.cellHeight >= kKeptTop + 16 && !SameCell(mode, frame, row, column, kept.list, plain)) {
+          EXPECT_TRUE(SameCell(mode, frame, row, column, kept.bytes, plain)) << "before " << row << " " << column;
+        } else if (row * grid.cellHeight >= kKeptTop + 16 && !SameCell(mode, frame, row, column, kept.bytes, plain)) {
           ++laterChanged;
         }
       }
@@ -113,18 +113,18 @@ TEST_P(FineKeeps, CarriesAKeptCellsErrorOnAsAConvertedOnes) {
   const Bitmap photo = StillLifePicture();
   ConvertOptions options = Fine();
   options.fine.strength = 50;
-  const tbytelist plain = Convert(mode, photo, options).list;
-  KeptScreen own{plain.Data, KeptCells(mode)};
+  const ScreenBytes plain = Convert(mode, photo, options).bytes;
+  KeptScreen own{plain, KeptCells(mode)};
   const CellGrid& grid = own.cells.grid();
   const int row = kKeptTop / grid.cellHeight;
   for (int frame = 0; frame < grid.frames; ++frame)
     for (int column = 0; column < grid.columns; ++column) own.cells.keep(frame, row, column);
   options.keep = &own;
-  EXPECT_EQ(Convert(mode, photo, options).list, plain);
+  EXPECT_EQ(Convert(mode, photo, options).bytes, plain);
 
   const KeptScreen painted = HandPainted(mode, plain);
   options.keep = &painted;
-  const tbytelist kept = Convert(mode, photo, options).list;
+  const ScreenBytes kept = Convert(mode, photo, options).bytes;
   EXPECT_NE(kept, plain);
   for (int frame = 0; frame < grid.frames; ++frame)
     for (int r = 0; r < kKeptTop / grid.cellHeight; ++r)

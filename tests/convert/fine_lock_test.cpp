@@ -145,7 +145,7 @@ TEST(FineWholeOutputLock, BytesAndPreviewsAsRecorded) {
         options.method = ConvertMethod::Fine;
         setting.apply(options.fine);
         const ConvertResult result = Convert(info.mode, source, options);
-        const uint64_t bytes = test::HashBytes(result.list.Data), preview = test::HashBitmap(result.preview);
+        const uint64_t bytes = test::HashBytes(result.bytes), preview = test::HashBitmap(result.preview);
         char line[200];
         std::snprintf(line, sizeof line, "{\"%s\", \"%s\", \"%s\", 0x%016" PRIx64 "u, 0x%016" PRIx64 "u},",
                       picture.name, std::string(info.name).c_str(), setting.name, bytes, preview);

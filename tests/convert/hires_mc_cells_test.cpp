@@ -69,7 +69,7 @@ TEST(NewModeLocks, BytesAndPreviewAsRecorded) {
     options.topPriority = &top;
     options.ditherMode = lock.dither;
     const ConvertResult result = Convert(lock.mode, Picture(lock.picture), options);
-    const uint64_t bytes = test::HashBytes(result.list.Data), preview = test::HashBitmap(result.preview);
+    const uint64_t bytes = test::HashBytes(result.bytes), preview = test::HashBitmap(result.preview);
     char line[200];
     std::snprintf(line, sizeof line, "0x%016" PRIx64 "u, 0x%016" PRIx64 "u", bytes, preview);
     const std::string what = std::string(lock.picture) + " as " + std::string(ModeInfo(lock.mode).name);
@@ -91,9 +91,9 @@ TEST(TimexHires, AColourOfAPairGivesThatPairAndItsSide) {
                         Case{11, 3, 0xff}, Case{12, 3, 0x00}, Case{8, 0, 0xff}, Case{15, 0, 0x00}}) {
     SCOPED_TRACE("palette colour " + std::to_string(c.colour));
     const ConvertResult result = ConvertTimexHires(UniformPicture(Palette(c.colour)));
-    ASSERT_EQ(result.list.Count(), kTimexHiresSize);
-    EXPECT_EQ(result.list.Data.back(), TimexHiresPort(c.ink));
-    EXPECT_EQ(std::vector<uint8_t>(result.list.Data.begin(), result.list.Data.end() - 1),
+    ASSERT_EQ(int(result.bytes.size()), kTimexHiresSize);
+    EXPECT_EQ(result.bytes.back(), TimexHiresPort(c.ink));
+    EXPECT_EQ(std::vector<uint8_t>(result.bytes.begin(), result.bytes.end() - 1),
               std::vector<uint8_t>(size_t(2 * kBitmapSize), c.bits));
   }
 }
@@ -111,8 +111,8 @@ TEST(TimexHires, ByteColumnsAlternateBetweenTheTwoBitmaps) {
   expected.push_back(TimexHiresPort(0));
   ConvertOptions nearest;
   nearest.ditherMode = DitherMode::Nearest;
-  EXPECT_EQ(ConvertTimexHires(wide, nearest).list.Data, expected);
-  EXPECT_EQ(ConvertTimexHires(narrow, nearest).list.Data, expected);
+  EXPECT_EQ(ConvertTimexHires(wide, nearest).bytes, expected);
+  EXPECT_EQ(ConvertTimexHires(narrow, nearest).bytes, expected);
   EXPECT_EQ(ConvertTimexHires(wide, nearest).preview, wide) << "black ink on white paper, as drawn";
 
   const std::string refused = test::ErrorOf([] { ConvertTimexHires(Bitmap(320, 192)); });
@@ -143,7 +143,7 @@ TEST(MultiColorCells, ACellHoldsExactlyTheTwoColoursOfItsLines) {
     SCOPED_TRACE(std::string(ModeInfo(c.mode).name) + " on bands of " + std::to_string(c.band));
     const Bitmap picture = Bands(c.band);
     const ConvertResult result = Convert(c.mode, picture);
-    EXPECT_EQ(result.list.Count(), ModeInfo(c.mode).rawSize);
+    EXPECT_EQ(int(result.bytes.size()), ModeInfo(c.mode).rawSize);
     EXPECT_EQ(result.preview == picture, c.exact);
     EXPECT_TRUE(AllPixelsAreLevels(result.preview));
   }

@@ -62,10 +62,10 @@ TEST_P(KeepTest, NoCellsKeptIsThePlainConversion) {
   const ScreenMode mode = GetParam();
   const Bitmap picture = NoisePicture();
   const ConvertResult plain = Convert(mode, picture);
-  const KeptScreen keep{Convert(mode, CoarseNoisePicture()).list.Data, KeptCells(mode)};
+  const KeptScreen keep{Convert(mode, CoarseNoisePicture()).bytes, KeptCells(mode)};
   for (const int threads : {1, 0}) {
     const ConvertResult kept = ConvertKeeping(mode, picture, &keep, threads);
-    EXPECT_EQ(kept.list, plain.list) << threads;
+    EXPECT_EQ(kept.bytes, plain.bytes) << threads;
     EXPECT_EQ(kept.preview, plain.preview) << threads;
   }
 }
@@ -75,16 +75,16 @@ TEST_P(KeepTest, NoCellsKeptIsThePlainConversion) {
 TEST_P(KeepTest, KeptCellsStayAndTheCellsAfterThemAreConvertedAgain) {
   const ScreenMode mode = GetParam();
   const Bitmap picture = NoisePicture();
-  const std::vector<uint8_t> plain = Convert(mode, picture).list.Data;
-  KeptScreen keep{Convert(mode, CoarseNoisePicture()).list.Data, KeptCells(mode)};
+  const std::vector<uint8_t> plain = Convert(mode, picture).bytes;
+  KeptScreen keep{Convert(mode, CoarseNoisePicture()).bytes, KeptCells(mode)};
   const std::vector<Cell> cells = CellsToKeep(mode);
   for (const Cell& cell : cells) keep.cells.keep(cell.frame, cell.row, cell.column);
   if (mode != ScreenMode::ThreeColor) keep.bytes[size_t(CellByteOffsets(mode, 0, cells[0].row, cells[0].column).back())] |= 0x80;
 
   const ConvertResult once = ConvertKeeping(mode, picture, &keep, 1);
-  const std::vector<uint8_t>& bytes = once.list.Data;
-  EXPECT_EQ(ConvertKeeping(mode, picture, &keep, 0).list, once.list);
-  EXPECT_EQ(DecodeScreen(mode, once.list), once.preview);
+  const std::vector<uint8_t>& bytes = once.bytes;
+  EXPECT_EQ(ConvertKeeping(mode, picture, &keep, 0).bytes, once.bytes);
+  EXPECT_EQ(DecodeScreen(mode, once.bytes), once.preview);
 
   for (const Cell& cell : cells)
     EXPECT_EQ(CellBytes(mode, bytes, cell), CellBytes(mode, keep.bytes, cell))
@@ -115,7 +115,7 @@ TEST_P(KeepTest, AKeptCellsErrorReachesItsNeighbour) {
   const CellGrid grid = CellGridOf(mode);
   const Cell kept{0, grid.rows / 2, 10}, right{0, kept.row, kept.column + 1};
   auto keeping = [&](uint8_t bits) {
-    KeptScreen keep{Convert(mode, picture).list.Data, KeptCells(mode)};
+    KeptScreen keep{Convert(mode, picture).bytes, KeptCells(mode)};
     for (int frame = 0; frame < grid.frames; ++frame) {
       keep.cells.keep(frame, kept.row, kept.column);
       const std::vector<int> offsets = CellByteOffsets(mode, frame, kept.row, kept.column);
@@ -128,7 +128,7 @@ TEST_P(KeepTest, AKeptCellsErrorReachesItsNeighbour) {
   const int top = kept.row * grid.cellHeight;
   EXPECT_GE(white.preview.pixel(8 * kept.column, top).red(), 254);
   EXPECT_EQ(black.preview.pixel(8 * kept.column, top).red(), 0);
-  EXPECT_NE(CellBytes(mode, white.list.Data, right), CellBytes(mode, black.list.Data, right));
+  EXPECT_NE(CellBytes(mode, white.bytes, right), CellBytes(mode, black.bytes, right));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, KeepTest,
@@ -149,14 +149,14 @@ TEST(Keep, BothPairSearchesKeepAlike) {
   };
   for (const Case& c : {Case{ScreenMode::Normal, ConvertNS}, Case{ScreenMode::MultiColor, ConvertMC},
                         Case{ScreenMode::GigaScreen, ConvertGS}, Case{ScreenMode::DoubleMultiColor, ConvertMCX}}) {
-    KeptScreen keep{Convert(c.mode, CoarseNoisePicture()).list.Data, KeptCells(c.mode)};
+    KeptScreen keep{Convert(c.mode, CoarseNoisePicture()).bytes, KeptCells(c.mode)};
     for (const Cell& cell : CellsToKeep(c.mode)) {
       keep.cells.keep(cell.frame, cell.row, cell.column);
       keep.bytes[size_t(CellByteOffsets(c.mode, cell.frame, cell.row, cell.column).back())] = 0x47;
     }
     ConvertOptions options;
     options.keep = &keep;
-    EXPECT_EQ(c.convert(picture, options, PairSearch::Literal).list, c.convert(picture, options, PairSearch::Filtered).list)
+    EXPECT_EQ(c.convert(picture, options, PairSearch::Literal).bytes, c.convert(picture, options, PairSearch::Filtered).bytes)
         << ModeInfo(c.mode).name;
   }
 }

@@ -42,7 +42,7 @@ template <typename Pixel>
 void ExpectPreviewIs(const ConvertResult& result, Pixel pixel) {
   for (int y = 0; y < 192; ++y)
     for (int x = 0; x < 256; ++x)
-      ASSERT_EQ(result.preview.pixel(x, y).value, pixel(result.list.Data, x, y).value) << x << "," << y;
+      ASSERT_EQ(result.preview.pixel(x, y).value, pixel(result.bytes, x, y).value) << x << "," << y;
 }
 
 struct Lock {
@@ -70,14 +70,14 @@ TEST(PaletteModes, WholeOutputsAreLockedAndShowWhatTheMachineShows) {
     options.choosePalette = lock.choosePalette;
     const ConvertResult result = Convert(lock.mode, lock.noise ? NoisePicture() : SamplePicture(), options);
     if (lock.mode == ScreenMode::UlaPlus) {
-      ASSERT_EQ(result.list.Count(), 6976);
+      ASSERT_EQ(int(result.bytes.size()), 6976);
       ExpectPreviewIs(result, UlaPlusPixel);
     } else {
-      ASSERT_EQ(result.list.Count(), lock.choosePalette ? 49664 : 49152);
+      ASSERT_EQ(int(result.bytes.size()), lock.choosePalette ? 49664 : 49152);
       ExpectPreviewIs(result, Layer2Pixel);
     }
-    EXPECT_EQ(result.preview, DecodeScreen(lock.mode, result.list));
-    EXPECT_EQ(HashBytes(result.list.Data), lock.bytes);
+    EXPECT_EQ(result.preview, DecodeScreen(lock.mode, result.bytes));
+    EXPECT_EQ(HashBytes(result.bytes), lock.bytes);
     EXPECT_EQ(HashBitmap(result.preview), lock.preview);
   }
 }
@@ -87,12 +87,12 @@ TEST(PaletteModes, AFlatColourOnTheMachinesGridComesOutExactly) {
   const ColorRef colour = ColorRef::fromRgb(Expand3(5), Expand3(2), Expand3(7));
   const Bitmap flat = UniformPicture(colour);
   const ConvertResult layer2 = Convert(ScreenMode::Layer2, flat);
-  EXPECT_EQ(std::set<uint8_t>(layer2.list.Data.begin(), layer2.list.Data.end()), std::set<uint8_t>{0b10101011});
+  EXPECT_EQ(std::set<uint8_t>(layer2.bytes.begin(), layer2.bytes.end()), std::set<uint8_t>{0b10101011});
   ConvertOptions own;
   own.choosePalette = true;
   const ConvertResult chosen = Convert(ScreenMode::Layer2, flat, own);
-  EXPECT_EQ(chosen.list.Data[0], 0b10101011);
-  EXPECT_EQ(chosen.list.Data[1], 1);
+  EXPECT_EQ(chosen.bytes[0], 0b10101011);
+  EXPECT_EQ(chosen.bytes[1], 1);
   for (int x = 0; x < 256; x += 17) EXPECT_EQ(chosen.preview.pixel(x, 100), colour);
   const ConvertResult ulaplus = Convert(ScreenMode::UlaPlus, flat);
   for (int y = 0; y < 192; y += 13)
@@ -102,7 +102,7 @@ TEST(PaletteModes, AFlatColourOnTheMachinesGridComesOutExactly) {
 TEST(PaletteModes, UlaPlusUsesAllFourPalettesOnAColourfulPicture) {
   const ConvertResult result = Convert(ScreenMode::UlaPlus, SamplePicture());
   std::set<int> palettes;
-  for (int i = 0; i < 768; ++i) palettes.insert(result.list.Data[size_t(6144 + i)] >> 6);
+  for (int i = 0; i < 768; ++i) palettes.insert(result.bytes[size_t(6144 + i)] >> 6);
   EXPECT_EQ(palettes.size(), 4u);
 }
 

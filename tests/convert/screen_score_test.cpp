@@ -29,8 +29,8 @@ TEST(EncodeScreen, IsReadBackByTheDecoderInEveryMode) {
     const bool multicolor = info.mode == ScreenMode::MultiColor || info.mode == ScreenMode::DoubleMultiColor;
     std::vector<ScreenCells> frames;
     for (int f = 0; f < FrameCount(info.mode); ++f) frames.push_back(SomeCells(multicolor ? 192 : 24, f));
-    const tbytelist bytes = EncodeScreen(info.mode, frames);
-    ASSERT_EQ(bytes.Count(), info.rawSize) << info.name;
+    const ScreenBytes bytes = EncodeScreen(info.mode, frames);
+    ASSERT_EQ(int(bytes.size()), info.rawSize) << info.name;
     const std::vector<Frame> decoded = DecodeFrames(info.mode, bytes);
     for (size_t f = 0; f < frames.size(); ++f)
       for (int y = 0; y < 192; y += 5)
@@ -53,7 +53,7 @@ TEST(EncodeScreen, IsReadBackByTheDecoderInEveryMode) {
 
 TEST(ScreenScore, IsZeroForAScreenAgainstItsOwnPictureAndGrowsWithTheError) {
   std::vector<ScreenCells> frames = {SomeCells(24, 1)};
-  const tbytelist bytes = EncodeScreen(ScreenMode::Normal, frames);
+  const ScreenBytes bytes = EncodeScreen(ScreenMode::Normal, frames);
   const Bitmap shown = DecodeScreen(ScreenMode::Normal, bytes);
   const ScreenScore same = ScoreScreen(shown, ScreenMode::Normal, bytes, TavlinPalette(), BlendModel::Light);
   for (const DistanceScore& d : same.distances) {
@@ -76,7 +76,7 @@ TEST(ScreenScore, SeesTheModesOfTheirOwnPaletteInTheirColours) {
   for (const ScreenMode mode : {ScreenMode::UlaPlus, ScreenMode::Layer2}) {
     ConvertOptions options;
     options.threads = 1;
-    const tbytelist bytes = Convert(mode, PortraitPicture(), options).list;
+    const ScreenBytes bytes = Convert(mode, PortraitPicture(), options).bytes;
     const Bitmap shown = DecodeScreen(mode, bytes);
     for (const DisplayPalette& palette : {TavlinPalette(), *FindBuiltInPalette("fuse")}) {
       const ScreenScore same = ScoreScreen(shown, mode, bytes, palette, BlendModel::Light);
@@ -95,7 +95,7 @@ TEST(ScreenScore, SeesTwoFramesAsTheirBlendAndTheirDifferenceAsFlicker) {
   black.ink.assign(256 * 192, 0);
   white.ink.assign(256 * 192, 1);
   const std::vector<ScreenCells> frames = {black, white};
-  const tbytelist bytes = EncodeScreen(ScreenMode::GigaScreen, frames);
+  const ScreenBytes bytes = EncodeScreen(ScreenMode::GigaScreen, frames);
   const std::vector<Frame> decoded = DecodeFrames(ScreenMode::GigaScreen, bytes);
   for (const BlendModel blend : {BlendModel::Light, BlendModel::Value}) {
     const Rendering render{blend == BlendModel::Light ? RenderKind::BlendLinear : RenderKind::Preview, 1};
@@ -106,7 +106,7 @@ TEST(ScreenScore, SeesTwoFramesAsTheirBlendAndTheirDifferenceAsFlicker) {
     EXPECT_NEAR(*s.flicker, 100, 0.5);  // black against white: the whole lightness range
   }
   const std::vector<ScreenCells> same = {white, white};
-  const tbytelist steady = EncodeScreen(ScreenMode::GigaScreen, same);
+  const ScreenBytes steady = EncodeScreen(ScreenMode::GigaScreen, same);
   EXPECT_EQ(*ScoreScreen(PortraitPicture(), ScreenMode::GigaScreen, steady, TavlinPalette(), BlendModel::Light).flicker,
             0);
 }

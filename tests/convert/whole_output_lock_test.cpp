@@ -202,7 +202,7 @@ TEST_P(WholeOutputLock, BytesAndPreviewAsRecorded) {
     options.screenDepth = setting.depth;
     const ConvertResult result = Convert(mode.mode, source, options);
     EXPECT_GE(progress.questions, 24) << setting.name;
-    const uint64_t bytes = test::HashBytes(result.list.Data), preview = test::HashBitmap(result.preview);
+    const uint64_t bytes = test::HashBytes(result.bytes), preview = test::HashBitmap(result.preview);
     const std::string actual = LockLine(picture.name, mode.name, setting.name, bytes, preview);
     const Lock* lock = FindLock(picture.name, mode.name, setting.name);
     if (!lock) {

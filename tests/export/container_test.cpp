@@ -31,7 +31,7 @@ class SnapshotReadBack : public testing::TestWithParam<SnapshotCase> {};
 
 TEST_P(SnapshotReadBack, NamesTheMachineAndHoldsTheScreenWhereItShows) {
   const SnapshotCase c = GetParam();
-  const tbytelist raw = NoiseScreen(c.mode);
+  const ScreenBytes raw = NoiseScreen(c.mode);
   const std::vector<uint8_t> file = ExportBytes(c.mode, raw, c.kind, "a");
   SnapPointer snap = NewSnap();
   libspectrum_snap* s = snap.get();
@@ -57,24 +57,24 @@ TEST_P(SnapshotReadBack, NamesTheMachineAndHoldsTheScreenWhereItShows) {
 
   const std::vector<uint8_t> bank5(libspectrum_snap_pages(s, 5), libspectrum_snap_pages(s, 5) + kBankSize);
   switch (c.mode) {
-    case ScreenMode::Normal: EXPECT_EQ(Slice(bank5, 0, kScreenSize), raw.Data); break;
+    case ScreenMode::Normal: EXPECT_EQ(Slice(bank5, 0, kScreenSize), raw); break;
     case ScreenMode::GigaScreen: {
       const std::vector<uint8_t> bank7(libspectrum_snap_pages(s, 7), libspectrum_snap_pages(s, 7) + kBankSize);
-      EXPECT_EQ(Slice(bank5, 0, kScreenSize), Slice(raw.Data, 0, kScreenSize));
-      EXPECT_EQ(Slice(bank7, 0, kScreenSize), Slice(raw.Data, kScreenSize, kScreenSize));
+      EXPECT_EQ(Slice(bank5, 0, kScreenSize), Slice(raw, 0, kScreenSize));
+      EXPECT_EQ(Slice(bank7, 0, kScreenSize), Slice(raw, kScreenSize, kScreenSize));
       break;
     }
     case ScreenMode::MultiColor:
       // Hi-colour: bitmap at 0x4000 and attributes at 0x6000, both in screen order.
       for (int y = 0; y < kScreenHeight; ++y)
         for (int col = 0; col < kByteColumns; ++col) {
-          ASSERT_EQ(bank5[size_t(ScreenOffset(y, col))], raw.Data[size_t(PlainOffset(y, col))]) << y;
-          ASSERT_EQ(bank5[size_t(0x2000 + ScreenOffset(y, col))], raw.Data[size_t(kBitmapSize + PlainOffset(y, col))]);
+          ASSERT_EQ(bank5[size_t(ScreenOffset(y, col))], raw[size_t(PlainOffset(y, col))]) << y;
+          ASSERT_EQ(bank5[size_t(0x2000 + ScreenOffset(y, col))], raw[size_t(kBitmapSize + PlainOffset(y, col))]);
         }
       break;
     case ScreenMode::ThreeColor:
       // The first frame shows the red plane, bright red ink on black.
-      EXPECT_EQ(Slice(bank5, 0, kBitmapSize), Slice(raw.Data, 0, kBitmapSize));
+      EXPECT_EQ(Slice(bank5, 0, kBitmapSize), Slice(raw, 0, kBitmapSize));
       EXPECT_EQ(Slice(bank5, kBitmapSize, kAttributeSize), std::vector<uint8_t>(kAttributeSize, 0x42));
       break;
     default: FAIL();
@@ -121,7 +121,7 @@ class TapeReadBack : public testing::TestWithParam<TapeCase> {};
 
 TEST_P(TapeReadBack, HoldsTheLoaderTheViewerAndTheScreenInCheckedBlocks) {
   const auto [mode, kind] = GetParam();
-  const tbytelist raw = NoiseScreen(mode);
+  const ScreenBytes raw = NoiseScreen(mode);
   const std::string path = "/tmp/some folder/Sunset.over.the.sea." + Extension(kind);
   const std::vector<uint8_t> file = ExportBytes(mode, raw, kind, path);
 
@@ -162,21 +162,21 @@ TEST_P(TapeReadBack, HoldsTheLoaderTheViewerAndTheScreenInCheckedBlocks) {
       EXPECT_EQ(Slice(blocks[1], 1, blocks[1].size() - 2), loader);
       ASSERT_EQ(data.size(), 1u);
       EXPECT_EQ(data[0].first, 16384u);
-      EXPECT_EQ(data[0].second, raw.Data);
+      EXPECT_EQ(data[0].second, raw);
       break;
     }
     case ScreenMode::GigaScreen:
       ASSERT_EQ(data.size(), 2u);
-      EXPECT_EQ(data[0], std::make_pair(size_t(0x4000), Slice(raw.Data, 0, kScreenSize)));
-      EXPECT_EQ(data[1], std::make_pair(size_t(0xc000), Slice(raw.Data, kScreenSize, kScreenSize)));
+      EXPECT_EQ(data[0], std::make_pair(size_t(0x4000), Slice(raw, 0, kScreenSize)));
+      EXPECT_EQ(data[1], std::make_pair(size_t(0xc000), Slice(raw, kScreenSize, kScreenSize)));
       break;
     case ScreenMode::MultiColor:
       ASSERT_EQ(data.size(), 2u);
       EXPECT_EQ(data[0].first, 0x4000u);
       EXPECT_EQ(data[1].first, 0x6000u);
       for (int y = 0; y < kScreenHeight; ++y) {
-        ASSERT_EQ(data[0].second[size_t(ScreenOffset(y, 5))], raw.Data[size_t(PlainOffset(y, 5))]);
-        ASSERT_EQ(data[1].second[size_t(ScreenOffset(y, 5))], raw.Data[size_t(kBitmapSize + PlainOffset(y, 5))]);
+        ASSERT_EQ(data[0].second[size_t(ScreenOffset(y, 5))], raw[size_t(PlainOffset(y, 5))]);
+        ASSERT_EQ(data[1].second[size_t(ScreenOffset(y, 5))], raw[size_t(kBitmapSize + PlainOffset(y, 5))]);
       }
       break;
     case ScreenMode::ThreeColor:
@@ -204,12 +204,12 @@ TEST(TapeName, KeepsTenPrintableCharactersAndPadsWithBlanks) {
 }
 
 TEST(MltExport, IsTheBitmapInScreenOrderThenTheAttributes) {
-  const tbytelist raw = NoiseScreen(ScreenMode::MultiColor);
+  const ScreenBytes raw = NoiseScreen(ScreenMode::MultiColor);
   const std::vector<uint8_t> mlt = ExportBytes(ScreenMode::MultiColor, raw, ExportKind::Mlt, "x.mlt");
   ASSERT_EQ(mlt.size(), size_t(kMultiColorSize));
   for (int y = 0; y < kScreenHeight; ++y)
-    for (int c = 0; c < kByteColumns; ++c) ASSERT_EQ(mlt[size_t(ScreenOffset(y, c))], raw.Data[size_t(PlainOffset(y, c))]);
-  EXPECT_EQ(Slice(mlt, kBitmapSize, kBitmapSize), Slice(raw.Data, kBitmapSize, kBitmapSize));
+    for (int c = 0; c < kByteColumns; ++c) ASSERT_EQ(mlt[size_t(ScreenOffset(y, c))], raw[size_t(PlainOffset(y, c))]);
+  EXPECT_EQ(Slice(mlt, kBitmapSize, kBitmapSize), Slice(raw, kBitmapSize, kBitmapSize));
   libspectrum_id_t type;
   ASSERT_EQ(libspectrum_identify_file_raw(&type, "x.mlt", mlt.data(), mlt.size()), LIBSPECTRUM_ERROR_NONE);
   EXPECT_EQ(type, LIBSPECTRUM_ID_SCREEN_MLT);
@@ -217,7 +217,7 @@ TEST(MltExport, IsTheBitmapInScreenOrderThenTheAttributes) {
   // Loaded back on the MultiColor page, it is the raw screen again.
   const test::TempFolder folder;
   WriteBytes(folder.file("x.mlt"), mlt);
-  EXPECT_EQ(LoadScreenFile(folder.file("x.mlt"), ScreenMode::MultiColor).list.Data, raw.Data);
+  EXPECT_EQ(LoadScreenFile(folder.file("x.mlt"), ScreenMode::MultiColor).bytes, raw);
 }
 
 TEST(ExportRefusal, NamesTheModeTheContainerAndTheReason) {

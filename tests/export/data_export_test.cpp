@@ -90,12 +90,12 @@ class DataSource : public testing::TestWithParam<ModeParts> {
 
 TEST_P(DataSource, AssemblesWithPasmoAndZ80asmToTheRawFileWithALabelAtEachPart) {
   const auto& [mode, parts] = GetParam();
-  const tbytelist raw = NoiseScreen(mode);
+  const ScreenBytes raw = NoiseScreen(mode);
   // The label comes from the file name, made into an identifier.
   const std::vector<uint8_t> source = ExportBytes(mode, raw, ExportKind::Assembler, "/out/My Pic.v2.asm");
   WriteBytes(folder.file("pic.asm"), source);
   ASSERT_EQ(RunIn(folder, ShellQuoted(TAVLIN_PASMO) + " pic.asm pic.bin pic.symbols"), 0) << ReadText(folder.file("log"));
-  EXPECT_EQ(ReadBytes(folder.file("pic.bin")), raw.Data);
+  EXPECT_EQ(ReadBytes(folder.file("pic.bin")), raw);
 
   std::map<std::string, long> expected;
   long at = 0;
@@ -108,12 +108,12 @@ TEST_P(DataSource, AssemblesWithPasmoAndZ80asmToTheRawFileWithALabelAtEachPart) 
 
   // A second assembler's dialect reads the same source to the same bytes.
   ASSERT_EQ(RunIn(folder, ShellQuoted(TAVLIN_Z80ASM) + " -o gnu.bin pic.asm"), 0) << ReadText(folder.file("log"));
-  EXPECT_EQ(ReadBytes(folder.file("gnu.bin")), raw.Data);
+  EXPECT_EQ(ReadBytes(folder.file("gnu.bin")), raw);
 }
 
 TEST_P(DataSource, CompilesAsC89AndCxxWithoutWarningsToTheRawFile) {
   const auto& [mode, parts] = GetParam();
-  const tbytelist raw = NoiseScreen(mode, 7);
+  const ScreenBytes raw = NoiseScreen(mode, 7);
   ExportOptions options;
   options.label = "title";
   WriteBytes(folder.file("title.h"), ExportBytes(mode, raw, ExportKind::CHeader, "ignored.h", options));
@@ -126,7 +126,7 @@ TEST_P(DataSource, CompilesAsC89AndCxxWithoutWarningsToTheRawFile) {
       << ReadText(folder.file("log"));
   for (const char* program : {"./writer-c", "./writer-cxx"}) {
     ASSERT_EQ(RunIn(folder, std::string(program) + " >written.bin"), 0) << program;
-    EXPECT_EQ(ReadBytes(folder.file("written.bin")), raw.Data) << program;
+    EXPECT_EQ(ReadBytes(folder.file("written.bin")), raw) << program;
   }
 }
 
@@ -136,15 +136,15 @@ INSTANTIATE_TEST_SUITE_P(Export, DataSource, testing::ValuesIn(kModeParts),
                          });
 
 // Half `h` (bitmap or attributes) of MultiColor screen `s` in the raw file, at line y.
-uint8_t RawMultiColor(const tbytelist& raw, int s, int h, int y, int c) {
-  return raw.Data[size_t(kMultiColorSize * s + kBitmapSize * h + PlainOffset(y, c))];
+uint8_t RawMultiColor(const ScreenBytes& raw, int s, int h, int y, int c) {
+  return raw[size_t(kMultiColorSize * s + kBitmapSize * h + PlainOffset(y, c))];
 }
 
 TEST(SplitParts, ConcatenateToTheRawFileNamedAfterTheOutput) {
   for (const auto& [mode, parts] : kModeParts) {
     ExportOptions options;
     options.split = true;
-    const tbytelist raw = NoiseScreen(mode);
+    const ScreenBytes raw = NoiseScreen(mode);
     const std::vector<ExportFile> files = ExportFiles(mode, raw, "/out/pic.v2.scr", options);
     ASSERT_EQ(files.size(), parts.size());
     std::vector<uint8_t> joined;
@@ -154,7 +154,7 @@ TEST(SplitParts, ConcatenateToTheRawFileNamedAfterTheOutput) {
       EXPECT_EQ(files[i].path, "/out/pic.v2." + name + ".bin");
       joined.insert(joined.end(), files[i].bytes.begin(), files[i].bytes.end());
     }
-    EXPECT_EQ(joined, raw.Data) << ModeInfo(mode).name;
+    EXPECT_EQ(joined, raw) << ModeInfo(mode).name;
     const std::vector<std::string> paths = ExportPaths(mode, "/out/pic.v2.scr", options);
     ASSERT_EQ(paths.size(), files.size());
     for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(paths[i], files[i].path);
@@ -163,14 +163,14 @@ TEST(SplitParts, ConcatenateToTheRawFileNamedAfterTheOutput) {
 
 TEST(SplitParts, MultiColorInEitherLayout) {
   for (const ScreenMode mode : {ScreenMode::MultiColor, ScreenMode::DoubleMultiColor}) {
-    const tbytelist raw = NoiseScreen(mode, 3);
+    const ScreenBytes raw = NoiseScreen(mode, 3);
     ExportOptions options;
     options.split = true;
     options.layout = DataLayout::Linear;
     std::vector<uint8_t> joined;
     for (const ExportFile& file : ExportFiles(mode, raw, "pic", options))
       joined.insert(joined.end(), file.bytes.begin(), file.bytes.end());
-    EXPECT_EQ(joined, raw.Data);
+    EXPECT_EQ(joined, raw);
 
     options.layout = DataLayout::Screen;
     const std::vector<ExportFile> files = ExportFiles(mode, raw, "pic", options);
@@ -187,7 +187,7 @@ TEST(SplitParts, MultiColorInEitherLayout) {
 
 TEST(SplitParts, MultiColorCellsTakeTheLayoutForTheBitmapAlone) {
   for (const ScreenMode mode : {ScreenMode::MultiColor4, ScreenMode::MultiColor2}) {
-    const tbytelist raw = NoiseScreen(mode, 4);
+    const ScreenBytes raw = NoiseScreen(mode, 4);
     ExportOptions options;
     options.split = true;
     options.layout = DataLayout::Screen;
@@ -195,15 +195,15 @@ TEST(SplitParts, MultiColorCellsTakeTheLayoutForTheBitmapAlone) {
     ASSERT_EQ(files.size(), 2u);
     for (int y = 0; y < kScreenHeight; ++y)
       for (int c = 0; c < kByteColumns; ++c)
-        ASSERT_EQ(files[0].bytes.at(size_t(ScreenOffset(y, c))), raw.Data[size_t(PlainOffset(y, c))]) << y << " " << c;
-    EXPECT_EQ(files[1].bytes, std::vector<uint8_t>(raw.Data.begin() + kBitmapSize, raw.Data.end()))
+        ASSERT_EQ(files[0].bytes.at(size_t(ScreenOffset(y, c))), raw[size_t(PlainOffset(y, c))]) << y << " " << c;
+    EXPECT_EQ(files[1].bytes, std::vector<uint8_t>(raw.begin() + kBitmapSize, raw.end()))
         << "one row a cell row, top to bottom";
   }
 }
 
 TEST(DataLayouts, AreStatedInTheHeaderAndAssembledInThatOrder) {
   TempFolder folder;
-  const tbytelist raw = NoiseScreen(ScreenMode::MultiColor, 5);
+  const ScreenBytes raw = NoiseScreen(ScreenMode::MultiColor, 5);
   ExportOptions options;
   options.layout = DataLayout::Screen;
   const std::vector<uint8_t> source = ExportBytes(ScreenMode::MultiColor, raw, ExportKind::Assembler, "mc.s", options);
@@ -235,13 +235,13 @@ TEST(DataLabelFromName, KeepsAsciiIdentifierCharactersAndStartsWithALetter) {
 
 TEST(DataCli, ExportAndConvertWriteDataAndSplitParts) {
   const TempFolder folder;
-  const tbytelist raw = NoiseScreen(ScreenMode::MultiColor);
-  WriteBytes(folder.file("pic.mc"), raw.Data);
+  const ScreenBytes raw = NoiseScreen(ScreenMode::MultiColor);
+  WriteBytes(folder.file("pic.mc"), raw);
 
   const CliRun assembler = RunCli({"export", "pic.mc", "pic.asm", "--label", "title", "--layout", "linear"}, folder);
   ASSERT_EQ(assembler.exitCode, 0) << assembler.err;
   ASSERT_EQ(RunIn(folder, ShellQuoted(TAVLIN_PASMO) + " pic.asm pic.bin pic.symbols"), 0) << ReadText(folder.file("log"));
-  EXPECT_EQ(ReadBytes(folder.file("pic.bin")), raw.Data);
+  EXPECT_EQ(ReadBytes(folder.file("pic.bin")), raw);
   EXPECT_EQ(Symbols(ReadText(folder.file("pic.symbols"))).count("title_attrs"), 1u);
 
   const CliRun split = RunCli({"export", "pic.mc", "parts.mc", "--split", "--layout", "screen"}, folder);
@@ -262,7 +262,7 @@ TEST(DataCli, ExportAndConvertWriteDataAndSplitParts) {
 
 TEST(DataCli, RefusesOptionsThatDoNotFitTheModeOrTheOutput) {
   const TempFolder folder;
-  WriteBytes(folder.file("pic.scr"), NoiseScreen(ScreenMode::Normal).Data);
+  WriteBytes(folder.file("pic.scr"), NoiseScreen(ScreenMode::Normal));
   const std::vector<std::vector<std::string>> refused = {
       {"export", "pic.scr", "pic.asm", "--layout", "screen"},     // Normal Screen has one layout
       {"export", "pic.scr", "pic.tap", "--label", "x"},           // a tape has no labels

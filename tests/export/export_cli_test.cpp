@@ -18,30 +18,30 @@ class ExportCli : public testing::Test {
 };
 
 TEST_F(ExportCli, WrapsARawOrHobetaScreenFileByTheOutputsExtension) {
-  const tbytelist raw = NoiseScreen(ScreenMode::Normal);
-  WriteBytes(folder.file("pic.scr"), raw.Data);
-  tbytelist hobeta;
-  BuildHobetaHeader("pic.$c", raw.Count(), hobeta);
-  hobeta.Data.insert(hobeta.Data.end(), raw.Data.begin(), raw.Data.end());
-  WriteBytes(folder.file("pic.$c"), hobeta.Data);
+  const ScreenBytes raw = NoiseScreen(ScreenMode::Normal);
+  WriteBytes(folder.file("pic.scr"), raw);
+  ScreenBytes hobeta;
+  BuildHobetaHeader("pic.$c", int(raw.size()), hobeta);
+  hobeta.insert(hobeta.end(), raw.begin(), raw.end());
+  WriteBytes(folder.file("pic.$c"), hobeta);
 
   const CliRun tape = RunCli({"export", "pic.scr", "On Tape.TZX"}, folder);
   ASSERT_EQ(tape.exitCode, 0) << tape.err;
   const auto blocks = TapeBlocks(ReadBytes(folder.file("On Tape.TZX")));
   ASSERT_EQ(blocks.size(), 4u);
   EXPECT_EQ(std::string(blocks[0].begin() + 2, blocks[0].begin() + 12), "On Tape   ");
-  EXPECT_EQ(std::vector<uint8_t>(blocks[3].begin() + 1, blocks[3].end() - 1), raw.Data);
+  EXPECT_EQ(std::vector<uint8_t>(blocks[3].begin() + 1, blocks[3].end() - 1), raw);
 
   const CliRun snapshot = RunCli({"export", "-m", "ns", "pic.$c", "pic.z80"}, folder);
   ASSERT_EQ(snapshot.exitCode, 0) << snapshot.err;
   auto run = SpectrumMachineRun::FromSnapshot(ReadBytes(folder.file("pic.z80")), LIBSPECTRUM_ID_UNKNOWN);
   EXPECT_EQ(run->machine(), SpectrumMachine::Spectrum48K);
-  EXPECT_EQ(std::vector<uint8_t>(run->banks[5].begin(), run->banks[5].begin() + kScreenSize), raw.Data);
+  EXPECT_EQ(std::vector<uint8_t>(run->banks[5].begin(), run->banks[5].begin() + kScreenSize), raw);
 }
 
 TEST_F(ExportCli, RefusesWhatNoMachineShowsAndWritesNothing) {
-  WriteBytes(folder.file("two.mcx"), NoiseScreen(ScreenMode::DoubleMultiColor).Data);
-  WriteBytes(folder.file("one.mc"), NoiseScreen(ScreenMode::MultiColor).Data);
+  WriteBytes(folder.file("two.mcx"), NoiseScreen(ScreenMode::DoubleMultiColor));
+  WriteBytes(folder.file("one.mc"), NoiseScreen(ScreenMode::MultiColor));
   for (const auto& [input, output] : {std::pair{"two.mcx", "out.tap"}, {"one.mc", "out.sna"}}) {
     const CliRun run = RunCli({"export", input, output}, folder);
     EXPECT_EQ(run.exitCode, 1) << run.err;

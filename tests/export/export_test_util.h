@@ -7,7 +7,7 @@
 
 #include "export/export_format.h"
 #include "export/libspectrum_call.h"
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/layout.h"
 #include "screen/screen_mode.h"
 #include "spectrum_machine.h"
@@ -15,10 +15,10 @@
 namespace tavlin::test {
 
 // Every byte different from its neighbours, so that a byte out of place shows.
-inline tbytelist NoiseScreen(ScreenMode mode, unsigned seed = 1) {
+inline ScreenBytes NoiseScreen(ScreenMode mode, unsigned seed = 1) {
   std::mt19937 random(seed);
-  tbytelist list;
-  for (int i = 0; i < ModeInfo(mode).rawSize; ++i) list.AddByte(uint8_t(random()));
+  ScreenBytes list;
+  for (int i = 0; i < ModeInfo(mode).rawSize; ++i) list.push_back(uint8_t(random()));
   return list;
 }
 
@@ -26,7 +26,7 @@ inline tbytelist NoiseScreen(ScreenMode mode, unsigned seed = 1) {
 // GigaScreen screens (`part` 0 or 1) interleaved with one attribute per cell,
 // MultiColor in plain order with one per line (8x4: per cell row), Timex hi-res's two bitmaps, a 3-Color plane (`part` 0 red,
 // 1 green, 2 blue) as bright ink of its colour on black.
-inline SpectrumMachineRun::LineView RawLine(ScreenMode mode, const tbytelist& raw, int part, int y) {
+inline SpectrumMachineRun::LineView RawLine(ScreenMode mode, const ScreenBytes& raw, int part, int y) {
   SpectrumMachineRun::LineView view;
   for (int c = 0; c < kByteColumns; ++c) {
     switch (mode) {
@@ -34,26 +34,26 @@ inline SpectrumMachineRun::LineView RawLine(ScreenMode mode, const tbytelist& ra
       case ScreenMode::GigaScreen:
       case ScreenMode::UlaPlus:
       case ScreenMode::Layer2:
-        view.bitmap.push_back(raw.Data[size_t(kScreenSize * part + ScreenOffset(y, c))]);
-        view.attributes.push_back(raw.Data[size_t(kScreenSize * part + AttributeOffset(y / 8, c))]);
+        view.bitmap.push_back(raw[size_t(kScreenSize * part + ScreenOffset(y, c))]);
+        view.attributes.push_back(raw[size_t(kScreenSize * part + AttributeOffset(y / 8, c))]);
         break;
       case ScreenMode::MultiColor:
-        view.bitmap.push_back(raw.Data[size_t(PlainOffset(y, c))]);
-        view.attributes.push_back(raw.Data[size_t(kBitmapSize + PlainOffset(y, c))]);
+        view.bitmap.push_back(raw[size_t(PlainOffset(y, c))]);
+        view.attributes.push_back(raw[size_t(kBitmapSize + PlainOffset(y, c))]);
         break;
       case ScreenMode::ThreeColor: {
         const uint8_t colour[] = {0x42, 0x44, 0x41};
-        view.bitmap.push_back(raw.Data[size_t(kBitmapSize * part + ScreenOffset(y, c))]);
+        view.bitmap.push_back(raw[size_t(kBitmapSize * part + ScreenOffset(y, c))]);
         view.attributes.push_back(colour[part]);
         break;
       }
       case ScreenMode::TimexHires:  // the odd byte columns as the attributes, as lineView gives them
-        view.bitmap.push_back(raw.Data[size_t(ScreenOffset(y, c))]);
-        view.attributes.push_back(raw.Data[size_t(kBitmapSize + ScreenOffset(y, c))]);
+        view.bitmap.push_back(raw[size_t(ScreenOffset(y, c))]);
+        view.attributes.push_back(raw[size_t(kBitmapSize + ScreenOffset(y, c))]);
         break;
       case ScreenMode::MultiColor4:
-        view.bitmap.push_back(raw.Data[size_t(PlainOffset(y, c))]);
-        view.attributes.push_back(raw.Data[size_t(CellAttributeOffset(4, y, c))]);
+        view.bitmap.push_back(raw[size_t(PlainOffset(y, c))]);
+        view.attributes.push_back(raw[size_t(CellAttributeOffset(4, y, c))]);
         break;
       case ScreenMode::DoubleMultiColor:
       case ScreenMode::MultiColor2: break;

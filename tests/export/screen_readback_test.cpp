@@ -24,15 +24,15 @@ constexpr ExportKind kContainers[] = {ExportKind::Tap, ExportKind::Tzx, ExportKi
 
 TEST(ScreenReadBack, EveryTapeAndSnapshotOfEveryModeGivesItsScreenBack) {
   for (const ScreenModeInfo& info : EveryScreenMode()) {
-    tbytelist raw = NoiseScreen(info.mode, 7);
-    if (info.mode == ScreenMode::TimexHires) raw.Data.back() = 6 | 3 << 3;  // a port value the viewer sets
+    ScreenBytes raw = NoiseScreen(info.mode, 7);
+    if (info.mode == ScreenMode::TimexHires) raw.back() = 6 | 3 << 3;  // a port value the viewer sets
     for (const ExportKind kind : kContainers) {
       if (!ExportRefusal(info.mode, kind).empty()) continue;
       const std::string name = "pic." + std::string(ExportInfo(kind).extensions);
       SCOPED_TRACE(name + " of " + std::string(info.title));
       const ContainerScreen found = ReadContainerScreen(ExportBytes(info.mode, raw, kind, name), name);
       EXPECT_EQ(found.mode, info.mode);
-      EXPECT_EQ(found.bytes, raw.Data);
+      EXPECT_EQ(found.bytes, raw);
     }
   }
 }
@@ -101,7 +101,7 @@ TEST(ScreenReadBack, AnotherProgramsSnapshotGivesTheScreenItsMachineShows) {
 TEST(ScreenReadBack, AViewerWhoseCodeDiffersIsNotTakenForTavlinsOwn) {
   // A 3-Color snapshot with one byte of a plane's code changed outside its
   // operands: the planes cannot be trusted, so what the machine shows is read.
-  const tbytelist raw = NoiseScreen(ScreenMode::ThreeColor, 3);
+  const ScreenBytes raw = NoiseScreen(ScreenMode::ThreeColor, 3);
   std::vector<uint8_t> file = ExportBytes(ScreenMode::ThreeColor, raw, ExportKind::Szx, "a.szx");
   SnapPointer snap = NewSnap();
   CheckLibspectrum(libspectrum_snap_read(snap.get(), file.data(), file.size(), LIBSPECTRUM_ID_SNAPSHOT_SZX, nullptr), "read");
@@ -146,12 +146,12 @@ std::vector<uint8_t> ForeignTape(const std::vector<std::tuple<uint8_t, uint16_t,
 }
 
 TEST(ScreenReadBack, ATapeGivesItsScreenBlockOrIsRefusedNamingWhatItHolds) {
-  const tbytelist screen = NoiseScreen(ScreenMode::Normal, 5);
+  const ScreenBytes screen = NoiseScreen(ScreenMode::Normal, 5);
   const std::vector<uint8_t> loader(40, 0x20), code(300, 0xc9);
   const ContainerScreen found =
-      ReadContainerScreen(ForeignTape({{0, 10, loader}, {3, 32768, code}, {3, 16384, screen.Data}}), "g.tap");
+      ReadContainerScreen(ForeignTape({{0, 10, loader}, {3, 32768, code}, {3, 16384, screen}}), "g.tap");
   EXPECT_EQ(found.mode, ScreenMode::Normal);
-  EXPECT_EQ(found.bytes, screen.Data);
+  EXPECT_EQ(found.bytes, screen);
 
   const std::string refused =
       ErrorOf([&] { ReadContainerScreen(ForeignTape({{0, 10, loader}, {3, 32768, code}}), "g.tap"); });
@@ -163,10 +163,10 @@ TEST(ScreenReadBack, ATapeGivesItsScreenBlockOrIsRefusedNamingWhatItHolds) {
 
 TEST(ScreenReadBack, AModeAskedForMustBeTheOneTheFileHolds) {
   TempFolder folder;
-  const tbytelist raw = NoiseScreen(ScreenMode::GigaScreen);
+  const ScreenBytes raw = NoiseScreen(ScreenMode::GigaScreen);
   WriteBytes(folder.file("g.tzx"), ExportBytes(ScreenMode::GigaScreen, raw, ExportKind::Tzx, "g.tzx"));
   const ContainerLoad load = LoadScreenContainer(folder.file("g.tzx"), ScreenMode::GigaScreen);
-  EXPECT_EQ(load.screen.list.Data, raw.Data);
+  EXPECT_EQ(load.screen.bytes, raw);
   EXPECT_EQ(load.screen.preview, DecodeScreen(ScreenMode::GigaScreen, raw));
   const std::string wrong = ErrorOf([&] { LoadScreenContainer(folder.file("g.tzx"), ScreenMode::Normal); });
   EXPECT_NE(wrong.find("holds a GigaScreen screen"), std::string::npos) << wrong;
@@ -176,7 +176,7 @@ TEST(ScreenReadBack, DecodeOfEveryExportGivesTheRawFilesPreview) {
   TempFolder folder;
   for (const ScreenModeInfo& info : EveryScreenMode()) {  // hi-res as a 12289-byte .scr
     const std::string raw = "pic." + std::string(info.extensions.substr(0, info.extensions.find(';')));
-    WriteBytes(folder.file(raw), NoiseScreen(info.mode, 11).Data);
+    WriteBytes(folder.file(raw), NoiseScreen(info.mode, 11));
     ASSERT_EQ(RunCli({"decode", raw, "raw.ppm"}, folder).exitCode, 0);
     for (const ExportKind kind : kContainers) {
       if (!ExportRefusal(info.mode, kind).empty()) continue;
@@ -192,8 +192,8 @@ TEST(ScreenReadBack, DecodeOfEveryExportGivesTheRawFilesPreview) {
 
 TEST(DiskCli, ExportPutsScreensOnADiskThatListAndDecodeReadBack) {
   TempFolder folder;
-  WriteBytes(folder.file("pic.scr"), NoiseScreen(ScreenMode::Normal, 2).Data);
-  WriteBytes(folder.file("pic.gsc"), NoiseScreen(ScreenMode::GigaScreen, 3).Data);
+  WriteBytes(folder.file("pic.scr"), NoiseScreen(ScreenMode::Normal, 2));
+  WriteBytes(folder.file("pic.gsc"), NoiseScreen(ScreenMode::GigaScreen, 3));
   ASSERT_EQ(RunCli({"decode", "pic.gsc", "gs.ppm"}, folder).exitCode, 0);
   for (const char* disk : {"d.trd", "d.scl"}) {
     SCOPED_TRACE(disk);

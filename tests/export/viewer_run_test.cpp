@@ -61,7 +61,7 @@ class ViewerRun : public testing::TestWithParam<Case> {};
 TEST_P(ViewerRun, ShowsTheRawScreenEveryFrameAndWritesOnlyItsOwnMemory) {
   const ScreenMode mode = GetParam().mode;
   const ExportKind kind = GetParam().kind;
-  const tbytelist raw = NoiseScreen(mode);
+  const ScreenBytes raw = NoiseScreen(mode);
   const std::vector<uint8_t> file = ExportBytes(mode, raw, kind, "picture." + Extension(kind));
   const SpectrumProgram program = BuildSpectrumProgram(mode, raw);
 
@@ -95,7 +95,7 @@ TEST_P(ViewerRun, ShowsTheRawScreenEveryFrameAndWritesOnlyItsOwnMemory) {
   run.runFrames(firstFrame + kFrames);
   ASSERT_FALSE(run.returned) << "the tape loader gave up";
   if (mode == ScreenMode::TimexHires)
-    EXPECT_EQ(run.timexMode, TimexHiresPort(TimexHiresInkOf(raw.Data.back()))) << "hi-res in the file's colours";
+    EXPECT_EQ(run.timexMode, TimexHiresPort(TimexHiresInkOf(raw.back()))) << "hi-res in the file's colours";
   EXPECT_TRUE(run.tape.empty());
   EXPECT_EQ(mismatches, 0) << "a line showed something else than one screen of the raw file";
   ASSERT_EQ(shown.size(), size_t(kFrames));
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Export, ViewerRun,
                          CaseName);
 
 TEST(ViewerTape, ABlockThatFailsToLoadReturnsToBasicWithItsPaging) {
-  const tbytelist raw = NoiseScreen(ScreenMode::GigaScreen);
+  const ScreenBytes raw = NoiseScreen(ScreenMode::GigaScreen);
   SpectrumMachineRun run(SpectrumMachine::Spectrum128K);
   uint16_t clear = 0;
   LoadTape(run, ExportBytes(ScreenMode::GigaScreen, raw, ExportKind::Tap, "a.tap"), clear);
@@ -156,8 +156,8 @@ std::vector<SpectrumMachineRun::PortWrite> PagingWrites(const SpectrumMachineRun
 
 TEST(ViewerPorts, StillScreensSetTheirModeAndBorderAndKeepInterruptsOff) {
   for (const ScreenMode mode : {ScreenMode::Normal, ScreenMode::MultiColor, ScreenMode::TimexHires}) {
-    tbytelist raw = NoiseScreen(mode);
-    if (mode == ScreenMode::TimexHires) raw.Data.back() = 6 | 5 << 3;  // cyan ink on red
+    ScreenBytes raw = NoiseScreen(mode);
+    if (mode == ScreenMode::TimexHires) raw.back() = 6 | 5 << 3;  // cyan ink on red
     auto run = SpectrumMachineRun::FromSnapshot(ExportBytes(mode, raw, ExportKind::Z80, "a.z80"),
                                                 LIBSPECTRUM_ID_UNKNOWN);
     run->runFrames(3);
@@ -258,18 +258,18 @@ namespace {
 
 // The ULAplus viewer's port writes: the 64 palette entries (register, then
 // data), the mode register switching the palette on, a black border.
-std::vector<std::pair<int, int>> UlaPlusWrites(const tbytelist& raw) {
+std::vector<std::pair<int, int>> UlaPlusWrites(const ScreenBytes& raw) {
   std::vector<std::pair<int, int>> writes;
   for (int i = 0; i < 64; ++i) {
     writes.emplace_back(0xbf3b, i);
-    writes.emplace_back(0xff3b, raw.Data[size_t(6912 + i)]);
+    writes.emplace_back(0xff3b, raw[size_t(6912 + i)]);
   }
   writes.insert(writes.end(), {{0xbf3b, 0x40}, {0xff3b, 1}, {0xfe, 0}});
   return writes;
 }
 
 TEST(UlaPlusExport, TheTapeWritesThePaletteBeforeTheScreenShows) {
-  const tbytelist raw = NoiseScreen(ScreenMode::UlaPlus);
+  const ScreenBytes raw = NoiseScreen(ScreenMode::UlaPlus);
   SpectrumMachineRun run(SpectrumMachine::Spectrum48K);
   uint16_t clear = 0;
   LoadTape(run, ExportBytes(ScreenMode::UlaPlus, raw, ExportKind::Tap, "a.tap"), clear);
@@ -282,11 +282,11 @@ TEST(UlaPlusExport, TheTapeWritesThePaletteBeforeTheScreenShows) {
     if (w.port == 0xff3b && w.value == 1) paletteOn = w.time;
   for (const auto& w : run.memoryWrites)
     if (w.address >= 0x4000 && w.address < 0x4000 + 6912) ASSERT_GT(w.time, paletteOn) << "screen written first";
-  for (int i = 0; i < 6912; ++i) ASSERT_EQ(run.peek(uint16_t(0x4000 + i)), raw.Data[size_t(i)]) << i;
+  for (int i = 0; i < 6912; ++i) ASSERT_EQ(run.peek(uint16_t(0x4000 + i)), raw[size_t(i)]) << i;
 }
 
 TEST(UlaPlusExport, TheSzxHoldsThePaletteSwitchedOnAndTheScreenInPlace) {
-  const tbytelist raw = NoiseScreen(ScreenMode::UlaPlus, 7);
+  const ScreenBytes raw = NoiseScreen(ScreenMode::UlaPlus, 7);
   const std::vector<uint8_t> file = ExportBytes(ScreenMode::UlaPlus, raw, ExportKind::Szx, "a.szx");
   libspectrum_snap* snap = libspectrum_snap_alloc();
   ASSERT_EQ(libspectrum_snap_read(snap, file.data(), file.size(), LIBSPECTRUM_ID_SNAPSHOT_SZX, nullptr), 0);
@@ -294,9 +294,9 @@ TEST(UlaPlusExport, TheSzxHoldsThePaletteSwitchedOnAndTheScreenInPlace) {
   EXPECT_TRUE(libspectrum_snap_ulaplus_palette_enabled(snap));
   const libspectrum_byte* palette = libspectrum_snap_ulaplus_palette(snap, 0);
   ASSERT_NE(palette, nullptr);
-  EXPECT_EQ(std::vector<uint8_t>(palette, palette + 64), std::vector<uint8_t>(raw.Data.begin() + 6912, raw.Data.end()));
+  EXPECT_EQ(std::vector<uint8_t>(palette, palette + 64), std::vector<uint8_t>(raw.begin() + 6912, raw.end()));
   const libspectrum_byte* bank5 = libspectrum_snap_pages(snap, 5);
-  EXPECT_EQ(std::vector<uint8_t>(bank5, bank5 + 6912), std::vector<uint8_t>(raw.Data.begin(), raw.Data.begin() + 6912));
+  EXPECT_EQ(std::vector<uint8_t>(bank5, bank5 + 6912), std::vector<uint8_t>(raw.begin(), raw.begin() + 6912));
   libspectrum_snap_free(snap);
   // Started, it writes the same palette again, as the tape's viewer does.
   auto run = SpectrumMachineRun::FromSnapshot(file, LIBSPECTRUM_ID_SNAPSHOT_SZX);

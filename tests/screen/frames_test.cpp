@@ -21,13 +21,13 @@ const DisplayPalette& Builtin(std::string_view name) {
   return *p;
 }
 
-tbytelist Part(const tbytelist& list, int from, int size) {
-  tbytelist part;
-  part.Data.assign(list.Data.begin() + from, list.Data.begin() + from + size);
+ScreenBytes Part(const ScreenBytes& list, int from, int size) {
+  ScreenBytes part;
+  part.assign(list.begin() + from, list.begin() + from + size);
   return part;
 }
 
-Bitmap Render(ScreenMode mode, const tbytelist& bytes, Rendering r, const DisplayPalette& p = TavlinPalette()) {
+Bitmap Render(ScreenMode mode, const ScreenBytes& bytes, Rendering r, const DisplayPalette& p = TavlinPalette()) {
   return RenderFrames(mode, DecodeFrames(mode, bytes), r, p);
 }
 
@@ -38,11 +38,11 @@ TEST(Frames, EachFrameOfATwoScreenModeIsItsHalfDecodedAlone) {
   };
   for (const Case c : {Case{ScreenMode::GigaScreen, ScreenMode::Normal, kScreenSize},
                        Case{ScreenMode::DoubleMultiColor, ScreenMode::MultiColor, kMultiColorSize}}) {
-    const tbytelist bytes = test::NoiseBytes(2 * c.half, 77);
+    const ScreenBytes bytes = test::NoiseBytes(2 * c.half, 77);
     const std::vector<Frame> frames = DecodeFrames(c.two, bytes);
     ASSERT_EQ(frames.size(), 2u);
     for (int f = 0; f < 2; ++f) {
-      const tbytelist half = Part(bytes, f * c.half, c.half);
+      const ScreenBytes half = Part(bytes, f * c.half, c.half);
       EXPECT_EQ(frames[size_t(f)], DecodeFrames(c.one, half).front()) << ModeInfo(c.two).name << f;
       EXPECT_EQ(Render(c.two, bytes, {RenderKind::Frame, f + 1}), DecodeScreen(c.one, half)) << ModeInfo(c.two).name;
     }
@@ -50,7 +50,7 @@ TEST(Frames, EachFrameOfATwoScreenModeIsItsHalfDecodedAlone) {
 }
 
 TEST(Frames, ThreeColorFramesAreThePlanesInTheirInks) {
-  const tbytelist bytes = test::NoiseBytes(kThreeColorSize, 5);
+  const ScreenBytes bytes = test::NoiseBytes(kThreeColorSize, 5);
   const std::vector<Frame> frames = DecodeFrames(ScreenMode::ThreeColor, bytes);
   ASSERT_EQ(frames.size(), 3u);
   const uint8_t inks[3] = {10, 12, 9};  // bright red, green, blue
@@ -68,13 +68,13 @@ TEST(Frames, ThreeColorFramesAreThePlanesInTheirInks) {
   }
   const Bitmap red = Render(ScreenMode::ThreeColor, bytes, {RenderKind::Frame, 1}, Builtin("fuse"));
   for (int x = 0; x < 8; ++x)
-    EXPECT_EQ(red.pixel(x, 0), (bytes.Data[0] & (0x80 >> x)) ? Rgb(255, 0, 0) : kBlack) << x;
+    EXPECT_EQ(red.pixel(x, 0), (bytes[0] & (0x80 >> x)) ? Rgb(255, 0, 0) : kBlack) << x;
 }
 
 TEST(Frames, FrameCountsAndShortThreeColorPlanes) {
   for (const ScreenModeInfo& m : AllScreenModes())
-    EXPECT_EQ(int(DecodeFrames(m.mode, tbytelist()).size()), FrameCount(m.mode)) << m.name;
-  tbytelist bytes = test::NoiseBytes(2 * kBitmapSize - 1, 9);  // green one byte short
+    EXPECT_EQ(int(DecodeFrames(m.mode, ScreenBytes()).size()), FrameCount(m.mode)) << m.name;
+  ScreenBytes bytes = test::NoiseBytes(2 * kBitmapSize - 1, 9);  // green one byte short
   const std::vector<Frame> frames = DecodeFrames(ScreenMode::ThreeColor, bytes);
   EXPECT_NE(frames[0], Frame());
   EXPECT_EQ(frames[1], Frame());
@@ -84,11 +84,11 @@ TEST(Frames, FrameCountsAndShortThreeColorPlanes) {
 // The preview of two frames mixes level by level with halves rounded up; with
 // Tavlin's palette that is the sum of the half levels the pages show.
 TEST(Render, PreviewMixesTwoFramesLevelByLevel) {
-  tbytelist bytes;
-  bytes.Data.assign(kGigaScreenSize, 0);
-  bytes.Data[size_t(AttributeOffset(0, 0))] = 0x40 | 7;                // bright white ink
-  bytes.Data[size_t(kScreenSize + AttributeOffset(0, 0))] = 3 << 3;    // magenta paper
-  bytes.Data[0] = 0x80;
+  ScreenBytes bytes;
+  bytes.assign(kGigaScreenSize, 0);
+  bytes[size_t(AttributeOffset(0, 0))] = 0x40 | 7;                // bright white ink
+  bytes[size_t(kScreenSize + AttributeOffset(0, 0))] = 3 << 3;    // magenta paper
+  bytes[0] = 0x80;
   const Rendering preview;
   EXPECT_EQ(Render(ScreenMode::GigaScreen, bytes, preview).pixel(0, 0), Rgb(127 + 64, 127, 127 + 64));
   EXPECT_EQ(Render(ScreenMode::GigaScreen, bytes, preview, Builtin("fuse")).pixel(0, 0), Rgb(0xE0, 0x80, 0xE0));
@@ -99,22 +99,22 @@ TEST(Render, PreviewMixesTwoFramesLevelByLevel) {
 }
 
 TEST(Render, ThreeColorPreviewIsThePageWhateverThePalette) {
-  const tbytelist bytes = test::NoiseBytes(kThreeColorSize, 11);
+  const ScreenBytes bytes = test::NoiseBytes(kThreeColorSize, 11);
   for (const DisplayPalette& p : BuiltInPalettes())
     EXPECT_EQ(Render(ScreenMode::ThreeColor, bytes, Rendering{}, p), DecodeScreen(ScreenMode::ThreeColor, bytes))
         << p.name;
   // In linear light, white made of three planes shown in turn is a third as bright.
-  tbytelist white;
-  white.Data.assign(kThreeColorSize, 0xFF);
+  ScreenBytes white;
+  white.assign(kThreeColorSize, 0xFF);
   EXPECT_EQ(Render(ScreenMode::ThreeColor, white, {RenderKind::BlendLinear, 1}, Builtin("fuse")).pixel(5, 5),
             Rgb(156, 156, 156));
 }
 
 TEST(Render, LinearOfEqualFramesIsThatFrame) {
   for (int v = 0; v < 256; ++v) ASSERT_EQ(LinearToSrgb(SrgbToLinear(uint8_t(v))), v);
-  const tbytelist screen = test::NoiseBytes(kScreenSize, 3);
-  tbytelist twice = screen;
-  twice.Data.insert(twice.Data.end(), screen.Data.begin(), screen.Data.end());
+  const ScreenBytes screen = test::NoiseBytes(kScreenSize, 3);
+  ScreenBytes twice = screen;
+  twice.insert(twice.end(), screen.begin(), screen.end());
   for (const DisplayPalette& p : BuiltInPalettes())
     EXPECT_EQ(Render(ScreenMode::GigaScreen, twice, {RenderKind::BlendLinear, 1}, p),
               Render(ScreenMode::Normal, screen, {RenderKind::Frame, 1}, p))
@@ -125,7 +125,7 @@ TEST(Render, LinearOfEqualFramesIsThatFrame) {
 }
 
 TEST(Render, FrameNumbersOutsideTheModeAreRefused) {
-  const std::vector<Frame> one = DecodeFrames(ScreenMode::Normal, tbytelist());
+  const std::vector<Frame> one = DecodeFrames(ScreenMode::Normal, ScreenBytes());
   EXPECT_THROW(RenderFrames(ScreenMode::Normal, one, {RenderKind::Frame, 2}, TavlinPalette()), std::invalid_argument);
   EXPECT_THROW(RenderFrames(ScreenMode::Normal, one, {RenderKind::Frame, 0}, TavlinPalette()), std::invalid_argument);
 }
@@ -151,7 +151,7 @@ TEST(Render, LockOfNoiseInEveryModeAndRenderer) {
       {ScreenMode::ThreeColor, "frame:3", "fuse", 0x4ca07776f84ec23full},
   };
   for (const Case& c : cases) {
-    const tbytelist bytes = test::NoiseBytes(ModeInfo(c.mode).rawSize, 0x9E3779B9u);
+    const ScreenBytes bytes = test::NoiseBytes(ModeInfo(c.mode).rawSize, 0x9E3779B9u);
     const uint64_t h = test::HashBitmap(Render(c.mode, bytes, *ParseRendering(c.rendering), Builtin(c.palette)));
     EXPECT_EQ(h, c.hash) << ModeInfo(c.mode).name << " " << c.rendering << " " << c.palette;
   }

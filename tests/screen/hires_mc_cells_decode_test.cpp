@@ -33,11 +33,11 @@ TEST(NewModeFiles, ExtensionAndSizeTellTheMode) {
 ColorRef Colour(int index) { return TavlinPalette().colours[size_t(index)]; }
 
 TEST(NewModeDecode, HiresLinesTakeTheirBytesInTurnFromBothBitmaps) {
-  tbytelist bytes;
-  bytes.Data.assign(size_t(kTimexHiresSize), 0);
-  bytes.Data[size_t(ScreenOffset(9, 1))] = 0x80;                // line 9, pixel 16
-  bytes.Data[size_t(kBitmapSize + ScreenOffset(9, 1))] = 0x01;  // line 9, pixel 31
-  bytes.Data.back() = TimexHiresPort(2);                        // red ink on cyan
+  ScreenBytes bytes;
+  bytes.assign(size_t(kTimexHiresSize), 0);
+  bytes[size_t(ScreenOffset(9, 1))] = 0x80;                // line 9, pixel 16
+  bytes[size_t(kBitmapSize + ScreenOffset(9, 1))] = 0x01;  // line 9, pixel 31
+  bytes.back() = TimexHiresPort(2);                        // red ink on cyan
   const Bitmap shown = DecodeScreen(ScreenMode::TimexHires, bytes);
   ASSERT_EQ(shown.width(), kHiresWidth);
   ASSERT_EQ(shown.height(), kScreenHeight);
@@ -51,10 +51,10 @@ TEST(NewModeDecode, HiresLinesTakeTheirBytesInTurnFromBothBitmaps) {
 TEST(NewModeDecode, AnAttributeRowColoursItsCellRowsLinesOnly) {
   for (const auto& [mode, height] : {std::pair{ScreenMode::MultiColor4, 4}, std::pair{ScreenMode::MultiColor2, 2}}) {
     SCOPED_TRACE(height);
-    tbytelist bytes;
-    bytes.Data.assign(size_t(ModeInfo(mode).rawSize), 0x38);  // black ink on white paper
-    for (int y = 0; y < kScreenHeight; ++y) bytes.Data[size_t(PlainOffset(y, 3))] = 0xf0;
-    bytes.Data[size_t(kBitmapSize + 32 * 5 + 3)] = 0x42 | 5 << 3;  // cell row 5, column 3: bright red on cyan
+    ScreenBytes bytes;
+    bytes.assign(size_t(ModeInfo(mode).rawSize), 0x38);  // black ink on white paper
+    for (int y = 0; y < kScreenHeight; ++y) bytes[size_t(PlainOffset(y, 3))] = 0xf0;
+    bytes[size_t(kBitmapSize + 32 * 5 + 3)] = 0x42 | 5 << 3;  // cell row 5, column 3: bright red on cyan
     const Bitmap shown = DecodeScreen(mode, bytes);
     for (int y = 0; y < kScreenHeight; ++y) {
       const bool row5 = y / height == 5;

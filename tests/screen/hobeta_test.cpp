@@ -11,9 +11,9 @@ namespace tavlin {
 namespace {
 
 std::vector<uint8_t> Header(const std::string& name, int32_t length) {
-  tbytelist header;
+  ScreenBytes header;
   BuildHobetaHeader(name, length, header);
-  return header.Data;
+  return header;
 }
 
 std::string NameField(const std::string& name) {
@@ -41,12 +41,12 @@ TEST(BuildHobetaHeader, PicDollarCInEveryMode) {
 }
 
 TEST(BuildHobetaHeader, AppendsToWhatTheListHolds) {
-  tbytelist list;
-  list.AddByte(7);
+  ScreenBytes list;
+  list.push_back(7);
   BuildHobetaHeader("PIC.$C", 6912, list);
-  ASSERT_EQ(list.Count(), 18);
-  EXPECT_EQ(list.GetByte(0), 7);
-  EXPECT_EQ(list.GetByte(1), 'P');
+  ASSERT_EQ(int(list.size()), 18);
+  EXPECT_EQ(ByteAt(list, 0), 7);
+  EXPECT_EQ(ByteAt(list, 1), 'P');
 }
 
 TEST(BuildHobetaHeader, SectorsRoundUpAndLengthIsLittleEndian) {
@@ -82,10 +82,10 @@ TEST(BuildHobetaHeader, TypeIsTheExtensionsLastCharacterUpperCased) {
 }
 
 TEST(BuildHobetaHeader, RefusesALengthTheHeaderCannotHold) {
-  tbytelist header;
+  ScreenBytes header;
   EXPECT_THROW(BuildHobetaHeader("x.$c", kHobetaMaxDataLength + 1, header), std::invalid_argument);
   EXPECT_THROW(BuildHobetaHeader("x.$c", -1, header), std::invalid_argument);
-  EXPECT_EQ(header.Count(), 0);
+  EXPECT_EQ(int(header.size()), 0);
 }
 
 TEST(IsHobetaName, DollarRightAfterTheLastDotOfTheFileName) {

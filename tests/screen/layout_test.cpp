@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/bytelist.h"
+#include "screen/screen_bytes.h"
 #include "screen/palette.h"
 #include "screen/screen_mode.h"
 
@@ -48,18 +48,18 @@ TEST(Palette, OneAndTwoScreenColours) {
 }
 
 TEST(ByteList, GetOutsideIsZeroAndClearEmpties) {
-  tbytelist list;
-  EXPECT_EQ(list.Count(), 0);
-  EXPECT_EQ(list.GetByte(0), 0);
-  list.AddByte(7);
-  list.AddByte(200);
-  EXPECT_EQ(list.Count(), 2);
-  EXPECT_EQ(list.GetByte(1), 200);
-  EXPECT_EQ(list.GetByte(2), 0);
-  EXPECT_EQ(list.GetByte(-1), 0);
-  list.Clear();
-  EXPECT_EQ(list.Count(), 0);
-  EXPECT_EQ(list.GetByte(0), 0);
+  ScreenBytes list;
+  EXPECT_EQ(int(list.size()), 0);
+  EXPECT_EQ(ByteAt(list, 0), 0);
+  list.push_back(7);
+  list.push_back(200);
+  EXPECT_EQ(int(list.size()), 2);
+  EXPECT_EQ(ByteAt(list, 1), 200);
+  EXPECT_EQ(ByteAt(list, 2), 0);
+  EXPECT_EQ(ByteAt(list, -1), 0);
+  list.clear();
+  EXPECT_EQ(int(list.size()), 0);
+  EXPECT_EQ(ByteAt(list, 0), 0);
 }
 
 TEST(ScreenModes, NamesAndExtensions) {

@@ -11,16 +11,16 @@ namespace {
 
 constexpr ColorRef Rgb(int r, int g, int b) { return ColorRef::fromRgb(uint8_t(r), uint8_t(g), uint8_t(b)); }
 
-tbytelist Filled(int size, uint8_t value) {
-  tbytelist list;
-  list.Data.assign(size_t(size), value);
+ScreenBytes Filled(int size, uint8_t value) {
+  ScreenBytes list;
+  list.assign(size_t(size), value);
   return list;
 }
 
 // A Normal screen with every bitmap byte `pixels` and every attribute `attribute`.
-tbytelist UniformScreen(uint8_t pixels, uint8_t attribute) {
-  tbytelist list = Filled(kBitmapSize, pixels);
-  list.Data.resize(kScreenSize, attribute);
+ScreenBytes UniformScreen(uint8_t pixels, uint8_t attribute) {
+  ScreenBytes list = Filled(kBitmapSize, pixels);
+  list.resize(kScreenSize, attribute);
   return list;
 }
 
@@ -47,9 +47,9 @@ TEST(DecodeScreen, NormalUniformScreens) {
 }
 
 TEST(DecodeScreen, NormalFindsBitmapAndAttributeOfEachCell) {
-  tbytelist list = UniformScreen(0, 0x38);  // white paper everywhere
-  list.Data[size_t(ScreenOffset(9, 3))] = 0x81;
-  list.Data[size_t(AttributeOffset(1, 3))] = 0x02 | 0x30;  // red ink on yellow paper
+  ScreenBytes list = UniformScreen(0, 0x38);  // white paper everywhere
+  list[size_t(ScreenOffset(9, 3))] = 0x81;
+  list[size_t(AttributeOffset(1, 3))] = 0x02 | 0x30;  // red ink on yellow paper
   const Bitmap preview = DecodeScreen(ScreenMode::Normal, list);
   EXPECT_EQ(preview.pixel(24, 9), Rgb(128, 0, 0));
   EXPECT_EQ(preview.pixel(31, 9), Rgb(128, 0, 0));
@@ -59,21 +59,21 @@ TEST(DecodeScreen, NormalFindsBitmapAndAttributeOfEachCell) {
 }
 
 TEST(DecodeScreen, GigaScreenBlueInkPlusBlackPaper) {
-  tbytelist list = Filled(kGigaScreenSize, 0);
-  list.Data[size_t(AttributeOffset(0, 0))] = 1;
-  list.Data[size_t(kScreenSize + AttributeOffset(0, 0))] = 1;
-  list.Data[0] = 0x80;  // first screen's bit set at (0, 0), the second's clear
+  ScreenBytes list = Filled(kGigaScreenSize, 0);
+  list[size_t(AttributeOffset(0, 0))] = 1;
+  list[size_t(kScreenSize + AttributeOffset(0, 0))] = 1;
+  list[0] = 0x80;  // first screen's bit set at (0, 0), the second's clear
   EXPECT_EQ(DecodeScreen(ScreenMode::GigaScreen, list).pixel(0, 0), Rgb(0, 0, 64));
 }
 
 // Four pixels of one cell take the four colour numbers: ink and paper of the first
 // screen each mixed with ink and paper of the second.
 void ExpectFourMixes(ScreenMode mode, int secondScreen, int bitmapOffset, int attributeOffset, int y) {
-  tbytelist list = Filled(2 * secondScreen, 0);
-  list.Data[size_t(attributeOffset)] = 2 | (1 << 3);                  // red ink, blue paper
-  list.Data[size_t(secondScreen + attributeOffset)] = 4 | (7 << 3);   // green ink, white paper
-  list.Data[size_t(bitmapOffset)] = 0b1010'0000;
-  list.Data[size_t(secondScreen + bitmapOffset)] = 0b1100'0000;
+  ScreenBytes list = Filled(2 * secondScreen, 0);
+  list[size_t(attributeOffset)] = 2 | (1 << 3);                  // red ink, blue paper
+  list[size_t(secondScreen + attributeOffset)] = 4 | (7 << 3);   // green ink, white paper
+  list[size_t(bitmapOffset)] = 0b1010'0000;
+  list[size_t(secondScreen + bitmapOffset)] = 0b1100'0000;
   const Bitmap preview = DecodeScreen(mode, list);
   EXPECT_EQ(preview.pixel(0, y), Rgb(64, 64, 0));    // ink + ink
   EXPECT_EQ(preview.pixel(1, y), Rgb(0, 64, 64));    // paper + ink
@@ -88,18 +88,18 @@ TEST(DecodeScreen, TwoScreenColourNumbers) {
 }
 
 TEST(DecodeScreen, IdenticalGigaScreensShowTheNormalPreview) {
-  tbytelist screen;
-  for (int i = 0; i < kScreenSize; ++i) screen.AddByte(uint8_t((i * 37 + i / 91) ^ (i >> 3)));
-  tbytelist twice = screen;
-  twice.Data.insert(twice.Data.end(), screen.Data.begin(), screen.Data.end());
+  ScreenBytes screen;
+  for (int i = 0; i < kScreenSize; ++i) screen.push_back(uint8_t((i * 37 + i / 91) ^ (i >> 3)));
+  ScreenBytes twice = screen;
+  twice.insert(twice.end(), screen.begin(), screen.end());
   EXPECT_EQ(DecodeScreen(ScreenMode::GigaScreen, twice), DecodeScreen(ScreenMode::Normal, screen));
 }
 
 TEST(DecodeScreen, MultiColorAttributePerLine) {
-  tbytelist list = Filled(kBitmapSize, 0);
-  list.Data.resize(kMultiColorSize, 0x38);  // white paper on every other line
-  list.Data[size_t(kBitmapSize + 32 * 5)] = 2;
-  list.Data[size_t(32 * 5)] = 128;
+  ScreenBytes list = Filled(kBitmapSize, 0);
+  list.resize(kMultiColorSize, 0x38);  // white paper on every other line
+  list[size_t(kBitmapSize + 32 * 5)] = 2;
+  list[size_t(32 * 5)] = 128;
   const Bitmap preview = DecodeScreen(ScreenMode::MultiColor, list);
   EXPECT_EQ(preview.pixel(0, 5), Rgb(128, 0, 0));
   for (int x = 1; x < 8; ++x) EXPECT_EQ(preview.pixel(x, 5), kBlack) << x;
@@ -109,7 +109,7 @@ TEST(DecodeScreen, MultiColorAttributePerLine) {
 }
 
 TEST(DecodeScreen, MissingBytesReadAsZero) {
-  tbytelist bitmapOnly = Filled(kBitmapSize, 255);  // attributes missing: black ink on black paper
+  ScreenBytes bitmapOnly = Filled(kBitmapSize, 255);  // attributes missing: black ink on black paper
   for (ScreenMode mode : {ScreenMode::Normal, ScreenMode::GigaScreen, ScreenMode::MultiColor,
                           ScreenMode::DoubleMultiColor, ScreenMode::ThreeColor})
     EXPECT_TRUE(AllPixels(DecodeScreen(mode, bitmapOnly), mode == ScreenMode::ThreeColor ? Rgb(255, 0, 0) : kBlack))
@@ -117,10 +117,10 @@ TEST(DecodeScreen, MissingBytesReadAsZero) {
 }
 
 TEST(DecodeScreen, ThreeColorPlanesAreRedGreenBlue) {
-  tbytelist list = Filled(kThreeColorSize, 0);
-  std::fill_n(list.Data.begin(), kBitmapSize, 255);  // red everywhere
-  list.Data[2 * kBitmapSize + 256] = 0x80;          // blue at (0, 1)
-  list.Data[kBitmapSize + 31] = 0x01;               // green at (255, 0)
+  ScreenBytes list = Filled(kThreeColorSize, 0);
+  std::fill_n(list.begin(), kBitmapSize, 255);  // red everywhere
+  list[2 * kBitmapSize + 256] = 0x80;          // blue at (0, 1)
+  list[kBitmapSize + 31] = 0x01;               // green at (255, 0)
   const Bitmap preview = DecodeScreen(ScreenMode::ThreeColor, list);
   EXPECT_EQ(preview.pixel(0, 1), Rgb(255, 0, 255));
   EXPECT_EQ(preview.pixel(255, 0), Rgb(255, 255, 0));
@@ -129,11 +129,11 @@ TEST(DecodeScreen, ThreeColorPlanesAreRedGreenBlue) {
 }
 
 TEST(DecodeScreen, ThreeColorShowsOnlyCompletedPlanes) {
-  tbytelist list = Filled(2 * kBitmapSize - 1, 255);  // red whole, green one byte short
+  ScreenBytes list = Filled(2 * kBitmapSize - 1, 255);  // red whole, green one byte short
   EXPECT_TRUE(AllPixels(DecodeScreen(ScreenMode::ThreeColor, list), Rgb(255, 0, 0)));
-  list.AddByte(255);
+  list.push_back(255);
   EXPECT_TRUE(AllPixels(DecodeScreen(ScreenMode::ThreeColor, list), Rgb(255, 255, 0)));
-  EXPECT_TRUE(AllPixels(DecodeScreen(ScreenMode::ThreeColor, tbytelist()), kBlack));
+  EXPECT_TRUE(AllPixels(DecodeScreen(ScreenMode::ThreeColor, ScreenBytes()), kBlack));
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ constexpr ScreenMode kAttributeModes[] = {ScreenMode::Normal,           ScreenMo
                                           ScreenMode::MultiColor,       ScreenMode::DoubleMultiColor,
                                           ScreenMode::MultiColor4,      ScreenMode::MultiColor2};
 
-tbytelist Noise(ScreenMode mode, unsigned seed) {
+ScreenBytes Noise(ScreenMode mode, unsigned seed) {
   std::mt19937 random(seed);
-  tbytelist bytes;
-  for (int i = 0; i < ModeInfo(mode).rawSize; ++i) bytes.AddByte(uint8_t(random()));
+  ScreenBytes bytes;
+  for (int i = 0; i < ModeInfo(mode).rawSize; ++i) bytes.push_back(uint8_t(random()));
   return bytes;
 }
 
@@ -34,17 +34,17 @@ TEST(ScreenEdit, PencilSetsOnePixelOfItsFrameAndShowsItsCellsColours) {
     const int frames = CellGridOf(mode).frames;
     for (const auto& [x, y] : {std::pair{0, 0}, {7, 1}, {130, 67}, {255, 191}}) {
       for (int frame = 0; frame < frames; ++frame) {
-        tbytelist bytes = Noise(mode, unsigned(x + y));
-        const tbytelist before = bytes;
+        ScreenBytes bytes = Noise(mode, unsigned(x + y));
+        const ScreenBytes before = bytes;
         const CellPlace cell = CellOfPixel(mode, x, y);
-        const uint8_t attribute = CellAttribute(mode, bytes.Data, frame, cell);
+        const uint8_t attribute = CellAttribute(mode, bytes, frame, cell);
         for (const bool ink : {true, false}) {
-          SetPixelInk(mode, bytes.Data, frame, x, y, ink);
-          EXPECT_EQ(PixelInk(mode, bytes.Data, frame, x, y), ink);
+          SetPixelInk(mode, bytes, frame, x, y, ink);
+          EXPECT_EQ(PixelInk(mode, bytes, frame, x, y), ink);
           const uint8_t shown = DecodeFrames(mode, bytes)[size_t(frame)].index(x, y);
           EXPECT_EQ(shown, ink ? InkIndex(attribute) : PaperIndex(attribute)) << ModeInfo(mode).title;
         }
-        const std::vector<size_t> changed = test::ChangedBytes(before.Data, bytes.Data);
+        const std::vector<size_t> changed = test::ChangedBytes(before, bytes);
         ASSERT_LE(changed.size(), 1u);
         const std::vector<int> offsets = CellByteOffsets(mode, frame, cell.row, cell.column);
         for (const size_t at : changed) EXPECT_NE(std::find(offsets.begin(), offsets.end(), int(at)), offsets.end());
@@ -58,37 +58,37 @@ TEST(ScreenEdit, SwapKeepsTheCellsLookAndClearLeavesPaper) {
   for (const ScreenMode mode : kAttributeModes) {
     const int frames = CellGridOf(mode).frames;
     for (int frame = 0; frame < frames; ++frame) {
-      tbytelist bytes = Noise(mode, 7);
+      ScreenBytes bytes = Noise(mode, 7);
       const CellPlace cell = CellOfPixel(mode, 100, 50);
       const uint8_t attribute = MakeAttribute(1, 6, true, true);
-      SetCellAttribute(mode, bytes.Data, frame, cell, attribute);
-      const tbytelist before = bytes;
-      SwapCell(mode, bytes.Data, frame, cell);
+      SetCellAttribute(mode, bytes, frame, cell, attribute);
+      const ScreenBytes before = bytes;
+      SwapCell(mode, bytes, frame, cell);
       EXPECT_NE(bytes, before) << ModeInfo(mode).title;
-      EXPECT_EQ(CellAttribute(mode, bytes.Data, frame, cell), MakeAttribute(6, 1, true, true));
+      EXPECT_EQ(CellAttribute(mode, bytes, frame, cell), MakeAttribute(6, 1, true, true));
       EXPECT_TRUE(DecodeScreen(mode, bytes) == DecodeScreen(mode, before)) << ModeInfo(mode).title;
-      ClearCell(mode, bytes.Data, frame, cell);
+      ClearCell(mode, bytes, frame, cell);
       const int height = CellGridOf(mode).cellHeight;
       for (int y = cell.row * height; y < (cell.row + 1) * height; ++y)
-        for (int x = 96; x < 104; ++x) ASSERT_FALSE(PixelInk(mode, bytes.Data, frame, x, y));
-      EXPECT_TRUE(PixelInk(mode, bytes.Data, frame, 104, 50) == PixelInk(mode, before.Data, frame, 104, 50));
+        for (int x = 96; x < 104; ++x) ASSERT_FALSE(PixelInk(mode, bytes, frame, x, y));
+      EXPECT_TRUE(PixelInk(mode, bytes, frame, 104, 50) == PixelInk(mode, before, frame, 104, 50));
     }
   }
 }
 
 TEST(ScreenEdit, ThreeColorPencilPaintsAllThreePlanes) {
-  tbytelist bytes = Noise(ScreenMode::ThreeColor, 3);
+  ScreenBytes bytes = Noise(ScreenMode::ThreeColor, 3);
   for (int colour = 0; colour < 8; ++colour) {
-    SetThreeColorPixel(bytes.Data, 9, 70, colour);
-    EXPECT_EQ(ThreeColorPixel(bytes.Data, 9, 70), colour);
+    SetThreeColorPixel(bytes, 9, 70, colour);
+    EXPECT_EQ(ThreeColorPixel(bytes, 9, 70), colour);
     const std::vector<Frame> planes = DecodeFrames(ScreenMode::ThreeColor, bytes);
     EXPECT_EQ(planes[0].index(9, 70) != 0, (colour & 2) != 0);  // red
     EXPECT_EQ(planes[1].index(9, 70) != 0, (colour & 4) != 0);  // green
     EXPECT_EQ(planes[2].index(9, 70) != 0, (colour & 1) != 0);  // blue
   }
-  ClearCell(ScreenMode::ThreeColor, bytes.Data, 0, {8, 1});
-  EXPECT_EQ(ThreeColorPixel(bytes.Data, 9, 70), 0);
-  EXPECT_THROW(CellAttribute(ScreenMode::ThreeColor, bytes.Data, 0, {0, 0}), std::invalid_argument);
+  ClearCell(ScreenMode::ThreeColor, bytes, 0, {8, 1});
+  EXPECT_EQ(ThreeColorPixel(bytes, 9, 70), 0);
+  EXPECT_THROW(CellAttribute(ScreenMode::ThreeColor, bytes, 0, {0, 0}), std::invalid_argument);
 }
 
 TEST(ScreenEdit, RefusesAShortScreenAndAPixelOffTheScreen) {

@@ -10,10 +10,10 @@ namespace tavlin::test {
 namespace {
 
 std::vector<uint8_t> HobetaFile(int32_t headerLength, size_t dataSize) {
-  tbytelist file;
+  ScreenBytes file;
   BuildHobetaHeader("x.$c", headerLength, file);
-  file.Data.resize(file.Data.size() + dataSize, 0x55);
-  return file.Data;
+  file.resize(file.size() + dataSize, 0x55);
+  return file;
 }
 
 TEST(ScreenFileMode, RawByExtensionHobetaByHeaderThenSizePicturesNone) {

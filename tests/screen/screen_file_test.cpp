@@ -28,9 +28,9 @@ std::vector<uint8_t> Pattern(int size, int seed = 1) {
   return bytes;
 }
 
-tbytelist List(const std::vector<uint8_t>& bytes) {
-  tbytelist list;
-  list.Data = bytes;
+ScreenBytes List(const std::vector<uint8_t>& bytes) {
+  ScreenBytes list;
+  list = bytes;
   return list;
 }
 
@@ -59,9 +59,9 @@ std::vector<uint8_t> Plus3DosHeaderFor(int32_t length) {
 }
 
 std::vector<uint8_t> HeaderFor(const std::string& name, int32_t length) {
-  tbytelist header;
+  ScreenBytes header;
   BuildHobetaHeader(name, length, header);
-  return header.Data;
+  return header;
 }
 
 class ScreenFileTest : public ::testing::Test {
@@ -71,18 +71,18 @@ class ScreenFileTest : public ::testing::Test {
 
 TEST_F(ScreenFileTest, HobetaSaveWritesHeaderThenListAndLoadsBack) {
   const std::string path = folder.file("PIC.$C");
-  const tbytelist list = List(Pattern(kScreenSize));
+  const ScreenBytes list = List(Pattern(kScreenSize));
   SaveScreenFile(path, list, true);
   const std::vector<uint8_t> file = ReadBytes(path);
   ASSERT_EQ(file.size(), 6929u);
   EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 17),
             (std::vector<uint8_t>{0x50, 0x49, 0x43, 0x20, 0x20, 0x20, 0x20, 0x20, 0x43, 0xFF, 0xB7, 0x00, 0x1B, 0x00,
                                   0x1B, 0x14, 0xAF}));
-  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 17, file.end()), list.Data);
+  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 17, file.end()), list);
 
   const LoadedScreen loaded = LoadScreenFile(path, ScreenMode::Normal);
   EXPECT_TRUE(loaded.hobeta);
-  EXPECT_EQ(loaded.list, list);
+  EXPECT_EQ(loaded.bytes, list);
   EXPECT_FALSE(loaded.shortFile());
   EXPECT_EQ(loaded.preview, DecodeScreen(ScreenMode::Normal, list));
 }
@@ -95,34 +95,34 @@ TEST_F(ScreenFileTest, RawSaveLoadSaveIsByteIdentical) {
     const LoadedScreen loaded = LoadScreenFile(first, mode.mode);
     EXPECT_FALSE(loaded.hobeta);
     EXPECT_EQ(loaded.bytesRead, mode.rawSize);
-    SaveScreenFile(second, loaded.list, false);
+    SaveScreenFile(second, loaded.bytes, false);
     EXPECT_EQ(ReadBytes(first), bytes) << mode.name;
     EXPECT_EQ(ReadBytes(second), bytes) << mode.name;
   }
 }
 
 TEST_F(ScreenFileTest, TheCallersChoiceDecidesNotTheExtension) {
-  const tbytelist list = List(Pattern(kThreeColorSize));
+  const ScreenBytes list = List(Pattern(kThreeColorSize));
   SaveScreenFile(folder.file("x.rgb"), list, true);
   const std::vector<uint8_t> wrapped = ReadBytes(folder.file("x.rgb"));
   ASSERT_EQ(wrapped.size(), 18449u);
   EXPECT_EQ(wrapped[8], 'B');
-  EXPECT_EQ(std::vector<uint8_t>(wrapped.begin() + 17, wrapped.end()), list.Data);
+  EXPECT_EQ(std::vector<uint8_t>(wrapped.begin() + 17, wrapped.end()), list);
 
   SaveScreenFile(folder.file("x.$c"), list, false);
-  EXPECT_EQ(ReadBytes(folder.file("x.$c")), list.Data);
+  EXPECT_EQ(ReadBytes(folder.file("x.$c")), list);
 }
 
 TEST_F(ScreenFileTest, ThreeColorRawAndHobetaTwinsLoadAlike) {
-  const tbytelist list = List(Pattern(kThreeColorSize, 5));
+  const ScreenBytes list = List(Pattern(kThreeColorSize, 5));
   SaveScreenFile(folder.file("twin.rgb"), list, false);
   SaveScreenFile(folder.file("twin.$c"), list, true);
   const LoadedScreen raw = LoadScreenFile(folder.file("twin.rgb"), ScreenMode::ThreeColor);
   const LoadedScreen hobeta = LoadScreenFile(folder.file("twin.$c"), ScreenMode::ThreeColor);
   EXPECT_FALSE(raw.hobeta);
   EXPECT_TRUE(hobeta.hobeta);
-  EXPECT_EQ(raw.list, list);
-  EXPECT_EQ(hobeta.list, list);
+  EXPECT_EQ(raw.bytes, list);
+  EXPECT_EQ(hobeta.bytes, list);
   EXPECT_EQ(hobeta.preview, raw.preview);
   EXPECT_EQ(raw.preview, DecodeScreen(ScreenMode::ThreeColor, list));
 }
@@ -131,7 +131,7 @@ TEST_F(ScreenFileTest, TheModeComesFromTheCallerAndOnlyItsSizeIsRead) {
   const std::vector<uint8_t> giga = Pattern(kGigaScreenSize);
   WriteBytes(folder.file("two.gsc"), giga);
   const LoadedScreen loaded = LoadScreenFile(folder.file("two.gsc"), ScreenMode::MultiColor);
-  EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(giga.begin(), giga.begin() + kMultiColorSize));
+  EXPECT_EQ(loaded.bytes, std::vector<uint8_t>(giga.begin(), giga.begin() + kMultiColorSize));
   EXPECT_EQ(loaded.bytesRead, kMultiColorSize);
   EXPECT_FALSE(loaded.shortFile());
 
@@ -141,7 +141,7 @@ TEST_F(ScreenFileTest, TheModeComesFromTheCallerAndOnlyItsSizeIsRead) {
 
   const std::vector<uint8_t> screen = Pattern(kScreenSize);
   WriteBytes(folder.file("long.$c"), Concat(HeaderFor("long.$c", 9000), Concat(screen, Pattern(2000))));
-  EXPECT_EQ(LoadScreenFile(folder.file("long.$c"), ScreenMode::Normal).list.Data, screen);
+  EXPECT_EQ(LoadScreenFile(folder.file("long.$c"), ScreenMode::Normal).bytes, screen);
 }
 
 // A Hobeta file saved under a raw name (the extension typed, the Hobeta filter
@@ -149,11 +149,11 @@ TEST_F(ScreenFileTest, TheModeComesFromTheCallerAndOnlyItsSizeIsRead) {
 TEST_F(ScreenFileTest, HobetaUnderARawNameIsRecognisedByItsHeader) {
   for (const ScreenModeInfo& mode : AllScreenModes()) {
     const std::string path = folder.file("saved." + std::string(mode.name));
-    const tbytelist list = List(Pattern(mode.rawSize, 9));
+    const ScreenBytes list = List(Pattern(mode.rawSize, 9));
     SaveScreenFile(path, list, true);
     const LoadedScreen loaded = LoadScreenFile(path, mode.mode);
     EXPECT_TRUE(loaded.hobeta && loaded.hobetaByContent) << mode.name;
-    EXPECT_EQ(loaded.list, list) << mode.name;
+    EXPECT_EQ(loaded.bytes, list) << mode.name;
     EXPECT_EQ(loaded.bytesIgnored, 0) << mode.name;
     ASSERT_EQ(loaded.notes(path).size(), 1u) << mode.name;
     EXPECT_NE(loaded.notes(path)[0].find(path), std::string::npos);
@@ -190,7 +190,7 @@ TEST_F(ScreenFileTest, OtherFilesUnderRawNamesStayRaw) {
     WriteBytes(folder.file("x.scr"), c.bytes);
     const LoadedScreen loaded = LoadScreenFile(folder.file("x.scr"), ScreenMode::Normal);
     EXPECT_FALSE(loaded.hobeta) << c.what;
-    EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(c.bytes.begin(), c.bytes.begin() + kScreenSize)) << c.what;
+    EXPECT_EQ(loaded.bytes, std::vector<uint8_t>(c.bytes.begin(), c.bytes.begin() + kScreenSize)) << c.what;
     EXPECT_EQ(loaded.bytesIgnored, c.ignored) << c.what;
     const std::vector<std::string> notes = loaded.notes("x.scr");
     // A file of the Hobeta size fits that layout; any other size gets the sizes listed.
@@ -216,7 +216,7 @@ TEST_F(ScreenFileTest, ReadingStopsAtTheModesSize) {
   WriteBytes(folder.file("long.mcx"), bytes);
   const LoadedScreen loaded = LoadScreenFile(folder.file("long.mcx"), ScreenMode::DoubleMultiColor);
   EXPECT_EQ(loaded.bytesRead, kDoubleMultiColorSize);
-  EXPECT_EQ(loaded.list.Data, std::vector<uint8_t>(bytes.begin(), bytes.begin() + kDoubleMultiColorSize));
+  EXPECT_EQ(loaded.bytes, std::vector<uint8_t>(bytes.begin(), bytes.begin() + kDoubleMultiColorSize));
 }
 
 TEST_F(ScreenFileTest, HobetaHeaderIsSkippedUnexamined) {
@@ -225,21 +225,21 @@ TEST_F(ScreenFileTest, HobetaHeaderIsSkippedUnexamined) {
   header[15] ^= 0xFF;  // wrong checksum, length and type
   WriteBytes(folder.file("bad.$C"), Concat(header, screen));
   const LoadedScreen loaded = LoadScreenFile(folder.file("bad.$C"), ScreenMode::Normal);
-  EXPECT_EQ(loaded.list.Data, screen);
+  EXPECT_EQ(loaded.bytes, screen);
   EXPECT_FALSE(loaded.shortFile());
 }
 
 TEST_F(ScreenFileTest, ShortFileLoadsWhatItHasWithZerosAfter) {
   const std::string path = folder.file("short.scr");
   WriteBytes(folder.file("full.scr"), std::vector<uint8_t>(kScreenSize, 0xFF));
-  ASSERT_EQ(LoadScreenFile(folder.file("full.scr"), ScreenMode::Normal).list.GetByte(kScreenSize - 1), 0xFF);
+  ASSERT_EQ(ByteAt(LoadScreenFile(folder.file("full.scr"), ScreenMode::Normal).bytes, kScreenSize - 1), 0xFF);
 
   const std::vector<uint8_t> part = Pattern(100);
   WriteBytes(path, part);
   const LoadedScreen loaded = LoadScreenFile(path, ScreenMode::Normal);
   std::vector<uint8_t> expected = part;
   expected.resize(kScreenSize, 0);
-  EXPECT_EQ(loaded.list.Data, expected);
+  EXPECT_EQ(loaded.bytes, expected);
   EXPECT_EQ(loaded.bytesRead, 100);
   EXPECT_EQ(loaded.bytesNeeded, kScreenSize);
   EXPECT_TRUE(loaded.shortFile());
@@ -255,7 +255,7 @@ TEST_F(ScreenFileTest, ShortThreeColorFileKeepsTheBytesReadAndCompletedPlanes) {
   const std::vector<uint8_t> bytes = Concat(std::vector<uint8_t>(kBitmapSize, 0xFF), std::vector<uint8_t>(10, 0xFF));
   WriteBytes(folder.file("part.$c"), Concat(HeaderFor("part.$c", kThreeColorSize), bytes));
   const LoadedScreen loaded = LoadScreenFile(folder.file("part.$c"), ScreenMode::ThreeColor);
-  EXPECT_EQ(loaded.list.Data, bytes);
+  EXPECT_EQ(loaded.bytes, bytes);
   EXPECT_EQ(loaded.bytesRead, kBitmapSize + 10);
   EXPECT_EQ(loaded.bytesNeeded, kThreeColorSize);
   EXPECT_EQ(loaded.preview.pixel(17, 100), ColorRef::fromRgb(255, 0, 0));
@@ -268,11 +268,11 @@ TEST_F(ScreenFileTest, HeaderOnlyOrEmptyFilesLoadNothing) {
   WriteBytes(folder.file("empty.rgb"), {});
   for (const char* name : {"empty.$c", "cut.$c", "empty.rgb"}) {
     const LoadedScreen loaded = LoadScreenFile(folder.file(name), ScreenMode::ThreeColor);
-    EXPECT_EQ(loaded.list.Count(), 0) << name;
+    EXPECT_EQ(int(loaded.bytes.size()), 0) << name;
     EXPECT_EQ(loaded.bytesRead, 0) << name;
     EXPECT_TRUE(loaded.shortFile()) << name;
   }
-  EXPECT_EQ(LoadScreenFile(folder.file("cut.$c"), ScreenMode::GigaScreen).list.Data,
+  EXPECT_EQ(LoadScreenFile(folder.file("cut.$c"), ScreenMode::GigaScreen).bytes,
             std::vector<uint8_t>(kGigaScreenSize, 0));
 }
 
@@ -336,10 +336,10 @@ TEST_F(ScreenFileTest, SaveKeepsPermissionsAndLinks) {
   WriteBytes(real, {1, 2, 3});
   ASSERT_EQ(chmod(real.c_str(), 0640), 0);
   std::filesystem::create_symlink(real, link);
-  const tbytelist list = List(Pattern(kScreenSize));
+  const ScreenBytes list = List(Pattern(kScreenSize));
   SaveScreenFile(link, list, false);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(real), list.Data);
+  EXPECT_EQ(ReadBytes(real), list);
   struct stat st {};
   ASSERT_EQ(stat(real.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -349,9 +349,9 @@ TEST(LoadScreenBytes, HeaderFlagSkipsSeventeenBytes) {
   const std::vector<uint8_t> bytes = Pattern(kHobetaHeaderSize + 40);
   const LoadedScreen hobeta = LoadScreenBytes(bytes.data(), bytes.size(), ScreenMode::ThreeColor, true);
   const LoadedScreen raw = LoadScreenBytes(bytes.data(), bytes.size(), ScreenMode::ThreeColor, false);
-  EXPECT_EQ(hobeta.list.Data, std::vector<uint8_t>(bytes.begin() + kHobetaHeaderSize, bytes.end()));
-  EXPECT_EQ(raw.list.Data, bytes);
-  EXPECT_EQ(LoadScreenBytes(nullptr, 0, ScreenMode::Normal, true).list.Data, std::vector<uint8_t>(kScreenSize, 0));
+  EXPECT_EQ(hobeta.bytes, std::vector<uint8_t>(bytes.begin() + kHobetaHeaderSize, bytes.end()));
+  EXPECT_EQ(raw.bytes, bytes);
+  EXPECT_EQ(LoadScreenBytes(nullptr, 0, ScreenMode::Normal, true).bytes, std::vector<uint8_t>(kScreenSize, 0));
 }
 
 TEST_F(ScreenFileTest, Plus3DosHeaderIsSkippedWithANote) {
@@ -360,7 +360,7 @@ TEST_F(ScreenFileTest, Plus3DosHeaderIsSkippedWithANote) {
     WriteBytes(folder.file("disk.scr"), Concat(Plus3DosHeaderFor(mode.rawSize), screen));
     const LoadedScreen loaded = LoadScreenFile(folder.file("disk.scr"), mode.mode);
     EXPECT_TRUE(loaded.plus3dos) << mode.name;
-    EXPECT_EQ(loaded.list.Data, screen) << mode.name;
+    EXPECT_EQ(loaded.bytes, screen) << mode.name;
     EXPECT_EQ(loaded.preview, DecodeScreen(mode.mode, List(screen))) << mode.name;
     EXPECT_EQ(loaded.notes("disk.scr"), std::vector<std::string>{"disk.scr starts with a +3DOS header, which was skipped."})
         << mode.name;
@@ -373,7 +373,7 @@ TEST_F(ScreenFileTest, Plus3DosHeaderIsSkippedWithANote) {
   const LoadedScreen damaged = LoadScreenFile(folder.file("bad.scr"), ScreenMode::Normal);
   EXPECT_FALSE(damaged.plus3dos);
   EXPECT_EQ(damaged.bytesIgnored, kPlus3DosHeaderSize);
-  EXPECT_TRUE(std::equal(bad.begin(), bad.end(), damaged.list.Data.begin()));
+  EXPECT_TRUE(std::equal(bad.begin(), bad.end(), damaged.bytes.begin()));
   WriteBytes(folder.file("disk.$c"), Concat(Concat(HeaderFor("disk.$c", kScreenSize), Plus3DosHeaderFor(kScreenSize)), screen));
   EXPECT_FALSE(LoadScreenFile(folder.file("disk.$c"), ScreenMode::Normal).plus3dos);
 }
@@ -389,7 +389,7 @@ TEST_F(ScreenFileTest, MltFileLoadsAsTheMcFileOfTheSameScreen) {
     }
   WriteBytes(folder.file("shot.MLT"), mlt);
   const LoadedScreen loaded = LoadScreenFile(folder.file("shot.MLT"), ScreenMode::MultiColor);
-  EXPECT_EQ(loaded.list.Data, mc);
+  EXPECT_EQ(loaded.bytes, mc);
   EXPECT_EQ(loaded.preview, DecodeScreen(ScreenMode::MultiColor, List(mc)));
   EXPECT_TRUE(loaded.notes("shot.MLT").empty());
   EXPECT_EQ(ScreenFileMode(folder.file("shot.MLT")), ScreenMode::MultiColor);
@@ -398,8 +398,8 @@ TEST_F(ScreenFileTest, MltFileLoadsAsTheMcFileOfTheSameScreen) {
   WriteBytes(folder.file("half.mlt"), std::vector<uint8_t>(mlt.begin(), mlt.begin() + kBitmapSize));
   const LoadedScreen half = LoadScreenFile(folder.file("half.mlt"), ScreenMode::MultiColor);
   EXPECT_EQ(half.bytesRead, kBitmapSize);
-  EXPECT_TRUE(std::equal(mc.begin(), mc.begin() + kBitmapSize, half.list.Data.begin()));
-  EXPECT_EQ(half.list.Data[kBitmapSize], 0);
+  EXPECT_TRUE(std::equal(mc.begin(), mc.begin() + kBitmapSize, half.bytes.begin()));
+  EXPECT_EQ(half.bytes[kBitmapSize], 0);
   EXPECT_EQ(half.notes("half.mlt").back(),
             "half.mlt is 6144 bytes, which fits no layout of this mode: expected 12288 bytes.");
 

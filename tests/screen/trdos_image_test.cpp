@@ -29,7 +29,7 @@ struct SeenDisk {
   int freeSectors = 0, firstFree = 0, deleted = 0;  // .trd: firstFree as track * 16 + sector
 };
 
-std::vector<uint8_t> Noise(int size, uint32_t seed) { return NoiseBytes(size, seed).Data; }
+std::vector<uint8_t> Noise(int size, uint32_t seed) { return NoiseBytes(size, seed); }
 
 int Word(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
 
@@ -261,7 +261,7 @@ TEST(DiskScreen, TheScreenOnADiskIsFoundByNameOrAsItsOnlyScreen) {
   const DiskFile& only = DiskScreenFile(image, at);
   EXPECT_EQ(only.name, "My Pictu");
   EXPECT_EQ(DiskScreenMode(only, "x"), ScreenMode::Normal);
-  EXPECT_EQ(LoadDiskScreen(image, only, ScreenMode::Normal).list.Data, screen);
+  EXPECT_EQ(LoadDiskScreen(image, only, ScreenMode::Normal).bytes, screen);
   const std::string missing = ErrorOf([&] { DiskScreenFile(image, {path, "nothing", 'C'}); });
   EXPECT_NE(missing.find("My Pictu.C (6912 bytes), boot.B (500 bytes)"), std::string::npos) << missing;
 }
