@@ -41,6 +41,12 @@ constexpr double kPhaseScale = 0.002;
 // How much of a two-colour dither's variance the quick price counts: the eye
 // blurs most of it away.
 constexpr double kNoiseShare = 0.15;
+// Normal Screen's pixels spread half their error into the cells beside them:
+// a cell whose two colours cannot show the picture's otherwise hands its
+// neighbours an error they answer with the opposite hue, and the screen comes
+// out in cells alternating between the two (on our photos 1 and 2 points
+// closer at sigma 1 so; the two-frame modes, whose blends reach further, lost).
+constexpr double kNormalCrossShare = 0.5;
 
 // cbrt(x) as (sqrt x)^(2/3) from a table: the cube root's steepness near 0 is
 // tamed by the square root, so linear steps between entries stay within 1e-5.
@@ -127,7 +133,8 @@ struct Candidate {
 };
 
 // The ink/paper pairs of one frame, paper never below ink: the swapped pair is
-// the same choice with the bits inverted.
+// the same choice with the bits inverted; 36 of each brightness.
+constexpr size_t kFramePairCount = 72;
 const std::vector<std::array<uint8_t, 2>>& FramePairs() {
   static const std::vector<std::array<uint8_t, 2>> pairs = [] {
     std::vector<std::array<uint8_t, 2>> p;
@@ -156,6 +163,7 @@ struct Settings {
   double strength;
   double flickerWeight;
   double phaseWeight;
+  double crossShare = 1;  // of the error a pixel spreads into other cells
 };
 
 std::vector<Entry> Entries(const Geometry& g, const FineOptions& fine) {
@@ -232,11 +240,17 @@ int PickOption(const Settings& s, const Candidate& c, const Linear& v, int x, in
 }
 
 // Spreads a pixel's error at (x, y) by the kernel onto the pixels `at(x, y)`
-// gives (nullptr: one the error does not reach).
+// gives (nullptr: one the error does not reach), each share scaled by `part(x, y)`.
+template <typename At, typename Part>
+void SpreadError(std::span<const DiffusionShare> kernel, int x, int y, const Linear& err, At at, Part part) {
+  for (const DiffusionShare& share : kernel)
+    if (Linear* to = at(x + share.dx, y + share.dy))
+      *to = Add(*to, Scale(err, share.weight * part(x + share.dx, y + share.dy)));
+}
+
 template <typename At>
 void SpreadError(std::span<const DiffusionShare> kernel, int x, int y, const Linear& err, At at) {
-  for (const DiffusionShare& share : kernel)
-    if (Linear* to = at(x + share.dx, y + share.dy)) *to = Add(*to, Scale(err, share.weight));
+  SpreadError(kernel, x, y, err, at, [](int, int) { return 1.0; });
 }
 
 // The ordered methods' push at (x, y) for a cell whose colours span `spread` per channel.
@@ -524,6 +538,68 @@ Shortlist QuickPrices(const Settings& s, const Points& p) {
   return list;
 }
 
+// Candidates a two-frame 8x8 cell's quick price passes over: its price
+// takes each point's nearest blend, so a cell whose colour lies between two
+// of a candidate's blends, as a dither between them shows it, looks dear.
+// This price is the distance of the cell's mean colour to the nearest mix of
+// two blends that differ in one frame, as SegmentPrice has it. (Mixes that
+// change both frames at once added nothing on our photos but flicker.)
+constexpr int kHullList = 8;
+
+Shortlist HullPrices(const Settings& s, const Points& p) {
+  const std::vector<std::array<uint8_t, 2>>& pairs = FramePairs();
+  Points mean;
+  Linear sum;
+  for (int q = 0; q < p.count; ++q) sum = Add(sum, p.light[size_t(q)]);
+  AddPoint(mean, Scale(sum, 1.0 / p.count));
+  const auto mix = [&](int x, int y) { return SegmentPrice(mean, s.entries[size_t(x)].light, s.entries[size_t(y)].light); };
+  // The first frame's colour kept and the second's pair mixed, and the other way about.
+  std::array<std::array<double, kFramePairCount>, 16> firstKept;
+  std::array<std::array<double, 16>, kFramePairCount> secondKept;
+  for (size_t i = 0; i < pairs.size(); ++i)
+    for (int c = 0; c < 16; ++c) {
+      firstKept[size_t(c)][i] = mix(c * 16 + pairs[i][0], c * 16 + pairs[i][1]);
+      secondKept[i][size_t(c)] = mix(pairs[i][0] * 16 + c, pairs[i][1] * 16 + c);
+    }
+  Shortlist list(kHullList);
+  // Pairs of pairs in either order cost the same: the first frame's pair is never the later one.
+  for (size_t first = 0; first < pairs.size(); ++first)
+    for (size_t second = first; second < pairs.size(); ++second) {
+      const auto& a = pairs[first];
+      const auto& b = pairs[second];
+      const double cost = std::min(std::min(firstKept[a[0]][second], firstKept[a[1]][second]),
+                                   std::min(secondKept[first][b[0]], secondKept[first][b[1]]));
+      Candidate c;
+      c.ink = {a[0], b[0]};
+      c.paper = {a[1], b[1]};
+      list.offer(cost, c);
+    }
+  return list;
+}
+
+bool Same(const Candidate& x, const Candidate& y) { return x.ink == y.ink && x.paper == y.paper; }
+
+// The candidates a cell tries in full: the quick price's shortlist, and for a
+// two-frame 8x8 cell the hull's.
+struct Tried {
+  std::array<Candidate, kLongShortlist + kHullList> candidates{};
+  int count = 0;
+  std::span<const Candidate> items() const { return {candidates.data(), size_t(count)}; }
+  void add(const Candidate& c) {
+    for (const Candidate& t : items())
+      if (Same(t, c)) return;
+    if (count < int(candidates.size())) candidates[size_t(count++)] = c;
+  }
+};
+
+Tried TriedFor(const Settings& s, const Points& p) {
+  Tried tried;
+  for (const Ranked& r : QuickPrices(s, p).items()) tried.add(r.candidate);
+  if (s.geometry.frames == 2 && s.geometry.cellHeight == 8)
+    for (const Ranked& r : HullPrices(s, p).items()) tried.add(r.candidate);
+  return tried;
+}
+
 Candidate Swapped(const Candidate& c) {
   Candidate s;
   s.ink = {c.ink[1], c.ink[0]};
@@ -556,13 +632,13 @@ Candidate ChooseCell(const Settings& s, const Work& w, int column, int row) {
   if (w.fullyKept(corner)) return now;
   const CellTarget t = TargetOf(s, w, column, row);
   if (t.mask) return ChooseBesideKept(s, t, now);
-  const Shortlist list = QuickPrices(s, PointsOf(s.geometry, t));
-  Candidate best = list.items()[0].candidate;
+  const Tried tried = TriedFor(s, PointsOf(s.geometry, t));
+  Candidate best = tried.items()[0];
   double bestCost = std::numeric_limits<double>::infinity();
-  for (const Ranked& r : list.items()) {
+  for (const Candidate& candidate : tried.items()) {
     const int orders = s.geometry.frames == 2 ? 2 : 1;
     for (int o = 0; o < orders; ++o) {
-      const Candidate c = o ? Swapped(r.candidate) : r.candidate;
+      const Candidate c = o ? Swapped(candidate) : candidate;
       const double cost = Price(s, t, c);
       if (cost < bestCost) {
         bestCost = cost;
@@ -598,7 +674,10 @@ void CommitRow(const Settings& s, Work& w, int row) {
       w.option[at] = uint8_t(k);
       w.shown[at] = s.entries[size_t(EntryOf(g, c, k))].light;
       if (ordered) continue;
-      SpreadError(s.kernel, x, y, Scale(Sub(v, w.shown[at]), s.strength), OnScreen(w.error));
+      const int column = x / kCellWidth, row = y / g.cellHeight;
+      SpreadError(s.kernel, x, y, Scale(Sub(v, w.shown[at]), s.strength), OnScreen(w.error), [&](int xx, int yy) {
+        return xx / kCellWidth == column && yy / g.cellHeight == row ? 1.0 : s.crossShare;
+      });
     }
 }
 
@@ -1023,6 +1102,7 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
              fine.flicker * kFlickerScale, fine.flicker * kPhaseScale};
   s.entries = Entries(s.geometry, fine);
   if (s.geometry.frames == 1) s.flickerWeight = s.phaseWeight = 0;
+  if (mode == ScreenMode::Normal) s.crossShare = kNormalCrossShare;
   Work w = WorkOf(picture);
   const int rows = s.geometry.cellRows();
   w.cells.resize(size_t(rows) * kByteColumns);
