@@ -1188,9 +1188,16 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
   std::vector<ScreenCells> planes(3);
   for (ScreenCells& p : planes) p.ink.assign(size_t(kWidth) * kHeight, 0);
   const bool diffusing = !kernel.empty() && fine.strength > 0;
+  const auto onScreen = OnScreen(w.error);
   for (int y = 0; y < kHeight; ++y) {
     if (y % 8 == 0) CheckGoOn(options.progress);
-    for (int x = 0; x < kWidth; ++x) {
+    // Odd lines right to left, the kernel mirrored, so the error does not
+    // always drift the same way (on our photos 0.2 and 0.3 points closer at
+    // sigma 1, 0.15 at sigma 0.5; the cell modes gained nothing so).
+    const bool back = (y & 1) != 0;
+    for (int i = 0; i < kWidth; ++i) {
+      const int x = back ? kWidth - 1 - i : i;
+      const auto mirrored = [&onScreen, back, x](int xx, int yy) { return onScreen(back ? 2 * x - xx : xx, yy); };
       const size_t at = size_t(y) * kWidth + size_t(x);
       const Linear want = Add(w.target[at], w.error[at]);
       const double push = OrderedThreshold(fine.dither, x, y) * strength;
@@ -1198,7 +1205,7 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
       const int best = w.fixedMask[at] ? w.fixedBits[at] : diffusing ? DiffusedCorner(v) : NearestCorner(v);
       w.option[at] = uint8_t(best);
       w.shown[at] = {double(best & 1), double((best >> 1) & 1), double((best >> 2) & 1)};
-      SpreadError(kernel, x, y, Scale(Sub(v, w.shown[at]), strength), OnScreen(w.error));
+      SpreadError(kernel, x, y, Scale(Sub(v, w.shown[at]), strength), mirrored);
     }
     if (options.progress) options.progress->setPosition(y + 1);
   }
