@@ -594,9 +594,12 @@ struct Tried {
 
 Tried TriedFor(const Settings& s, const Points& p) {
   Tried tried;
-  for (const Ranked& r : QuickPrices(s, p).items()) tried.add(r.candidate);
-  if (s.geometry.frames == 2 && s.geometry.cellHeight == 8)
-    for (const Ranked& r : HullPrices(s, p).items()) tried.add(r.candidate);
+  const Shortlist quick = QuickPrices(s, p);
+  for (const Ranked& r : quick.items()) tried.add(r.candidate);
+  if (s.geometry.frames == 2 && s.geometry.cellHeight == 8) {
+    const Shortlist hull = HullPrices(s, p);
+    for (const Ranked& r : hull.items()) tried.add(r.candidate);
+  }
   return tried;
 }
 
