@@ -105,6 +105,14 @@ TEST(Fine, ShowsAPaletteColourAsItself) {
   }
 }
 
+// A light beige that no blend shows: cells that mix two of their blends show it
+// closely, where cells that each take their nearest blend alternate between wrong hues.
+TEST(Fine, GigaScreenMixesBlendsForAColourBetweenThem) {
+  const Bitmap picture = UniformPicture(ColorRef::fromRgb(200, 172, 122));
+  const ScreenScore score = Score(picture, ScreenMode::GigaScreen, Convert(ScreenMode::GigaScreen, picture, Fine()));
+  EXPECT_LT(score.distances[1].mean, 2.5);  // 4.4 when each cell took the nearest blend
+}
+
 // Converting for the display the screen is shown on beats converting for another.
 TEST(Fine, ConvertsForThePaletteAndTheBlendItIsGiven) {
   const Bitmap photo = PortraitPicture();
