@@ -9,6 +9,7 @@
 #include "convert/fine_blue_noise.h"
 #include "convert/fine_dither.h"
 #include "convert/screen_score.h"
+#include "page_modes.h"
 #include "photo_pictures.h"
 #include "pictures.h"
 #include "base/error.h"
@@ -19,18 +20,9 @@
 namespace tavlin {
 namespace {
 
-struct Mode {
-  ScreenMode mode;
-  const char* name;
-};
+using test::PageMode;
+using test::kPageModes;
 
-const Mode kModes[] = {{ScreenMode::Normal, "ns"},
-                       {ScreenMode::MultiColor, "mc"},
-                       {ScreenMode::GigaScreen, "gs"},
-                       {ScreenMode::DoubleMultiColor, "mcx"},
-                       {ScreenMode::ThreeColor, "3c"}};
-
-void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
 
 ConvertOptions Fine(int threads = 0) {
   ConvertOptions options;
@@ -44,7 +36,7 @@ ScreenScore Score(const Bitmap& picture, ScreenMode mode, const ConvertResult& r
   return ScoreScreen(picture, mode, result.bytes, palette, blend);
 }
 
-class FineByMode : public ::testing::TestWithParam<Mode> {};
+class FineByMode : public ::testing::TestWithParam<PageMode> {};
 
 // Beats classic by a clear margin at both viewing distances on both photos,
 // and the two-frame modes flicker far less.
@@ -84,7 +76,7 @@ TEST_P(FineByMode, StopsWhenToldAndRefusesAPictureOfAnotherSize) {
   EXPECT_THROW(Convert(GetParam().mode, Bitmap(255, 192), Fine()), Error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FineByMode, ::testing::ValuesIn(kModes),
+INSTANTIATE_TEST_SUITE_P(Modes, FineByMode, ::testing::ValuesIn(kPageModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Flat colours the palette holds come out as themselves, whatever the mode.
@@ -98,7 +90,7 @@ TEST(Fine, RefusesTheModesWithoutAPage) {
 }
 
 TEST(Fine, ShowsAPaletteColourAsItself) {
-  for (const Mode& m : kModes) {
+  for (const PageMode& m : kPageModes) {
     const Bitmap picture = UniformPicture(ColorRef::fromRgb(0, 254, 254));  // bright cyan
     const ScreenScore score = Score(picture, m.mode, Convert(m.mode, picture, Fine()));
     EXPECT_LT(score.distances[0].mean, m.mode == ScreenMode::ThreeColor ? 0.5 : 1e-9) << m.name;

@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "convert/convert.h"
 #include "convert/fine_convert.h"
+#include "page_modes.h"
 #include "photo_pictures.h"
 #include "screen/kept_cells.h"
 #include "screen/screen_decode.h"
@@ -16,18 +17,9 @@
 namespace tavlin {
 namespace {
 
-struct Mode {
-  ScreenMode mode;
-  const char* name;
-};
+using test::PageMode;
+using test::kPageModes;
 
-const Mode kModes[] = {{ScreenMode::Normal, "ns"},
-                       {ScreenMode::MultiColor, "mc"},
-                       {ScreenMode::GigaScreen, "gs"},
-                       {ScreenMode::DoubleMultiColor, "mcx"},
-                       {ScreenMode::ThreeColor, "3c"}};
-
-void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
 
 ConvertOptions Fine(int threads = 0, const KeptScreen* keep = nullptr) {
   ConvertOptions options;
@@ -72,7 +64,7 @@ bool SameCell(ScreenMode mode, int frame, int row, int column, const ScreenBytes
   return true;
 }
 
-class FineKeeps : public ::testing::TestWithParam<Mode> {};
+class FineKeeps : public ::testing::TestWithParam<PageMode> {};
 
 TEST_P(FineKeeps, TakesKeptCellsAsTheyAreAndConvertsTheRestAroundThem) {
   const ScreenMode mode = GetParam().mode;
@@ -132,7 +124,7 @@ TEST_P(FineKeeps, CarriesAKeptCellsErrorOnAsAConvertedOnes) {
         EXPECT_TRUE(SameCell(mode, frame, r, column, kept, plain)) << r << " " << column;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FineKeeps, ::testing::ValuesIn(kModes),
+INSTANTIATE_TEST_SUITE_P(Modes, FineKeeps, ::testing::ValuesIn(kPageModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FineKeeps, RefusesAKeptScreenOfAnotherModeOrSize) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "convert/convert.h"
+#include "page_modes.h"
 #include "photo_pictures.h"
 #include "picture/sample_picture.h"
 #include "pictures.h"
@@ -164,21 +165,12 @@ std::string LockLine(const std::string& picture, const std::string& mode, const 
   return line;
 }
 
-struct Mode {
-  ScreenMode mode;
-  const char* name;
-};
-
-const Mode kModes[] = {{ScreenMode::Normal, "ns"},
-                       {ScreenMode::MultiColor, "mc"},
-                       {ScreenMode::GigaScreen, "gs"},
-                       {ScreenMode::DoubleMultiColor, "mcx"},
-                       {ScreenMode::ThreeColor, "3c"}};
+using test::PageMode;
+using test::kPageModes;
 
 void PrintTo(const Picture& picture, std::ostream* os) { *os << picture.name; }
-void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
 
-class WholeOutputLock : public ::testing::TestWithParam<std::tuple<Picture, Mode>> {};
+class WholeOutputLock : public ::testing::TestWithParam<std::tuple<Picture, PageMode>> {};
 
 // Asked whether to go on, always says yes: a conversion that is never
 // stopped gives the same bytes as one that is never asked.
@@ -215,7 +207,7 @@ TEST_P(WholeOutputLock, BytesAndPreviewAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, WholeOutputLock,
-                         ::testing::Combine(::testing::ValuesIn(kPictures), ::testing::ValuesIn(kModes)),
+                         ::testing::Combine(::testing::ValuesIn(kPictures), ::testing::ValuesIn(kPageModes)),
                          [](const auto& info) {
                            std::string name = std::string(std::get<0>(info.param).name) + "_" +
                                               std::get<1>(info.param).name;
