@@ -24,39 +24,46 @@ void RunInOrder(int lines, int cells, const std::function<void(int, int, int)>& 
 // The cells are not handed to threads by line: every thread takes whichever
 // cell is ready (the next of a line whose line above is far enough ahead), so
 // a thread the system puts aside holds up only the cell it is working on, and
-// a thread that waits holds up nothing.
+// a thread that waits holds up nothing. A thread that finishes a cell goes on
+// with what that cell made ready, its line's next cell or the next of the line
+// below, and wakes the waiting threads only when it leaves ready work behind,
+// so that they are not woken for every cell.
 class Wavefront {
  public:
   Wavefront(int lines, int cells, int lead, const std::function<void(int, int, int)>& cellTask,
             const WavefrontFollowers& followers)
-      : lines_(lines), cells_(cells), lead_(lead), cellTask_(cellTask), followers_(followers),
-        state_(size_t(lines)), left_(lines * cells + followers.count) {}
+      : lines_(lines), cells_(cells), lead_(lead), cellTask_(cellTask), followers_(followers), state_(size_t(lines)) {}
 
   // One thread's share: takes ready work until none is left to take. The
   // first exception of any thread stops every thread from taking more; each
   // thread throws on its own, for the pool to pass on the first.
   void work(int thread) {
     std::exception_ptr error;
-    int line = -1;
+    Work next;
     for (;;) {
       // Read before anything is looked at, so that whatever changes after the
       // look (work readied, the last work taken, a failure) ends the wait.
       const unsigned seen = progress_.load(std::memory_order_acquire);
-      if (failed_.load(std::memory_order_acquire) || left_.load(std::memory_order_acquire) == 0) break;
-      // A thread goes on along its line while it can, where the line's data is warm.
-      int cell = line >= 0 ? claimCell(line) : -1;
-      if (cell < 0) cell = findCell(line);
-      if (cell >= 0) {
-        attempt(error, [&] { cellTask_(thread, line, cell); });
-        // A line whose cell failed stays taken, so that no line below goes past it.
-        if (!error) state_[size_t(line)].state.store(2 * (cell + 1), std::memory_order_release);
-        advance();
-      } else if (const int f = claimFollower(); f >= 0) {
-        attempt(error, [&] { followers_.task(thread, f); });
-        advance();
-      } else {
+      if (failed_.load(std::memory_order_acquire) || (!next.found() && allTaken())) break;
+      if (!next.found()) next = findWork();
+      if (!next.found()) {
         waitForProgress(seen);
+        continue;
       }
+      const Work done = next;
+      next = {};
+      if (done.line < 0) {
+        attempt(error, [&] { followers_.task(thread, done.cell); });
+        continue;
+      }
+      attempt(error, [&] { cellTask_(thread, done.line, done.cell); });
+      if (error) {
+        // The line stays taken, so that no line below goes past the failed cell.
+        advance();
+        break;
+      }
+      state_[size_t(done.line)].state.store(2 * (done.cell + 1), std::memory_order_release);
+      next = takeMadeReady(done.line);
     }
     if (error) std::rethrow_exception(error);
   }
@@ -66,51 +73,73 @@ class Wavefront {
   struct alignas(64) Line {
     std::atomic<int> state{0};
   };
+  // A cell of a line, or with line -1 the follower `cell`; none with cell -1.
+  struct Work {
+    int line = -1, cell = -1;
+    bool found() const { return cell >= 0; }
+  };
 
   int finished(int y) const { return state_[size_t(y)].state.load(std::memory_order_acquire) >> 1; }
 
-  // Line y's next cell, taken for this thread when it is ready; -1 when not.
-  int claimCell(int y) {
+  // The last line's last cell taken (every other cell is finished by then) and every follower.
+  bool allTaken() const {
+    return state_[size_t(lines_ - 1)].state.load(std::memory_order_acquire) >= 2 * cells_ - 1 &&
+           nextFollower_.load(std::memory_order_acquire) >= followers_.count;
+  }
+
+  bool cellReady(int y, int s) const {
+    const int c = s >> 1;
+    return (s & 1) == 0 && c < cells_ && (y == 0 || finished(y - 1) >= std::min(c + lead_ + 1, cells_));
+  }
+
+  // Line y's next cell, taken for this thread when it is ready.
+  Work claimCell(int y) {
     std::atomic<int>& state = state_[size_t(y)].state;
     int s = state.load(std::memory_order_acquire);
-    const int c = s >> 1;
-    if ((s & 1) != 0 || c >= cells_) return -1;
-    if (y > 0 && finished(y - 1) < std::min(c + lead_ + 1, cells_)) return -1;
-    if (!state.compare_exchange_strong(s, s | 1, std::memory_order_acq_rel)) return -1;
-    taken();
-    return c;
+    if (!cellReady(y, s) || !state.compare_exchange_strong(s, s | 1, std::memory_order_acq_rel)) return {};
+    if (allTaken()) advance();
+    return {y, s >> 1};
+  }
+
+  bool followerReady(int f) const {
+    return f < followers_.count && finished(lines_ - 1) >= std::min(f + followers_.lead + 1, cells_);
+  }
+
+  // The next follower, taken when the last line is far enough ahead.
+  Work claimFollower() {
+    int f = nextFollower_.load(std::memory_order_acquire);
+    if (!followerReady(f) || !nextFollower_.compare_exchange_strong(f, f + 1, std::memory_order_acq_rel)) return {};
+    if (allTaken()) advance();
+    return {-1, f};
   }
 
   // The uppermost line with a ready cell, from the first unfinished line down
-  // to the first line not yet past its first cell, below which none can be.
-  int findCell(int& line) {
+  // to the first line not yet past its first cell, below which none can be;
+  // else a ready follower.
+  Work findWork() {
     int y = top_.load(std::memory_order_relaxed);
     while (y < lines_ && finished(y) == cells_) ++y;
     for (int known = top_.load(std::memory_order_relaxed); known < y && !top_.compare_exchange_weak(known, y);) {
     }
     for (; y < lines_; ++y) {
-      if (const int c = claimCell(y); c >= 0) {
-        line = y;
-        return c;
-      }
+      if (const Work w = claimCell(y); w.found()) return w;
       if (finished(y) == 0) break;
     }
-    return -1;
+    return claimFollower();
   }
 
-  // The next follower, taken when the last line is far enough ahead; -1 when not.
-  int claimFollower() {
-    int f = nextFollower_.load(std::memory_order_acquire);
-    if (f >= followers_.count || finished(lines_ - 1) < std::min(f + followers_.lead + 1, cells_)) return -1;
-    if (!nextFollower_.compare_exchange_strong(f, f + 1, std::memory_order_acq_rel)) return -1;
-    taken();
-    return f;
-  }
-
-  // Once the last work is taken, the waiting threads leave at once rather
-  // than when it is finished: the batch ends without waiting for them to wake.
-  void taken() {
-    if (left_.fetch_sub(1, std::memory_order_acq_rel) == 1) advance();
+  // What finishing a cell of line y can have made ready: the line's next
+  // cell, the next cell of the line below, or (after the last line's cell) a
+  // follower. Takes the first for this thread; wakes the others when more is
+  // ready than this thread takes.
+  Work takeMadeReady(int y) {
+    Work taken = claimCell(y);
+    const bool last = y + 1 == lines_;
+    auto readyBelow = [&] { return !last && cellReady(y + 1, state_[size_t(y + 1)].state.load(std::memory_order_acquire)); };
+    auto followerNext = [&] { return last && followerReady(nextFollower_.load(std::memory_order_acquire)); };
+    if (!taken.found()) taken = last ? claimFollower() : claimCell(y + 1);
+    if (taken.found() && (readyBelow() || followerNext())) advance();
+    return taken;
   }
 
   void attempt(std::exception_ptr& error, const auto& task) {
@@ -122,8 +151,8 @@ class Wavefront {
     }
   }
 
-  // After every cell and follower: tells the waiting threads, which may now
-  // find work, or find that none is left or that a task failed.
+  // Tells the waiting threads to look again: there is work, or none is left
+  // to take, or a task failed.
   void advance() {
     progress_.fetch_add(1, std::memory_order_release);
     progress_.notify_all();
@@ -150,7 +179,6 @@ class Wavefront {
   const std::function<void(int, int, int)>& cellTask_;
   const WavefrontFollowers& followers_;
   std::vector<Line> state_;
-  alignas(64) std::atomic<int> left_;  // cells and followers not yet taken
   alignas(64) std::atomic<unsigned> progress_{0};
   alignas(64) std::atomic<int> top_{0};  // no line above it has a cell left
   std::atomic<int> nextFollower_{0};
