@@ -26,8 +26,8 @@ void RunInOrder(int lines, int cells, const std::function<void(int, int, int)>& 
 // a thread the system puts aside holds up only the cell it is working on, and
 // a thread that waits holds up nothing. A thread that finishes a cell goes on
 // with what that cell made ready, its line's next cell or the next of the line
-// below, and wakes the waiting threads only when it leaves ready work behind,
-// so that they are not woken for every cell.
+// below, and tells the waiting threads only when it leaves ready work behind,
+// so that they do not look the lines over after every cell.
 class Wavefront {
  public:
   Wavefront(int lines, int cells, int lead, const std::function<void(int, int, int)>& cellTask,
@@ -40,15 +40,18 @@ class Wavefront {
   void work(int thread) {
     std::exception_ptr error;
     Work next;
+    int last = -1;  // the line of this thread's last cell
     for (;;) {
       // Read before anything is looked at, so that whatever changes after the
       // look (work readied, the last work taken, a failure) ends the wait.
       const unsigned seen = progress_.load(std::memory_order_acquire);
       if (failed_.load(std::memory_order_acquire) || (!next.found() && allTaken())) break;
+      // A thread that waited for its line, most often the one below a busy line, looks there first.
+      if (!next.found() && last >= 0) next = claimCell(last);
       if (!next.found()) next = findWork();
       if (!next.found()) {
-        waitForProgress(seen);
-        continue;
+        if (waitForProgress(seen, last)) continue;
+        break;
       }
       const Work done = next;
       next = {};
@@ -63,6 +66,7 @@ class Wavefront {
         break;
       }
       state_[size_t(done.line)].state.store(2 * (done.cell + 1), std::memory_order_release);
+      last = done.line;
       next = takeMadeReady(done.line);
     }
     if (error) std::rethrow_exception(error);
@@ -97,7 +101,8 @@ class Wavefront {
     std::atomic<int>& state = state_[size_t(y)].state;
     int s = state.load(std::memory_order_acquire);
     if (!cellReady(y, s) || !state.compare_exchange_strong(s, s | 1, std::memory_order_acq_rel)) return {};
-    if (allTaken()) advance();
+    // Only the last line's last cell or the last follower can be the last work taken.
+    if (y + 1 == lines_ && (s >> 1) + 1 == cells_ && allTaken()) advance();
     return {y, s >> 1};
   }
 
@@ -109,7 +114,7 @@ class Wavefront {
   Work claimFollower() {
     int f = nextFollower_.load(std::memory_order_acquire);
     if (!followerReady(f) || !nextFollower_.compare_exchange_strong(f, f + 1, std::memory_order_acq_rel)) return {};
-    if (allTaken()) advance();
+    if (f + 1 == followers_.count && allTaken()) advance();
     return {-1, f};
   }
 
@@ -153,26 +158,28 @@ class Wavefront {
 
   // Tells the waiting threads to look again: there is work, or none is left
   // to take, or a task failed.
-  void advance() {
-    progress_.fetch_add(1, std::memory_order_release);
-    progress_.notify_all();
-  }
+  void advance() { progress_.fetch_add(1, std::memory_order_release); }
 
-  // Mostly for less time than it takes to wake a sleeping thread: looks again
-  // for a while, yielding after the first microseconds (a thread that waits
-  // holds nobody up), before it sleeps.
-  void waitForProgress(unsigned seen) {
+  // Whether anything changed within a short while, less than it takes to
+  // wake a sleeping thread; it yields after the first microseconds, in case
+  // what it waits for waits for a core. Line `last`'s next cell is watched
+  // for itself too, as the line above finishes cells without telling anyone
+  // whenever it takes its own next one. A thread with nothing to do for
+  // longer leaves rather than sleeps: the threads at work go on with what
+  // they make ready, and the run ends without waiting for a sleeper to wake.
+  bool waitForProgress(unsigned seen, int last) {
     const auto start = std::chrono::steady_clock::now();
     for (auto now = start; now - start < std::chrono::microseconds(200); now = std::chrono::steady_clock::now()) {
       for (int i = 0; i < 64; ++i) {
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();
 #endif
-        if (progress_.load(std::memory_order_acquire) != seen) return;
+        if (progress_.load(std::memory_order_acquire) != seen) return true;
+        if (last >= 0 && cellReady(last, state_[size_t(last)].state.load(std::memory_order_acquire))) return true;
       }
       if (now - start > std::chrono::microseconds(20)) std::this_thread::yield();
     }
-    progress_.wait(seen, std::memory_order_acquire);
+    return false;
   }
 
   const int lines_, cells_, lead_;
