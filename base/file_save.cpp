@@ -58,12 +58,28 @@ fs::path Normal(const fs::path& path) {
   return (ec ? path : absolute).lexically_normal();
 }
 
-void SyncFolder(const fs::path& target) {
-  const FileDescriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void SyncFolder(const fs::path& path) {
+  const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() >= 0) ::fsync(folder.get());
 }
 
 }  // namespace
+
+FolderSyncs::~FolderSyncs() { sync(); }
+
+void FolderSyncs::add(const fs::path& folder) {
+  const std::lock_guard lock(mutex_);
+  folders_.insert(Normal(folder));
+}
+
+void FolderSyncs::sync() {
+  std::set<fs::path> folders;
+  {
+    const std::lock_guard lock(mutex_);
+    folders.swap(folders_);
+  }
+  for (const fs::path& folder : folders) SyncFolder(folder);
+}
 
 SaveGroup::~SaveGroup() { removeTemporaries(); }
 
@@ -110,7 +126,7 @@ void SaveGroup::add(const std::string& path, std::span<const uint8_t> bytes) {
   staged_.push_back(std::move(s));
 }
 
-void SaveGroup::commit() {
+void SaveGroup::commit(FolderSyncs* later) {
   for (const Staged& s : staged_) {
     if (!s.stream) continue;
     const FileDescriptor out(::open(s.target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
@@ -134,12 +150,13 @@ void SaveGroup::commit() {
     for (const Undo& u : undo)
       if (!u.backup.empty()) ::unlink(u.backup.c_str());
   };
-  for (size_t i = 0; i < staged_.size(); ++i) {
+  // A single rename has nothing before it to put back, and needs no look at its target.
+  for (size_t i = 0; renames > 1 && i < staged_.size(); ++i) {
     const Staged& s = staged_[i];
     if (s.stream) continue;
     struct stat st {};
     undo[i].created = ::stat(s.target.c_str(), &st) != 0;
-    if (renames > 1 && !undo[i].created)
+    if (!undo[i].created)
       MakeFreshName(s.target, undo[i].backup,
                     [&](const fs::path& name) { return ::link(s.target.c_str(), name.c_str()) == 0; });
   }
@@ -164,8 +181,13 @@ void SaveGroup::commit() {
     throw error;
   }
   dropBackups();
-  for (const Staged& s : staged_)
-    if (!s.stream) SyncFolder(s.target);
+  for (const Staged& s : staged_) {
+    if (s.stream) continue;
+    if (later)
+      later->add(FolderOf(s.target));
+    else
+      SyncFolder(FolderOf(s.target));
+  }
   staged_.clear();
 }
 

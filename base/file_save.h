@@ -3,11 +3,35 @@
 // program writes goes through here.
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace tavlin {
+
+// Folders whose renamed files are made to last once each, together, rather
+// than after every file: a batch of many files saved into one folder pays one
+// folder fsync instead of one a file. Every file still has its own fsync
+// before its rename, so whatever a crash leaves is whole: until sync(), a
+// crash can leave a just-saved file's earlier version or none, never a part.
+// Safe to use from several threads at once; the destructor syncs what is left.
+class FolderSyncs {
+ public:
+  FolderSyncs() = default;
+  FolderSyncs(const FolderSyncs&) = delete;
+  FolderSyncs& operator=(const FolderSyncs&) = delete;
+  ~FolderSyncs();
+
+  void add(const std::filesystem::path& folder);
+  // Syncs every folder added since the last sync(), each once.
+  void sync();
+
+ private:
+  std::mutex mutex_;
+  std::set<std::filesystem::path> folders_;
+};
 
 // The files of one piece of work (a screen and its preview, the parts of an
 // export), saved all or nothing. add() writes a file's bytes to a fresh
@@ -30,7 +54,8 @@ class SaveGroup {
   ~SaveGroup();
 
   void add(const std::string& path, std::span<const uint8_t> bytes);
-  void commit();
+  // With `later`, the folders' syncs are left to it; else each is synced here.
+  void commit(FolderSyncs* later = nullptr);
 
  private:
   struct Staged {

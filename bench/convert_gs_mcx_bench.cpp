@@ -31,15 +31,18 @@ void BM_Convert(benchmark::State& state) {
   ConvertOptions options;
   options.threads = int(state.range(1));
   for (auto _ : state) benchmark::DoNotOptimize(Converter(picture, options).bytes.data());
+  const int threads = int(state.range(1));
   state.SetLabel(std::string(state.range(0) == 0 ? "sample" : "noise") +
-                 (state.range(1) == 0 ? ", every core" : ", 1 thread"));
+                 (threads == 0 ? ", every core" : ", " + std::to_string(threads) + (threads == 1 ? " thread" : " threads")));
 }
 
 void Setup(benchmark::internal::Benchmark* b, bool everyCore) {
   b->ArgNames({"picture", "threads"});
   for (int picture : {0, 1}) {
     b->Args({picture, 1});
-    if (everyCore) b->Args({picture, 0});
+    if (!everyCore) continue;
+    b->Args({picture, 4});
+    b->Args({picture, 0});
   }
   b->Unit(benchmark::kMillisecond)
       ->UseRealTime()
@@ -48,7 +51,7 @@ void Setup(benchmark::internal::Benchmark* b, bool everyCore) {
       ->ReportAggregatesOnly(true);
 }
 
-// picture: 0 the sample, 1 noise; threads: 1, or 0 for every core.
+// picture: 0 the sample, 1 noise; threads: 1, 4, or 0 for every core.
 BENCHMARK(BM_Convert<GSLiteral>)->Name("ConvertGS/literal")->Apply([](auto* b) { Setup(b, false); });
 BENCHMARK(BM_Convert<GS>)->Name("ConvertGS/fast")->Apply([](auto* b) { Setup(b, true); });
 BENCHMARK(BM_Convert<MCXLiteral>)->Name("ConvertMCX/literal")->Apply([](auto* b) { Setup(b, false); });

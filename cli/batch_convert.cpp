@@ -232,6 +232,10 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   KeepFreedMemoryForReuse();
 
   BatchReport report(kept.size());
+  // Each picture's files are synced before their renames; the folders they are
+  // renamed in, once each when the pictures are done (an interrupted batch
+  // too), rather than after every picture.
+  FolderSyncs folderSyncs;
   const Timings timings(batch.timings);
   // Once before the pictures, for all of them, so that the first ones do not pay for it.
   timings.stepIfDone("setup", [&] { return PrepareConversion(settings.mode, threadsPerPicture, jobs); });
@@ -247,7 +251,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
       try {
         ProcessorTurn turn(turns);
         ConvertPicture(settings, input, outputs[i].screen, outputs[i].preview, threadsPerPicture,
-                       timings.labelled(input), PrintWarning, [&] { turn.giveBack(); });
+                       timings.labelled(input), PrintWarning, [&] { turn.giveBack(); }, &folderSyncs);
         report.converted(input, outputs[i].screen);
       } catch (const std::exception& e) {
         if (InterruptSignal() == 0) report.failed(e.what());
@@ -258,6 +262,7 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   for (int w = 1; w < jobs + saving; ++w) workers.emplace_back(work);
   work();
   workers.clear();
+  folderSyncs.sync();
   const bool interrupted = InterruptSignal() != 0;
   report.finish(interrupted);
   if (interrupted) return InterruptExitCode();

@@ -57,7 +57,7 @@ namespace {
 
 void Run(const ConvertSettings& s, const std::string& input, const std::string& output, const std::string& preview,
          int threads, const Timings& timings, const WarningSink& warn, const std::function<void()>& saving,
-         std::optional<PictureDimensions>& size) {
+         FolderSyncs* folderSyncs, std::optional<PictureDimensions>& size) {
   const Bitmap loaded = WorkingPicture(s, input, timings, warn, size);
   StopIfInterrupted();
   const Bitmap picture = timings.step("adjust", [&] { return ApplyAdjustmentOptions(loaded, s.adjustments, s.depth); });
@@ -119,7 +119,7 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
     if (marks) outputs.add(marks->path, std::vector<uint8_t>(marks->text.begin(), marks->text.end()));
     if (!preview.empty()) AddPreviews(outputs, s.mode, result.bytes, preview, s.preview);
     StopIfInterrupted();
-    outputs.commit();
+    outputs.commit(folderSyncs);
   });
 }
 
@@ -127,10 +127,10 @@ void Run(const ConvertSettings& s, const std::string& input, const std::string& 
 
 void ConvertPicture(const ConvertSettings& s, const std::string& input, const std::string& output,
                     const std::string& preview, int threads, const Timings& timings, const WarningSink& warn,
-                    const std::function<void()>& saving) {
+                    const std::function<void()>& saving, FolderSyncs* folderSyncs) {
   std::optional<PictureDimensions> size;
   try {
-    Run(s, input, output, preview, threads, timings, warn, saving, size);
+    Run(s, input, output, preview, threads, timings, warn, saving, folderSyncs, size);
   } catch (const std::bad_alloc&) {
     throw Error(NotEnoughMemory(input.empty() ? std::string("the sample picture") : InputName(input), size));
   }

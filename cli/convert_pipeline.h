@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/file_save.h"
 #include "cli/buffer_options.h"
 #include "cli/keep_option.h"
 #include "cli/load_warnings.h"
@@ -46,11 +47,12 @@ bool IsExportOutput(const ConvertSettings& settings, const std::string& output);
 // are saved together or not at all, and with --keep the marks file beside
 // `output` (none on standard output). `saving`, when given, is called once the
 // outputs are made, before they are saved: from there on the work waits for
-// the disk rather than a processor. Throws
+// the disk rather than a processor. With `folderSyncs`, the outputs' folders
+// are synced by it, later, rather than after this picture. Throws
 // tavlin::Error naming the file and the reason, Interrupted when a signal
 // stops the work between two steps.
 void ConvertPicture(const ConvertSettings& settings, const std::string& input, const std::string& output,
                     const std::string& preview, int threads, const Timings& timings, const WarningSink& warn,
-                    const std::function<void()>& saving = {});
+                    const std::function<void()>& saving = {}, FolderSyncs* folderSyncs = nullptr);
 
 }  // namespace tavlin::cli

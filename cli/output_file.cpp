@@ -20,9 +20,9 @@ void OutputGroup::add(const std::string& path, std::vector<uint8_t> bytes) {
     files_.add(path, bytes);
 }
 
-void OutputGroup::commit() {
+void OutputGroup::commit(FolderSyncs* later) {
   if (standardOutput_) WriteStandardOutput(*standardOutput_);
-  files_.commit();
+  files_.commit(later);
 }
 
 void WriteOutput(const std::string& path, std::vector<uint8_t> bytes) {

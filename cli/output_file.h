@@ -24,7 +24,8 @@ void CheckStandardOutputUse(std::initializer_list<std::string> outputs);
 class OutputGroup {
  public:
   void add(const std::string& path, std::vector<uint8_t> bytes);
-  void commit();
+  // With `later`, the files' folders are synced by it (see FolderSyncs).
+  void commit(FolderSyncs* later = nullptr);
 
  private:
   SaveGroup files_;

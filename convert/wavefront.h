@@ -12,9 +12,11 @@ namespace tavlin {
 
 // Calls cellTask(thread, line, cell) for every cell of lines 0..lines-1, each
 // line in order, each on one of the pool's threads (`thread` as in
-// WorkerPool::forEach). A cellTask that throws ends the work: the lines under
-// way run to their end without calling it again, and the first exception is
-// passed on.
+// WorkerPool::forEach). A line is not tied to a thread: each cell goes to
+// whichever thread is free when it is ready, so a thread the system puts
+// aside holds up only its one cell. A cellTask that throws ends the work: the
+// cells under way are finished, no other is started, and the first exception
+// is passed on. On a pool of one thread the lines run one after the other.
 //
 // With followers, the same batch then calls followers.task(thread, f) for f
 // in 0..followers.count-1, each once the last line has finished cell

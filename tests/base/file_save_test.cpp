@@ -26,18 +26,24 @@ std::vector<std::string> Names(const TempFolder& folder) {
   return names;
 }
 
+// With the folder's sync left for later too: the files are in place at the
+// commit, not at the sync.
 TEST(SaveGroup, WritesEveryFileOnCommitAndNothingBefore) {
-  const TempFolder folder;
-  WriteBytes(folder.file("old.scr"), {9, 9});
-  SaveGroup group;
-  group.add(folder.file("old.scr"), Bytes{1, 2, 3});
-  group.add(folder.file("new.png"), Bytes{4});
-  EXPECT_EQ(ReadBytes(folder.file("old.scr")), (Bytes{9, 9}));
-  EXPECT_FALSE(std::filesystem::exists(folder.file("new.png")));
-  group.commit();
-  EXPECT_EQ(ReadBytes(folder.file("old.scr")), (Bytes{1, 2, 3}));
-  EXPECT_EQ(ReadBytes(folder.file("new.png")), Bytes{4});
-  EXPECT_EQ(Names(folder), (std::vector<std::string>{"new.png", "old.scr"}));
+  for (const bool syncLater : {false, true}) {
+    SCOPED_TRACE(syncLater ? "folder synced later" : "folder synced at the commit");
+    const TempFolder folder;
+    WriteBytes(folder.file("old.scr"), {9, 9});
+    FolderSyncs later;
+    SaveGroup group;
+    group.add(folder.file("old.scr"), Bytes{1, 2, 3});
+    group.add(folder.file("new.png"), Bytes{4});
+    EXPECT_EQ(ReadBytes(folder.file("old.scr")), (Bytes{9, 9}));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("new.png")));
+    group.commit(syncLater ? &later : nullptr);
+    EXPECT_EQ(ReadBytes(folder.file("old.scr")), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadBytes(folder.file("new.png")), Bytes{4});
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"new.png", "old.scr"}));
+  }
 }
 
 TEST(SaveGroup, AFileThatCannotBeWrittenLeavesNoneBehind) {

@@ -63,5 +63,20 @@ TEST(Wavefront, ACellThatThrowsEndsTheWorkAndReachesTheCaller) {
   }
 }
 
+// Many short wavefronts, each ending while threads are still looking for work:
+// every cell and follower runs once, and no thread waits for ever after the
+// last work is taken (a missed wake-up leaves the run hanging).
+TEST(Wavefront, EveryRunEndsWithEveryCellRunOnce) {
+  constexpr int kLines = 3, kCells = 4;
+  WorkerPool pool(4, kLines * kCells);
+  for (int run = 0; run < 3000; ++run) {
+    std::vector<std::atomic<int>> ran(kLines * kCells + kCells);
+    RunWavefront(
+        pool, kLines, kCells, run % 3, [&](int, int line, int cell) { ++ran[size_t(line * kCells + cell)]; },
+        {kCells, 1, [&](int, int f) { ++ran[size_t(kLines * kCells + f)]; }});
+    for (size_t i = 0; i < ran.size(); ++i) ASSERT_EQ(ran[i], 1) << "run " << run << ", work " << i;
+  }
+}
+
 }  // namespace
 }  // namespace tavlin
