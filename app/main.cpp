@@ -13,8 +13,11 @@
 #include "app/about_window.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "base/memory_reuse.h"
 
 int main(int argc, char** argv) {
+  // Live converts the same page again at every slider step.
+  tavlin::KeepFreedMemoryForReuse();
   // Whole scale factors keep every Spectrum pixel the same size on screen.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);

@@ -10,7 +10,6 @@
 #include <utility>
 
 #if defined(__GLIBC__)
-#include <malloc.h>
 #endif
 
 #include "cli/args.h"
@@ -26,6 +25,7 @@
 #include "convert/usable_cores.h"
 #include "picture/loader/picture_loader.h"
 #include "base/error.h"
+#include "base/memory_reuse.h"
 
 namespace tavlin::cli {
 
@@ -125,18 +125,6 @@ void CollectFolder(const fs::path& root, std::vector<BatchInput>& found) {
   found.insert(found.end(), unreadable.begin(), unreadable.end());
 }
 
-// A picture's buffers are megabytes each, which the C library maps afresh and
-// hands back to the system one by one: the page faults and the unmapping, which
-// stops every thread of the program on its way, cost a batch as much as the
-// conversions. Kept for reuse instead, each job's memory stays at about what
-// its largest picture needed, which is what the job count is measured by.
-void KeepFreedMemoryForReuse() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
-}
-
 // Turns at the processors: a picture holds one from its load until its
 // outputs are made, and gives it back while the disk saves them, so that
 // another picture is worked on meanwhile.
@@ -229,6 +217,8 @@ int RunBatch(const ConvertSettings& settings, const BatchSettings& batch) {
   const int saving =
       std::max(0, std::min({jobs, int(kept.size()) - jobs, memoryJobs - jobs, descriptorJobs - jobs}));
   std::counting_semaphore<> turns(jobs);
+  // Each job's memory then stays at about what its largest picture needed,
+  // which is what the job count is measured by.
   KeepFreedMemoryForReuse();
 
   BatchReport report(kept.size());
