@@ -6,13 +6,12 @@
 // looked at again) when the method is meant to change.
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "convert/convert.h"
+#include "lock_table.h"
 #include "photo_pictures.h"
 #include "picture/sample_picture.h"
 #include "support/fnv1a.h"
@@ -58,12 +57,7 @@ std::vector<Setting> Settings(ScreenMode mode) {
   return settings;
 }
 
-struct Lock {
-  const char* picture;
-  const char* mode;
-  const char* setting;
-  uint64_t bytes, preview;
-};
+using test::Lock;
 
 // Recorded after looking at the previews of the portrait and the still life.
 constexpr Lock kLocks[] = {
@@ -146,13 +140,8 @@ TEST(FineWholeOutputLock, BytesAndPreviewsAsRecorded) {
         setting.apply(options.fine);
         const ConvertResult result = Convert(info.mode, source, options);
         const uint64_t bytes = test::HashBytes(result.bytes), preview = test::HashBitmap(result.preview);
-        char line[200];
-        std::snprintf(line, sizeof line, "{\"%s\", \"%s\", \"%s\", 0x%016" PRIx64 "u, 0x%016" PRIx64 "u},",
-                      picture.name, std::string(info.name).c_str(), setting.name, bytes, preview);
-        const Lock* lock = nullptr;
-        for (const Lock& l : kLocks)
-          if (picture.name == std::string(l.picture) && info.name == l.mode && setting.name == std::string(l.setting))
-            lock = &l;
+        const std::string line = test::LockLine(picture.name, std::string(info.name), setting.name, bytes, preview);
+        const Lock* lock = test::FindLock(kLocks, picture.name, std::string(info.name), setting.name);
         if (!lock) {
           ADD_FAILURE() << "no lock recorded; the conversion gives\n" << line;
           continue;

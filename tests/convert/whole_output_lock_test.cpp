@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cinttypes>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "convert/convert.h"
+#include "lock_table.h"
 #include "page_modes.h"
 #include "photo_pictures.h"
 #include "picture/sample_picture.h"
@@ -64,12 +63,7 @@ std::vector<Setting> Settings(ScreenMode mode) {
   return {{"default"}};
 }
 
-struct Lock {
-  const char* picture;
-  const char* mode;
-  const char* setting;
-  uint64_t bytes, preview;
-};
+using test::Lock;
 
 // Recorded on the converters as first built; see the comment at the top.
 constexpr Lock kLocks[] = {
@@ -151,20 +145,6 @@ constexpr Lock kLocks[] = {
     {"still-life", "3c", "stucki at 32", 0xebfcf9d4e01a97d3u, 0x050697f5adefa63eu},
 };
 
-const Lock* FindLock(const std::string& picture, const std::string& mode, const std::string& setting) {
-  for (const Lock& lock : kLocks)
-    if (picture == lock.picture && mode == lock.mode && setting == lock.setting) return &lock;
-  return nullptr;
-}
-
-std::string LockLine(const std::string& picture, const std::string& mode, const std::string& setting, uint64_t bytes,
-                     uint64_t preview) {
-  char line[200];
-  std::snprintf(line, sizeof line, "{\"%s\", \"%s\", \"%s\", 0x%016" PRIx64 "u, 0x%016" PRIx64 "u},", picture.c_str(),
-                mode.c_str(), setting.c_str(), bytes, preview);
-  return line;
-}
-
 using test::PageMode;
 using test::kPageModes;
 
@@ -195,8 +175,8 @@ TEST_P(WholeOutputLock, BytesAndPreviewAsRecorded) {
     const ConvertResult result = Convert(mode.mode, source, options);
     EXPECT_GE(progress.questions, 24) << setting.name;
     const uint64_t bytes = test::HashBytes(result.bytes), preview = test::HashBitmap(result.preview);
-    const std::string actual = LockLine(picture.name, mode.name, setting.name, bytes, preview);
-    const Lock* lock = FindLock(picture.name, mode.name, setting.name);
+    const std::string actual = test::LockLine(picture.name, mode.name, setting.name, bytes, preview);
+    const Lock* lock = test::FindLock(kLocks, picture.name, mode.name, setting.name);
     if (!lock) {
       ADD_FAILURE() << "no lock recorded; the conversion gives\n" << actual;
       continue;
