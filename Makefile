@@ -7,7 +7,7 @@ FUZZ_JOBS ?= 1
 # A fuzz input over 1 GB or 10 s fails like a crash (fuzz/run_target.sh): the readers'
 # budgets, lowered in the fuzzing build, are below both.
 
-.PHONY: deps test release bench bench-batch bench-extended extended-check test-aarch64 run fuzz install package package-test clean
+.PHONY: deps test release bench fine-scores bench-batch bench-extended extended-check test-aarch64 run fuzz install package package-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +28,11 @@ release: build/release/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target tavlin_bench
 	./build/release/bench/tavlin_bench
+
+# The fine method's scores against the classic method's, mode by mode, on the photo-like pictures.
+fine-scores: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target tavlin_fine_scores
+	./build/release/bench/tavlin_fine_scores
 
 # A batch of photos converted one at a time on one thread and on every core, and the share
 # of the cores that makes (scripts/bench-batch.sh: COUNT, WIDTH, HEIGHT, RUNS, OUTPUT, BATCH_MODE).
