@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "picture/metafile/render_child.h"
+#include "picture/metafile/render_answer.h"
 #include "base/error.h"
 #include "base/file_descriptor.h"
 

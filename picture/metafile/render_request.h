@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "picture/metafile/svg_raster.h"
+#include "picture/metafile/svg_area.h"
 
 namespace tavlin {
 

@@ -3,11 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include <vector>
-
 #include "picture/decode_notes.h"
-#include "picture/metafile/cairo_bitmap.h"
-#include "picture/metafile_size.h"
 #include "screen/bitmap.h"
 
 namespace tavlin {
@@ -17,9 +13,5 @@ namespace tavlin {
 // when drawing it is over the budgets of picture/metafile/bounded_render.h. What the
 // libraries say goes to the notes' library messages.
 Bitmap RenderWmf(std::span<const uint8_t> bytes, DecodeNotes& notes);
-
-// In the metafile renderer: plays the metafile RenderWmf prepared onto a `size`
-// surface. Throws tavlin::Error when the library refuses it.
-CairoSurface PlayWmf(std::vector<uint8_t>& metafile, MetafileSize size);
 
 }  // namespace tavlin

@@ -15,7 +15,7 @@
 #include "picture/emf_header.h"
 #include "picture/loader/picture_loader.h"
 #include "picture/metafile/emf_reader.h"
-#include "picture/metafile/emf_svg_fixes.h"
+#include "picture/metafile/drawing/emf_svg_fixes.h"
 #include "picture/metafile/wmf_reader.h"
 #include "picture/metafile_size.h"
 #include "picture/wmf_header.h"

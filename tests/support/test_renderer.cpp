@@ -1,5 +1,5 @@
 // A stand-in for the metafile renderer, served as the real one is
-// (picture/metafile/render_child.h): the request's bytes name what it does.
+// (picture/metafile/drawing/render_child.h): the request's bytes name what it does.
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "picture/metafile/render_child.h"
+#include "picture/metafile/drawing/render_child.h"
 #include "base/error.h"
 
 namespace {

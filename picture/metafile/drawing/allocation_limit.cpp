@@ -8,7 +8,7 @@
 #include <stddef.h>
 #include <unistd.h>
 
-#include "picture/metafile/render_child.h"
+#include "picture/metafile/drawing/render_child.h"
 
 #if !TAVLIN_ADDRESS_SANITIZER
 

@@ -3,17 +3,10 @@
 // their files into SVG first.
 #include <string>
 
-#include "picture/metafile/cairo_bitmap.h"
+#include "picture/metafile/drawing/cairo_bitmap.h"
+#include "picture/metafile/svg_area.h"
 
 namespace tavlin {
-
-// A rectangle of the document's user space (its coordinates before any viewBox).
-struct SvgArea {
-  double x = 0;
-  double y = 0;
-  double width = 0;
-  double height = 0;
-};
 
 // Draws `area` of `svg` scaled onto a white `width` x `height` RGB24 surface (sides
 // already checked); what the document leaves transparent stays white. Throws

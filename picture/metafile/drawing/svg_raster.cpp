@@ -1,11 +1,11 @@
-#include "picture/metafile/svg_raster.h"
+#include "picture/metafile/drawing/svg_raster.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <memory>
 
-#include "picture/metafile/cairo_bitmap.h"
+#include "picture/metafile/drawing/cairo_bitmap.h"
 #include "base/error.h"
 
 // librsvg draws through cairo and needs no application object; Qt's SVG renderer

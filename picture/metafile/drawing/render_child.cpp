@@ -1,4 +1,4 @@
-#include "picture/metafile/render_child.h"
+#include "picture/metafile/drawing/render_child.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

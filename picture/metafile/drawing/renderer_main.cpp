@@ -1,9 +1,9 @@
 // tavlin-metafile-renderer: draws one metafile for the program that starts it
 // (picture/metafile/bounded_render.h), so that the libraries run in a fresh process
 // of their own, held to the budget they are given.
-#include "picture/metafile/emf_reader.h"
-#include "picture/metafile/render_child.h"
-#include "picture/metafile/wmf_reader.h"
+#include "picture/metafile/drawing/emf_drawing.h"
+#include "picture/metafile/drawing/render_child.h"
+#include "picture/metafile/drawing/wmf_player.h"
 
 int main(int argc, char** argv) {
   return tavlin::ServeRender(argc, argv, [](tavlin::RenderRequest& request) {

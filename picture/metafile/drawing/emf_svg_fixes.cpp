@@ -1,4 +1,4 @@
-#include "picture/metafile/emf_svg_fixes.h"
+#include "picture/metafile/drawing/emf_svg_fixes.h"
 
 #include <algorithm>
 #include <cmath>
