@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "convert/fine_ciede.h"
 #include "convert/fine_eye.h"
 
 namespace tavlin::fine {
@@ -30,9 +31,12 @@ struct Window {
   std::array<Linear, size_t(kWindowWidth) * kMaxWindowHeight> light{};
 };
 
-// The window blurred as the eye sees it, at the cell's pixels, in Oklab; the
-// kernel is renormalised where it meets the screen's edge.
-std::array<Lab, kMaxCellPixels> BlurCell(const Window& win, int x0, int y0, int cellHeight) {
+// A colour in the space cells are priced in.
+Lab PricedColour(const Settings& s, const Linear& c) { return s.ciedePrice ? FastCieLab(c) : FastOklab(c); }
+
+// The window blurred as the eye sees it, at the cell's pixels, in the price's
+// space; the kernel is renormalised where it meets the screen's edge.
+std::array<Lab, kMaxCellPixels> BlurCell(const Settings& s, const Window& win, int x0, int y0, int cellHeight) {
   std::array<Linear, size_t(kCellWidth) * kMaxWindowHeight> across{};
   for (int wy = 0; wy < cellHeight + 2 * kReach; ++wy) {
     if (y0 - kReach + wy < 0 || y0 - kReach + wy >= kHeight) continue;
@@ -57,7 +61,7 @@ std::array<Lab, kMaxCellPixels> BlurCell(const Window& win, int x0, int y0, int 
         sum = Add(sum, Scale(across[size_t((cy + kReach + i) * kCellWidth + cx)], kEye[size_t(i + kReach)]));
         total += kEye[size_t(i + kReach)];
       }
-      seen[size_t(cy * kCellWidth + cx)] = FastOklab(Scale(sum, 1 / total));
+      seen[size_t(cy * kCellWidth + cx)] = PricedColour(s, Scale(sum, 1 / total));
     }
   return seen;
 }
@@ -81,7 +85,8 @@ Window ContextOf(const Work& w, int x0, int y0, int cellHeight) {
 struct CellTarget {
   int x0, y0;
   std::array<Linear, kMaxCellPixels> want{};      // the picture plus the error the cell has received
-  std::array<Lab, kMaxCellPixels> seen{};    // the picture as the eye sees it
+  std::array<Lab, kMaxCellPixels> seen{};    // the picture as the eye sees it, in the price's space
+  std::array<CiedeReference, kMaxCellPixels> reference{};  // and ready for CiedeDistance, if priced so
   Window context;
   uint8_t mask = 0;  // the option bits a kept frame fixes, and per pixel their values
   std::array<uint8_t, kMaxCellPixels> bits{};
@@ -99,7 +104,9 @@ CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
       if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
         picture.light[size_t(wy * kWindowWidth + wx)] = w.target[size_t(y) * kWidth + size_t(x)];
     }
-  t.seen = BlurCell(picture, t.x0, t.y0, g.cellHeight);
+  t.seen = BlurCell(s, picture, t.x0, t.y0, g.cellHeight);
+  if (s.ciedePrice)
+    for (int i = 0; i < g.cellPixels(); ++i) t.reference[size_t(i)] = CiedeReferenceOf(t.seen[size_t(i)]);
   for (int y = 0; y < g.cellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x) {
       const size_t at = size_t(t.y0 + y) * kWidth + size_t(t.x0 + x);
@@ -136,8 +143,9 @@ double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
         return xx >= 0 && xx < kCellWidth && yy < g.cellHeight ? &carried[size_t(yy * kCellWidth + xx)] : nullptr;
       });
     }
-  const std::array<Lab, kMaxCellPixels> seen = BlurCell(win, t.x0, t.y0, g.cellHeight);
-  for (int i = 0; i < n; ++i) cost += Distance(seen[size_t(i)], t.seen[size_t(i)]);
+  const std::array<Lab, kMaxCellPixels> seen = BlurCell(s, win, t.x0, t.y0, g.cellHeight);
+  for (int i = 0; i < n; ++i)
+    cost += s.ciedePrice ? CiedeDistance(t.reference[size_t(i)], seen[size_t(i)]) : Distance(seen[size_t(i)], t.seen[size_t(i)]);
   return cost;
 }
 

@@ -69,6 +69,7 @@ struct Settings {
   double flickerWeight;
   double phaseWeight;
   double crossShare = 1;  // of the error a pixel spreads into other cells
+  bool ciedePrice = false;  // cells priced by CIEDE2000 (convert/fine_ciede.h) rather than Oklab
 };
 
 // Every option's light and Oklab on the options' display: 16 colours, or the
