@@ -38,9 +38,11 @@ constexpr double kPhaseScale = 0.002;
 constexpr double kNormalCrossShare = 0.5;
 // Normal Screen's cells are priced by CIEDE2000, the score's measure: a colour
 // no pair mixes to (a beige, a brown) is traded between lightness and hue as
-// the score trades them (on our photos 2 and 1.5 points closer at sigma 1, 4
-// and 0.5 at sigma 0.5, than by Oklab). The two-frame modes' blends reach
-// their colours, and Oklab's distance serves them.
+// the score trades them (on our photos 2 and 1.6 points closer at sigma 1, 4
+// and 0.4 at sigma 0.5, than by Oklab; with the pairs that mix nearest and
+// the close view, convert/fine_cell_choice.cpp, 4 and 3 at sigma 1, 4 and 2
+// at sigma 0.5). The two-frame modes' blends reach their colours, and
+// Oklab's distance serves them.
 
 // Dithers a cell row with its chosen colours, pixel by pixel in raster order,
 // spreading each pixel's error over the picture (beyond the cells too).
