@@ -55,10 +55,7 @@ Lab ToCieLab(const Linear& c) {
   const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
   const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
   const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
-  constexpr double kEdge = 216.0 / 24389.0, kSlope = 24389.0 / 27.0 / 116.0;
-  const auto f = [](double t) { return t > kEdge ? CubeRoot(t) : kSlope * t + 16.0 / 116.0; };
-  const double fx = f(x), fy = f(y), fz = f(z);
-  return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+  return CieLabOfXyz(x, y, z, CubeRoot);
 }
 
 double Ciede2000(const Lab& p, const Lab& q) {

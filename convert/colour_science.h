@@ -50,6 +50,15 @@ Lab OklabWith(const Linear& c, CubeRootOf cubeRoot) {
           n[2][0] * l + n[2][1] * mm + n[2][2] * s};
 }
 
+// CIELAB (D65 white) of CIE XYZ over the white's, with the cube root given.
+template <typename CubeRootOf>
+Lab CieLabOfXyz(double x, double y, double z, CubeRootOf cubeRoot) {
+  constexpr double kEdge = 216.0 / 24389.0, kSlope = 24389.0 / 27.0 / 116.0;
+  const auto f = [&cubeRoot](double t) { return t > kEdge ? cubeRoot(t) : kSlope * t + 16.0 / 116.0; };
+  const double fx = f(x), fy = f(y), fz = f(z);
+  return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
 Lab ToOklab(const Linear& colour);
 // CIELAB (D65 white) of linear sRGB, clamped as ToOklab.
 Lab ToCieLab(const Linear& colour);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "convert/fine_ciede.h"
 #include "convert/fine_eye.h"
 
 namespace tavlin::fine {
@@ -17,6 +18,16 @@ namespace {
 // 8x1 cells gain little beyond 8.
 constexpr int kShortlist = 8;
 constexpr int kLongShortlist = 16;
+// Normal Screen's cells try the quick price's 4 cheapest and the 2 pairs whose
+// mix comes nearest the cell's mean colour by CIEDE2000: where no pair mixes
+// to the picture's colour (a beige, a brown), the quick price's distances in
+// light pass over the pairs the score likes best (on our photos 2 and 1.3
+// points closer at sigma 1 than by the 8 cheapest; beyond 4 of them, nothing).
+constexpr int kNormalShortlist = 3;
+constexpr int kMixList = 2;
+// Normal Screen's price counts the close view (sigma 0.5) at this share of the
+// far one: the mixes alone won sigma 1 and lost up close.
+constexpr double kCloseShare = 0.15;
 // How much of a two-colour dither's variance the quick price counts: the eye
 // blurs most of it away.
 constexpr double kNoiseShare = 0.15;
@@ -30,19 +41,26 @@ struct Window {
   std::array<Linear, size_t(kWindowWidth) * kMaxWindowHeight> light{};
 };
 
-// The window blurred as the eye sees it, at the cell's pixels, in Oklab; the
-// kernel is renormalised where it meets the screen's edge.
-std::array<Lab, kMaxCellPixels> BlurCell(const Window& win, int x0, int y0, int cellHeight) {
+// A colour in the space cells are priced in.
+Lab PricedColour(const Settings& s, const Linear& c) { return s.ciedePrice ? FastCieLab(c) : FastOklab(c); }
+
+// The window blurred as the eye sees it at the taps' distance, at the cell's
+// pixels, in the price's space; the kernel is renormalised where it meets the
+// screen's edge.
+std::array<Lab, kMaxCellPixels> BlurCell(const Settings& s, const Window& win, int x0, int y0, int cellHeight,
+                                         const Taps& taps = kEye) {
   std::array<Linear, size_t(kCellWidth) * kMaxWindowHeight> across{};
-  for (int wy = 0; wy < cellHeight + 2 * kReach; ++wy) {
+  // The rows the taps reach (the close view's outer taps are 0).
+  const int reach = taps[0] == 0 ? 1 : kReach;
+  for (int wy = kReach - reach; wy < cellHeight + kReach + reach; ++wy) {
     if (y0 - kReach + wy < 0 || y0 - kReach + wy >= kHeight) continue;
     for (int cx = 0; cx < kCellWidth; ++cx) {
       Linear sum;
       double total = 0;
       for (int i = -kReach; i <= kReach; ++i) {
-        if (x0 + cx + i < 0 || x0 + cx + i >= kWidth) continue;
-        sum = Add(sum, Scale(win.light[size_t(wy * kWindowWidth + cx + kReach + i)], kEye[size_t(i + kReach)]));
-        total += kEye[size_t(i + kReach)];
+        if (x0 + cx + i < 0 || x0 + cx + i >= kWidth || taps[size_t(i + kReach)] == 0) continue;
+        sum = Add(sum, Scale(win.light[size_t(wy * kWindowWidth + cx + kReach + i)], taps[size_t(i + kReach)]));
+        total += taps[size_t(i + kReach)];
       }
       across[size_t(wy * kCellWidth + cx)] = Scale(sum, 1 / total);
     }
@@ -53,11 +71,11 @@ std::array<Lab, kMaxCellPixels> BlurCell(const Window& win, int x0, int y0, int 
       Linear sum;
       double total = 0;
       for (int i = -kReach; i <= kReach; ++i) {
-        if (y0 + cy + i < 0 || y0 + cy + i >= kHeight) continue;
-        sum = Add(sum, Scale(across[size_t((cy + kReach + i) * kCellWidth + cx)], kEye[size_t(i + kReach)]));
-        total += kEye[size_t(i + kReach)];
+        if (y0 + cy + i < 0 || y0 + cy + i >= kHeight || taps[size_t(i + kReach)] == 0) continue;
+        sum = Add(sum, Scale(across[size_t((cy + kReach + i) * kCellWidth + cx)], taps[size_t(i + kReach)]));
+        total += taps[size_t(i + kReach)];
       }
-      seen[size_t(cy * kCellWidth + cx)] = FastOklab(Scale(sum, 1 / total));
+      seen[size_t(cy * kCellWidth + cx)] = PricedColour(s, Scale(sum, 1 / total));
     }
   return seen;
 }
@@ -81,7 +99,9 @@ Window ContextOf(const Work& w, int x0, int y0, int cellHeight) {
 struct CellTarget {
   int x0, y0;
   std::array<Linear, kMaxCellPixels> want{};      // the picture plus the error the cell has received
-  std::array<Lab, kMaxCellPixels> seen{};    // the picture as the eye sees it
+  std::array<Lab, kMaxCellPixels> seen{};    // the picture as the eye sees it, in the price's space
+  // Priced by CIEDE2000: the picture seen at both distances, ready for CiedeDistance.
+  std::array<CiedeReference, kMaxCellPixels> far{}, close{};
   Window context;
   uint8_t mask = 0;  // the option bits a kept frame fixes, and per pixel their values
   std::array<uint8_t, kMaxCellPixels> bits{};
@@ -99,7 +119,14 @@ CellTarget TargetOf(const Settings& s, const Work& w, int column, int row) {
       if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
         picture.light[size_t(wy * kWindowWidth + wx)] = w.target[size_t(y) * kWidth + size_t(x)];
     }
-  t.seen = BlurCell(picture, t.x0, t.y0, g.cellHeight);
+  t.seen = BlurCell(s, picture, t.x0, t.y0, g.cellHeight);
+  if (s.ciedePrice) {
+    const std::array<Lab, kMaxCellPixels> close = BlurCell(s, picture, t.x0, t.y0, g.cellHeight, kEyeClose);
+    for (int i = 0; i < g.cellPixels(); ++i) {
+      t.far[size_t(i)] = CiedeReferenceOf(t.seen[size_t(i)]);
+      t.close[size_t(i)] = CiedeReferenceOf(close[size_t(i)]);
+    }
+  }
   for (int y = 0; y < g.cellHeight; ++y)
     for (int x = 0; x < kCellWidth; ++x) {
       const size_t at = size_t(t.y0 + y) * kWidth + size_t(t.x0 + x);
@@ -136,8 +163,15 @@ double Price(const Settings& s, const CellTarget& t, const Candidate& c) {
         return xx >= 0 && xx < kCellWidth && yy < g.cellHeight ? &carried[size_t(yy * kCellWidth + xx)] : nullptr;
       });
     }
-  const std::array<Lab, kMaxCellPixels> seen = BlurCell(win, t.x0, t.y0, g.cellHeight);
-  for (int i = 0; i < n; ++i) cost += Distance(seen[size_t(i)], t.seen[size_t(i)]);
+  const std::array<Lab, kMaxCellPixels> seen = BlurCell(s, win, t.x0, t.y0, g.cellHeight);
+  if (!s.ciedePrice) {
+    for (int i = 0; i < n; ++i) cost += Distance(seen[size_t(i)], t.seen[size_t(i)]);
+    return cost;
+  }
+  const std::array<Lab, kMaxCellPixels> close = BlurCell(s, win, t.x0, t.y0, g.cellHeight, kEyeClose);
+  for (int i = 0; i < n; ++i)
+    cost += CiedeDistance(t.far[size_t(i)], seen[size_t(i)]) +
+            kCloseShare * CiedeDistance(t.close[size_t(i)], close[size_t(i)]);
   return cost;
 }
 
@@ -233,7 +267,7 @@ Shortlist QuickPrices(const Settings& s, const Points& p) {
     for (int e = 0; e < entries; ++e)
       d[size_t(q)][size_t(e)] =
           SquaredDistance(p.lab[size_t(q)], s.entries[size_t(e)].lab) + s.flickerWeight * s.entries[size_t(e)].flicker;
-  Shortlist list(g.frames == 2 && g.cellHeight == 8 ? kLongShortlist : kShortlist);
+  Shortlist list(g.frames == 2 && g.cellHeight == 8 ? kLongShortlist : s.ciedePrice ? kNormalShortlist : kShortlist);
   if (g.frames == 1) {
     for (const auto& pair : pairs) {
       const double cost = SegmentPrice(p, s.entries[pair[0]].light, s.entries[pair[1]].light);
@@ -310,10 +344,30 @@ Shortlist HullPrices(const Settings& s, const Points& p) {
   return list;
 }
 
+// The one-frame pairs whose mix nearest the cell's mean colour in light (as
+// SegmentPrice finds it) is nearest it by CIEDE2000.
+Shortlist MixPrices(const Settings& s, const Points& p) {
+  Linear sum;
+  for (int q = 0; q < p.count; ++q) sum = Add(sum, p.light[size_t(q)]);
+  const Linear mean = Scale(sum, 1.0 / p.count);
+  const CiedeReference wanted = CiedeReferenceOf(FastCieLab(mean));
+  Shortlist list(kMixList);
+  for (const auto& pair : FramePairs()) {
+    const Linear from = s.entries[pair[0]].light, span = Sub(s.entries[pair[1]].light, from);
+    const double length = Dot(span, span);
+    const double t = length > 0 ? std::clamp(Dot(Sub(mean, from), span) / length, 0.0, 1.0) : 0;
+    Candidate c;
+    c.ink[0] = pair[0];
+    c.paper[0] = pair[1];
+    list.offer(CiedeDistance(wanted, FastCieLab(Add(from, Scale(span, t)))), c);
+  }
+  return list;
+}
+
 bool Same(const Candidate& x, const Candidate& y) { return x.ink == y.ink && x.paper == y.paper; }
 
 // The candidates a cell tries in full: the quick price's shortlist, and for a
-// two-frame 8x8 cell the hull's.
+// two-frame 8x8 cell the hull's, for Normal Screen's the mixes'.
 struct Tried {
   std::array<Candidate, kLongShortlist + kHullList> candidates{};
   int count = 0;
@@ -332,6 +386,10 @@ Tried TriedFor(const Settings& s, const Points& p) {
   if (s.geometry.frames == 2 && s.geometry.cellHeight == 8) {
     const Shortlist hull = HullPrices(s, p);
     for (const Ranked& r : hull.items()) tried.add(r.candidate);
+  }
+  if (s.ciedePrice) {
+    const Shortlist mixes = MixPrices(s, p);
+    for (const Ranked& r : mixes.items()) tried.add(r.candidate);
   }
   return tried;
 }

@@ -36,6 +36,13 @@ constexpr double kPhaseScale = 0.002;
 // out in cells alternating between the two (on our photos 1 and 2 points
 // closer at sigma 1 so; the two-frame modes, whose blends reach further, lost).
 constexpr double kNormalCrossShare = 0.5;
+// Normal Screen's cells are priced by CIEDE2000, the score's measure: a colour
+// no pair mixes to (a beige, a brown) is traded between lightness and hue as
+// the score trades them (on our photos 2 and 1.6 points closer at sigma 1, 4
+// and 0.4 at sigma 0.5, than by Oklab; with the pairs that mix nearest and
+// the close view, convert/fine_cell_choice.cpp, 4 and 3 at sigma 1, 4 and 2
+// at sigma 0.5). The two-frame modes' blends reach their colours, and
+// Oklab's distance serves them.
 
 // Dithers a cell row with its chosen colours, pixel by pixel in raster order,
 // spreading each pixel's error over the picture (beyond the cells too).
@@ -79,7 +86,10 @@ ConvertResult ConvertCells(ScreenMode mode, const Bitmap& picture, const Convert
              fine.flicker * kFlickerScale, fine.flicker * kPhaseScale};
   s.entries = Entries(s.geometry, fine);
   if (s.geometry.frames == 1) s.flickerWeight = s.phaseWeight = 0;
-  if (mode == ScreenMode::Normal) s.crossShare = kNormalCrossShare;
+  if (mode == ScreenMode::Normal) {
+    s.crossShare = kNormalCrossShare;
+    s.ciedePrice = true;
+  }
   Work w = WorkOf(picture);
   const int rows = s.geometry.cellRows();
   w.cells.resize(size_t(rows) * kByteColumns);

@@ -69,6 +69,10 @@ struct Settings {
   double flickerWeight;
   double phaseWeight;
   double crossShare = 1;  // of the error a pixel spreads into other cells
+  // Normal Screen's cell price: by CIEDE2000 (convert/fine_ciede.h) at both
+  // distances rather than Oklab at sigma 1, the candidates the quick price's
+  // few and the pairs whose mix comes nearest the cell's mean.
+  bool ciedePrice = false;
 };
 
 // Every option's light and Oklab on the options' display: 16 colours, or the
