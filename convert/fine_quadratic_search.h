@@ -9,6 +9,10 @@
 // kSecant, which also tames Oklab's steepness near black. A pixel's change d
 // then costs 2 d.a + d' B d, a the blurred M r about it and B the sum of its
 // squared weights' M: a few multiplications per option.
+#include <span>
+
+#include <span>
+
 #include "convert/fine_work.h"
 #include "convert/worker_pool.h"
 
@@ -17,5 +21,15 @@ namespace tavlin::fine {
 // Every pixel not kept, in VisitInBlocks's order (convert/fine_eye.h), in
 // sweeps, priced at the far view.
 void SearchQuadratic(const Settings& s, Work& w, WorkerPool& pool);
+
+// The same where any pixel not kept may show any of `colours` (its option the
+// colour's index, as w.option and w.shown have it on entry) or trade colours
+// with the pixel right of it or below it, whichever lowers the price most;
+// lightness at `lightnessShare` of Oklab's colour axes, in `sweeps` sweeps.
+void SearchColours(std::span<const Linear> colours, double lightnessShare, int sweeps, Work& w, WorkerPool& pool);
+
+// The same where any pixel not kept may show any of `colours` (its option the
+// colour's index, as w.option and w.shown have it now), in `sweeps` sweeps.
+void SearchColours(std::span<const Linear> colours, int sweeps, Work& w, WorkerPool& pool);
 
 }  // namespace tavlin::fine
