@@ -61,13 +61,16 @@ inline Reach ReachOf(const Seen& seen, int x, int y) {
           std::min(kHeight - 1, y + seen.reach)};
 }
 
+// The side of VisitInBlocks's blocks.
+inline constexpr int kVisitBlock = 8;
+
 // Calls visit(x, y) on every pixel, in 8x8 blocks in four turns, the blocks of
 // a turn two blocks apart and run in parallel: no pixel of one block sees a
 // pixel of another through the blur, so the screen is the same on any number
 // of threads.
 template <typename Visit>
 void VisitInBlocks(WorkerPool& pool, Visit visit) {
-  constexpr int block = 8;
+  constexpr int block = kVisitBlock;
   constexpr int columns = kWidth / block / 2, rows = kHeight / block / 2;
   for (int turn = 0; turn < 4; ++turn)
     pool.forEach(columns * rows, [&](int, int i) {

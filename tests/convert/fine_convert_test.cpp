@@ -106,6 +106,19 @@ TEST(Fine, GigaScreenMixesBlendsForAColourBetweenThem) {
 }
 
 // Converting for the display the screen is shown on beats converting for another.
+// 3-Color's refining search evens out its dots beyond what the diffusion
+// alone reaches (without it the still life comes to 0.42 of classic's error
+// at sigma 1), and its diffusion keeps the close view ahead too.
+TEST(Fine, ThreeColorIsRefinedWellAheadOfClassic) {
+  constexpr ScreenMode mode = ScreenMode::ThreeColor;
+  for (const Bitmap& photo : {PortraitPicture(), StillLifePicture()}) {
+    const ScreenScore classic = Score(photo, mode, Convert(mode, photo));
+    const ScreenScore fine = Score(photo, mode, Convert(mode, photo, Fine()));
+    EXPECT_LT(fine.distances[1].mean, 0.40 * classic.distances[1].mean);
+    EXPECT_LT(fine.distances[0].mean, 0.75 * classic.distances[0].mean);
+  }
+}
+
 TEST(Fine, ConvertsForThePaletteAndTheBlendItIsGiven) {
   const Bitmap photo = PortraitPicture();
   const DisplayPalette& fuse = *FindBuiltInPalette("fuse");
