@@ -42,6 +42,7 @@ Bytes Patched(const std::string& name, std::vector<std::pair<size_t, uint8_t>> c
 // A 2x1 true-colour Targa file, run-length encoded, with the given packets.
 Bytes TgaRle(Bytes packets) {
   Bytes bytes = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 24, 0};
+  bytes.reserve(bytes.size() + packets.size());
   bytes.insert(bytes.end(), packets.begin(), packets.end());
   return bytes;
 }
