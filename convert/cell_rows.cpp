@@ -12,16 +12,19 @@ namespace {
 // Each cell row is a line of its searches and then its eight lines of pixels.
 constexpr int kLinesPerRow = 1 + 8;
 
-// A row's searches only read the planes and write their own column, so they
-// run side by side. The search in column c reads only what the row above's
-// bottom line spreads up to its cell c + 1, and that row's lines are past
-// column c by then. All the pairs of a row are fixed before any of its
-// pixels. Each line of pixels is two cells behind the line above.
-std::vector<WavefrontLine> CellRowLines(int rows, int columns) {
+// A row's searches only read the planes of their cell and write their own
+// column, so they run side by side. The search in column c reads what the
+// bottom line above spreads into its cell from cells c - 1 to c + 1, so it
+// waits for that line to finish cell c + 1. A pixel's error reaches the cells
+// beside its own, so the row's top line decides cell c once the searches of
+// columns c - 1 to c + 1 have read their cells, and each line below is two
+// cells behind the line above; every search and every pixel sees exactly
+// what it would see row by row, with every error share added in the same order.
+std::vector<WavefrontLine> CellRowLines(int rows) {
   std::vector<WavefrontLine> lines;
   for (int row = 0; row < rows; ++row) {
     lines.push_back({1, true});
-    lines.push_back({columns, false});
+    lines.push_back({1, false});
     for (int line = 1; line < 8; ++line) lines.push_back({2, false});
   }
   return lines;
@@ -33,7 +36,7 @@ void RunCellGrid(WorkerPool& pool, const ConvertOptions& options, int rows, int 
                  const std::function<void(int thread, int row, int column)>& choosePair,
                  const std::function<void(int line, int column)>& decideCell) {
   CheckGoOn(options.progress);
-  RunWavefront(pool, CellRowLines(rows, columns), columns, [&](int thread, int line, int c) {
+  RunWavefront(pool, CellRowLines(rows), columns, [&](int thread, int line, int c) {
     const int row = line / kLinesPerRow, inRow = line % kLinesPerRow;
     if (inRow == 0) return choosePair(thread, row, c);
     if (inRow == 1 && c == 0 && row > 0) CheckGoOn(options.progress);

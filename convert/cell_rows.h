@@ -4,10 +4,10 @@
 // row a line of its 32 pair searches, which only read the planes, side by
 // side, and then its eight lines of pixels, cell by cell, each line two cells
 // behind the line above, which is as far as a pixel's error reaches ahead
-// into the line below or behind on its own. A row's searches wait for the
-// bottom line above to be past their column, and the row's top line for all
-// 32 of them; every search and every pixel sees exactly what it would see
-// row by row.
+// into the line below or behind on its own. A row's search waits for the
+// bottom line above to be past its column, and the row's top line for the
+// searches of its cell and the cells beside it; every search and every pixel
+// sees exactly what it would see row by row.
 #include <functional>
 
 #include "convert/convert_options.h"

@@ -48,8 +48,8 @@ class Wavefront {
       if (!next.found() && last >= 0) next = claimCell(last);
       if (!next.found()) next = findWork();
       if (!next.found()) {
-        if (waitForProgress(seen, last)) continue;
-        break;
+        if (!waitForProgress(seen, last)) progress_.wait(seen, std::memory_order_acquire);
+        continue;
       }
       const Work done = next;
       next = {};
@@ -132,15 +132,19 @@ class Wavefront {
 
   // Tells the waiting threads to look again: there is work, or none is left
   // to take, or a task failed.
-  void advance() { progress_.fetch_add(1, std::memory_order_release); }
+  void advance() {
+    progress_.fetch_add(1, std::memory_order_release);
+    progress_.notify_all();
+  }
 
   // Whether anything changed within a short while, less than it takes to
   // wake a sleeping thread; it yields after the first microseconds, in case
   // what it waits for waits for a core. Line `last`'s next cell is watched
   // for itself too, as the line above finishes cells without telling anyone
   // whenever it takes its own next one. A thread with nothing to do for
-  // longer leaves rather than sleeps: the threads at work go on with what
-  // they make ready, and the run ends without waiting for a sleeper to wake.
+  // longer sleeps until told: it would not be back before the run's end if
+  // it left, and a run of the whole picture lasts long enough for a thread
+  // the system puts aside to leave the others idle that long.
   bool waitForProgress(unsigned seen, int last) {
     const auto start = std::chrono::steady_clock::now();
     for (auto now = start; now - start < std::chrono::microseconds(200); now = std::chrono::steady_clock::now()) {
