@@ -62,7 +62,7 @@ class Wavefront {
         advance();
         break;
       }
-      state_[size_t(done.line)].done.fetch_or(uint64_t{1} << done.cell, std::memory_order_release);
+      finish(done);
       last = done.line;
       next = takeMadeReady(done.line);
     }
@@ -117,6 +117,17 @@ class Wavefront {
       if (finished(y) == 0) break;
     }
     return {};
+  }
+
+  // Marks the cell finished. A line of cells in order has one at work at a
+  // time, so its thread alone writes the line's bits, without a locked add.
+  void finish(const Work& w) {
+    std::atomic<uint64_t>& done = state_[size_t(w.line)].done;
+    const uint64_t bit = uint64_t{1} << w.cell;
+    if (shape_[size_t(w.line)].sideBySide)
+      done.fetch_or(bit, std::memory_order_release);
+    else
+      done.store(done.load(std::memory_order_relaxed) | bit, std::memory_order_release);
   }
 
   // What finishing a cell of line y can have made ready: the line's next
