@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -14,32 +16,28 @@ namespace {
 
 // A tiny grid whose upper lines are slow, so that every line below is always
 // waiting and starts a cell the moment it is let: a line let in one cell too
-// early reads a cell the line above has not finished.
+// early reads a cell the line above has not finished. Lines of cells side by
+// side among them are waited for as any line, and wait as any line.
 TEST(Wavefront, NoLineReadsACellTheLineAboveHasNotFinished) {
-  constexpr int kLines = 5, kCells = 6;
-  WorkerPool pool(kLines + 1, kLines + kCells);
+  constexpr int kCells = 6;
+  WorkerPool pool(8, 8 * kCells);
   for (const int lead : {0, 1, 2, kCells}) {
     SCOPED_TRACE("lead " + std::to_string(lead));
-    std::vector<std::atomic<int>> finished(kLines);
-    std::vector<std::atomic<int>> followersRun(kCells);
-    std::atomic<int> early{0}, outOfOrder{0}, followerEarly{0};
-    RunWavefront(
-        pool, kLines, kCells, lead,
-        [&](int, int line, int cell) {
-          if (finished[size_t(line)] != cell) ++outOfOrder;
-          if (line > 0 && finished[size_t(line - 1)] < std::min(cell + lead + 1, kCells)) ++early;
-          std::this_thread::sleep_for(std::chrono::microseconds(300 * (kLines - line)));
-          finished[size_t(line)] = cell + 1;
-        },
-        {kCells, lead, [&](int, int f) {
-           if (finished[kLines - 1] < std::min(f + lead + 1, kCells)) ++followerEarly;
-           ++followersRun[size_t(f)];
-         }});
+    const std::vector<WavefrontLine> lines = {
+        {lead, true}, {lead, false}, {lead, true}, {lead, false}, {lead, false}, {lead, true}};
+    const int count = int(lines.size());
+    std::vector<std::atomic<uint64_t>> finished(lines.size());  // a bit per finished cell
+    std::atomic<int> early{0}, outOfOrder{0};
+    RunWavefront(pool, lines, kCells, [&](int, int line, int cell) {
+      const uint64_t before = (uint64_t{1} << cell) - 1;
+      if (!lines[size_t(line)].sideBySide && finished[size_t(line)] != before) ++outOfOrder;
+      if (line > 0 && std::countr_one(finished[size_t(line - 1)].load()) < std::min(cell + lead + 1, kCells)) ++early;
+      std::this_thread::sleep_for(std::chrono::microseconds(300 * (count - line)));
+      finished[size_t(line)] |= uint64_t{1} << cell;
+    });
     EXPECT_EQ(early, 0);
-    EXPECT_EQ(followerEarly, 0);
     EXPECT_EQ(outOfOrder, 0);
-    for (int y = 0; y < kLines; ++y) EXPECT_EQ(finished[size_t(y)], kCells) << "line " << y;
-    for (int f = 0; f < kCells; ++f) EXPECT_EQ(followersRun[size_t(f)], 1) << "follower " << f;
+    for (int y = 0; y < count; ++y) EXPECT_EQ(finished[size_t(y)], (uint64_t{1} << kCells) - 1) << "line " << y;
   }
 }
 
@@ -63,18 +61,19 @@ TEST(Wavefront, ACellThatThrowsEndsTheWorkAndReachesTheCaller) {
   }
 }
 
-// Many short wavefronts, each ending while threads are still looking for work:
-// every cell and follower runs once, and no thread waits for ever after the
-// last work is taken (a missed wake-up leaves the run hanging).
+// Many short wavefronts, each ending while threads are still looking for work,
+// the last line's cells side by side: every cell runs once, and no thread
+// waits for ever after the last work is taken (a missed wake-up leaves the
+// run hanging).
 TEST(Wavefront, EveryRunEndsWithEveryCellRunOnce) {
-  constexpr int kLines = 3, kCells = 4;
-  WorkerPool pool(4, kLines * kCells);
+  constexpr int kCells = 4;
+  WorkerPool pool(4, 4 * kCells);
   for (int run = 0; run < 3000; ++run) {
-    std::vector<std::atomic<int>> ran(kLines * kCells + kCells);
-    RunWavefront(
-        pool, kLines, kCells, run % 3, [&](int, int line, int cell) { ++ran[size_t(line * kCells + cell)]; },
-        {kCells, 1, [&](int, int f) { ++ran[size_t(kLines * kCells + f)]; }});
-    for (size_t i = 0; i < ran.size(); ++i) ASSERT_EQ(ran[i], 1) << "run " << run << ", work " << i;
+    const int lead = run % 3;
+    const std::vector<WavefrontLine> lines = {{lead, false}, {lead, false}, {lead, false}, {1, true}};
+    std::vector<std::atomic<int>> ran(lines.size() * kCells);
+    RunWavefront(pool, lines, kCells, [&](int, int line, int cell) { ++ran[size_t(line * kCells + cell)]; });
+    for (size_t i = 0; i < ran.size(); ++i) ASSERT_EQ(ran[i], 1) << "run " << run << ", cell " << i;
   }
 }
 
