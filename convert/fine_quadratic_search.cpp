@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "convert/fine_eye.h"
@@ -197,12 +198,11 @@ std::vector<Axis> AxisOf(const Seen& seen, int length) {
 // The residual blurred about each pixel, the sum over its footprint of the
 // blurred screen less the blurred picture by the footprint's weights, straight
 // from the screen less the picture: the two blurs in one, by the footprints'
-// shared weights. The first pass goes into w.error, spent by then (a fresh
-// megabyte costs page faults).
+// shared weights. The first pass goes into w.error and the result takes
+// w.target's place, both spent by then (a fresh megabyte costs page faults).
 std::vector<Linear> BlurredAbout(Work& w, const std::vector<Axis>& columns, const std::vector<Axis>& lines,
                                  WorkerPool& pool) {
   std::vector<Linear>& across = w.error;
-  std::vector<Linear> out(w.shown.size());
   constexpr int reach = 2 * kReach;
   pool.forEach(kHeight, [&](int, int y) {
     for (int x = 0; x < kWidth; ++x) {
@@ -215,6 +215,7 @@ std::vector<Linear> BlurredAbout(Work& w, const std::vector<Axis>& columns, cons
       across[size_t(y) * kWidth + size_t(x)] = sum;
     }
   });
+  std::vector<Linear> out = std::move(w.target);
   pool.forEach(kHeight, [&](int, int y) {
     const Axis& l = lines[size_t(y)];
     for (int x = 0; x < kWidth; ++x) {

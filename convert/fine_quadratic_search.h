@@ -28,7 +28,8 @@ void SearchQuadratic(const Settings& s, Work& w, WorkerPool& pool);
 // taken at every second pixel across and down, in `sweeps` sweeps. First
 // `decide` gives every pixel its option on the calling thread, while the
 // other threads work out the metric from the picture alone; it may use
-// w.error, which the search then takes as its scratch.
+// w.error, which the search then takes as its scratch, and leaves w.target
+// empty (its storage reused).
 void SearchColours(std::span<const Linear> colours, double lightnessShare, int sweeps, Work& w, WorkerPool& pool,
                    const std::function<void()>& decide);
 
