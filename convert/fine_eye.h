@@ -67,16 +67,21 @@ inline constexpr int kVisitBlock = 8;
 // Calls visit(x, y) on every pixel, in 8x8 blocks in four turns, the blocks of
 // a turn two blocks apart and run in parallel: no pixel of one block sees a
 // pixel of another through the blur, so the screen is the same on any number
-// of threads.
+// of threads. A thread takes a whole row of a turn's blocks: blocks side by
+// side on two threads would write the same cache lines (a line holds 64
+// pixels' options), which took more time than the work itself on 4 threads.
 template <typename Visit>
 void VisitInBlocks(WorkerPool& pool, Visit visit) {
   constexpr int block = kVisitBlock;
   constexpr int columns = kWidth / block / 2, rows = kHeight / block / 2;
   for (int turn = 0; turn < 4; ++turn)
-    pool.forEach(columns * rows, [&](int, int i) {
-      const int bx = (2 * (i % columns) + turn % 2) * block, by = (2 * (i / columns) + turn / 2) * block;
-      for (int y = by; y < by + block; ++y)
-        for (int x = bx; x < bx + block; ++x) visit(x, y);
+    pool.forEach(rows, [&](int, int row) {
+      const int by = (2 * row + turn / 2) * block;
+      for (int column = 0; column < columns; ++column) {
+        const int bx = (2 * column + turn % 2) * block;
+        for (int y = by; y < by + block; ++y)
+          for (int x = bx; x < bx + block; ++x) visit(x, y);
+      }
     });
 }
 

@@ -80,33 +80,38 @@ ConvertResult ConvertPlanes(const Bitmap& picture, const ConvertOptions& options
   for (ScreenCells& p : planes) p.ink.assign(size_t(kWidth) * kHeight, 0);
   const bool diffusing = !kernel.empty() && fine.strength > 0;
   const auto onScreen = OnScreen(w.error);
-  for (int y = 0; y < kHeight; ++y) {
-    if (y % 8 == 0) CheckGoOn(options.progress);
-    // Odd lines right to left, the kernel mirrored, so the error does not
-    // always drift the same way (on our photos 0.2 and 0.3 points closer at
-    // sigma 1, 0.15 at sigma 0.5; the cell modes gained nothing so).
-    const bool back = (y & 1) != 0;
-    for (int i = 0; i < kWidth; ++i) {
-      const int x = back ? kWidth - 1 - i : i;
-      const auto mirrored = [&onScreen, back, x](int xx, int yy) { return onScreen(back ? 2 * x - xx : xx, yy); };
-      const size_t at = size_t(y) * kWidth + size_t(x);
-      const Linear want = Add(w.target[at], w.error[at]);
-      const double push = OrderedThreshold(fine.dither, x, y) * strength;
-      const Linear v = Clamped(Add(want, {push, push, push}));
-      const int best = w.fixedMask[at] ? w.fixedBits[at] : diffusing ? DiffusedCorner(v) : NearestCorner(v);
-      w.option[at] = uint8_t(best);
-      w.shown[at] = kCorners[size_t(best)];
-      SpreadError(kernel, x, y, Scale(Sub(v, w.shown[at]), strength), mirrored);
+  const auto diffuse = [&] {
+    for (int y = 0; y < kHeight; ++y) {
+      if (y % 8 == 0) CheckGoOn(options.progress);
+      // Odd lines right to left, the kernel mirrored, so the error does not
+      // always drift the same way (on our photos 0.2 and 0.3 points closer at
+      // sigma 1, 0.15 at sigma 0.5; the cell modes gained nothing so).
+      const bool back = (y & 1) != 0;
+      for (int i = 0; i < kWidth; ++i) {
+        const int x = back ? kWidth - 1 - i : i;
+        const auto mirrored = [&onScreen, back, x](int xx, int yy) { return onScreen(back ? 2 * x - xx : xx, yy); };
+        const size_t at = size_t(y) * kWidth + size_t(x);
+        const Linear want = Add(w.target[at], w.error[at]);
+        const double push = OrderedThreshold(fine.dither, x, y) * strength;
+        const Linear v = Clamped(Add(want, {push, push, push}));
+        const int best = w.fixedMask[at] ? w.fixedBits[at] : diffusing ? DiffusedCorner(v) : NearestCorner(v);
+        w.option[at] = uint8_t(best);
+        w.shown[at] = kCorners[size_t(best)];
+        SpreadError(kernel, x, y, Scale(Sub(v, w.shown[at]), strength), mirrored);
+      }
+      if (options.progress) options.progress->setPosition(y + 1);
     }
-    if (options.progress) options.progress->setPosition(y + 1);
-  }
+  };
   // Each pixel then takes the corner, or trades its corner with a neighbour's,
   // that brings the screen closer as the eye sees it, as Normal Screen's do;
   // only under diffusion at full strength, so an ordered pattern, a weaker
-  // dither or none is kept as asked.
+  // dither or none is kept as asked. The search's metric, from the picture
+  // alone, is worked out on the other threads while this one diffuses.
   if (diffusing && fine.strength == 100) {
     WorkerPool pool(options.threads, kHeight);
-    SearchColours(kCorners, kSearchLightnessShare, kSearchSweeps, w, pool);
+    SearchColours(kCorners, kSearchLightnessShare, kSearchSweeps, w, pool, diffuse);
+  } else {
+    diffuse();
   }
   for (size_t at = 0; at < w.option.size(); ++at)
     for (int plane = 0; plane < 3; ++plane) planes[size_t(plane)].ink[at] = uint8_t((w.option[at] >> plane) & 1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "convert/fine_eye.h"
@@ -196,12 +198,11 @@ std::vector<Axis> AxisOf(const Seen& seen, int length) {
 // The residual blurred about each pixel, the sum over its footprint of the
 // blurred screen less the blurred picture by the footprint's weights, straight
 // from the screen less the picture: the two blurs in one, by the footprints'
-// shared weights. The first pass goes into w.error, spent by then (a fresh
-// megabyte costs page faults).
+// shared weights. The first pass goes into w.error and the result takes
+// w.target's place, both spent by then (a fresh megabyte costs page faults).
 std::vector<Linear> BlurredAbout(Work& w, const std::vector<Axis>& columns, const std::vector<Axis>& lines,
                                  WorkerPool& pool) {
   std::vector<Linear>& across = w.error;
-  std::vector<Linear> out(w.shown.size());
   constexpr int reach = 2 * kReach;
   pool.forEach(kHeight, [&](int, int y) {
     for (int x = 0; x < kWidth; ++x) {
@@ -214,6 +215,7 @@ std::vector<Linear> BlurredAbout(Work& w, const std::vector<Axis>& columns, cons
       across[size_t(y) * kWidth + size_t(x)] = sum;
     }
   });
+  std::vector<Linear> out = std::move(w.target);
   pool.forEach(kHeight, [&](int, int y) {
     const Axis& l = lines[size_t(y)];
     for (int x = 0; x < kWidth; ++x) {
@@ -229,10 +231,17 @@ std::vector<Linear> BlurredAbout(Work& w, const std::vector<Axis>& columns, cons
 // The metric about the blurred picture at every second pixel across and down
 // (of pixel 2i, 2j at i, j): it changes little over two pixels, and is the
 // dearest part to work out. The picture is blurred there alone, as Blurred
-// would.
-std::vector<Metric> HalfMetrics(const Seen& seen, const Work& w, double lightnessShare, WorkerPool& pool) {
+// would. `alongside` runs on the calling thread meanwhile (before its first
+// line of metrics, or after them all if the others took every line).
+std::vector<Metric> HalfMetrics(const Seen& seen, const Work& w, double lightnessShare, WorkerPool& pool,
+                                const std::function<void()>& alongside) {
   std::vector<Metric> metric(w.target.size() / 4);
-  pool.forEach(kHeight / 2, [&](int, int j) {
+  bool ran = false;  // the calling thread's alone
+  pool.forEach(kHeight / 2, [&](int thread, int j) {
+    if (thread == 0 && !ran) {
+      ran = true;
+      alongside();
+    }
     const int y = 2 * j;
     for (int i = 0; i < kWidth / 2; ++i) {
       const int x = 2 * i;
@@ -247,6 +256,7 @@ std::vector<Metric> HalfMetrics(const Seen& seen, const Work& w, double lightnes
       metric[size_t(j) * (kWidth / 2) + size_t(i)] = MetricAt(picture, lightnessShare);
     }
   });
+  if (!ran) alongside();
   return metric;
 }
 
@@ -259,10 +269,11 @@ void SearchQuadratic(const Settings& s, Work& w, WorkerPool& pool) {
   SearchPixels(s, w, pool, views, kNormalSweeps, 0);
 }
 
-void SearchColours(std::span<const Linear> colours, double lightnessShare, int sweeps, Work& w, WorkerPool& pool) {
+void SearchColours(std::span<const Linear> colours, double lightnessShare, int sweeps, Work& w, WorkerPool& pool,
+                   const std::function<void()>& decide) {
   const Seen seen = SeenFrame(kEye);
+  const std::vector<Metric> metric = HalfMetrics(seen, w, lightnessShare, pool, decide);
   const std::vector<Axis> columns = AxisOf(seen, kWidth), lines = AxisOf(seen, kHeight);
-  const std::vector<Metric> metric = HalfMetrics(seen, w, lightnessShare, pool);
   // Kept up to date as pixels change, so a pixel visited reads its a (and
   // its partners') rather than summing its footprint: few pixels change.
   std::vector<Linear> about = BlurredAbout(w, columns, lines, pool);

@@ -9,6 +9,7 @@
 // kSecant, which also tames Oklab's steepness near black. A pixel's change d
 // then costs 2 d.a + d' B d, a the blurred M r about it and B the sum of its
 // squared weights' M: a few multiplications per option.
+#include <functional>
 #include <span>
 
 #include "convert/fine_work.h"
@@ -24,8 +25,12 @@ void SearchQuadratic(const Settings& s, Work& w, WorkerPool& pool);
 // colour's index, as w.option and w.shown have it on entry) or trade colours
 // with the pixel right of it or below it in its block, whichever lowers the
 // price most; lightness at `lightnessShare` of Oklab's colour axes, the metric
-// taken at every second pixel across and down, in `sweeps` sweeps. Uses
-// w.error, spent once the diffusion is done, as its scratch.
-void SearchColours(std::span<const Linear> colours, double lightnessShare, int sweeps, Work& w, WorkerPool& pool);
+// taken at every second pixel across and down, in `sweeps` sweeps. First
+// `decide` gives every pixel its option on the calling thread, while the
+// other threads work out the metric from the picture alone; it may use
+// w.error, which the search then takes as its scratch, and leaves w.target
+// empty (its storage reused).
+void SearchColours(std::span<const Linear> colours, double lightnessShare, int sweeps, Work& w, WorkerPool& pool,
+                   const std::function<void()>& decide);
 
 }  // namespace tavlin::fine
