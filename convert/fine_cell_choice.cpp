@@ -18,11 +18,11 @@ namespace {
 // 8x1 cells gain little beyond 8.
 constexpr int kShortlist = 8;
 constexpr int kLongShortlist = 16;
-// Normal Screen's cells try the quick price's 4 cheapest and the 2 pairs whose
+// Normal Screen's cells try the quick price's 3 cheapest and the 2 pairs whose
 // mix comes nearest the cell's mean colour by CIEDE2000: where no pair mixes
 // to the picture's colour (a beige, a brown), the quick price's distances in
 // light pass over the pairs the score likes best (on our photos 2 and 1.3
-// points closer at sigma 1 than by the 8 cheapest; beyond 4 of them, nothing).
+// points closer at sigma 1 than by the 8 cheapest; beyond 3 of them, nothing).
 constexpr int kNormalShortlist = 3;
 constexpr int kMixList = 2;
 // Normal Screen's price counts the close view (sigma 0.5) at this share of the
