@@ -1,14 +1,14 @@
 #pragma once
 // The quadratic search, the fine method's cheaper refining pass (Normal
-// Screen and 3-Color): with every pixel decided, each pixel in turn takes the option that
-// brings the screen closest to the picture as the eye sees it. Sixty-four Oklab
-// conversions per option tried would be too slow for Live, so the seen error
-// is a quadratic in light: at each pixel the blurred screen's difference from
-// the blurred picture, r, costs r' M r, M the Oklab metric (lightness at
-// kLightnessShare) linearised about the blurred picture by secants of
-// kSecant, which also tames Oklab's steepness near black. A pixel's change d
-// then costs 2 d.a + d' B d, a the blurred M r about it and B the sum of its
-// squared weights' M: a few multiplications per option.
+// Screen and 3-Color): with every pixel decided, each pixel in turn takes the
+// option that brings the screen closest to the picture as the eye sees it.
+// Sixty-four Oklab conversions per option tried would be too slow for Live,
+// so the seen error is a quadratic in light: at each pixel the blurred
+// screen's difference from the blurred picture, r, costs r' M r, M the Oklab
+// metric (lightness at kLightnessShare) linearised about the blurred picture
+// by secants of kSecant, which also tames Oklab's steepness near black. A
+// pixel's change d then costs 2 d.a + d' B d, a the blurred M r about it and
+// B the sum of its squared weights' M: a few multiplications per option.
 #include <functional>
 #include <span>
 
