@@ -50,8 +50,7 @@ Lab PricedColour(const Settings& s, const Linear& c) { return s.ciedePrice ? Fas
 std::array<Lab, kMaxCellPixels> BlurCell(const Settings& s, const Window& win, int x0, int y0, int cellHeight,
                                          const Taps& taps = kEye) {
   std::array<Linear, size_t(kCellWidth) * kMaxWindowHeight> across{};
-  // The rows the taps reach (the close view's outer taps are 0).
-  const int reach = taps[0] == 0 ? 1 : kReach;
+  const int reach = ReachOfTaps(taps);
   for (int wy = kReach - reach; wy < cellHeight + kReach + reach; ++wy) {
     if (y0 - kReach + wy < 0 || y0 - kReach + wy >= kHeight) continue;
     for (int cx = 0; cx < kCellWidth; ++cx) {
@@ -215,13 +214,18 @@ Points PointsOf(const Geometry& g, const CellTarget& t) {
 // What a dither between two colours can show at a point: the weighted squared
 // distance in light to the nearest mix of them, and a share of the dither's
 // own noise (the variance of the mix, t (1 - t) |c1 - c0|^2).
+// The share t of c0 + t (c1 - c0) nearest a point `from` c0 away, span = c1 - c0, length = |span|^2.
+double NearestMixShare(const Linear& from, const Linear& span, double length) {
+  return length > 0 ? std::clamp(Dot(from, span) / length, 0.0, 1.0) : 0;
+}
+
 double SegmentPrice(const Points& p, const Linear& c0, const Linear& c1) {
   const Linear span = Sub(c1, c0);
   const double length = Dot(span, span);
   double cost = 0;
   for (int q = 0; q < p.count; ++q) {
     const Linear from = Sub(p.light[size_t(q)], c0);
-    const double t = length > 0 ? std::clamp(Dot(from, span) / length, 0.0, 1.0) : 0;
+    const double t = NearestMixShare(from, span, length);
     const Linear off = Sub(from, Scale(span, t));
     cost += p.weight[size_t(q)] * (Dot(off, off) + kNoiseShare * t * (1 - t) * length);
   }
@@ -305,6 +309,13 @@ Shortlist QuickPrices(const Settings& s, const Points& p) {
   return list;
 }
 
+// The cell's mean colour in light.
+Linear MeanOf(const Points& p) {
+  Linear sum;
+  for (int q = 0; q < p.count; ++q) sum = Add(sum, p.light[size_t(q)]);
+  return Scale(sum, 1.0 / p.count);
+}
+
 // Candidates a two-frame 8x8 cell's quick price passes over: its price
 // takes each point's nearest blend, so a cell whose colour lies between two
 // of a candidate's blends, as a dither between them shows it, looks dear.
@@ -316,9 +327,7 @@ constexpr int kHullList = 8;
 Shortlist HullPrices(const Settings& s, const Points& p) {
   const std::vector<std::array<uint8_t, 2>>& pairs = FramePairs();
   Points mean;
-  Linear sum;
-  for (int q = 0; q < p.count; ++q) sum = Add(sum, p.light[size_t(q)]);
-  AddPoint(mean, Scale(sum, 1.0 / p.count));
+  AddPoint(mean, MeanOf(p));
   const auto mix = [&](int x, int y) { return SegmentPrice(mean, s.entries[size_t(x)].light, s.entries[size_t(y)].light); };
   // The first frame's colour kept and the second's pair mixed, and the other way about.
   std::array<std::array<double, kFramePairCount>, 16> firstKept;
@@ -347,15 +356,12 @@ Shortlist HullPrices(const Settings& s, const Points& p) {
 // The one-frame pairs whose mix nearest the cell's mean colour in light (as
 // SegmentPrice finds it) is nearest it by CIEDE2000.
 Shortlist MixPrices(const Settings& s, const Points& p) {
-  Linear sum;
-  for (int q = 0; q < p.count; ++q) sum = Add(sum, p.light[size_t(q)]);
-  const Linear mean = Scale(sum, 1.0 / p.count);
+  const Linear mean = MeanOf(p);
   const CiedeReference wanted = CiedeReferenceOf(FastCieLab(mean));
   Shortlist list(kMixList);
   for (const auto& pair : FramePairs()) {
     const Linear from = s.entries[pair[0]].light, span = Sub(s.entries[pair[1]].light, from);
-    const double length = Dot(span, span);
-    const double t = length > 0 ? std::clamp(Dot(Sub(mean, from), span) / length, 0.0, 1.0) : 0;
+    const double t = NearestMixShare(Sub(mean, from), span, Dot(span, span));
     Candidate c;
     c.ink[0] = pair[0];
     c.paper[0] = pair[1];

@@ -14,7 +14,7 @@ std::vector<double> TapTotals(const Taps& taps, int length) {
 }
 
 Seen SeenFrame(const Taps& taps) {
-  return {taps, taps[0] == 0 ? 1 : kReach, TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}};
+  return {taps, ReachOfTaps(taps), TapTotals(taps, kWidth), TapTotals(taps, kHeight), {}, {}, {}};
 }
 
 std::vector<Linear> Blurred(const Seen& seen, const std::vector<Linear>& light, WorkerPool& pool,

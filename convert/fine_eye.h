@@ -22,6 +22,9 @@ inline constexpr Taps kEye = {0.1353352832366127, 0.6065306597126334, 1.0, 0.606
 // Up close, sigma 0.5: exp(-2 i^2), cut at i = 1 (the next tap is 3e-4).
 inline constexpr Taps kEyeClose = {0, 0.1353352832366127, 1.0, 0.1353352832366127, 0};
 
+// How far the taps reach that are not 0 (the close view's outer taps are).
+inline int ReachOfTaps(const Taps& taps) { return taps[0] == 0 ? 1 : kReach; }
+
 // 1 / the sum of the taps that fall on the screen, at each position of a line `length` long.
 std::vector<double> TapTotals(const Taps& taps, int length);
 

@@ -78,71 +78,55 @@ void ForFootprint(const Footprint& f, At at) {
 // The seen error at one viewing distance, as the quadratic search keeps it.
 struct QuadraticView {
   Seen seen;
-  double share;  // of the price
   std::vector<Metric> metric;
-  std::vector<Linear> residual, pull;  // r and M r (pull for SearchPixels alone)
+  std::vector<Linear> residual, pull;  // r and M r
 };
 
-QuadraticView ViewOf(const Taps& taps, double share, double lightnessShare, const Work& w, WorkerPool& pool) {
-  QuadraticView v{SeenFrame(taps), share, {}, {}, {}};
+QuadraticView ViewOf(const Taps& taps, double lightnessShare, const Work& w, WorkerPool& pool) {
+  QuadraticView v{SeenFrame(taps), {}, {}, {}};
   std::vector<Linear> across;
   v.residual = Blurred(v.seen, w.shown, pool, across);  // the blurred screen, then less the picture
   const std::vector<Linear> picture = Blurred(v.seen, w.target, pool, across);
   v.metric.resize(picture.size());
+  v.pull.resize(picture.size());
   pool.forEach(kHeight, [&](int, int y) {
     for (size_t q = size_t(y) * kWidth; q < size_t(y + 1) * kWidth; ++q) {
       v.metric[q] = MetricAt(picture[q], lightnessShare);
       v.residual[q] = Sub(v.residual[q], picture[q]);
     }
   });
-  return v;
-}
-
-// M r at every pixel, for SearchPixels's sums.
-void AddPull(QuadraticView& v, WorkerPool& pool) {
-  v.pull.resize(v.residual.size());
   pool.forEach(kHeight, [&](int, int y) {
     for (size_t q = size_t(y) * kWidth; q < size_t(y + 1) * kWidth; ++q) v.pull[q] = v.metric[q].times(v.residual[q]);
   });
+  return v;
 }
 
-// Each pixel in turn, in blocks as Refine goes, takes the option that lowers
-// the quadratic price of the screen over the views, with its own cost (flicker
-// and the checkerboard's wish) scaled by `ownScale`.
-void SearchPixels(const Settings& s, Work& w, WorkerPool& pool, std::vector<QuadraticView>& views, int sweeps,
-                  double ownScale) {
+// Each pixel in turn, in blocks as Refine goes, takes the option of its cell
+// that lowers the quadratic price of the screen at the view.
+void SearchPixels(const Settings& s, Work& w, WorkerPool& pool, QuadraticView& view, int sweeps) {
   const Geometry& g = s.geometry;
   const auto visit = [&](int x, int y) {
     const size_t at = size_t(y) * kWidth + size_t(x);
     if (w.fullyKept(at)) return;
     const Candidate& c = w.cells[size_t((y / g.cellHeight) * kByteColumns + x / kCellWidth)];
-    std::array<Footprint, 2> f;
-    std::array<Linear, 2> a;
-    std::array<Metric, 2> b{};
-    for (size_t v = 0; v < views.size(); ++v) {
-      QuadraticView& view = views[v];
-      f[v] = FootprintOf(view.seen, x, y);
-      ForFootprint(f[v], [&](size_t q, double weight) { a[v] = Add(a[v], Scale(view.pull[q], weight)); });
-      // B with the metric taken as the pixel's own across its footprint: the
-      // blurred picture's metric changes little over two pixels.
-      double across = 0, down = 0;
-      for (const double t : f[v].across) across += t * t;
-      for (const double t : f[v].down) down += t * t;
-      const double ww = across * down;
-      const Metric& m = view.metric[at];
-      b[v] = {ww * m.xx, ww * m.xy, ww * m.xz, ww * m.yy, ww * m.yz, ww * m.zz};
-    }
+    const Footprint f = FootprintOf(view.seen, x, y);
+    Linear a;
+    ForFootprint(f, [&](size_t q, double weight) { a = Add(a, Scale(view.pull[q], weight)); });
+    // B with the metric taken as the pixel's own across its footprint: the
+    // blurred picture's metric changes little over two pixels.
+    double across = 0, down = 0;
+    for (const double t : f.across) across += t * t;
+    for (const double t : f.down) down += t * t;
+    const double ww = across * down;
+    const Metric& m = view.metric[at];
+    const Metric b = {ww * m.xx, ww * m.xy, ww * m.xz, ww * m.yy, ww * m.yz, ww * m.zz};
     const int now = w.option[at];
-    const double ownNow = ownScale * OwnCost(s, s.entries[size_t(EntryOf(g, c, now))], x, y);
     int best = now;
     double bestCost = 0;
     for (int k = 0; k < OptionCount(g); ++k) {
       if (EntryOf(g, c, k) == EntryOf(g, c, now) || !Allowed(k, w.fixedMask[at], w.fixedBits[at])) continue;
-      const Entry& e = s.entries[size_t(EntryOf(g, c, k))];
-      const Linear d = Sub(e.light, w.shown[at]);
-      double cost = ownScale * OwnCost(s, e, x, y) - ownNow;
-      for (size_t v = 0; v < views.size(); ++v)
-        cost += views[v].share * (2 * Dot(d, a[v]) + Dot(d, b[v].times(d)));
+      const Linear d = Sub(s.entries[size_t(EntryOf(g, c, k))].light, w.shown[at]);
+      const double cost = 2 * Dot(d, a) + Dot(d, b.times(d));
       if (cost < bestCost) {
         bestCost = cost;
         best = k;
@@ -151,13 +135,10 @@ void SearchPixels(const Settings& s, Work& w, WorkerPool& pool, std::vector<Quad
     if (best == now) return;
     const Linear light = s.entries[size_t(EntryOf(g, c, best))].light;
     const Linear d = Sub(light, w.shown[at]);
-    for (size_t v = 0; v < views.size(); ++v) {
-      QuadraticView& view = views[v];
-      ForFootprint(f[v], [&](size_t q, double weight) {
-        view.residual[q] = Add(view.residual[q], Scale(d, weight));
-        view.pull[q] = view.metric[q].times(view.residual[q]);
-      });
-    }
+    ForFootprint(f, [&](size_t q, double weight) {
+      view.residual[q] = Add(view.residual[q], Scale(d, weight));
+      view.pull[q] = view.metric[q].times(view.residual[q]);
+    });
     w.option[at] = uint8_t(best);
     w.shown[at] = light;
   };
@@ -263,10 +244,8 @@ std::vector<Metric> HalfMetrics(const Seen& seen, const Work& w, double lightnes
 }  // namespace
 
 void SearchQuadratic(const Settings& s, Work& w, WorkerPool& pool) {
-  std::vector<QuadraticView> views;
-  views.push_back(ViewOf(kEye, 1, kLightnessShare, w, pool));
-  AddPull(views.back(), pool);
-  SearchPixels(s, w, pool, views, kNormalSweeps, 0);
+  QuadraticView view = ViewOf(kEye, kLightnessShare, w, pool);
+  SearchPixels(s, w, pool, view, kNormalSweeps);
 }
 
 void SearchColours(std::span<const Linear> colours, double lightnessShare, int sweeps, Work& w, WorkerPool& pool,
